@@ -16,6 +16,7 @@ function(quorin_precompile name)
 endfunction()
 quorin_precompile(standard-headers)
 quorin_precompile(test-headers <gtest/gtest.h> <gmock/gmock.h>)
+target_link_libraries(test-headers PRIVATE GTest::gmock)
 
 # Gives a target every source under `folder`.
 function(quorin_add_sources target folder headers)

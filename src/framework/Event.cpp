@@ -1,0 +1,41 @@
+#include "framework/Event.h"
+
+#include <algorithm>
+
+namespace Quorin {
+
+std::vector<HandlerList::Handler>& HandlerList::Writable() {
+    if (!handlers) {
+        handlers = std::make_shared<std::vector<Handler>>();
+    } else if (handlers.use_count() > 1) {
+        handlers = std::make_shared<std::vector<Handler>>(*handlers);
+    }
+    return *handlers;
+}
+
+void HandlerList::Add(Handler handler) {
+    Writable().push_back(std::move(handler));
+}
+
+void HandlerList::Remove(const Identity& id) {
+    if (Empty()) return;
+    auto& list = Writable();
+    const auto last = std::find_if(list.rbegin(), list.rend(), [&](const Handler& each) { return each.Id == id; });
+    if (last != list.rend()) list.erase(std::next(last).base());
+}
+
+void HandlerList::RemoveAll(const void* object) {
+    if (!Empty()) std::erase_if(Writable(), [&](const Handler& each) { return each.Id.Object == object; });
+}
+
+void Subscriptions::Remember(const std::shared_ptr<HandlerList>& list, const HandlerList::Identity& id) {
+    entries.push_back({list, id});
+}
+
+void Subscriptions::Clear() {
+    for (const auto& entry : std::exchange(entries, {})) {
+        if (const auto list = entry.List.lock()) list->Remove(entry.Id);
+    }
+}
+
+} // namespace Quorin

@@ -1,0 +1,111 @@
+#include "framework/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+namespace Quorin::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(const char* action, const fs::path& path) {
+    const int code = errno;
+    throw std::system_error(code, std::generic_category(), std::string("cannot ") + action + " " + path.string());
+}
+
+class Descriptor {
+public:
+    Descriptor(const fs::path& path, int flags) : Number(open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (Number >= 0) close(Number);
+    }
+
+    const int Number;
+};
+
+template <class Container>
+std::optional<Container> ReadWhole(const fs::path& path) {
+    const Descriptor file(path, O_RDONLY);
+    if (file.Number < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        Fail("open", path);
+    }
+    Container content;
+    std::array<typename Container::value_type, 16384> block;
+    while (const auto count = read(file.Number, block.data(), block.size())) {
+        if (count > 0) {
+            content.insert(content.end(), block.begin(), block.begin() + count);
+        } else if (errno != EINTR) {
+            Fail("read", path);
+        }
+    }
+    return content;
+}
+
+void WriteWhole(const fs::path& path, std::span<const std::uint8_t> bytes, Durability durability) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (file.Number < 0) Fail("create", path);
+    while (!bytes.empty()) {
+        const auto count = write(file.Number, bytes.data(), bytes.size());
+        if (count >= 0) {
+            bytes = bytes.subspan(static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            Fail("write", path);
+        }
+    }
+    if (durability == Durability::Synced && fsync(file.Number) != 0) Fail("flush", path);
+}
+
+} // namespace
+
+std::optional<std::string> ReadText(const fs::path& path) {
+    return ReadWhole<std::string>(path);
+}
+
+std::optional<std::vector<std::uint8_t>> ReadBytes(const fs::path& path) {
+    return ReadWhole<std::vector<std::uint8_t>>(path);
+}
+
+void Replace(const fs::path& path, std::span<const std::uint8_t> bytes, Durability durability) {
+    const auto folder = fs::absolute(path).parent_path();
+    fs::create_directories(folder);
+    const auto temporary = folder / ("." + path.filename().string() + ".new");
+    try {
+        WriteWhole(temporary, bytes, durability);
+        fs::rename(temporary, path);
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw;
+    }
+    // The rename lives in the folder. Not every file system can flush one, and the file is whole either way.
+    if (durability == Durability::Synced) fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY).Number);
+}
+
+void Replace(const fs::path& path, std::string_view text, Durability durability) {
+    Replace(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), durability);
+}
+
+fs::path SetAside(const fs::path& path) {
+    fs::path kept = path.string() + ".damaged";
+    for (int number = 2; fs::exists(kept); ++number) kept = path.string() + ".damaged" + std::to_string(number);
+    fs::rename(path, kept);
+    return kept;
+}
+
+bool IsPlainName(std::string_view name) {
+    using namespace std::string_view_literals;
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\\0"sv) == std::string_view::npos;
+}
+
+fs::path InstallFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
+
+} // namespace Quorin::Files

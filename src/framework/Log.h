@@ -1,0 +1,27 @@
+#pragma once
+
+#include <exception>
+#include <string_view>
+
+#include "framework/Event.h"
+
+namespace Quorin {
+
+enum class LogType { Error, Assert, Warning, Log, Exception };
+
+/// The program's one log stream. Main thread only.
+namespace Log {
+
+/// Message, stack trace or other detail, type. While nobody listens, all but plain messages go to standard error.
+Event<std::string_view, std::string_view, LogType>& Received();
+
+void Write(LogType type, std::string_view message, std::string_view detail = {});
+
+void Info(std::string_view message);
+void Warning(std::string_view message);
+/// The client turns every error, assertion and exception into a bug report.
+void Error(std::string_view message);
+void Exception(const std::exception& error);
+
+} // namespace Log
+} // namespace Quorin
