@@ -1,0 +1,63 @@
+#include "data/GameData.h"
+
+#include "data/reader/CsvHelper.h"
+#include "data/reader/JsonReader.h"
+
+namespace Quorin {
+namespace {
+
+template <class Row>
+Table<Row> JsonTable(const AssetStore& assets, const std::string& name) {
+    Table<Row> table;
+    JsonReader::LoadConfig(assets, name, table);
+    return table;
+}
+
+template <class Row>
+Table<Row> CsvTable(const AssetStore& assets, const std::string& name, char separator) {
+    Table<Row> table;
+    CsvHelper::Load(assets, "Config/" + name, separator, table);
+    return table;
+}
+
+Table<EquipConfig> EquipTable(const AssetStore& assets) {
+    // Nothing reads "equips", but a set of tables without it is incomplete.
+    if (!assets.LoadConfig("equips")) throw std::runtime_error("can not find table Config/equips");
+    auto table = CsvTable<EquipConfig>(assets, "equipNew", '*');
+    for (auto& [id, row] : table) row.ID = id;
+    return table;
+}
+
+} // namespace
+
+GameData::GameData(AssetStore assets)
+    : Assets(std::move(assets)),
+      MapItems(JsonTable<MapItemConfig>(Assets, "NewMapItem")),
+      Equips(EquipTable(Assets)),
+      EnchantAttrs(CsvTable<EnchantAttrInfo>(Assets, "enchantattr", ',')),
+      Heros(JsonTable<WarriorConfig>(Assets, "heros")),
+      Npcs(JsonTable<WarriorConfig>(Assets, "npcs")),
+      Elites(JsonTable<WarriorConfig>(Assets, "elite")),
+      Bosses(JsonTable<BossOrPartConfig>(Assets, "boss")),
+      MonsterAttrCal(CsvTable<MonsterAttrCalInfo>(Assets, "monsterattrcal", ',')),
+      Skills(JsonTable<Table<int>>(Assets, "skills")),
+      BattleEffects(CsvTable<BattleEffectInfo>(Assets, "battleeffect", '*')),
+      States(JsonTable<StateConfig>(Assets, "states")),
+      Battles(JsonTable<BattlePVEConfig>(Assets, "battles")),
+      AvailableMaps(JsonTable<std::vector<std::string>>(Assets, "avaliablemaps")),
+      NeedUnlock(JsonTable<std::vector<std::string>>(Assets, "needUnlock")),
+      Achievements(CsvTable<AchievementInfo>(Assets, "achievement", ',')),
+      Config(Assets) {}
+
+const MapData& GameData::Map(const std::string& name) const {
+    if (const auto found = maps.find(name); found != maps.end()) return found->second;
+    MapData map;
+    JsonReader::LoadConfig(Assets, "Maps/" + name, map);
+    return maps[name] = std::move(map);
+}
+
+void GameData::SetMap(const std::string& name, MapData map) {
+    maps[name] = std::move(map);
+}
+
+} // namespace Quorin

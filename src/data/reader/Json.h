@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace Quorin {
+
+/// A parsed JSON value. Members keep their order, a repeated name included. The accessors throw on another kind.
+struct Json {
+    using Array = std::vector<Json>;
+    using Object = std::vector<std::pair<std::string, Json>>;
+
+    /// Throws with the line and column of a syntax error.
+    static Json Parse(std::string_view text);
+
+    bool IsNull() const { return std::holds_alternative<std::monostate>(Value); }
+    bool IsString() const { return std::holds_alternative<std::string>(Value); }
+    bool AsBool() const;
+    int AsInt() const;
+    double AsNumber() const;
+    const std::string& AsString() const;
+    const Array& AsArray() const;
+    const Object& AsObject() const;
+
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> Value;
+};
+
+} // namespace Quorin
