@@ -1,0 +1,78 @@
+#pragma once
+
+#include <concepts>
+#include <string>
+#include <utility>
+
+#include "battle/frames/ActiveSkill.h"
+#include "battle/frames/Capabilities.h"
+#include "battle/frames/Channeling.h"
+#include "battle/frames/CountDownBuff.h"
+#include "battle/frames/Rune.h"
+#include "battle/frames/TrialBattleEffect.h"
+#include "framework/ClassRegistry.h"
+
+namespace Quorin {
+
+/// The skill table's "Range": each digit that is not 0, from the last, stands for a distance. 101 is {1, 3}.
+Distances DecodeRange(int digits);
+
+/// Everything made from an ID and an owner: active skills, passives, companions, statuses, channels.
+class SkillRegistry : public ClassRegistry<Skill, Warrior*> {
+public:
+    /// The parameters of the class's frame and capabilities come by themselves; name only its own with `Param`.
+    template <class T, class... Fixed>
+    Registration<T> Add(std::string id, Fixed... fixed) {
+        auto added = ClassRegistry::Add<T>(std::move(id), fixed...);
+        if constexpr (std::derived_from<T, ActiveSkill>) added.Param("FireCost", &ActiveSkill::SetFireCost);
+        if constexpr (std::derived_from<T, CountDownBuff>) {
+            added.Param("RoundNum", &CountDownBuff::RoundNum).Param("MaxRoundNum", &CountDownBuff::MaxRoundNum);
+        }
+        if constexpr (std::derived_from<T, Channeling>) {
+            added.Param("MaxCount", &Channeling::MaxCount).Param("BreakTime", &Channeling::BreakTime);
+        }
+        if constexpr (std::derived_from<T, ISkillWithOverlays>) {
+            added.Param("Layers", &ISkillWithOverlays::SetLayers);
+            added.Param("MaxOverlays", &ISkillWithOverlays::MaxOverlays);
+        }
+        if constexpr (std::derived_from<T, ISkillWithAXY>) {
+            added.Param("A", &ISkillWithAXY::A).Param("X", &ISkillWithAXY::X).Param("Y", &ISkillWithAXY::Y);
+        }
+        if constexpr (std::derived_from<T, ISkillWithRange>) {
+            added.Param("Range", [](ISkillWithRange& skill, int digits) { skill.Range = DecodeRange(digits); });
+        }
+        if constexpr (std::derived_from<T, ISkillWithSelDirect>) {
+            added.Param("DirectRange", &ISkillWithSelDirect::DirectRange);
+        }
+        if constexpr (std::derived_from<T, ISkillWithCountNum>) added.Param("CountNum", &ISkillWithCountNum::CountNum);
+        if constexpr (std::derived_from<T, ISkillWithFixedDamage>) {
+            added.Param("DamageNum", &ISkillWithFixedDamage::DamageNum);
+        }
+        if constexpr (std::derived_from<T, ISkillWithMaxHpPercentDamage>) {
+            added.Param("Percent", &ISkillWithMaxHpPercentDamage::Percent);
+        }
+        return added;
+    }
+};
+
+class RuneRegistry : public ClassRegistry<Rune> {
+public:
+    /// A rune that only turns on a bool field of a skill, or calls its switch method.
+    template <class T, class Member>
+    void Switch(std::string id, int slot, Member T::*member) {
+        Add<SwitchRune<T, Member>>(std::move(id), slot, member);
+    }
+};
+
+/// The classes that data names by ID. `RegisterAllEffects` fills it and the skill factory keeps it.
+struct EffectRegistry {
+    /// Starts with what the rules themselves bring: "CounterAttack".
+    EffectRegistry();
+
+    SkillRegistry Skills;
+    RuneRegistry Runes;
+    ClassRegistry<BattleBuff, Battle&> BattleBuffs;
+    ClassRegistry<TrialBattleEffect> BattleEffects;
+};
+
+} // namespace Quorin

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/Forward.h"
+
+namespace Quorin::MapItemFactory {
+
+/// The number by which the item table names an environment; throws for an unknown one.
+int MapId(std::string_view environment);
+
+/// The items that may turn up at random there, in table order.
+std::vector<std::string> AvailableItems(std::string_view environment);
+
+ItemOnMap* Create(std::string_view id, Battle& battle);
+
+} // namespace Quorin::MapItemFactory

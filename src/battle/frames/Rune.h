@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+
+#include "battle/Forward.h"
+#include "battle/frames/Listener.h"
+#include "battle/units/Hero.h"
+
+namespace Quorin {
+
+/// Changes its hero, or one of the hero's skills, for as long as the hero is in the battle. What it listens to from
+/// `OnPreparingBattle` ends when it is undone.
+class Rune : public Listener {
+public:
+    explicit Rune(int slotIndex) : SlotIndex(slotIndex) {}
+    virtual ~Rune() = default;
+
+    const int SlotIndex;
+    Hero* Owner = nullptr;
+
+    /// The key of its texts, such as "AnselRune2".
+    std::string ID() const;
+    Quorin::Battle& Battle() const { return Owner->Battle(); }
+
+    virtual void OnPreparingBattle() = 0;
+    virtual void OnUndoEffect() = 0;
+
+    /// The owner's passive or active skill of that class. A hero without it is broken data, and throws.
+    template <class T>
+    T& OwnersSkill() const {
+        T* skill = nullptr;
+        if constexpr (std::is_base_of_v<ActiveSkill, T>) {
+            skill = Owner->GetActiveSkill<T>();
+        } else {
+            skill = Owner->GetBuffSkill<T>();
+        }
+        if (!skill) ThrowMissingSkill();
+        return *skill;
+    }
+
+private:
+    friend class Hero;
+
+    [[noreturn]] void ThrowMissingSkill() const;
+};
+
+/// A rune that turns one thing of one skill on, and off again: a bool field, or a method taking a bool.
+template <class T, class Member>
+class SwitchRune final : public Rune {
+public:
+    SwitchRune(int slotIndex, Member T::*member) : Rune(slotIndex), member(member) {}
+
+    void OnPreparingBattle() override { Set(true); }
+    void OnUndoEffect() override { Set(false); }
+
+private:
+    void Set(bool on) {
+        if constexpr (std::is_function_v<Member>) {
+            (OwnersSkill<T>().*member)(on);
+        } else {
+            OwnersSkill<T>().*member = on;
+        }
+    }
+
+    Member T::*member;
+};
+
+} // namespace Quorin

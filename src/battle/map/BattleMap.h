@@ -1,0 +1,212 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "battle/damage/Wraps.h"
+#include "battle/map/BattleMapObj.h"
+#include "data/MapData.h"
+
+namespace Quorin {
+
+class SRandom;
+
+/// The grid of a battle: a tile and at most one occupant per cell, and any number of objects that lie on a cell
+/// without occupying it. It answers questions and raises no events; rules place and move things through `Battle`.
+///
+/// Every search goes in scan order, which therefore breaks all ties: x ascending, y ascending within a column, and in
+/// each cell the occupant before what lies there. A big object is met once per cell it covers.
+class BattleMap {
+public:
+    using TileFunction = std::function<TileType(int x, int y)>;
+    using StartCells = std::vector<std::array<int, 2>>;
+    template <class T>
+    using Filter = std::type_identity_t<std::function<bool(T*)>>;
+
+    BattleMap(int width, int height, const TileFunction& tiles = nullptr);
+    BattleMap(const BattleMap&) = delete;
+    BattleMap& operator=(const BattleMap&) = delete;
+    ~BattleMap();
+
+    const int Width;
+    const int Height;
+    /// The map file it was built from.
+    std::string Name;
+    Quorin::Battle* Battle = nullptr;
+
+    // The map file and the terrain
+
+    const Quorin::MapData& MapData() const { return mapData; }
+    /// Also lays the record's tiles, row by row.
+    void SetMapData(Quorin::MapData data);
+    const std::string& Env() const { return mapData.Env; }
+    StartCells& RespawnForChamp() { return mapData.RespawnForChamp; }
+    StartCells& RespawnForEnemy() { return mapData.RespawnForEnemy; }
+    const auto& DecorationsInfo() const { return mapData.Decorations; }
+    const auto& FixedNpcsInfo() const { return mapData.FixedNpcs; }
+    const auto& FixedItems() const { return mapData.FixedItems; }
+    const auto& FixedObstacle() const { return mapData.FixedObstacle; }
+    const auto& BossInfo() const { return mapData.Boss; }
+    const auto& Npc2ProtectInfo() const { return mapData.Npc2Protect; }
+    const auto& EscapePortInfo() const { return mapData.EscapePort; }
+
+    /// Both throw outside the map.
+    TileType Tiles(int x, int y) const { return At(x, y).Tile; }
+    void SetTile(int x, int y, TileType tile) { At(x, y).Tile = tile; }
+    void ResetTiles(const TileFunction& tiles);
+
+    bool IsTileRespawnForChamp(int x, int y) const;
+    bool IsTileRespawnForEnemy(int x, int y) const;
+    /// Shuffles the heroes' start cells, then the enemies'.
+    void RandomSpawnPositions();
+    /// Not a fair shuffle, but replays rest on its draws.
+    static void RandomRespawnPlace(StartCells& cells, SRandom& random);
+
+    // Placing and removing
+
+    /// Hands out the next serial number.
+    int ItemIDInMap() { return ++itemInMapIndex; }
+    /// Null clears the cell's occupant. Throws, changing nothing, when another object occupies a cell.
+    void SetObjAt(int x, int y, BattleMapObj* obj);
+    void RemoveObj(BattleMapObj* obj);
+    void RemoveObjsAt(int x, int y, bool includingNoPosObj);
+    void RemoveObjWithoutPos(BattleMapObj* obj);
+    void RemoveAllObjWithoutPosAt(int x, int y);
+
+    // Finding objects
+
+    /// A big object gives its anchor. Off the map: false, and the cell (`Width`, 0).
+    bool FindXY(const BattleMapObj* obj, int& x, int& y) const;
+    /// Null outside the map.
+    BattleMapObj* OccupantAt(int x, int y) const { return InArea(x, y) ? squares[Index(x, y)].Occupant : nullptr; }
+
+    /// A boss part comes before the boss it lies on, and an occupant before anything else that lies there.
+    template <class T = Warrior>
+    T* GetAt(int x, int y) const {
+        return static_cast<T*>(FindAt(x, y, T::Kind));
+    }
+    template <class T>
+    T* GetObjWithoutPosAt(int x, int y) const {
+        return static_cast<T*>(FindLyingAt(x, y, T::Kind));
+    }
+    template <class T>
+    std::vector<T*> GetObjsWithoutPosAt(int x, int y) const {
+        std::vector<T*> found;
+        for (const Lying& entry : objsWithoutSettingPos) {
+            if (entry.Pos == Cell{x, y} && Is<T>(entry.Obj)) found.push_back(static_cast<T*>(entry.Obj));
+        }
+        return found;
+    }
+    template <class T>
+    T* GetByID(int idInMap) const {
+        return static_cast<T*>(FindByID(idInMap, T::Kind));
+    }
+    /// By table ID; a big object is listed once per cell.
+    template <class T>
+    std::vector<T*> GetByType(std::string_view type) const {
+        std::vector<T*> found;
+        ForeachObjs<T>([&](int, int, T* obj) {
+            if (obj->ID == type) found.push_back(obj);
+        });
+        return found;
+    }
+
+    /// Calls `act(x, y, T*)` in scan order, for as long as `continueCondition` holds. `act` places and removes nothing.
+    template <class T = BattleMapObj, class Act>
+    void ForeachObjs(Act&& act, const Filter<T>& filter = nullptr,
+                     const std::function<bool()>& continueCondition = nullptr) const {
+        if (continueCondition && !continueCondition()) return;
+        const auto visit = [&](int x, int y, BattleMapObj* obj) {
+            if (T* typed = As<T>(obj); typed && (!filter || filter(typed))) act(x, y, typed);
+            return !continueCondition || continueCondition();
+        };
+        const Square* square = squares.data();
+        for (int x = 0; x < Width; ++x) {
+            for (int y = 0; y < Height; ++y, ++square) {
+                if (square->Occupant && !visit(x, y, square->Occupant)) return;
+                for (std::size_t i = 0; square->LyingCount > 0 && i < objsWithoutSettingPos.size(); ++i) {
+                    const Lying entry = objsWithoutSettingPos[i];
+                    if (entry.Obj && entry.Pos == Cell{x, y} && !visit(x, y, entry.Obj)) return;
+                }
+            }
+        }
+    }
+
+    /// What stands on the eight cells around; a big object is listed once per cell.
+    template <class T>
+    std::vector<T*> GetAreaObjs(int cx, int cy, const Filter<T>& filter = nullptr) const {
+        std::vector<T*> found;
+        for (const Cell cell : CellsAround(cx, cy)) {
+            if (T* obj = GetAt<T>(cell.X, cell.Y); obj && (!filter || filter(obj))) found.push_back(obj);
+        }
+        return found;
+    }
+    Targets GetAreaTargets(int cx, int cy, const UnitFilter& filter = nullptr) const;
+
+    // Living units, each listed once
+
+    Warriors GetAllWarriors(const UnitFilter& filter = nullptr) const;
+    Warriors GetAllWarriorsOfTeam(int team, const UnitFilter& filter = nullptr) const;
+    std::vector<Hero*> GetAllHerosOfTeam(int team, const UnitFilter& filter = nullptr) const;
+    /// A big unit comes with the first cell met, which is not its anchor.
+    Targets GetAllTargetInfo(const UnitFilter& filter = nullptr) const;
+    /// The nearest unit of another team.
+    std::optional<TargetInfo> FindNearestTarget(const Warrior* warrior) const;
+
+    // Movement
+
+    bool InArea(int x, int y) const { return x >= 0 && x < Width && y >= 0 && y < Height; }
+    /// Whether a unit may stand here.
+    bool WalkableAt(int x, int y, TileType tileMask) const;
+    /// Whether a unit may pass through: team-mates let it by.
+    bool WalkablePass(int x, int y, TileType tileMask, int team) const;
+    bool CheckSpareSpace(int cx, int cy, TileType tileMask) const { return WalkableAt(cx, cy, tileMask); }
+    /// Whether a path that is to end on (tx, ty) may enter the cell.
+    bool CheckSpareSpaceWithTeam(int cx, int cy, TileType tileMask, int team, int tx, int ty) const;
+    /// At most `maxSteps` cells towards the target, or towards the nearest cell that can be reached. It always ends
+    /// on a free cell, and may be empty.
+    Path FindPath(int fx, int fy, int tx, int ty, int maxSteps, TileType tileMask, int team) const;
+
+private:
+    struct Square {
+        BattleMapObj* Occupant = nullptr;
+        TileType Tile{};
+        int LyingCount = 0;
+    };
+    struct Lying {
+        /// Null in a freed place.
+        BattleMapObj* Obj = nullptr;
+        Cell Pos;
+    };
+    struct PathFinder;
+
+    int Index(int x, int y) const { return x * Height + y; }
+    const Square& At(int x, int y) const;
+    Square& At(int x, int y);
+
+    BattleMapObj* FindAt(int x, int y, ObjKind kind) const;
+    BattleMapObj* FindLyingAt(int x, int y, ObjKind kind) const;
+    BattleMapObj* FindByID(int idInMap, ObjKind kind) const;
+    static std::array<Cell, 8> CellsAround(int cx, int cy);
+
+    void Lay(int x, int y, BattleMapObj* obj);
+    void Lift(std::size_t place);
+    void Vacate(BattleMapObj* occupant);
+    void UpdateAnchor(BattleMapObj* occupant) const;
+
+    Quorin::MapData mapData;
+    int itemInMapIndex = 0;
+    std::vector<Square> squares;
+    /// The order shows in scans: a new object takes the most recently freed place, or else goes last.
+    std::vector<Lying> objsWithoutSettingPos;
+    std::vector<std::size_t> freedPlaces;
+    std::unique_ptr<PathFinder> pathFinder;
+};
+
+} // namespace Quorin
