@@ -24,6 +24,16 @@ void HandlerList::Remove(const Identity& id) {
     if (last != list.rend()) list.erase(std::next(last).base());
 }
 
+void HandlerList::RemoveFirst(const Identity& id) {
+    if (!Contains(id)) return;
+    auto& writable = Writable();
+    writable.erase(std::ranges::find(writable, id, &Handler::Id));
+}
+
+bool HandlerList::Contains(const Identity& id) const {
+    return handlers && std::ranges::find(*handlers, id, &Handler::Id) != handlers->end();
+}
+
 void HandlerList::RemoveAll(const void* object) {
     if (!Empty()) std::erase_if(Writable(), [&](const Handler& each) { return each.Id.Object == object; });
 }

@@ -29,6 +29,8 @@ public:
     void Add(Handler handler);
     /// Takes the most recently added handler of that identity.
     void Remove(const Identity& id);
+    void RemoveFirst(const Identity& id);
+    bool Contains(const Identity& id) const;
     void RemoveAll(const void* object);
     void Clear() { handlers.reset(); }
     bool Empty() const { return !handlers || handlers->empty(); }
@@ -67,6 +69,15 @@ public:
     template <class Object, class Class, class Method>
     void Remove(Object* object, Method Class::*method) {
         if (list) list->Remove(Bind(object, method).Id);
+    }
+    /// Takes the earliest of duplicates.
+    template <class Object, class Class, class Method>
+    void RemoveFirst(Object* object, Method Class::*method) {
+        if (list) list->RemoveFirst(Bind(object, method).Id);
+    }
+    template <class Object, class Class, class Method>
+    bool Contains(Object* object, Method Class::*method) const {
+        return list && list->Contains(Bind(object, method).Id);
     }
     void RemoveAll(const void* owner) {
         if (list) list->RemoveAll(owner);

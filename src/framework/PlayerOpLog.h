@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+/// What the player has done since the last battle began. It stays in memory until a bug report needs it.
+namespace Quorin::PlayerOpLog {
+
+void AddLog(std::string_view line);
+void ClearLog();
+const std::string& Log();
+
+std::filesystem::path LogFilePath(const std::filesystem::path& dataFolder);
+/// Writes the text after its byte count, which takes seven bits a byte, lowest first.
+void SaveLog(const std::filesystem::path& dataFolder);
+
+} // namespace Quorin::PlayerOpLog
