@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace Quorin::Utf8 {
+
+inline constexpr char32_t Replacement = 0xFFFD;
+
+/// Decodes the character at `position` and moves past it. A malformed sequence gives `Replacement`.
+char32_t Next(std::string_view text, std::size_t& position);
+
+/// Surrogates and values beyond Unicode are appended as `Replacement`.
+void Append(std::string& text, char32_t character);
+
+/// The text with each malformed sequence turned into `Replacement`.
+std::string Repaired(std::string_view text);
+
+} // namespace Quorin::Utf8

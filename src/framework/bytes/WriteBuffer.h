@@ -1,0 +1,53 @@
+#pragma once
+
+#include "framework/bytes/IWriteableBuffer.h"
+
+namespace Quorin {
+
+/// A buffer in which bytes can be set aside and filled later, typically with a length that is not known yet.
+class IReservableBuffer {
+public:
+    virtual ~IReservableBuffer() = default;
+
+    /// Skips `count` zero bytes and returns the slot's ID.
+    virtual int Reserve(int count) = 0;
+    virtual void Unreserve(int id, ByteView bytes) = 0;
+};
+
+/// Collects encoded values in one growing array.
+class WriteBuffer final : public IWriteableBuffer, public IReservableBuffer {
+public:
+    /// Set by the transport while a frame is being written here.
+    bool IsUsing = true;
+
+    WriteBuffer() = default;
+    explicit WriteBuffer(bool writeToNetOrder) { WriteToNetOrder = writeToNetOrder; }
+
+    int Available() const override { return wPos; }
+
+    /// A copy of exactly the bytes written.
+    Bytes Data() const { return {data.begin(), data.begin() + wPos}; }
+
+    /// The storage itself: the bytes written, then zeros.
+    const Bytes& DataBuffer() const { return data; }
+
+    void Clear();
+
+    int Reserve(int count) override;
+    void Unreserve(int id, ByteView bytes) override;
+    int ReserveInt() { return Reserve(sizeof(int)); }
+    void UnreserveInt(int id, int value);
+
+    /// Reads back the long at `offset` from the start.
+    std::int64_t PeekLong(int offset) const;
+
+private:
+    void Append(ByteView bytes) override;
+    int Extend(std::size_t count);
+    void CheckInside(int offset, std::size_t count) const;
+
+    Bytes data;
+    int wPos = 0;
+};
+
+} // namespace Quorin

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "framework/grid/GridSearch.h"
+
+namespace Quorin {
+
+template <class Node, class Context>
+concept IPathNode = requires(Node& node, const Context& inContext) {
+    { node.IsWalkable(inContext) } -> std::convertible_to<bool>;
+};
+
+/// Finds paths over a grid of the caller's nodes, which must outlive it. Each search hands its `Context` to the nodes'
+/// `IsWalkable`.
+template <class Node, class Context>
+class SpatialAStar : public GridSearch {
+public:
+    /// Indexed [x][y].
+    using Grid = std::vector<std::vector<Node*>>;
+    using Path = std::vector<Node*>;
+
+    const Grid SearchSpace;
+
+    explicit SpatialAStar(const Grid& inGrid)
+        : GridSearch(static_cast<int>(inGrid.size()), inGrid.empty() ? 0 : static_cast<int>(inGrid[0].size())),
+          SearchSpace(inGrid) {
+        static_assert(IPathNode<Node, Context>);
+        for (const auto& column : SearchSpace) {
+            if (std::ssize(column) != Height || std::ranges::count(column, nullptr) > 0) {
+                throw std::invalid_argument("a cell of the grid has no node");
+            }
+        }
+    }
+
+    /// The nodes from the start, which need not be walkable, to the end. When the end cannot be reached there is no
+    /// path, or with `findNearest` the one that comes closest. The search also stops at the first node it takes that is
+    /// more than `maxSearchDist` columns or rows from the start.
+    std::optional<Path> Search(int inStartX, int inStartY, int inEndX, int inEndY, const Context& inUserContext = {},
+                               bool findNearest = false, int maxSearchDist = std::numeric_limits<int>::max()) {
+        const auto isWalkable = [&](const PathNode& node) { return UserNode(node)->IsWalkable(inUserContext); };
+        PathNode& start = NodeAt(inStartX, inStartY);
+        const PathNode* node = FindLastNode(start, NodeAt(inEndX, inEndY), isWalkable, findNearest, maxSearchDist);
+        if (node == nullptr) return std::nullopt;
+
+        Path path;
+        for (; node != nullptr; node = node->CameFrom) path.push_back(UserNode(*node));
+        std::ranges::reverse(path);
+        return path;
+    }
+
+private:
+    Node* UserNode(const PathNode& node) const { return SearchSpace[node.X][node.Y]; }
+};
+
+} // namespace Quorin
