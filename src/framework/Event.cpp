@@ -39,6 +39,10 @@ void HandlerList::RemoveAll(const void* object) {
 }
 
 void Subscriptions::Remember(const std::shared_ptr<HandlerList>& list, const HandlerList::Identity& id) {
+    // An owner that outlives many events would otherwise keep an entry for each.
+    if (entries.size() == entries.capacity()) {
+        std::erase_if(entries, [](const Entry& entry) { return entry.List.expired(); });
+    }
     entries.push_back({list, id});
 }
 
