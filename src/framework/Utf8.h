@@ -17,4 +17,7 @@ void Append(std::string& text, char32_t character);
 /// The text with each malformed sequence turned into `Replacement`.
 std::string Repaired(std::string_view text);
 
+/// The same for a text of our own, in which the three bytes of a stray UTF-16 surrogate count as one character.
+std::string WithoutSurrogates(std::string_view text);
+
 } // namespace Quorin::Utf8

@@ -44,7 +44,7 @@ void IWriteableBuffer::Write(char16_t value) {
 }
 
 void IWriteableBuffer::Write(std::string_view text) {
-    const std::string encoded = Utf8::Repaired(text);
+    const std::string encoded = Utf8::WithoutSurrogates(text);
     const auto lock = BeginWrite(sizeof(int) + encoded.size());
     WriteCount(encoded.size());
     Append({reinterpret_cast<const std::uint8_t*>(encoded.data()), encoded.size()});

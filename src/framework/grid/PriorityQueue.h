@@ -20,6 +20,8 @@ public:
         innerList.reserve(capacity);
     }
 
+    virtual ~PriorityQueue() = default;
+
     int Count() const { return static_cast<int>(innerList.size()); }
     T* Peek() const { return innerList.empty() ? nullptr : innerList.front(); }
     void Clear() { innerList.clear(); }
@@ -59,10 +61,18 @@ public:
             SwitchElements(item.Index + 1, item.Index);
     }
 
+protected:
+    /// Negative, zero or positive as the element at `i` comes before, with or after the one at `j`.
+    virtual int OnCompare(int i, int j) const {
+        const T& x = *innerList.at(i);
+        const T& y = *innerList.at(j);
+        return comparer(x, y) ? -1 : comparer(y, x) ? 1 : 0;
+    }
+
 private:
     static int Parent(int position) { return (position - 1) / 2; }
 
-    bool IsBefore(int i, int j) const { return comparer(*innerList.at(i), *innerList.at(j)); }
+    bool IsBefore(int i, int j) const { return OnCompare(i, j) < 0; }
 
     void SwitchElements(int i, int j) {
         std::swap(innerList[i], innerList[j]);

@@ -73,7 +73,8 @@ Fix64 Fix64::Sin(Fix64 angle) {
 
 Fix64 Fix64::FastSin(Fix64 angle) {
     const QuarterWave wave = ClampSinValue(angle);
-    const Fix64 value = Entry(SinLut(), static_cast<int>(wave.Angle >> 15), wave.FlipHorizontal);
+    // The table has very nearly 2^15 entries per radian, so a shift finds the index.
+    const Fix64 value = Entry(SinLut(), static_cast<int>(wave.Angle >> (FRACTIONAL_PLACES - 15)), wave.FlipHorizontal);
     return wave.FlipVertical ? -value : value;
 }
 

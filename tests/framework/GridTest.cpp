@@ -1,0 +1,118 @@
+#include "framework/grid/SpatialAStar.h"
+#include "framework/grid/Walks.h"
+
+namespace Quorin {
+namespace {
+
+using FC::SquareForSeq;
+
+/// Notes cells as "xy xy ...".
+struct Trail {
+    std::string Cells;
+    const FC::CellVisitor Visit = [this](int x, int y) { Cells += fmt::format("{}{}{}", Cells.empty() ? "" : " ", x, y); };
+
+    std::string Take() { return std::exchange(Cells, ""); }
+};
+
+TEST(Walks, LoopsAndRingsKeepTheirOrder) {
+    Trail trail;
+    FC::For(5, 2, [](int) { FAIL(); });
+    FC::For2(2, 3, trail.Visit);
+    EXPECT_EQ(trail.Take(), "00 01 02 10 11 12");
+    FC::ForFromTo2(5, 2, 0, 2, trail.Visit);
+    EXPECT_EQ(trail.Take(), "50 51 40 41 30 31");
+    FC::RectFor(2, 4, 1, 3, trail.Visit);
+    EXPECT_EQ(trail.Take(), "21 41 22 42 23 43 31 33");
+    FC::RectForCenterAt(5, 5, 0, 0, trail.Visit);
+    EXPECT_EQ(trail.Take(), "55 55");
+    FC::SquareFor2(5, 5, -1, 2, trail.Visit, static_cast<SquareForSeq>(7));
+    EXPECT_EQ(trail.Take(), "55 44 64 45 65 46 66 54 56");
+    FC::SquareFor2(5, 5, 1, 3, trail.Visit, SquareForSeq::PerpendicularFirst);
+    EXPECT_EQ(trail.Take(), "45 65 56 54 44 64 46 66 35 75 57 53 33 73 34 74 36 76 37 77 43 47 63 67");
+    FC::ObliqueSquareFor(5, 5, 2, trail.Visit);
+    EXPECT_EQ(trail.Take(), "35 75 57 53 46 44 66 64");
+    FC::ObliqueSquareFor2(5, 5, 3, 4, trail.Visit);
+    EXPECT_EQ(trail.Take(), "25 85 58 52 36 34 76 74 47 43 67 63");
+}
+
+TEST(Walks, AConditionThatStaysFalseStopsAfterAnyCell) {
+    for (int limit = 0; limit <= 12; ++limit) {
+        int visits = 0;
+        const FC::CellVisitor count = [&](int, int) { ++visits; };
+        const FC::ContinueCondition more = [&] { return visits < limit; };
+        FC::For2(4, 4, count, more);
+        EXPECT_EQ(std::exchange(visits, 0), limit);
+        for (const auto seq : {SquareForSeq::Default, SquareForSeq::PerpendicularFirst}) {
+            FC::SquareFor2(0, 0, 0, 3, count, seq, more);
+            EXPECT_EQ(std::exchange(visits, 0), limit);
+        }
+        FC::ObliqueSquareFor(0, 0, 3, count, more);
+        EXPECT_EQ(visits, limit);
+    }
+}
+
+TEST(Walks, OneFalseAnswerSkipsAStepOfARectangleButEndsADiamond) {
+    Trail trail;
+    int questions = 0;
+    const auto allButSecond = [&] { return ++questions != 2; };
+    FC::RectFor(2, 4, 1, 2, trail.Visit, allButSecond);
+    EXPECT_EQ(trail.Take(), "21 22 42 31 32");
+    questions = 0;
+    FC::ObliqueSquareFor(5, 5, 2, trail.Visit, allButSecond);
+    EXPECT_EQ(trail.Take(), "35");
+}
+
+class PathFinding : public testing::Test {
+protected:
+    struct Cell {
+        std::string Name;
+        bool IsWalkable(const std::string& blocked) const { return blocked.find(Name) == std::string::npos; }
+    };
+    using Finder = SpatialAStar<Cell, std::string>;
+
+    Finder::Grid MakeGrid() {
+        Finder::Grid grid(10);
+        FC::For2(10, 6, [&](int x, int y) { grid[x].push_back(&(cells[x][y] = {fmt::format("{}{}", x, y)})); });
+        return grid;
+    }
+
+    static std::string Names(const std::optional<Finder::Path>& path) {
+        if (!path) return "none";
+        std::string names;
+        for (const Cell* cell : *path) names += (names.empty() ? "" : " ") + cell->Name;
+        return names;
+    }
+
+    PathFinding() { finder.Only4Adjacent = true; }
+
+    std::array<std::array<Cell, 6>, 10> cells;
+    Finder finder{MakeGrid()};
+};
+
+TEST_F(PathFinding, ChoosesAmongEquallyShortPathsTheSameWay) {
+    EXPECT_EQ(Names(finder.Search(0, 0, 2, 2)), "00 01 11 21 22");
+    EXPECT_EQ(Names(finder.Search(0, 0, 3, 0)), "00 10 20 30");
+    EXPECT_EQ(Names(finder.Search(4, 4, 4, 4, "44")), "44");
+    finder.Only4Adjacent = false;
+    EXPECT_EQ(Names(finder.Search(0, 0, 2, 2)), "00 11 22");
+}
+
+TEST_F(PathFinding, FallsBackOnTheFirstNearestCell) {
+    EXPECT_EQ(Names(finder.Search(0, 0, 3, 3, "33")), "none");
+    EXPECT_EQ(Names(finder.Search(0, 0, 3, 3, "33", true)), "00 01 11 21 22 23");
+    EXPECT_EQ(Names(finder.Search(0, 0, 3, 3, "01 10", true)), "00");
+    EXPECT_EQ(Names(finder.Search(0, 0, 3, 0, "", false, 0)), "00 10");
+}
+
+TEST_F(PathFinding, ImprovedNodesMoveAlongTheListNotTheHeap) {
+    EXPECT_EQ(Names(finder.Search(9, 0, 1, 2, "05 11 12 22 41 62 82 93", true)), "90 80 70 60 50 40 30 20 10 00 01 02");
+}
+
+TEST_F(PathFinding, RefusesCellsOutsideAndGridsWithHoles) {
+    EXPECT_THROW(finder.Search(0, 0, 0, 6), std::out_of_range);
+    EXPECT_THROW(finder.Search(-1, 0, 0, 0), std::out_of_range);
+    EXPECT_THROW(Finder(Finder::Grid(1, {nullptr})), std::invalid_argument);
+}
+
+} // namespace
+} // namespace Quorin
