@@ -47,7 +47,8 @@ std::string WithoutSurrogates(std::string_view text) {
     repaired.reserve(text.size());
     for (std::size_t position = 0; position < text.size();) {
         const std::string_view bytes = text.substr(position, 3);
-        const bool surrogate = bytes.size() == 3 && bytes[0] == '\xED' && (bytes[1] & 0xE0) == 0xA0 && (bytes[2] & 0xC0) == 0x80;
+        const bool surrogate =
+            bytes.size() == 3 && bytes[0] == '\xED' && (bytes[1] & 0xE0) == 0xA0 && (bytes[2] & 0xC0) == 0x80;
         Append(repaired, Next(text, position));
         if (surrogate) position += 2;
     }

@@ -13,7 +13,8 @@ constexpr const char* Peeking = "RingBuffer peeking overflow";
 
 /// Both writers must give these bytes in the two orders, and `read` must give the value back.
 template <class T>
-void ExpectEncoding(const std::type_identity_t<T>& value, T (IReadableBuffer::*read)(), const std::string& little, const std::string& big) {
+void ExpectEncoding(const std::type_identity_t<T>& value, T (IReadableBuffer::*read)(), const std::string& little,
+                    const std::string& big) {
     SCOPED_TRACE(little);
     for (const bool netOrder : {false, true}) {
         WriteBuffer writer(netOrder);
@@ -50,12 +51,14 @@ TEST(Encoding, AbsentIsNotEmpty) {
     ExpectEncoding("", &R::ReadString, "00 00 00 00", "00 00 00 00");
     ExpectEncoding(std::nullopt, &R::ReadIntArr, "FF FF FF FF", "FF FF FF FF");
     ExpectEncoding(std::vector<int>(), &R::ReadIntArr, "00 00 00 00", "00 00 00 00");
-    ExpectEncoding(std::vector<std::optional<std::string>>(1), &R::ReadStringArr, "01 00 00 00 FF FF FF FF", "00 00 00 01 FF FF FF FF");
+    ExpectEncoding(std::vector<std::optional<std::string>>(1), &R::ReadStringArr, "01 00 00 00 FF FF FF FF",
+                   "00 00 00 01 FF FF FF FF");
 }
 
 TEST(Encoding, MalformedTextBecomesReplacementCharacters) {
     // A stray trailing byte, an overlong slash, a cut-off euro sign, a whole emoji and a cut-off one.
-    EXPECT_EQ(RingBuffer(Hex("0C 00 00 00 80 C0 AF E2 82 61 F0 9F 98 80 F0 9F")).ReadString(), "\uFFFD\uFFFD\uFFFD\uFFFDa\U0001F600\uFFFD");
+    EXPECT_EQ(RingBuffer(Hex("0C 00 00 00 80 C0 AF E2 82 61 F0 9F 98 80 F0 9F")).ReadString(),
+              "\uFFFD\uFFFD\uFFFD\uFFFDa\U0001F600\uFFFD");
 
     WriteBuffer writer;
     writer.Write("\xED\xA0\x80");

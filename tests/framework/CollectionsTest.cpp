@@ -9,7 +9,9 @@ using testing::IsEmpty;
 
 const std::optional<std::vector<int>> Absent;
 
-bool IsEven(int number) { return number % 2 == 0; }
+bool IsEven(int number) {
+    return number % 2 == 0;
+}
 
 TEST(Collections, SearchesTakeAValueAFilterOrASet) {
     const std::vector numbers = {4, 7, 7};
@@ -50,7 +52,8 @@ TEST(Collections, WalksCountEveryElementAndCanSkipOrStop) {
     EXPECT_EQ(FC::Map(Absent, IsEven), std::nullopt);
 
     std::vector<int> seen;
-    FC::ForEach(numbers, [&](int index, int) { seen.push_back(index); }, [&] { return seen.size() < 2; });
+    FC::ForEach(
+        numbers, [&](int index, int) { seen.push_back(index); }, [&] { return seen.size() < 2; });
     EXPECT_THAT(seen, ElementsAre(0, 1));
 }
 

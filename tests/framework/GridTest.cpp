@@ -9,7 +9,9 @@ using FC::SquareForSeq;
 /// Notes cells as "xy xy ...".
 struct Trail {
     std::string Cells;
-    const FC::CellVisitor Visit = [this](int x, int y) { Cells += fmt::format("{}{}{}", Cells.empty() ? "" : " ", x, y); };
+    const FC::CellVisitor Visit = [this](int x, int y) {
+        Cells += fmt::format("{}{}{}", Cells.empty() ? "" : " ", x, y);
+    };
 
     std::string Take() { return std::exchange(Cells, ""); }
 };

@@ -13,8 +13,12 @@ namespace {
 constexpr Fix64 Max = Fix64::MaxValue;
 constexpr Fix64 Min = Fix64::MinValue;
 
-Fix64 F(double value) { return Fix64(value); }
-double Real(Fix64 value) { return static_cast<double>(value); }
+Fix64 F(double value) {
+    return Fix64(value);
+}
+double Real(Fix64 value) {
+    return static_cast<double>(value);
+}
 
 TEST(Fix64, ConvertsAndRounds) {
     EXPECT_EQ(Fix64(3).RawValue(), 12884901888);
@@ -52,7 +56,8 @@ TEST(Fix64, ArithmeticIsExactToTheBit) {
 }
 
 TEST(Fix64, OverflowSaturates) {
-    for (const Fix64 high : {Max + 1, Max - -1, Max * 2, Min * Min, Max / F(0.5), -Min, Fix64::Abs(Min), Fix64::Ceiling(Max), Fix64::Round(Max)}) {
+    for (const Fix64 high : {Max + 1, Max - -1, Max * 2, Min * Min, Max / F(0.5), -Min, Fix64::Abs(Min),
+                             Fix64::Ceiling(Max), Fix64::Round(Max)}) {
         EXPECT_EQ(high, Max);
     }
     for (const Fix64 low : {Min - 1, Min + -1, Min * 2, F(-100000) * 100000, Max / F(-0.25)}) EXPECT_EQ(low, Min);

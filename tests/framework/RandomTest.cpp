@@ -108,7 +108,9 @@ TEST(Picks, NoChoiceTakesNoDraw) {
     const std::vector three = {4, 5, 6};
     EXPECT_EQ(FC::GetRandomOne(std::vector<int*>(), none), nullptr);
     EXPECT_EQ(FC::GetRandomOne(std::array{7}, none), 7);
-    EXPECT_EQ(FC::GetRamdomElemWithFilter(three, [](int) { return false; }, none), 0);
+    EXPECT_EQ(FC::GetRamdomElemWithFilter(
+                  three, [](int) { return false; }, none),
+              0);
     EXPECT_EQ(FC::GetRandom(three, 5, none), three);
     EXPECT_THAT(FC::GetRandom(std::vector<int>(), 2, none), IsEmpty());
     EXPECT_THAT(FC::GetRandomWithWeight(Weights{{"x", 0}, {"y", 5}}, 2, none), ElementsAre("x", "y"));
@@ -129,8 +131,11 @@ TEST(Picks, SeveralPicksAreDistinctAndInDrawnOrder) {
 TEST(Picks, OnlyPairsArePaddedWhenCandidatesRunOut) {
     using Cell = std::pair<int, int>;
     Loaded none;
-    EXPECT_THAT(FC::GetRamdomElemWithFilter(std::vector{1, 2}, 3, [](int n) { return n == 2; }, none), ElementsAre(2));
-    EXPECT_THAT(FC::GetRamdomElemWithFilter(std::vector{Cell(1, 2)}, 2, nullptr, none), ElementsAre(Cell(1, 2), Cell()));
+    EXPECT_THAT(FC::GetRamdomElemWithFilter(
+                    std::vector{1, 2}, 3, [](int n) { return n == 2; }, none),
+                ElementsAre(2));
+    EXPECT_THAT(FC::GetRamdomElemWithFilter(std::vector{Cell(1, 2)}, 2, nullptr, none),
+                ElementsAre(Cell(1, 2), Cell()));
 
     Loaded once({0.0});
     EXPECT_THAT(FC::GetRandom(std::vector(2, Cell(1, 2)), 2, once), ElementsAre(Cell(1, 2)));

@@ -176,7 +176,8 @@ TEST(SerializableData, FramesCarryTheirLengthAndNestedRecordsAFlag) {
         self.SyncDictII(map);
         self.SyncArrayByte(blob);
     });
-    EXPECT_EQ(Written(outer), Hex("19 00 00 00  01 00 00 00 00  00  01 01 00 00 00 02 00 00 00 03 00 00 00  01 01 00 00 00 AA"));
+    EXPECT_EQ(Written(outer),
+              Hex("19 00 00 00  01 00 00 00 00  00  01 01 00 00 00 02 00 00 00 03 00 00 00  01 01 00 00 00 AA"));
 }
 
 TEST(SerializableData, CloneCopiesEveryKindOfFieldDeeply) {
@@ -266,7 +267,8 @@ TEST(SerializableData, TruncatedBytesAlwaysFail) {
     while (!bytes.empty()) {
         bytes.pop_back();
         Everything record;
-        EXPECT_THAT([&] { ReadInto(record, bytes); }, testing::ThrowsMessage<std::runtime_error>(testing::EndsWith("overflow")));
+        EXPECT_THAT([&] { ReadInto(record, bytes); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::EndsWith("overflow")));
     }
 }
 
