@@ -10,6 +10,7 @@
 #include "battle/frames/CountDownBuff.h"
 #include "battle/frames/Rune.h"
 #include "battle/frames/TrialBattleEffect.h"
+#include "battle/records/EquipRegistry.h"
 #include "framework/ClassRegistry.h"
 
 namespace Quorin {
@@ -73,6 +74,7 @@ struct EffectRegistry {
     RuneRegistry Runes;
     ClassRegistry<BattleBuff, Battle&> BattleBuffs;
     ClassRegistry<TrialBattleEffect> BattleEffects;
+    EquipRegistry Equipment;
 };
 
 } // namespace Quorin

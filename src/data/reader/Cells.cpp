@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "framework/collections/Split.h"
+
 namespace Quorin::Cells {
 namespace {
 
@@ -58,13 +60,11 @@ std::optional<double> TryNumber(std::string_view text) {
 }
 
 std::vector<std::string> List(std::string_view cell) {
-    return cell.empty() ? std::vector<std::string>() : Split(cell, '&');
+    return FC::StringToStringList(cell, "&");
 }
 
 std::vector<int> IntList(std::string_view cell) {
-    std::vector<int> numbers;
-    for (const std::string& piece : List(cell)) numbers.push_back(Int(piece));
-    return numbers;
+    return FC::StringToIntList(cell, "&");
 }
 
 } // namespace Quorin::Cells

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include "battle/frames/Buff.h"
+
+namespace Quorin {
+
+class EnchantAttr;
+class EquipAttr;
+
+/// What an equipment attribute or an enchantment does in one battle: a ground buff that serves one team.
+class EquipAttrBuff : public Buff {
+public:
+    int Team = 0;
+    /// One of the two made this buff.
+    const Quorin::EquipAttr* EquipAttr = nullptr;
+    const EnchantAttr* Enchantment = nullptr;
+
+    /// A percentage or an amount, as the effect says.
+    virtual int P0() const { return p0; }
+    virtual void SetP0(int value) { p0 = value; }
+
+private:
+    int p0 = 0;
+};
+
+/// Makes a buff that the battle owns and that is not attached yet.
+using EquipBuffMaker = std::function<EquipAttrBuff*(Battle&)>;
+
+} // namespace Quorin

@@ -1,0 +1,118 @@
+#include "data/GameData.h"
+#include "data/reader/JsonReader.h"
+#include "support/common/CapturedLog.h"
+#include "support/common/FailureOf.h"
+
+namespace Quorin {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+AssetStore With(std::initializer_list<std::pair<const char*, std::optional<std::string>>> texts) {
+    AssetStore assets;
+    for (const auto& [path, text] : texts) assets.Override(path, text);
+    return assets;
+}
+
+TEST(GameData, KeepsFileOrderAndTellsAbsentFromEmpty) {
+    const GameData data(
+        With({{"Config/npcs", R"({"Z": {"AI": "", "Skills": [], "ATK": -3}, "A": {"AI": null, "atk": 5}})"},
+              {"Config/boss", R"({"B": {"Subs": {"Tail": {"Dx": 2}, "Head": {}}}})"}}));
+
+    EXPECT_THAT(data.Npcs.Keys(), ElementsAre("Z", "A"));
+    EXPECT_TRUE(data.Npcs.At("Z").AI && data.Npcs.At("Z").Skills);
+    EXPECT_EQ(data.Npcs.At("Z").ATK, -3);
+    EXPECT_FALSE(data.Npcs.At("A").AI || data.Npcs.At("A").Skills);
+    EXPECT_EQ(data.Npcs.At("A").ATK, 0);
+    EXPECT_THAT(data.Bosses.At("B").Subs->Keys(), ElementsAre("Tail", "Head"));
+    EXPECT_EQ(data.Bosses.At("B").Subs->At("Tail").Dx, 2);
+}
+
+TEST(GameData, AMissingOrBrokenTableStopsLoadingAndIsNamed) {
+    for (const char* path : {"Config/equips", "Config/heros", "Config/enchantattr", "Config/HardCoreSetting",
+                             "ClientConfig/cn/sceneInfos"}) {
+        EXPECT_THAT(FailureOf([&] { GameData(With({{path, std::nullopt}})); }), HasSubstr(path));
+    }
+    for (const char* text :
+         {"{", "[]", R"({"A": {"X": 1.5}})", R"({"A": {"X": 3000000000}})", R"({"A": {"X": "1"}})"}) {
+        EXPECT_THAT(FailureOf([&] { GameData(With({{"Config/skills", text}})); }), HasSubstr("Config/skills")) << text;
+    }
+    EXPECT_THAT(FailureOf([] { GameData(With({{"Config/heros", R"({"A": {"Runes": 1}})"}})); }), HasSubstr("A.Runes"));
+    EXPECT_FALSE(GameData::HasInstance() || ConfigManager::HasInstance());
+}
+
+TEST(GameData, ACopyIsTheInstanceWhileItLives) {
+    const GameData shared;
+    {
+        const GameData own = shared;
+        EXPECT_EQ(&GameData::Instance(), &own);
+        EXPECT_EQ(&ConfigManager::Instance(), &own.Config);
+    }
+    EXPECT_EQ(&GameData::Instance(), &shared);
+}
+
+TEST(GameData, ReadsTilesByNameOrNumber) {
+    const GameData data(With({{"Config/Maps/M", R"({"tiles": ["Ground", 33554433, "Ground29", "sObstacle15"],
+                                                    "RespawnForChamp": [[1, 2]], "Boss": {"x": 7, "y": 3}})"}}));
+    const MapData& map = data.Map("M");
+
+    EXPECT_THAT(map.tiles,
+                ElementsAre(TileType::Ground, TileType{0x2000001}, TileType{0x200001E}, TileType{0x8000010}));
+    EXPECT_THAT(map.RespawnForChamp, ElementsAre(ElementsAre(1, 2)));
+    EXPECT_EQ(map.Boss->x, 7);
+    EXPECT_FALSE(map.EscapePort);
+
+    const CapturedLog log;
+    EXPECT_THAT(FailureOf([&] { data.Map("Nowhere"); }), HasSubstr("Config/Maps/Nowhere"));
+    EXPECT_THAT(log.Messages, ElementsAre("Maps/Nowhere"));
+}
+
+TEST(JsonReader, RemarksOnUnknownAndRepeatedMembers) {
+    std::vector<std::string> remarks;
+    const auto table = JsonReader::Parse<Table<StateConfig>>(
+        R"({"A": {"Atk": 1, "POW": 1}, "A": {"ATK": 2}})",
+        [&](const std::string& row, const std::string& text) { remarks.push_back(row + "|" + text); });
+
+    EXPECT_THAT(remarks, ElementsAre("A|member Atk is unknown", "A|stands twice"));
+    EXPECT_EQ(table.At("A").ATK, 2);
+    EXPECT_EQ(table.At("A").POW, 0);
+}
+
+TEST(ConfigManager, FindsAHerosFactionInTheOrderOfTheEnumeration) {
+    ConfigManager config(With({{"Config/faction",
+                                "id*heros*locked_heros\nAncientCouncil*B&C\nAuland*A\nChantigard**B\n"
+                                "GuardiansOfNature\nRavenEye"}}));
+
+    EXPECT_EQ(config.GetHeroFaction("B"), "Chantigard");
+    EXPECT_EQ(config.GetHeroFaction("C"), "AncientCouncil");
+    EXPECT_EQ(config.GetHeroFaction("D"), std::nullopt);
+    config.FactionInfoDic.Remove("RavenEye");
+    EXPECT_ANY_THROW(config.GetHeroFaction("D"));
+}
+
+TEST(ConfigManager, LooksUpCostsByExactName) {
+    const ConfigManager config(With({{"Config/factionResource", "level*auland*ravenEye\n3*1&2&3*4&5&6"},
+                                     {"Config/statueResource", "level*ES*PT\n1*1&1&1*10&0&5"}}));
+
+    EXPECT_THAT(config.GetFactionUpGradeConsume("Auland", 3), ElementsAre(1, 2, 3));
+    EXPECT_THAT(config.GetFactionUpGradeConsume("RavenEye", 3), ElementsAre(4, 5, 6));
+    EXPECT_ANY_THROW(config.GetFactionUpGradeConsume("auland", 3));
+    EXPECT_ANY_THROW(config.GetFactionUpGradeConsume("Auland", 4));
+
+    const CapturedLog log;
+    EXPECT_THAT(config.GetStatueUpGradeInfo(1)->GetStatueRes("PT"), ElementsAre(10, 0, 5));
+    EXPECT_THAT(config.GetStatueUpGradeInfo(1)->GetStatueRes("9"), IsEmpty());
+    EXPECT_THAT(log.Errors, ElementsAre("神像9不存在"));
+}
+
+TEST(ConfigManager, ATipScaleIsOneUnlessItsPercentageIsPositive) {
+    const ConfigManager config(With({{"Config/guideinfo", "id*tipscale\n1*150\n2*0\n3*-5\n4"}}));
+
+    EXPECT_EQ(config.GetGuideInfo(1)->tipscale, 1.5f);
+    for (const int step : {2, 3, 4}) EXPECT_EQ(config.GetGuideInfo(step)->tipscale, 1.0f);
+}
+
+} // namespace
+} // namespace Quorin
