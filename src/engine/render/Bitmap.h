@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace Quorin {
+
+/// Colour channels are premultiplied by alpha, so that filtering leaves no dark fringes.
+struct Pixel {
+    std::uint8_t b = 0;
+    std::uint8_t g = 0;
+    std::uint8_t r = 0;
+    std::uint8_t a = 0;
+
+    bool operator==(const Pixel&) const = default;
+};
+
+/// A picture in memory, row by row from the top.
+struct Bitmap {
+    int Width = 0;
+    int Height = 0;
+    std::vector<Pixel> Pixels;
+
+    Bitmap() = default;
+    Bitmap(int width, int height, Pixel fill = {});
+
+    /// Reads PNG or WebP, on any thread. Throws with the path when it cannot.
+    static Bitmap Load(const std::filesystem::path& file);
+    std::vector<std::uint8_t> EncodePng() const;
+    void SavePng(const std::filesystem::path& file) const;
+
+    Pixel& At(int x, int y) { return Pixels[static_cast<std::size_t>(y * Width + x)]; }
+    Pixel At(int x, int y) const { return Pixels[static_cast<std::size_t>(y * Width + x)]; }
+
+    Bitmap Halved() const;
+    Bitmap Greyed() const;
+    /// White wherever the picture is.
+    Bitmap Silhouette() const;
+};
+
+} // namespace Quorin

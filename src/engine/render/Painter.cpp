@@ -1,0 +1,81 @@
+#include "engine/render/Painter.h"
+
+#include <algorithm>
+
+namespace Quorin {
+namespace {
+
+/// Below this many texels, skipping the blend gains less than a separate batch costs.
+constexpr float LargeTexture = 512 * 512;
+
+std::uint8_t Byte(float channel) {
+    return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+}
+
+} // namespace
+
+void Painter::Triangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+    if (indices.size() < 3 || Tint.a <= 0) return;
+
+    DrawList::State state{.Clip = Clip};
+    if (texture) {
+        state.Texture = texture->shared_from_this();
+        state.Look = Grey ? DrawList::Look::Grey : DrawList::Look::Plain;
+        state.Reduction = ReductionFor(vertices, indices);
+        state.Opaque = texture->IsOpaque() && texture->Size().x * texture->Size().y >= LargeTexture && !Additive &&
+                       Tint.a >= 1 && std::ranges::all_of(vertices, [](const Vertex& v) { return v.Color.a >= 1; });
+    }
+    Append(state, Tint, vertices, indices);
+
+    if (Flash.a <= 0) return;
+    state.Look = DrawList::Look::Silhouette;
+    state.Opaque = false;
+    Append(std::move(state), Flash.WithAlpha(Flash.a * Tint.a), vertices, indices);
+}
+
+void Painter::Quad(const Texture* texture, const Rect& region, const Rect& area, Color color) {
+    const Vertex corners[] = {{area.Min, {region.Min.x, region.Max.y}, color},
+                              {{area.Max.x, area.Min.y}, region.Max, color},
+                              {area.Max, {region.Max.x, region.Min.y}, color},
+                              {{area.Min.x, area.Max.y}, region.Min, color}};
+    static constexpr int indices[] = {0, 1, 2, 0, 2, 3};
+    Triangles(texture, corners, indices);
+}
+
+void Painter::Append(DrawList::State state, Color tint, std::span<const Vertex> vertices,
+                     std::span<const int> indices) {
+    const Vector2 size = state.Texture ? state.Texture->Size() : Vector2{1, 1};
+    const bool flash = state.Look == DrawList::Look::Silhouette;
+    if (list->Batches.empty() || list->Batches.back().State != state) {
+        list->Batches.push_back({.State = std::move(state),
+                                 .FirstVertex = static_cast<int>(list->Vertices.size()),
+                                 .FirstIndex = static_cast<int>(list->Indices.size())});
+    }
+    DrawList::Batch& batch = list->Batches.back();
+
+    for (const Vertex& vertex : vertices) {
+        Color color = tint * (flash ? Color::White.WithAlpha(vertex.Color.a) : vertex.Color);
+        if (Grey) color.r = color.g = color.b = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+        list->Vertices.push_back({Transform(vertex.Position),
+                                  {vertex.Texel.x / size.x, vertex.Texel.y / size.y},
+                                  {Byte(color.r * color.a), Byte(color.g * color.a), Byte(color.b * color.a),
+                                   Byte(Additive ? 0 : color.a)}});
+    }
+    for (const int index : indices) list->Indices.push_back(batch.VertexCount + index);
+    batch.VertexCount += static_cast<int>(vertices.size());
+    batch.IndexCount += static_cast<int>(indices.size());
+}
+
+/// Bilinear filtering skips texels once a picture is drawn at under half its size. The first triangle decides.
+int Painter::ReductionFor(std::span<const Vertex> vertices, std::span<const int> indices) const {
+    const Vertex& corner = vertices[static_cast<std::size_t>(indices[0])];
+    const auto texelsPerPixel = [&](int index) {
+        const Vertex& other = vertices[static_cast<std::size_t>(index)];
+        const float pixels = Transform.Direction(other.Position - corner.Position).Length();
+        return pixels > 0 ? (other.Texel - corner.Texel).Length() / pixels : 0;
+    };
+    const float density = std::min(texelsPerPixel(indices[1]), texelsPerPixel(indices[2]));
+    return density > 4.4f ? 2 : density > 2.2f ? 1 : 0;
+}
+
+} // namespace Quorin

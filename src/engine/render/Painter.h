@@ -1,0 +1,50 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
+
+namespace Quorin {
+
+/// Records what a graphic draws. It arrives set up for the graphic's node; copy it to draw a part differently.
+class Painter {
+public:
+    struct Vertex {
+        Vector2 Position;
+        /// In texels from the texture's top left corner.
+        Vector2 Texel;
+        Quorin::Color Color;
+    };
+
+    Painter(DrawList& list, const ClipRegion& clip) : Clip(clip), list(&list) {}
+
+    /// From the coordinates given to the drawing calls to screen pixels.
+    Affine Transform;
+    /// How long a reference pixel is in those coordinates: 1 on a canvas, 0.01 in the world.
+    float UnitsPerPixel = 1;
+    Color Tint;
+    /// Laid over the shape of what is drawn, as strongly as its alpha says.
+    Color Flash = Color::Clear;
+    bool Grey = false;
+    /// Adds light instead of covering what lies behind.
+    bool Additive = false;
+    ClipRegion Clip;
+
+    /// Without a texture the triangles are plain colour.
+    void Triangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
+    /// Stretches a region of a texture, given as in `Sprite::Region`, over `area`.
+    void Quad(const Texture* texture, const Rect& region, const Rect& area, Color color = {});
+    void Draw(const Sprite& sprite, const Rect& area, Color color = {}) {
+        Quad(sprite.Texture.get(), sprite.Region, area, color);
+    }
+    void Fill(const Rect& area, Color color = {}) { Quad(nullptr, {}, area, color); }
+
+private:
+    void Append(DrawList::State state, Color tint, std::span<const Vertex> vertices, std::span<const int> indices);
+    int ReductionFor(std::span<const Vertex> vertices, std::span<const int> indices) const;
+
+    DrawList* list;
+};
+
+} // namespace Quorin

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Texture.h"
+
+namespace Quorin {
+
+/// A rectangle of a texture. Sizes and borders are in pixels of the 1920×1080 reference screen.
+struct Sprite {
+    TextureRef Texture;
+    /// In texels from the texture's top left corner, y running down as in picture files.
+    Rect Region;
+    /// Texels per reference pixel: 2 for art rendered at double size.
+    float Density = 1;
+    /// The rim that keeps its size when an image stretches the sprite. None: the whole sprite stretches.
+    Insets Border;
+
+    static Sprite Whole(TextureRef texture, float density = 1, Insets border = {});
+
+    Vector2 Size() const { return Region.Size() / Density; }
+    /// Where a point lies in the texture, given as a fraction of the sprite from its bottom left corner.
+    Vector2 TexelAt(Vector2 fraction) const { return Region.PointAt({fraction.x, 1 - fraction.y}); }
+    float AlphaAt(Vector2 fraction) const;
+};
+
+using SpriteRef = std::shared_ptr<const Sprite>;
+
+} // namespace Quorin

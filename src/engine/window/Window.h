@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/input/InputEvent.h"
+#include "engine/render/DrawList.h"
+#include "framework/Event.h"
+#include "framework/SingleInstance.h"
+
+namespace Quorin {
+
+enum class WindowMode { Windowed, Borderless, ExclusiveFullScreen };
+
+/// Where frames go and input comes from.
+class Window : public SingleInstance<Window> {
+public:
+    /// A window on the desktop; without a size, one that suits the display. Throws with a message for the player.
+    static std::unique_ptr<Window> Open(const std::string& title, std::optional<Vector2> size = {});
+    /// Needs no display and draws nothing until it is asked for a capture.
+    static std::unique_ptr<Window> Headless(Vector2 size = {1920, 1080});
+
+    virtual ~Window() = default;
+
+    Event<const InputEvent&> InputReceived;
+    Event<bool> FocusChanged;
+    Event<> CloseRequested;
+    /// Raises these for all that has happened since the last call.
+    virtual void Poll() = 0;
+
+    virtual Vector2 PixelSize() const = 0;
+    virtual Vector2 DisplaySize() const = 0;
+    virtual int RefreshRate() const = 0;
+    virtual WindowMode Mode() const = 0;
+    /// The full-screen modes keep the display's own resolution; a window without a size keeps the one it had.
+    virtual void SetMode(WindowMode mode, std::optional<Vector2> size = {}) = 0;
+    virtual void SetIcon(const Bitmap& icon) = 0;
+
+    /// Whether anybody would see a frame.
+    virtual bool IsVisible() const = 0;
+    virtual void Present(const DrawList& frame) = 0;
+    virtual Bitmap Capture(const DrawList& frame) = 0;
+
+    virtual std::string Clipboard() const = 0;
+    virtual void SetClipboard(const std::string& text) = 0;
+    /// Switches typing and the input method on, beside that rectangle of the screen, or off.
+    virtual void SetTextEntry(std::optional<Rect> field) = 0;
+};
+
+} // namespace Quorin
