@@ -104,7 +104,8 @@ void Input::Take(const WheelTurned& event) {
 void Input::Take(const KeyChanged& event) {
     // What is typed into a field is no shortcut.
     if (IKeyboardHandler* keyboard = Keyboard(); keyboard && event.Down) return keyboard->OnKey(event);
-    if (!event.Repeat && (event.Down || IsHeld(event.Key))) Set(keys.at(static_cast<std::size_t>(event.Key)), event.Down);
+    if (!event.Repeat && (event.Down || IsHeld(event.Key)))
+        Set(keys.at(static_cast<std::size_t>(event.Key)), event.Down);
 }
 
 void Input::Take(const TextTyped& event) {

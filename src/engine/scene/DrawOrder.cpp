@@ -17,13 +17,13 @@ void DrawOrder::Collect(Scene& scene) {
     scene.Root().EnsureLayout();
     screen = {{}, scene.ScreenSize()};
     items.clear();
-    Visit(scene.Root(), {.Transform = scene.GetCamera().WorldToScreen(),
-                         .Clip = {screen},
-                         .Layer = std::numeric_limits<int>::min()});
+    Visit(scene.Root(),
+          {.Transform = scene.GetCamera().WorldToScreen(), .Clip = {screen}, .Layer = std::numeric_limits<int>::min()});
 
     sorted.clear();
     for (const Item& item : items) sorted.push_back(&item);
-    std::ranges::stable_sort(sorted, {}, [](const Item* item) { return std::pair(item->State.Layer, item->State.Order); });
+    std::ranges::stable_sort(sorted, {},
+                             [](const Item* item) { return std::pair(item->State.Layer, item->State.Order); });
 }
 
 void DrawOrder::Visit(const Node& node, Inherited state) {

@@ -25,7 +25,8 @@ Vector2 Layouter::Measure(Node& node, float maxWidth) {
     const Sizing& sizing = node.sizing;
     if (sizing.Width && sizing.Height) return {*sizing.Width, *sizing.Height};
     const Vector2 content = MeasureContent(node, sizing.Width.value_or(Bounded(sizing, X, maxWidth)));
-    return {sizing.Width.value_or(Bounded(sizing, X, content.x)), sizing.Height.value_or(Bounded(sizing, Y, content.y))};
+    return {sizing.Width.value_or(Bounded(sizing, X, content.x)),
+            sizing.Height.value_or(Bounded(sizing, Y, content.y))};
 }
 
 Vector2 Layouter::MeasureContent(Node& node, float maxWidth) {
@@ -146,8 +147,8 @@ void Layouter::ArrangeLine(const Arrangement& rules, std::vector<Cell>& cells, V
 
 /// In a row that is too long, the widest child without a fixed width gives way, as far as its content can wrap.
 void Layouter::NarrowToFit(std::vector<Cell>& cells, float excess) {
-    Cell& widest =
-        *std::ranges::max_element(cells, {}, [](const Cell& cell) { return cell.Child->sizing.Width ? 0 : cell.Size.x; });
+    Cell& widest = *std::ranges::max_element(
+        cells, {}, [](const Cell& cell) { return cell.Child->sizing.Width ? 0 : cell.Size.x; });
     if (widest.Size.x > excess) widest.Size = Measure(*widest.Child, widest.Size.x - excess);
 }
 

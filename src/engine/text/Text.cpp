@@ -120,7 +120,8 @@ const Text::Placement& Text::PlaceIn(const Rect& rect) {
 /// Painting is slow, so a text whose scale is being animated stretches its picture until the scale has settled.
 float Text::InkScaleFor(float shownScale, const TextBlock& block) {
     const Scene& scene = Scene::Instance();
-    const bool drawnBefore = std::exchange(lastDrawnFrame, scene.FrameCount()) + 1 == scene.FrameCount() && inkScale > 0;
+    const bool drawnBefore =
+        std::exchange(lastDrawnFrame, scene.FrameCount()) + 1 == scene.FrameCount() && inkScale > 0;
     const bool settled = std::exchange(lastShownScale, shownScale) == shownScale;
     if (settled && !Near(inkScale, shownScale)) {
         inkScale = shownScale;
@@ -143,7 +144,8 @@ void Text::Draw(Painter& painter, const Rect& rect) {
     const TextBlock::Picture picture = block.Paint({scale, Color.WithAlpha(1), style.Outline, style.OutlineColor});
     const Vector2 texels = picture.Texture->Size();
 
-    painter.Transform = toScreen * Affine::Of(Vector2{-picture.Margin, picture.Margin} / scale, 0, {1 / scale, 1 / scale});
+    painter.Transform =
+        toScreen * Affine::Of(Vector2{-picture.Margin, picture.Margin} / scale, 0, {1 / scale, 1 / scale});
     SnapToPixels(painter.Transform);
     const auto drawBand = [&](float top, float bottom, float width) {
         painter.Quad(picture.Texture.get(), {{0, top}, {width, bottom}}, {{0, -bottom}, {width, -top}},

@@ -38,9 +38,9 @@ std::shared_ptr<TextBlock> Typesetter::Set(std::string_view text, const TextStyl
         std::erase_if(blocks, [](const auto& entry) { return entry.second.use_count() == 1; });
         nextPurge = blocks.size() + BlocksBetweenPurges;
     }
-    auto& block = blocks[fmt::format("{} {} {:d} {} {} {:d} {} {}", style.Size, static_cast<int>(style.Weight),
-                                     style.Italic, style.LineHeight, static_cast<int>(style.AlignX), style.Markup,
-                                     wrapWidth, text)];
+    auto& block =
+        blocks[fmt::format("{} {} {:d} {} {} {:d} {} {}", style.Size, static_cast<int>(style.Weight), style.Italic,
+                           style.LineHeight, static_cast<int>(style.AlignX), style.Markup, wrapWidth, text)];
     if (!block) {
         const std::string valid = Utf8::Repaired(text);
         block = std::make_shared<TextBlock>(*fonts, style.Markup ? StyledText::Parse(valid) : StyledText{valid}, style,

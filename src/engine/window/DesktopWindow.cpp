@@ -58,8 +58,9 @@ public:
     }
 
     void SetIcon(const Bitmap& icon) override {
-        SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(icon.Pixels.data()), icon.Width,
-                                                                icon.Height, 32, icon.Width * 4, SDL_PIXELFORMAT_BGRA32);
+        SDL_Surface* image =
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(icon.Pixels.data()), icon.Width, icon.Height, 32,
+                                               icon.Width * 4, SDL_PIXELFORMAT_BGRA32);
         SDL_SetWindowIcon(surface.Native(), image);
         SDL_FreeSurface(image);
     }

@@ -23,7 +23,8 @@ public:
     bool IsVisible() const override { return false; }
     void Present(const DrawList&) override {}
     Bitmap Capture(const DrawList& frame) override {
-        if (!surface || surface->PixelSize() != PixelSize()) surface.emplace(SdlSurface::Kind::Offscreen, "", PixelSize());
+        if (!surface || surface->PixelSize() != PixelSize())
+            surface.emplace(SdlSurface::Kind::Offscreen, "", PixelSize());
         return surface->Capture(frame);
     }
 

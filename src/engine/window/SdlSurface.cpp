@@ -58,18 +58,19 @@ SdlSurface::Video::Video(Kind kind) {
     const int result = SDL_InitSubSystem(SDL_INIT_VIDEO);
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (result != 0)
-        throw std::runtime_error(
-            fmt::format("There is no display to open a window on. Start the game from a desktop. ({})", SDL_GetError()));
+        throw std::runtime_error(fmt::format(
+            "There is no display to open a window on. Start the game from a desktop. ({})", SDL_GetError()));
 }
 
 SdlSurface::SdlSurface(Kind kind, const std::string& title, Vector2 size) : video(kind) {
-    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Rounded(size.x),
-                                  Rounded(size.y),
-                                  SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    window.reset(SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Rounded(size.x), Rounded(size.y),
+        SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     const Uint32 flags = SDL_RENDERER_ACCELERATED | (kind == Kind::Desktop ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (window) renderer.reset(SDL_CreateRenderer(window.get(), -1, flags));
     if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend()) != 0)
-        throw std::runtime_error(fmt::format("The game needs OpenGL, which could not be started. ({})", SDL_GetError()));
+        throw std::runtime_error(
+            fmt::format("The game needs OpenGL, which could not be started. ({})", SDL_GetError()));
 }
 
 Vector2 SdlSurface::PixelSize() const {
@@ -139,8 +140,8 @@ SDL_Texture* SdlSurface::Uploaded(const DrawList::State& state) {
     const std::optional<Bitmap> variant = VariantOf(state);
     const Bitmap& picture = variant ? *variant : state.Texture->Picture();
     upload.Source = state.Texture;
-    upload.Copy.reset(
-        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, picture.Width, picture.Height));
+    upload.Copy.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, picture.Width,
+                                        picture.Height));
     if (upload.Copy)
         SDL_UpdateTexture(upload.Copy.get(), nullptr, picture.Pixels.data(), picture.Width * 4);
     else

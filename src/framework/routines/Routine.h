@@ -22,8 +22,8 @@ public:
     class promise_type;
 
     /// What a routine can pause with.
-    using Pause = std::variant<std::monostate, TimeWaiter, FrameWaiter, ConditionWaiter, std::shared_ptr<EventWaiter>,
-                               std::shared_ptr<ICoroutine>, Routine>;
+    using Pause = std::variant<std::monostate, TimeWaiter, FrameWaiter, EndOfFrameWaiter, ConditionWaiter,
+                               std::shared_ptr<EventWaiter>, std::shared_ptr<ICoroutine>, Routine>;
 
     /// No routine: its first step reports the end.
     Routine() = default;

@@ -25,6 +25,9 @@ struct FrameWaiter {
     int f;
 };
 
+/// Pauses a routine of the scene until its frame has been drawn. Elsewhere it is a plain pause.
+struct EndOfFrameWaiter {};
+
 /// Pauses a routine until a condition, tested once a tick, holds.
 class ConditionWaiter {
 public:
