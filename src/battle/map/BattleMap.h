@@ -15,6 +15,7 @@
 
 namespace Quorin {
 
+class PathFinder;
 class SRandom;
 
 /// The grid of a battle: a tile and at most one occupant per cell, and any number of objects that lie on a cell
@@ -72,7 +73,7 @@ public:
 
     /// Hands out the next serial number.
     int ItemIDInMap() { return ++itemInMapIndex; }
-    /// Null clears the cell's occupant. Throws, changing nothing, when another object occupies a cell.
+    /// Places or moves the object; null clears the cell's occupant. Throws, changing nothing, when another object occupies a cell.
     void SetObjAt(int x, int y, BattleMapObj* obj);
     void RemoveObj(BattleMapObj* obj);
     void RemoveObjsAt(int x, int y, bool includingNoPosObj);
@@ -149,6 +150,15 @@ public:
     }
     Targets GetAreaTargets(int cx, int cy, const UnitFilter& filter = nullptr) const;
 
+    /// Calls `act(x, y, Warrior*)` for every unit, a dying one too, at the first cell where the scan meets it.
+    template <class Unit = Warrior, class Act>
+    void ForeachUnitOnce(Act&& act) const {
+        ForeachObjs<Unit>([&](int x, int y, Unit* unit) {
+            const IBigObj* big = unit->SetPos() ? unit->AsBigObj() : nullptr;
+            if (!big || Cell{x, y + big->H - 1} == unit->Pos()) act(x, y, unit);
+        });
+    }
+
     // Living units, each listed once
 
     Warriors GetAllWarriors(const UnitFilter& filter = nullptr) const;
@@ -184,7 +194,6 @@ private:
         BattleMapObj* Obj = nullptr;
         Cell Pos;
     };
-    struct PathFinder;
 
     int Index(int x, int y) const { return x * Height + y; }
     const Square& At(int x, int y) const;
@@ -196,9 +205,8 @@ private:
     static std::array<Cell, 8> CellsAround(int cx, int cy);
 
     void Lay(int x, int y, BattleMapObj* obj);
-    void Lift(std::size_t place);
+    void Lift(Lying& entry);
     void Vacate(BattleMapObj* occupant);
-    void UpdateAnchor(BattleMapObj* occupant) const;
 
     Quorin::MapData mapData;
     int itemInMapIndex = 0;

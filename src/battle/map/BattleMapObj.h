@@ -61,6 +61,15 @@ public:
     bool IsOnMap() const { return onMap; }
 
     virtual const IBigObj* AsBigObj() const { return nullptr; }
+    /// Visits the cells that the object would cover from that anchor, column by column and each from the anchor's row.
+    template <class Visit>
+    void ForBody(Cell at, Visit&& visit) const {
+        const IBigObj* big = AsBigObj();
+        const IBigObj size = big ? *big : IBigObj{1, 1};
+        for (int dx = 0; dx < size.W; ++dx) {
+            for (int dy = 0; dy < size.H; ++dy) visit(Cell{at.X + dx, at.Y - dy});
+        }
+    }
     bool IsKind(ObjKind kind) const { return (kinds & kind) == kind; }
 
 protected:

@@ -244,9 +244,8 @@ private:
     struct RegisteredAI {
         int Team;
         Warrior* Unit;
+        bool operator==(const RegisteredAI&) const = default;
     };
-    struct HPHooks;
-    struct Hits;
 
     void BattleStatusTransfer(std::vector<int> teams);
     void OnAfterPlayerPrepared();
@@ -257,15 +256,9 @@ private:
     Skill* CreateSkill(std::string_view id, Warrior* owner);
     [[noreturn]] static void ThrowWrongClass(std::string_view id);
 
-    static std::optional<int> DecideHPChange(const HPHooks& hooks, Warrior* warrior, int dhp, bool finalDhp,
-                                             Actions& delayed);
     void RemoveDead(Warrior* warrior, Warrior* by, std::string_view reason);
 
-    bool AllowsEquip(const EquipPtr& equip, int team);
-
     bool TakeAim(AttackerWrap& atker, TargetWrap* main, TargetList& additional, Skill* skill);
-    void SplitHits(AttackerWrap& atker, Hits& hits, Skill* skill, Damage type, int damageValue, bool isAttack);
-    void ApplyHit(AttackerWrap& atker, TargetWrap& target);
 
     std::unique_ptr<BattleMap> map;
     std::vector<Owned> owned;

@@ -41,6 +41,18 @@ private:
     bool isSet = false;
 };
 
+/// Raises a hook whose last argument is a permission, granted unless a handler clears it.
+template <class Hook, class... Args>
+bool Allows(const Hook& hook, Args&&... args) {
+    bool allowed = true;
+    hook(args..., allowed);
+    return allowed;
+}
+
+inline void RunAll(const Actions& actions) {
+    for (const auto& action : actions) action();
+}
+
 using DeathAction = std::function<void(Warrior* unit, Warrior* by, std::string_view reason)>;
 
 /// The hooks through which effects, tasks and the stage take part in a battle, each group in the order of firing.

@@ -1,0 +1,113 @@
+#include <utility>
+
+#include "battle/damage/Calculation.h"
+#include "battle/frames/Capabilities.h"
+#include "battle/frames/Skill.h"
+#include "battle/rules/Battle.h"
+#include "battle/units/Warrior.h"
+#include "framework/Assert.h"
+
+namespace Quorin {
+
+namespace {
+
+void Convert(int& from, int& to, int percent) {
+    const int moved = from * percent / 100;
+    from -= moved;
+    to += moved;
+}
+
+} // namespace
+
+void Battle::CalculateDamage(AttackerWrap& atker, TargetWrap& target, Skill* skill) {
+    Warrior* const attacker = atker.Attacker;
+    DamageMap basic;
+    const auto* direct = As<ISkillWithDirectDamage>(skill);
+    if (const auto* numbers = direct ? As<ISkillWithAXY>(skill) : nullptr) {
+        basic[direct->DamageType] = Calculation::CalcBasicAttackByAXY(attacker, numbers);
+    } else if (direct && Is<ISkillSpecialCalculate>(skill)) {
+        basic[direct->DamageType] = Calculation::SpecialCalculate(attacker, skill);
+    } else {
+        FC::Assert(!skill || Is<ICounterStrike>(skill), [&] { return "unexpected normal skill: " + skill->ID; });
+        basic[attacker->AttackDamageType()] = attacker->BasicAttackValue();
+        AfterGetNormalAttackDamage(attacker, target.Target, basic);
+    }
+    ExtraBasicDamageByAttack(attacker, target.Target, basic);
+
+    if (atker.IsAOE) CalculateAOE(atker, target);
+    if (target.IsSpurt) {
+        CalculateSpurt(atker, target);
+        target.Multis.push_back(target.Spurt - 100);
+    }
+    CalculateDamageWithBasicAttacks(atker, target, basic, skill);
+}
+
+void Battle::CalculateDamage(AttackerWrap& atker, TargetWrap& target, Damage type, int basicDamage) {
+    DamageMap basic;
+    basic[type] = basicDamage;
+    if (atker.IsAOE) CalculateAOE(atker, target);
+    CalculateDamageWithBasicAttacks(atker, target, basic, nullptr);
+}
+
+void Battle::CalculateDamageWithBasicAttacks(AttackerWrap& atker, TargetWrap& target, DamageMap basic, Skill* skill) {
+    Warrior* const attacker = atker.Attacker;
+    Warrior* const defender = target.Target;
+
+    Conversions conversions;
+    AfterCalculateBasicDamage(attacker, defender, conversions);
+    Convert(basic.Physic, basic.Magic, conversions.PhysicToMagic);
+    Convert(basic.Physic, basic.Chaos, conversions.PhysicToChaos);
+    Convert(basic.Magic, basic.Chaos, conversions.MagicToChaos);
+    Convert(basic.Magic, basic.Physic, conversions.MagicToPhysic);
+    ExtraBasicDamage(attacker, defender, basic);
+
+    BeforeCalculateDamageAddFlags(atker, target);
+    int crit = 0;
+    if (atker.Has(Flag::CriticalAttack) || target.Has(Flag::CriticalAttack)) {
+        crit = attacker->Crit;
+        BeforeCalculateDamageCrit(atker, target, crit);
+        AfterCalculateDamageCrit(atker, target, crit);
+    }
+
+    const FlagSet attackerFlags = atker.Flags;
+    Modifiers dealt{atker.Multis, atker.AddMultis};
+    if (crit > 0) dealt.Multis.insert(dealt.Multis.begin(), crit);
+    CalculateAttackerMultis(attacker, defender, dealt, attackerFlags, basic);
+    CalculateAttackerMultisBySkill(attacker, dealt.Multis, skill);
+
+    Modifiers taken{target.Multis, target.AddMultis};
+    DamageMap armAndRes{defender->TotalARM(), defender->TotalRES(), 0};
+    CalculateTargetMultis(attacker, defender, taken, target.Flags, armAndRes);
+    DamageMap scale{100, 100, 0};
+    CalculateArmAndResAddScale(attacker, defender, scale);
+    for (const Damage type : DamageTypes) armAndRes[type] = armAndRes[type] * scale[type] / 100;
+
+    BeforeCalculateDamageFinal(attacker, defender, basic, armAndRes, skill, attackerFlags, target.Flags);
+    target.Damages = Calculation::CalcDamage(basic, dealt, armAndRes, taken);
+    AfterCalculateDamage(attacker, defender, target.Damages);
+    AfterCalculateDamageFinal(atker, target, basic, armAndRes, skill, attackerFlags, target.Flags);
+}
+
+HitChange Battle::CalculateDhpAndDes(Warrior* attacker, Warrior* target, DamageMap& damage, bool resetSimulateData,
+                                     bool isAttack) {
+    if (resetSimulateData) target->GetSimulateData();
+    PerDamage<bool> straightToHP{.Chaos = true};
+    BeforeCalculateDhpAndDes(attacker, target, damage, straightToHP);
+    BeforeCalculateDhpAndDesWhetherAttack(attacker, target, damage, straightToHP, isAttack);
+
+    int direct = 0;
+    int shieldable = 0;
+    for (const Damage type : DamageTypes) (straightToHP[type] ? direct : shieldable) += damage[type];
+
+    int& shield = target->simulateES;
+    if (shield < 0) return {-direct, -shieldable};
+    if (shield == 0) return {-direct - shieldable, 0};
+    if (shield >= shieldable) {
+        shield -= shieldable;
+        return {-direct, -shieldable};
+    }
+    // A shield that breaks loses its real value, even if an earlier hit of this attack has already worn it down.
+    return {-direct - (shieldable - std::exchange(shield, 0)), -target->ES};
+}
+
+} // namespace Quorin

@@ -1,0 +1,19 @@
+#include "battle/factories/EffectRegistry.h"
+
+#include "battle/damage/CounterAttack.h"
+
+namespace Quorin {
+
+Distances DecodeRange(int digits) {
+    Distances distances;
+    for (int distance = 1; digits > 0; digits /= 10, ++distance) {
+        if (digits % 10 != 0) distances.push_back(distance);
+    }
+    return distances;
+}
+
+EffectRegistry::EffectRegistry() {
+    Skills.Add<CounterAttack>("CounterAttack").Param("FinalDamageFact", &CounterAttack::FinalDamageFact);
+}
+
+} // namespace Quorin

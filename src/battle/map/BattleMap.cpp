@@ -1,0 +1,168 @@
+#include "battle/map/BattleMap.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "battle/map/PathFinder.h"
+#include "battle/rules/Battle.h"
+#include "battle/units/Warrior.h"
+#include "framework/Assert.h"
+#include "framework/Log.h"
+
+namespace Quorin {
+
+BattleMap::BattleMap(int width, int height, const TileFunction& tiles)
+    : Width(width),
+      Height(height),
+      squares(static_cast<std::size_t>(width * height)),
+      pathFinder(std::make_unique<PathFinder>(*this)) {
+    if (tiles) ResetTiles(tiles);
+}
+
+BattleMap::~BattleMap() = default;
+
+const BattleMap::Square& BattleMap::At(int x, int y) const {
+    if (!InArea(x, y)) throw std::out_of_range(fmt::format("the cell is outside the map: {}, {}", x, y));
+    return squares[Index(x, y)];
+}
+
+BattleMap::Square& BattleMap::At(int x, int y) {
+    return const_cast<Square&>(std::as_const(*this).At(x, y));
+}
+
+void BattleMap::SetMapData(Quorin::MapData data) {
+    FC::Assert(data.tiles.size() <= squares.size(), "the map file has more tiles than the map has cells");
+    mapData = std::move(data);
+    for (int i = 0; i < std::ssize(mapData.tiles); ++i) SetTile(i % Width, i / Width, mapData.tiles[i]);
+}
+
+void BattleMap::ResetTiles(const TileFunction& tiles) {
+    for (int x = 0; x < Width; ++x) {
+        for (int y = 0; y < Height; ++y) SetTile(x, y, tiles(x, y));
+    }
+}
+
+bool BattleMap::IsTileRespawnForChamp(int x, int y) const {
+    return std::ranges::count(mapData.RespawnForChamp, std::array{x, y}) > 0;
+}
+
+bool BattleMap::IsTileRespawnForEnemy(int x, int y) const {
+    return std::ranges::count(mapData.RespawnForEnemy, std::array{x, y}) > 0;
+}
+
+void BattleMap::RandomSpawnPositions() {
+    FC::Assert(Battle != nullptr, "the map has no battle");
+    RandomRespawnPlace(mapData.RespawnForChamp, Battle->SRand);
+    RandomRespawnPlace(mapData.RespawnForEnemy, Battle->SRand);
+}
+
+void BattleMap::RandomRespawnPlace(StartCells& cells, SRandom& random) {
+    const int count = static_cast<int>(cells.size());
+    // Unlike `NextIndex`, this form draws even for a single cell.
+    for (auto& cell : cells) std::swap(cell, cells[std::clamp(random.Next(count), 0, count - 1)]);
+}
+
+void BattleMap::SetObjAt(int x, int y, BattleMapObj* obj) {
+    if (!obj) return RemoveObjsAt(x, y, false);
+    if (!obj->SetPos()) return Lay(x, y, obj);
+
+    obj->ForBody({x, y}, [&](Cell cell) {
+        const BattleMapObj* occupant = At(cell.X, cell.Y).Occupant;
+        FC::Assert(!occupant || occupant == obj,
+                   [&] { return fmt::format("position has already be occupied: {}, {}", x, y); });
+    });
+    if (obj->onMap) Vacate(obj);
+    obj->ForBody({x, y}, [&](Cell cell) { At(cell.X, cell.Y).Occupant = obj; });
+    obj->onMap = true;
+    obj->anchor = {x, y};
+}
+
+void BattleMap::RemoveObj(BattleMapObj* obj) {
+    if (!obj) return Log::Info("you are trying to remove a null obj");
+    FC::Assert(obj->HasBattle() && &obj->Map() == this, "the warrior is not in the map");
+    if (obj->SetPos()) {
+        Vacate(obj);
+    } else {
+        RemoveObjWithoutPos(obj);
+    }
+}
+
+void BattleMap::RemoveObjsAt(int x, int y, bool includingNoPosObj) {
+    if (BattleMapObj* occupant = At(x, y).Occupant) Vacate(occupant);
+    if (includingNoPosObj) RemoveAllObjWithoutPosAt(x, y);
+}
+
+void BattleMap::RemoveObjWithoutPos(BattleMapObj* obj) {
+    const auto entry = std::ranges::find(objsWithoutSettingPos, obj, &Lying::Obj);
+    if (obj && entry != objsWithoutSettingPos.end()) Lift(*entry);
+}
+
+void BattleMap::RemoveAllObjWithoutPosAt(int x, int y) {
+    for (Lying& entry : objsWithoutSettingPos) {
+        if (entry.Obj && entry.Pos == Cell{x, y}) Lift(entry);
+    }
+}
+
+void BattleMap::Lay(int x, int y, BattleMapObj* obj) {
+    Square& square = At(x, y);
+    // An object that is already there frees its place and takes the same one again.
+    RemoveObjWithoutPos(obj);
+    if (freedPlaces.empty()) {
+        objsWithoutSettingPos.push_back({obj, {x, y}});
+    } else {
+        objsWithoutSettingPos[freedPlaces.back()] = {obj, {x, y}};
+        freedPlaces.pop_back();
+    }
+    ++square.LyingCount;
+    obj->onMap = true;
+    obj->anchor = {x, y};
+}
+
+void BattleMap::Lift(Lying& entry) {
+    --At(entry.Pos.X, entry.Pos.Y).LyingCount;
+    std::exchange(entry.Obj, nullptr)->onMap = false;
+    freedPlaces.push_back(static_cast<std::size_t>(&entry - objsWithoutSettingPos.data()));
+}
+
+void BattleMap::Vacate(BattleMapObj* occupant) {
+    for (Square& square : squares) {
+        if (square.Occupant == occupant) square.Occupant = nullptr;
+    }
+    occupant->onMap = false;
+}
+
+bool BattleMap::FindXY(const BattleMapObj* obj, int& x, int& y) const {
+    FC::Assert(obj != nullptr, "the target should not be null");
+    FC::Assert(obj->HasBattle() && &obj->Map() == this, [&] { return "the obj is not in the map : " + obj->ID; });
+    x = obj->onMap ? obj->anchor.X : Width;
+    y = obj->onMap ? obj->anchor.Y : 0;
+    return obj->onMap;
+}
+
+bool BattleMap::WalkableAt(int x, int y, TileType tileMask) const {
+    if (!InArea(x, y)) return false;
+    const Square& square = squares[Index(x, y)];
+    return !square.Occupant && Matches(square.Tile, tileMask);
+}
+
+bool BattleMap::WalkablePass(int x, int y, TileType tileMask, int team) const {
+    if (!InArea(x, y)) return false;
+    const Square& square = squares[Index(x, y)];
+    const auto* unit = As<Warrior>(square.Occupant);
+    return Matches(square.Tile, tileMask) && (!square.Occupant || (unit && unit->Team == team));
+}
+
+bool BattleMap::CheckSpareSpaceWithTeam(int cx, int cy, TileType tileMask, int team, int tx, int ty) const {
+    return cx == tx && cy == ty ? WalkableAt(cx, cy, tileMask) : WalkablePass(cx, cy, tileMask, team);
+}
+
+Path BattleMap::FindPath(int fx, int fy, int tx, int ty, int maxSteps, TileType tileMask, int team) const {
+    Path path = pathFinder->Search(fx, fy, {maxSteps, tileMask, team, tx, ty});
+    while (!path.empty() && !WalkableAt(path[path.size() - 2], path.back(), tileMask)) path.resize(path.size() - 2);
+    return path;
+}
+
+} // namespace Quorin

@@ -1,0 +1,94 @@
+#include "battle/map/BattleMap.h"
+#include "battle/units/Hero.h"
+#include "framework/grid/Walks.h"
+
+namespace Quorin {
+
+namespace {
+
+bool LivesAndPasses(Warrior* unit, const UnitFilter& filter) {
+    return !unit->IsDead() && (!filter || filter(unit));
+}
+
+} // namespace
+
+BattleMapObj* BattleMap::FindAt(int x, int y, ObjKind kind) const {
+    if (!InArea(x, y)) return nullptr;
+    if (BattleMapObj* part = FindLyingAt(x, y, BossPartKind); part && part->IsKind(kind)) return part;
+    if (BattleMapObj* occupant = OccupantAt(x, y); occupant && occupant->IsKind(kind)) return occupant;
+    return FindLyingAt(x, y, kind);
+}
+
+BattleMapObj* BattleMap::FindLyingAt(int x, int y, ObjKind kind) const {
+    if (!InArea(x, y) || squares[Index(x, y)].LyingCount == 0) return nullptr;
+    for (const Lying& entry : objsWithoutSettingPos) {
+        if (entry.Obj && entry.Pos == Cell{x, y} && entry.Obj->IsKind(kind)) return entry.Obj;
+    }
+    return nullptr;
+}
+
+BattleMapObj* BattleMap::FindByID(int idInMap, ObjKind kind) const {
+    BattleMapObj* found = nullptr;
+    if (idInMap < 0) return found;
+    ForeachObjs([&](int, int, BattleMapObj* obj) {
+        if (obj->IDInMap == idInMap && obj->IsKind(kind)) found = obj;
+    });
+    return found;
+}
+
+std::array<Cell, 8> BattleMap::CellsAround(int cx, int cy) {
+    std::array<Cell, 8> cells;
+    FC::SquareFor(cx, cy, 1, [next = cells.begin()](int x, int y) mutable { *next++ = {x, y}; });
+    return cells;
+}
+
+Targets BattleMap::GetAreaTargets(int cx, int cy, const UnitFilter& filter) const {
+    Targets targets;
+    for (const auto [x, y] : CellsAround(cx, cy)) {
+        if (Warrior* unit = GetAt(x, y); unit && (!filter || filter(unit))) targets.push_back({unit, x, y});
+    }
+    return targets;
+}
+
+Warriors BattleMap::GetAllWarriors(const UnitFilter& filter) const {
+    Warriors units;
+    ForeachUnitOnce([&](int, int, Warrior* unit) {
+        if (LivesAndPasses(unit, filter)) units.push_back(unit);
+    });
+    return units;
+}
+
+Warriors BattleMap::GetAllWarriorsOfTeam(int team, const UnitFilter& filter) const {
+    return GetAllWarriors([&](Warrior* unit) { return unit->Team == team && (!filter || filter(unit)); });
+}
+
+std::vector<Hero*> BattleMap::GetAllHerosOfTeam(int team, const UnitFilter& filter) const {
+    std::vector<Hero*> heroes;
+    ForeachUnitOnce<Hero>([&](int, int, Hero* hero) {
+        if (hero->Team == team && LivesAndPasses(hero, filter)) heroes.push_back(hero);
+    });
+    return heroes;
+}
+
+Targets BattleMap::GetAllTargetInfo(const UnitFilter& filter) const {
+    Targets targets;
+    ForeachUnitOnce([&](int x, int y, Warrior* unit) {
+        if (LivesAndPasses(unit, filter)) targets.push_back({unit, x, y});
+    });
+    return targets;
+}
+
+std::optional<TargetInfo> BattleMap::FindNearestTarget(const Warrior* warrior) const {
+    std::optional<TargetInfo> nearest;
+    int shortest = 0;
+    ForeachObjs<Warrior>([&](int x, int y, Warrior* unit) {
+        if (unit->IsDead() || unit->Team == warrior->Team) return;
+        const int distance = warrior->MinDist(x, y);
+        if (nearest && distance >= shortest) return;
+        nearest = {unit, x, y};
+        shortest = distance;
+    });
+    return nearest;
+}
+
+} // namespace Quorin

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/Forward.h"
+#include "battle/map/Cell.h"
+#include "data/TileType.h"
+#include "framework/grid/SpatialAStar.h"
+
+namespace Quorin {
+
+/// Who is walking where.
+struct FindPathData {
+    int maxSteps = 0;
+    TileType tileMask{};
+    int Team = 0;
+    int tx = 0;
+    int ty = 0;
+};
+
+/// A map's four-neighbour search, built once with it.
+class PathFinder {
+public:
+    explicit PathFinder(const BattleMap& map);
+
+    /// The first `maxSteps` cells of the way to the target, or to the nearest cell that can be reached.
+    Path Search(int fx, int fy, const FindPathData& walk);
+
+private:
+    struct PathNode {
+        const BattleMap* Map;
+        Cell Pos;
+
+        bool IsWalkable(const FindPathData& walk) const;
+    };
+    using AStar = SpatialAStar<PathNode, FindPathData>;
+
+    AStar::Grid BuildNodes(const BattleMap& map);
+
+    std::vector<PathNode> pathNodes;
+    AStar search;
+};
+
+} // namespace Quorin

@@ -1,0 +1,138 @@
+#include "battle/rules/Battle.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "battle/ai/AIUtils.h"
+#include "battle/rules/TurnRules.h"
+#include "battle/units/Warrior.h"
+#include "framework/Assert.h"
+
+namespace Quorin {
+
+Battle::Battle(std::unique_ptr<BattleMap> map, int randomSeed) : SRand(randomSeed) {
+    SetMap(std::move(map));
+}
+
+Battle::~Battle() = default;
+
+std::unique_ptr<BattleMap> Battle::SetMap(std::unique_ptr<BattleMap> newMap) {
+    FC::Assert(newMap != nullptr, "a battle needs a map");
+    if (map) map->Battle = nullptr;
+    newMap->Battle = this;
+    return std::exchange(map, std::move(newMap));
+}
+
+Battle& Battle::Build(std::vector<int> players) {
+    BattleStatusTransfer(std::move(players));
+    AddBuff(Make<Quorin::ResetES>(*this));
+    AddBuff(Make<ResetActionFlag>(*this));
+    return *this;
+}
+
+void Battle::BattleStatusTransfer(std::vector<int> teams) {
+    players = std::move(teams);
+    RefillPlayerSeq();
+    AfterPlayerPrepared.Add(this, &Battle::OnAfterPlayerPrepared);
+}
+
+void Battle::RefillPlayerSeq() {
+    playerSeq.push_back(Teams::Bookkeeping);
+    playerSeq.insert(playerSeq.end(), players.begin(), players.end());
+}
+
+void Battle::PlayerPrepared(int team) {
+    BeforePlayerPrepared(team);
+    PlayerPreparedImpl(team);
+    OnPlayerPrepared(team);
+    AfterPlayerPrepared(team);
+}
+
+void Battle::OnAfterPlayerPrepared() {
+    if (AllPrepared()) StartNextRound(playerSeq.front());
+}
+
+void Battle::PlayerCanceled(int team) {
+    BeforePlayerCanceled(team);
+    OnPlayerCanceled(team);
+    AfterPlayerCanceled(team);
+}
+
+void Battle::StartNextRound(int team) {
+    if (Finished) return;
+    CurrentTeam = ActionTeam = team;
+    if (team == Teams::Bookkeeping) ++RoundNum;
+
+    BeforeStartNextRound1(team);
+    StartNextRoundGenCard(team);
+    BeforeStartNextRound2(team);
+    Observer->ResetOnTurn();
+    OnNextRoundStarted(team);
+    BeforeStartNextRound3(team);
+    BeforeStartNextRoundChanneling(team);
+
+    RunAIs(team, &WarriorAI::ActFirst);
+    if (!Finished) AfterStartNextRound(team);
+}
+
+void Battle::ActionDone(int team) {
+    PreActionDone(team);
+    BeforeActionDone(team);
+    OnActionDone(team, AvailableCards);
+    RunAIs(team, &WarriorAI::ActLast);
+    ResetActionDone(team);
+    AfterActionDone(team);
+    if (!CheckFinished()) Move2NextPlayer(team);
+}
+
+void Battle::Move2NextPlayer(int lastPlayer) {
+    FC::Assert(!playerSeq.empty() && playerSeq.front() == lastPlayer, [&] {
+        std::string message = "the player at pos:0 is not the next player, current seq : ";
+        for (const int team : playerSeq) message += fmt::format("{}, ", team);
+        return message;
+    });
+    playerSeq.erase(playerSeq.begin());
+    if (playerSeq.empty()) RefillPlayerSeq();
+    StartNextRound(playerSeq.front());
+}
+
+void Battle::SetWarriorActionDoneState(Warrior* warrior, bool done) {
+    if (!done) Observer->ResetOnAct();
+    if (!warrior->IsDead() && warrior->IsOnMap()) {
+        PreWarriorActionDoneState(warrior, done);
+        warrior->ActionDone = done;
+        warrior->MovingPath.clear();
+        OnSetWarriorActionDoneState(warrior, done);
+        AfterSetWarriorActionDoneState(warrior, done);
+    }
+    AfterSetWarriorActionDoneState_WhetherDie(warrior, done);
+}
+
+void Battle::KillAll(int team) {
+    for (Warrior* unit : Map().GetAllWarriorsOfTeam(team)) Force2Die(unit);
+}
+
+void Battle::ResetWarriorAI(Warrior* warrior) {
+    const RegisteredAI entry{warrior->Team, warrior};
+    if (std::ranges::find(ais, entry) == ais.end()) ais.push_back(entry);
+}
+
+std::vector<WarriorAI*> Battle::AIs(int team) const {
+    std::vector<WarriorAI*> found;
+    for (const RegisteredAI& entry : ais) {
+        if (entry.Team == team && entry.Unit->AI) found.push_back(entry.Unit->AI.get());
+    }
+    return found;
+}
+
+void Battle::RunAIs(int team, std::function<void()> WarriorAI::*action) {
+    std::vector<WarriorAI*> order = AIs(team);
+    if (order.empty()) return;
+    AIUtils::Resort(order);
+    for (const WarriorAI* ai : order) {
+        if (ai->Owner->IsOnMap() && !Finished && ai->*action) (ai->*action)();
+    }
+}
+
+} // namespace Quorin
