@@ -73,7 +73,8 @@ public:
 
     /// Hands out the next serial number.
     int ItemIDInMap() { return ++itemInMapIndex; }
-    /// Places or moves the object; null clears the cell's occupant. Throws, changing nothing, when another object occupies a cell.
+    /// Places or moves the object; null clears the cell's occupant. Throws, changing nothing, when another object
+    /// occupies a cell.
     void SetObjAt(int x, int y, BattleMapObj* obj);
     void RemoveObj(BattleMapObj* obj);
     void RemoveObjsAt(int x, int y, bool includingNoPosObj);

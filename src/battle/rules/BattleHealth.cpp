@@ -46,8 +46,8 @@ std::optional<int> DecideHPChange(const HPHooks& hooks, Warrior* warrior, int dh
 } // namespace
 
 void Battle::AddHP(Warrior* warrior, int dhp, Warrior* by, bool finalDhp, std::string_view reason) {
-    const HPHooks hooks{PrepareAddHPIfTransform, PrepareAddHPBasic, PrepareAddHPMulti,
-                        FixAddHPNum, IfUntreatable, PrepareAddHPFinal};
+    const HPHooks hooks{PrepareAddHPIfTransform, PrepareAddHPBasic, PrepareAddHPMulti, FixAddHPNum,
+                        IfUntreatable,           PrepareAddHPFinal};
     Actions delayed;
     const auto decided = DecideHPChange(hooks, warrior, dhp, finalDhp, delayed);
     if (!decided) return RunAll(delayed);
@@ -69,8 +69,8 @@ void Battle::AddHP(Warrior* warrior, int dhp, Warrior* by, bool finalDhp, std::s
 }
 
 int Battle::SimulateAddHP(Warrior* warrior, int dhp, Warrior*, bool finalDhp) {
-    const HPHooks hooks{SimPrepareAddHPIfTransform, SimPrepareAddHPBasic, SimPrepareAddHPMulti,
-                        SimFixAddHPNum, SimIfUntreatable, SimPrepareAddHPFinal};
+    const HPHooks hooks{SimPrepareAddHPIfTransform, SimPrepareAddHPBasic, SimPrepareAddHPMulti, SimFixAddHPNum,
+                        SimIfUntreatable,           SimPrepareAddHPFinal};
     Actions neverRun;
     return DecideHPChange(hooks, warrior, dhp, finalDhp, neverRun).value_or(0);
 }

@@ -10,8 +10,9 @@ namespace Quorin {
 
 void HeroAttrs::Set(std::string_view name, int value) {
     static constexpr std::pair<std::string_view, int HeroAttrs::*> fields[] = {
-        {"MaxHP", &HeroAttrs::MaxHP}, {"HP", &HeroAttrs::HP}, {"MaxES", &HeroAttrs::MaxES}, {"ATK", &HeroAttrs::ATK},
-        {"POW", &HeroAttrs::POW}, {"ARM", &HeroAttrs::ARM}, {"RES", &HeroAttrs::RES}, {"Crit", &HeroAttrs::Crit}};
+        {"MaxHP", &HeroAttrs::MaxHP}, {"HP", &HeroAttrs::HP},    {"MaxES", &HeroAttrs::MaxES},
+        {"ATK", &HeroAttrs::ATK},     {"POW", &HeroAttrs::POW},  {"ARM", &HeroAttrs::ARM},
+        {"RES", &HeroAttrs::RES},     {"Crit", &HeroAttrs::Crit}};
     for (const auto& [known, field] : fields) {
         if (known != name) continue;
         this->*field = value;
