@@ -21,3 +21,4 @@ endfunction()
 
 add_custom_target(media ALL)
 quorin_media(art art/*.mjs assets/*)
+quorin_media(sound sound/*.mjs art/pipeline/jobs.mjs)

@@ -15,6 +15,8 @@ struct Sprite {
     float Density = 1;
     /// The rim that keeps its size when an image stretches the sprite. None: the whole sprite stretches.
     Insets Border;
+    /// The point that a sprite in the world has on its node, as a fraction from its bottom left corner.
+    Vector2 Pivot{0.5f, 0.5f};
 
     static Sprite Whole(TextureRef texture, float density = 1, Insets border = {});
 

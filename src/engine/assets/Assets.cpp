@@ -1,0 +1,164 @@
+#include "engine/assets/Assets.h"
+
+#include <typeinfo>
+#include <utility>
+
+#include "engine/animation/SkeletonData.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/Guarded.h"
+#include "engine/scene/Scene.h"
+#include "framework/Files.h"
+
+namespace Quorin {
+namespace {
+
+template <class T>
+constexpr auto KindOf = std::is_same_v<T, SkeletonData> ? MediaIndex::Kind::Skeleton
+                        : std::is_same_v<T, AudioClip>  ? MediaIndex::Kind::Sound
+                                                        : MediaIndex::Kind::Picture;
+
+std::size_t BytesOf(const Texture& texture) {
+    return texture.Picture().Pixels.size() * sizeof(Pixel);
+}
+
+} // namespace
+
+Assets::Assets(Scene& scene, const std::filesystem::path& mediaFolder, std::size_t spareBytes)
+    : Index(mediaFolder), scene(scene), spareBytes(spareBytes) {
+    scene.FindSprite = [this](std::string_view key) { return Load<Sprite>(key); };
+    subscriptions.Listen(scene.FrameBegan, this, &Assets::OnFrameBegan);
+}
+
+Assets::~Assets() {
+    scene.FindSprite = nullptr;
+}
+
+template <class T, class Create>
+Assets::Ref<T> Assets::Cached(const std::filesystem::path& file, Create create) {
+    auto& cached = cache[typeid(T).name() + file.string()];
+    if (const auto asset = cached.lock()) return std::static_pointer_cast<const T>(asset);
+    const Ref<T> asset = create();
+    cached = asset;
+    return asset;
+}
+
+Assets::Ref<Texture> Assets::TextureFile(const std::filesystem::path& file) {
+    return Cached<Texture>(file, [&] {
+        const auto texture = Texture::Create(Bitmap::Load(file));
+        KeepSpare(texture, BytesOf(*texture));
+        return texture;
+    });
+}
+
+template <>
+Assets::Ref<Texture> Assets::Make(const MediaIndex::Entry& entry) {
+    return TextureFile(entry.File);
+}
+
+template <>
+Assets::Ref<Sprite> Assets::Make(const MediaIndex::Entry& entry) {
+    return Cached<Sprite>(entry.File, [&] {
+        auto sprite = std::make_shared<Sprite>(Sprite::Whole(TextureFile(entry.File), entry.Density, entry.Border));
+        sprite->Pivot = entry.Pivot;
+        return sprite;
+    });
+}
+
+template <>
+Assets::Ref<AudioClip> Assets::Make(const MediaIndex::Entry& entry) {
+    return Cached<AudioClip>(entry.File, [&] {
+        return std::make_shared<AudioClip>(AudioClip{entry.Key, entry.File, entry.Length});
+    });
+}
+
+template <>
+Assets::Ref<SkeletonData> Assets::Make(const MediaIndex::Entry& entry) {
+    // By key: the aliases of a skeleton share its atlas, but each knows itself by the key it was asked for.
+    return Cached<SkeletonData>(entry.Key, [&] {
+        const auto text = Files::ReadText(entry.File).value_or("");
+        const auto data = std::make_shared<SkeletonData>(SkeletonData::Parse(entry.Key, text));
+        const auto atlas = TextureFile(entry.Atlas);
+        std::size_t bytes = BytesOf(*atlas);
+        for (auto& part : data->Parts) {
+            if (!part.AtlasRegion.Empty()) part.Picture = {atlas, part.AtlasRegion};
+            const auto sprite = part.PictureKey.empty() ? nullptr : Load<Sprite>(part.PictureKey);
+            if (!sprite) continue;
+            part.Picture = *sprite;
+            part.Area = Rect::At(-sprite->Pivot * sprite->Size(), sprite->Size());
+            bytes += BytesOf(*sprite->Texture);
+        }
+        KeepSpare(data, bytes);
+        return data;
+    });
+}
+
+template <class T>
+Assets::Ref<T> Assets::Load(std::string_view key) {
+    std::string reason = "no such asset";
+    try {
+        if (const auto* entry = Index.Find(KindOf<T>, key)) return Make<T>(*entry);
+    } catch (const std::runtime_error& error) {
+        reason = error.what();
+    }
+    Failed(key, reason);
+    return nullptr;
+}
+
+template <>
+Assets::Ref<SpriteAtlas> Assets::Load<SpriteAtlas>(std::string_view key) {
+    auto atlas = std::make_shared<SpriteAtlas>();
+    for (const auto* entry : Index.FindAll(MediaIndex::Kind::Picture, key))
+        atlas->Sprites[entry->Key.substr(entry->Key.rfind('/') + 1)] = Load<Sprite>(entry->Key);
+    if (!atlas->Sprites.empty()) return atlas;
+    Failed(key, "no picture has this label");
+    return nullptr;
+}
+
+template <class T>
+std::vector<Assets::Ref<T>> Assets::LoadAll(std::string_view keyOrLabel) {
+    std::vector<Ref<T>> assets;
+    for (const auto* entry : Index.FindAll(KindOf<T>, keyOrLabel)) {
+        if (auto asset = Load<T>(entry->Key)) assets.push_back(std::move(asset));
+    }
+    if (assets.empty()) Failed(keyOrLabel, "nothing has this key or label");
+    return assets;
+}
+
+template Assets::Ref<Sprite> Assets::Load(std::string_view);
+template Assets::Ref<Texture> Assets::Load(std::string_view);
+template Assets::Ref<SkeletonData> Assets::Load(std::string_view);
+template Assets::Ref<AudioClip> Assets::Load(std::string_view);
+template std::vector<Assets::Ref<Sprite>> Assets::LoadAll(std::string_view);
+template std::vector<Assets::Ref<Texture>> Assets::LoadAll(std::string_view);
+template std::vector<Assets::Ref<SkeletonData>> Assets::LoadAll(std::string_view);
+template std::vector<Assets::Ref<AudioClip>> Assets::LoadAll(std::string_view);
+
+void Assets::KeepSpare(std::shared_ptr<const void> asset, std::size_t bytes) {
+    spares.push_back({std::move(asset), bytes});
+    for (spareBytesUsed += bytes; spareBytesUsed > spareBytes; spares.pop_front())
+        spareBytesUsed -= spares.front().Bytes;
+}
+
+void Assets::Hold(Mortal& owner, std::shared_ptr<const void> asset) {
+    const auto same = [&](const Holding& held) { return held.Asset == asset && held.Owner.Get() == &owner; };
+    if (asset && std::ranges::none_of(holdings, same)) holdings.push_back({&owner, std::move(asset)});
+}
+
+void Assets::Release(const Mortal& owner) {
+    std::erase_if(holdings, [&](const Holding& held) { return held.Owner.Get() == &owner; });
+}
+
+void Assets::Request(Mortal& owner, std::function<void()> deliver) {
+    requests.push_back({&owner, std::move(deliver)});
+}
+
+void Assets::OnFrameBegan() {
+    for (const Pending& request : std::exchange(requests, {})) {
+        if (request.Owner) Guarded(request.Deliver);
+    }
+    // Only now, so that what one screen hands over to the next is not decoded again.
+    std::erase_if(holdings, [](const Holding& held) { return !held.Owner; });
+}
+
+} // namespace Quorin

@@ -1,0 +1,134 @@
+#include "engine/assets/Assets.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/animation/FilmPlayer.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/Painter.h"
+#include "engine/scene/Scene.h"
+#include "framework/Files.h"
+#include "support/common/CapturedLog.h"
+#include "support/common/TemporaryFolder.h"
+
+namespace Quorin {
+namespace {
+
+using testing::ElementsAre;
+
+struct SmallMedia : TemporaryFolder {
+    SmallMedia() {
+        const auto write = [this](const char* name, std::string_view text) {
+            Files::Replace(Path / name, text, Files::Durability::Cached);
+        };
+        Bitmap(8, 4).SavePng(Path / "a.png");
+        Bitmap(2, 2).SavePng(Path / "b.png");
+        write("broken.png", "not a picture");
+        write("pictures.json", R"({
+          "Icon/A": {"file": "a.png", "density": 2, "pivot": [0.25, 1], "border": [1, 2, 3, 4], "labels": ["icons"]},
+          "Icon/B": {"file": "b.png", "labels": ["icons"]},
+          "Icon/Broken": {"file": "broken.png", "labels": ["icons"]}})");
+        write("sounds.json",
+              R"({"Music/Intro": {"file": "intro.ogg", "length": 2}, "Sound/sound_x": {"file": "x.ogg"}})");
+        write("skeletons.json", R"({"Film": {"file": "film.json", "atlas": "b.png"}})");
+        write("film.json", R"({
+          "parts": [{"name": "sky", "picture": "Icon/A"}], "bones": [{"name": "root"}],
+          "slots": [{"name": "sky", "bone": "root", "part": "sky"}],
+          "animations": {"default": {"duration": 2, "events": [[0, "music_Intro"], [1, "sound_x"]]}}})");
+    }
+};
+
+struct AssetsTest : testing::Test {
+    SmallMedia media;
+    CapturedLog log;
+    Audio audio{Audio::Output::None};
+    Scene scene;
+    Assets assets{scene, media.Path, 0};
+    Node& owner = scene.Root().AddChild();
+};
+
+TEST_F(AssetsTest, LoadsByKeyOrLabelAndSharesWhatIsLoaded) {
+    const auto sprite = assets.Load<Sprite>("Icon/A.png");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->Size(), (Vector2{4, 2}));
+    EXPECT_EQ(sprite->Pivot, (Vector2{0.25f, 0}));
+    EXPECT_EQ(sprite->Border, Insets(1, 2, 3, 4));
+    EXPECT_EQ(scene.FindSprite("Icon/A"), sprite);
+    EXPECT_EQ(assets.Load<Texture>("Icon/A"), sprite->Texture);
+    EXPECT_EQ(assets.Load<SpriteAtlas>("icons")->GetSprite("A"), sprite);
+    EXPECT_THAT(assets.LoadAll<Sprite>("icons"), ElementsAre(sprite, testing::NotNull()));
+    EXPECT_EQ(assets.Load<SkeletonData>("Film_SkeletonData.asset")->Parts[0].Area, (Rect{{-1, 0}, {3, 2}}));
+}
+
+TEST_F(AssetsTest, WhatIsMissingOrBrokenIsNullAndOnlyRaisesTheEvent) {
+    std::vector<std::string> failed;
+    assets.Failed.Add(this, [&](std::string_view key) { failed.emplace_back(key); });
+    EXPECT_FALSE(assets.Load<Sprite>(".png"));
+    EXPECT_FALSE(assets.Load<Sprite>("Icon/Broken"));
+    EXPECT_FALSE(assets.Load<AudioClip>("Icon/A"));
+    EXPECT_FALSE(assets.Load<SpriteAtlas>("none"));
+    EXPECT_THAT(failed, ElementsAre(".png", "Icon/Broken", "Icon/A", "none"));
+    EXPECT_TRUE(log.Errors.empty() && log.Warnings.empty() && log.Messages.empty());
+}
+
+TEST_F(AssetsTest, CallsBackNextFrameInOrderUnlessTheOwnerIsGone) {
+    Node& doomed = scene.Root().AddChild();
+    std::vector<std::string> calls;
+    assets.LoadLater<Sprite>("Missing", owner, [&](const SpriteRef& sprite) {
+        calls.push_back(sprite ? "found" : "missing");
+        assets.LoadLater<Sprite>("Icon/A", owner, [&](auto) { calls.push_back("fallback"); });
+        doomed.Destroy();
+        throw std::runtime_error("careless");
+    });
+    assets.LoadLater<Sprite>("Icon/A", doomed, [&](auto) { calls.push_back("doomed"); });
+    assets.LoadAllLater<Sprite>("icons", owner, [&](auto all) { calls.push_back(std::to_string(all.size())); });
+    EXPECT_TRUE(calls.empty());
+
+    scene.RunFrame(0);
+    EXPECT_THAT(calls, ElementsAre("missing", "2"));
+    scene.RunFrame(0);
+    EXPECT_THAT(calls, ElementsAre("missing", "2", "fallback"));
+    EXPECT_EQ(log.Errors.size(), 1u);
+}
+
+TEST_F(AssetsTest, AnAssetStaysUntilItsLastOwnerIsReleasedOrDestroyed) {
+    Node& other = scene.Root().AddChild();
+    std::weak_ptr<const Texture> texture;
+    for (Node* node : {&owner, &other})
+        assets.LoadLater<Texture>("Icon/A", *node, [&](auto loaded) { texture = loaded; });
+    scene.RunFrame(0);
+    assets.Release(owner);
+    EXPECT_FALSE(texture.expired());
+    other.Destroy();
+    scene.RunFrame(0);
+    EXPECT_TRUE(texture.expired());
+}
+
+TEST_F(AssetsTest, AFilmPlaysItsCuesAndIsSeenAtItsLastFrameExactlyOnce) {
+    std::vector<std::string> played;
+    audio.Started.Add(this, [&](const AudioClip& clip) { played.push_back(clip.Key); });
+    auto& film = owner.Add<FilmPlayer>(assets.Load<SkeletonData>("Film"));
+    int endings = 0;
+    for (int frame = 0; frame < 6; ++frame) {
+        scene.RunFrame(0.9f);
+        endings += film.IsPlaying() && film.Frame() == film.FrameCount() - 1;
+    }
+    EXPECT_EQ(endings, 1);
+    EXPECT_THAT(played, ElementsAre("Music/Intro", "Sound/sound_x"));
+
+    film.Color.a = 0.5f;
+    DrawList list;
+    Painter painter(list, {});
+    film.Draw(painter, Rect::Around({}, {3840, 1080}));
+    EXPECT_EQ(list.Vertices.at(2).Position, (Vector2{6, 4}));
+    EXPECT_THAT(list.Vertices[2].Rgba, ElementsAre(128, 128, 128, 255));
+
+    owner.SetActive(false);
+    EXPECT_FALSE(audio.Music());
+    owner.SetActive(true);
+    EXPECT_TRUE(film.IsPlaying());
+    EXPECT_EQ(film.Time(), 0);
+}
+
+} // namespace
+} // namespace Quorin

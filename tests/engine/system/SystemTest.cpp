@@ -1,0 +1,116 @@
+#include "engine/system/System.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "engine/system/CrashHandler.h"
+#include "engine/system/Device.h"
+#include "engine/system/LogFile.h"
+#include "framework/Files.h"
+#include "support/common/CapturedLog.h"
+#include "support/common/TemporaryFolder.h"
+
+namespace Quorin {
+namespace {
+
+using testing::HasSubstr;
+
+/// Sets an environment variable for as long as it lives.
+class Variable {
+public:
+    Variable(const char* name, const char* value) : name(name) {
+        if (const char* old = std::getenv(name)) before = old;
+        setenv(name, value, 1);
+    }
+    ~Variable() { before ? setenv(name, before->c_str(), 1) : unsetenv(name); }
+
+private:
+    const char* name;
+    std::optional<std::string> before;
+};
+
+struct SystemTest : testing::Test {
+    TemporaryFolder folder;
+    CapturedLog log;
+};
+
+TEST_F(SystemTest, PreferencesAndTheDeviceIdOutliveTheProgram) {
+    std::string id;
+    {
+        System first(folder / "new");
+        id = first.DeviceId();
+        first.Preferences.SetInt("Count", -3);
+        first.Preferences.SetFloat("Volume", 1);
+        first.Preferences.SetString("Name", "\"名\"\n");
+        first.Preferences.SetInt("Gone", 1);
+        first.Preferences.DeleteKey("Gone");
+    }
+    System second(folder / "new");
+    EXPECT_EQ(second.Preferences.GetInt("Count"), -3);
+    EXPECT_EQ(second.Preferences.GetFloat("Volume"), 1);
+    EXPECT_EQ(second.Preferences.GetString("Name"), "\"名\"\n");
+    EXPECT_EQ(second.Preferences.GetInt("Name", 7), 7);
+    EXPECT_FALSE(second.Preferences.HasKey("Gone"));
+    EXPECT_EQ(second.DeviceId(), id);
+    EXPECT_NE(System(folder / "other").DeviceId(), id);
+}
+
+TEST_F(SystemTest, BrokenPreferencesAreSetAsideNotOverwritten) {
+    Files::Replace(folder / "preferences.json", "{\"Count\": 1", Files::Durability::Cached);
+    System(folder.Path).Preferences.SetInt("Count", 2);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path), {}), 2);
+    EXPECT_EQ(log.Warnings.size(), 1u);
+}
+
+TEST_F(SystemTest, OpensOnlyWebAddresses) {
+    System system(folder.Path);
+    std::vector<std::string> opened;
+    system.Browser = [&](const std::string& url) { return opened.push_back(url), true; };
+    for (const char* url : {"file:///etc/passwd", "--help", "http://", "https:///x", "http://a b", "http://a\n", ""})
+        EXPECT_FALSE(system.OpenUrl(url)) << url;
+    EXPECT_TRUE(system.OpenUrl("https://example.org/?a=$(b)"));
+    EXPECT_THAT(opened, testing::ElementsAre("https://example.org/?a=$(b)"));
+}
+
+TEST_F(SystemTest, FollowsTheUsersEnvironment) {
+    const std::pair<const char*, const char*> languages[] = {{"zh_CN.UTF-8", "ChineseSimplified"},
+                                                             {"zh_TW:en", "ChineseTraditional"},
+                                                             {"en_GB", "English"},
+                                                             {"de", "Unknown"}};
+    for (const auto& [locale, name] : languages) {
+        const Variable language("LANGUAGE", locale);
+        EXPECT_EQ(Device::Language(), name);
+    }
+
+    const Variable home("HOME", folder.Path.c_str());
+    const Variable relative("XDG_DATA_HOME", "data");
+    EXPECT_EQ(System({}).DataFolder, folder / ".local/share/quorin");
+    const Variable absolute("XDG_DATA_HOME", (folder / "data").c_str());
+    EXPECT_EQ(System({}).DataFolder, folder / "data/quorin");
+}
+
+TEST_F(SystemTest, TheLogIsOnDiskAtOnceAndTheLastRunsIsKept) {
+    for (const char* message : {"first run", "second run"}) {
+        const LogFile file(folder.Path);
+        Log::Write(LogType::Log, message, "detail");
+        EXPECT_EQ(Files::ReadText(folder / "Player.log"), message + std::string("\ndetail\n"));
+    }
+    EXPECT_EQ(Files::ReadText(folder / "Player-prev.log"), "first run\ndetail\n");
+}
+
+TEST_F(SystemTest, ACrashLeavesItsCauseAndStackBehind) {
+    const auto crash = [&] {
+        InstallCrashHandler(folder / "crash.txt");
+        try {
+            throw std::runtime_error("out of cards");
+        } catch (...) {
+            std::terminate();
+        }
+    };
+    EXPECT_EXIT(crash(), testing::KilledBySignal(SIGABRT), "");
+    EXPECT_THAT(Files::ReadText(folder / "crash.txt").value_or(""), AllOf(HasSubstr("out of cards"), HasSubstr("[0x")));
+}
+
+} // namespace
+} // namespace Quorin
