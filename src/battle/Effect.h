@@ -4,6 +4,9 @@
 
 #include "battle/damage/Calculation.h"
 #include "battle/factories/EffectRegistry.h"
+#include "battle/factories/PlainRun.h"
+#include "battle/factories/QuorinFactory.h"
+#include "battle/factories/WarriorFactory.h"
 #include "battle/frames/ActiveSkill.h"
 #include "battle/frames/Buff.h"
 #include "battle/frames/Capabilities.h"
@@ -15,6 +18,8 @@
 #include "battle/frames/SkillEx.h"
 #include "battle/map/BattleMap.h"
 #include "battle/map/ItemOnMap.h"
+#include "battle/pve/BattleModes.h"
+#include "battle/pve/PatternSkill.h"
 #include "battle/rules/Battle.h"
 #include "battle/units/Boss.h"
 #include "battle/units/Hero.h"

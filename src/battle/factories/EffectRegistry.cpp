@@ -1,6 +1,7 @@
 #include "battle/factories/EffectRegistry.h"
 
 #include "battle/damage/CounterAttack.h"
+#include "battle/pve/CardATK.h"
 
 namespace Quorin {
 
@@ -14,6 +15,7 @@ Distances DecodeRange(int digits) {
 
 EffectRegistry::EffectRegistry() {
     Skills.Add<CounterAttack>("CounterAttack").Param("FinalDamageFact", &CounterAttack::FinalDamageFact);
+    Skills.Add<CardATK>("CardATK").Param("ATK", &CardATK::ATK);
 }
 
 } // namespace Quorin

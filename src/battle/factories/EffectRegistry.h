@@ -67,7 +67,7 @@ public:
 
 /// The classes that data names by ID. `RegisterAllEffects` fills it and the skill factory keeps it.
 struct EffectRegistry {
-    /// Starts with what the rules themselves bring: "CounterAttack".
+    /// Starts with what the rules themselves bring: "CounterAttack" and "CardATK".
     EffectRegistry();
 
     SkillRegistry Skills;

@@ -1,0 +1,156 @@
+#include "battle/messages/RunningBattle.h"
+
+#include <fmt/format.h>
+
+#include "battle/factories/QuorinFactory.h"
+#include "battle/factories/WarriorFactory.h"
+#include "battle/pve/BattleModes.h"
+#include "battle/units/Hero.h"
+#include "framework/Assert.h"
+#include "framework/Log.h"
+
+namespace Quorin {
+namespace {
+
+void LogReplay(std::string_view verb, const BattleReplay& replay) {
+    Log::Info(fmt::format("{} replay {} {} {}", verb, std::hash<const void*>()(&replay), replay.BTType.value_or(""),
+                          replay.SrandSeed));
+}
+
+} // namespace
+
+RunningBattle::RunningBattle(Key, BattleContext context, std::shared_ptr<BattlePVE> battle)
+    : Battle(std::move(battle)), Context(std::move(context)), BattleRoom(*Battle), Room(BattleRoom) {}
+
+RunningBattle::~RunningBattle() {
+    EndReplaying();
+}
+
+std::shared_ptr<RunningBattle> RunningBattle::Begin(BattleContext context, const std::string& battleType,
+                                                    int srandSeed, std::optional<HeroInfos> his) {
+    auto battle = QuorinFactory::BattleFactory().CreatePVE(battleType, srandSeed, context.Run, context.Statues,
+                                                           *context.Observer);
+    return Start(std::move(context), std::move(battle), battleType, srandSeed, std::move(his));
+}
+
+std::shared_ptr<RunningBattle> RunningBattle::Start(BattleContext context, std::shared_ptr<BattlePVE> battle,
+                                                    std::optional<std::string> battleType, int srandSeed,
+                                                    std::optional<HeroInfos> his) {
+    FC::Assert(context.Run && battle, "a battle needs a run");
+    battle->Run = context.Run;
+    battle->Observer = context.Observer;
+    battle->AutoSortCard = context.AutoSortCard && !dynamic_cast<BattleGuide*>(battle.get());
+    if (!his) his = context.Run->GetHerosInParty();
+
+    auto running = std::make_shared<RunningBattle>(Key(), context, battle);
+    running->PlaceHeroes(*his);
+    if (!battle->IsEscapeBattle()) context.Run->OnPreparingBattle(*battle);
+    running->Connect(std::move(battleType), srandSeed, std::move(*his));
+    if (context.Presenter) context.Presenter->ShowBattle(running);
+    context.Observer->BeforeBattleStart(*battle);
+    return running;
+}
+
+std::shared_ptr<RunningBattle> RunningBattle::FromReplay(BattleContext context, const BattleReplay& replay) {
+    auto running = Begin(std::move(context), replay.BTType.value_or(""), replay.SrandSeed, replay.HIs);
+    for (const Bytes& message : replay.Messages) running->Looper.SendRaw(message);
+    return running;
+}
+
+void RunningBattle::PlaceHeroes(const HeroInfos& his) {
+    FC::Assert(his.size() <= Battle->Heros.size(), "too many heroes for one party");
+    // All are made before any is placed, so that the passives of each see every arrival.
+    std::vector<Hero*> heroes;
+    for (const auto& info : his) heroes.push_back(QuorinFactory::WarriorFactory().CreateHero(info, *Battle));
+
+    const auto& cells = Battle->Map().RespawnForChamp();
+    for (std::size_t slot = 0; slot < heroes.size(); ++slot) {
+        Hero* hero = Battle->Heros[slot] = heroes[slot];
+        if (!hero) continue;
+        FC::Assert(slot < cells.size(), [&] { return "map " + Battle->Map().Name + " has too few hero start cells"; });
+        hero->Prepare4Battle();
+        Battle->AddWarriorAt(cells[slot][0], cells[slot][1], hero);
+    }
+}
+
+void RunningBattle::Connect(std::optional<std::string> battleType, int srandSeed, HeroInfos his) {
+    Looper.BattleReplay.Init(std::move(battleType), srandSeed, std::move(his));
+    LogReplay("init", Looper.BattleReplay);
+    loop = Looper.Loop();
+    Room.PlayerMe = BattlePVE::PlayerIndex;
+    Room.BMS = &Looper;
+    Room.RegisterBattleMessageHandlers(Looper);
+
+    subscriptions.Listen(Battle->OnBattleResult, this, &RunningBattle::OnBattleResult);
+    subscriptions.Listen(Battle->BattleEnded, this, &RunningBattle::Close);
+    subscriptions.Listen(Battle->OnTimeBackEnd, this, &RunningBattle::EndReplaying);
+}
+
+void RunningBattle::OnBattleResult(const BattleOutcome& outcome, const std::function<void()>& done) {
+    Outcome = outcome;
+    if (Context.Presenter) {
+        // `done` points into the battle, which an undo or a surrender could free before the result has been shown.
+        Context.Presenter->ShowResult(outcome, [battle = Battle, done] { done(); });
+    }
+    Context.Observer->CheckOnBattleEnd(*Battle, outcome);
+    if (!Context.Presenter) done();
+}
+
+bool RunningBattle::Step() {
+    const auto keepAlive = shared_from_this();
+    try {
+        return !closed && loop.Step();
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+Routine RunningBattle::Loop(std::shared_ptr<RunningBattle> battle) {
+    while (battle->Step()) co_yield NextTick;
+}
+
+void RunningBattle::Close() {
+    closed = true;
+    Looper.Running = false;
+    EndReplaying();
+}
+
+bool RunningBattle::CanUndo() const {
+    if (Looper.BattleReplay.BTType.value_or("").empty()) {
+        Log::Info("error timeBackstart on battle");
+        return false;
+    }
+    return Battle->AllPrepared();
+}
+
+std::shared_ptr<RunningBattle> RunningBattle::Undo() {
+    if (!CanUndo()) return nullptr;
+
+    const auto keepAlive = shared_from_this();
+    const BattleReplay& replay = Looper.BattleReplay;
+    LogReplay("use", replay);
+    Close();
+
+    // The new battle takes over the duty to end the replaying; if it cannot be built, this one still has it.
+    replaying = true;
+    Context.Observer->SetReplaying(true);
+    std::shared_ptr<RunningBattle> next;
+    try {
+        next = Begin(Context, *replay.BTType, replay.SrandSeed, replay.HIs);
+    } catch (...) {
+        EndReplaying();
+        throw;
+    }
+    next->replaying = std::exchange(replaying, false);
+    for (Bytes& message : BattleMessageLooper::FilterReplayMsgs(replay.Messages)) {
+        next->Looper.SendRaw(std::move(message));
+    }
+    return next;
+}
+
+void RunningBattle::EndReplaying() {
+    if (std::exchange(replaying, false)) Context.Observer->SetReplaying(false);
+}
+
+} // namespace Quorin

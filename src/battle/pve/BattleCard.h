@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "battle/Forward.h"
+
+namespace Quorin {
+
+/// A card of the player's hand. Each cell that a hero walks spends one, which then takes effect on that hero.
+class BattleCard {
+public:
+    /// A random card is an index into this, so replays rest on the order.
+    static constexpr std::array<std::string_view, 4> CardTypes{"ATK", "ES", "PT", "EN"};
+    static constexpr int BattleCardTypesNum = CardTypes.size();
+
+    virtual ~BattleCard() = default;
+
+    /// One of `CardTypes`.
+    const std::string_view Name;
+    /// The strength that the player's statue gives to cards of this type.
+    int IdolValue = 0;
+
+    virtual void ExecuteOn(Warrior* warrior) { BasicEffectIncludeIdol(warrior); }
+    virtual void BasicEffectIncludeIdol(Warrior* warrior) = 0;
+
+protected:
+    explicit BattleCard(std::string_view name) : Name(name) {}
+};
+
+using BattleCards = std::vector<BattleCard*>;
+
+int CountCards(const BattleCards& cards, std::string_view name);
+
+/// Strengthens the walker's attacks until its action ends.
+class BattleCardATK final : public BattleCard {
+public:
+    BattleCardATK() : BattleCard("ATK") {}
+    void BasicEffectIncludeIdol(Warrior* warrior) override;
+};
+
+class BattleCardEN final : public BattleCard {
+public:
+    BattleCardEN() : BattleCard("EN") {}
+    int Energy() const { return IdolValue; }
+    void BasicEffectIncludeIdol(Warrior* warrior) override;
+};
+
+/// Restores a percentage of the walker's maximum shield.
+class BattleCardES final : public BattleCard {
+public:
+    BattleCardES() : BattleCard("ES") {}
+    int CalculateDEs(const Warrior* warrior) const;
+    void BasicEffectIncludeIdol(Warrior* warrior) override;
+};
+
+/// The potion card. It works only through the effects that count it.
+class BattleCardPT final : public BattleCard {
+public:
+    BattleCardPT() : BattleCard("PT") {}
+    void BasicEffectIncludeIdol(Warrior*) override {}
+};
+
+} // namespace Quorin

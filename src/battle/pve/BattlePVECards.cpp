@@ -1,0 +1,202 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "battle/pve/BattlePVE.h"
+#include "battle/pve/PatternSkill.h"
+#include "battle/units/Hero.h"
+#include "framework/Assert.h"
+#include "framework/PlayerOpLog.h"
+
+namespace Quorin {
+namespace {
+
+/// Moves the earliest cards that spell the pattern from `rest` to the end of `sorted`: all of them, or none.
+bool TakePattern(const CardPattern& pattern, BattleCards& rest, BattleCards& sorted) {
+    BattleCards left = rest;
+    BattleCards taken;
+    for (const std::string_view name : pattern) {
+        const auto card = std::ranges::find(left, name, &BattleCard::Name);
+        if (card == left.end()) return false;
+        taken.push_back(*card);
+        left.erase(card);
+    }
+    rest = std::move(left);
+    sorted.insert(sorted.end(), taken.begin(), taken.end());
+    return !taken.empty();
+}
+
+BattleCard* CardAt(const BattleCards& group, int index) {
+    return index < std::ssize(group) ? group[index] : nullptr;
+}
+
+void PutCard(BattleCards& group, int index, BattleCard* card) {
+    if (index < std::ssize(group)) {
+        group[index] = card;
+    } else {
+        group.push_back(card);
+    }
+}
+
+} // namespace
+
+void BattlePVE::AddBattleCard(BattleCard* card) {
+    AddSingleBattleCard(card);
+    ResetMoveRange();
+}
+
+void BattlePVE::AddBattleCards(BattleCards cards) {
+    for (BattleCard* card : cards) AddSingleBattleCard(card);
+    ResetMoveRange();
+}
+
+void BattlePVE::AddSingleBattleCard(BattleCard* card) {
+    PrepareAddBattleCard(card);
+    FC::Assert(card, "a card being added can be replaced, but not by none");
+    BeforeAddBattleCard(card);
+    AvailableCards.push_back(card);
+    if (std::ssize(AvailableCards) > PlayerMaxCardNum) AvailableCards.resize(PlayerMaxCardNum);
+    OnAddBattleCard(card);
+    AfterAddBattleCard(card);
+}
+
+void BattlePVE::RemoveBattleCard(BattleCard* card) {
+    RemoveSingleBattleCard(card);
+    ResetMoveRange();
+}
+
+void BattlePVE::RemoveBattleCards(BattleCards cards) {
+    for (BattleCard* card : cards) RemoveSingleBattleCard(card);
+    ResetMoveRange();
+}
+
+void BattlePVE::RemoveSingleBattleCard(BattleCard* card) {
+    BeforeRemoveBattleCard(card);
+    if (const auto held = std::ranges::find(AvailableCards, card); held != AvailableCards.end()) {
+        AvailableCards.erase(held);
+    }
+    OnRemoveBattleCard(card);
+    AfterRemoveBattleCard(card);
+}
+
+void BattlePVE::ResetMoveRange() {
+    Map().ForeachObjs<Hero>([this](int, int, Hero* hero) {
+        if (hero->Team == PlayerIndex) hero->MoveRange = static_cast<int>(AvailableCards.size());
+    });
+}
+
+void BattlePVE::GenCardPerRoundByHero(BattleCards& cards, Hero* hero) {
+    if (Allows(BefoeGenCardPerRoundByHero, hero)) cards.push_back(BCF->Create(hero->CardType()));
+}
+
+void BattlePVE::SortBattleCard(Warrior* warrior) {
+    BeforeSortBattleCard(warrior, AvailableCards);
+    AutoSortCards(warrior);
+    OnSortBattleCard(warrior, AvailableCards);
+    AfterSortBattleCard(warrior, AvailableCards);
+}
+
+void BattlePVE::AutoSortCards(Warrior* warrior) {
+    const PatternSkill* skill = warrior->PatternSkill();
+    if (!skill) return;
+
+    const CardPattern pattern = skill->CardsPattern();
+    BattleCards sorted;
+    while (TakePattern(pattern, AvailableCards, sorted)) {
+    }
+    AvailableCards.insert(AvailableCards.begin(), sorted.begin(), sorted.end());
+}
+
+void BattlePVE::ExchangeBattleCards(int g1, int n1, int g2, int n2) {
+    if ((g1 == StashGroup && n1 >= StashedNum) || (g2 == StashGroup && n2 >= StashedNum)) return;
+    const auto isPlace = [this](int group, int index) {
+        return index >= 0 && (group == HandGroup || index < std::ssize(StashedCards));
+    };
+    FC::Assert(isPlace(g1, n1) && isPlace(g2, n2),
+               [&] { return fmt::format("no such card positions: {},{} and {},{}", g1, n1, g2, n2); });
+
+    std::string cancel = "false";
+    PrepareBattleCardsExchange(g1, n1, g2, n2, cancel);
+    if (cancel != "false") {
+        OnCancelExchangeBattleCards(cancel);
+        return;
+    }
+    BeforeBattleCardsExchange(g1, n1, g2, n2);
+
+    BattleCards& first = g1 == HandGroup ? AvailableCards : StashedCards;
+    BattleCards& second = g2 == HandGroup ? AvailableCards : StashedCards;
+    BattleCard* fromFirst = CardAt(first, n1);
+    BattleCard* fromSecond = CardAt(second, n2);
+    PutCard(first, n1, fromSecond);
+    PutCard(second, n2, fromFirst);
+    std::erase(AvailableCards, nullptr);
+
+    ResetMoveRange();
+    OnBattleCardsExchange(g1, n1, g2, n2);
+    AfterBattleCardsExchange(g1, n1, g2, n2);
+    PlayerOpLog::AddLog(fmt::format("CardExchanged {},{}to{},{}", g1, n1, g2, n2));
+}
+
+void BattlePVE::ChangeStashedNum(int num) {
+    StashedNum = num;
+    OnChangeStashedNum(num);
+}
+
+void BattlePVE::RemoveStashedCard(BattleCard* card) {
+    const auto slot = std::ranges::find(StashedCards, card);
+    FC::Assert(slot != StashedCards.end(), "the card is not in the stash");
+    *slot = nullptr;
+    OnRemoveStashedCard();
+}
+
+void BattlePVE::ConsumeCardsOnMoving() {
+    AfterMoveOnPath.Add(this, &BattlePVE::OnAfterMoveOnPath);
+}
+
+void BattlePVE::OnAfterMoveOnPath(Warrior* warrior, int, int, const Path& path, bool forced) {
+    if (warrior->Team != PlayerIndex || forced) return;
+
+    const auto cells = std::ssize(path) / 2;
+    FC::Assert(std::ssize(AvailableCards) >= cells, "moved path grids should not be more than cards number");
+    const BattleCards consumed(AvailableCards.begin(), AvailableCards.begin() + cells);
+    CardsEnabled enabled;
+    for (BattleCard* card : consumed) enabled.Set(card, true);
+
+    PrepareCardsConsumed(warrior, path, consumed, enabled);
+    BeforeCardsConsumed(warrior, path, consumed);
+    for (BattleCard* card : consumed) {
+        if (enabled.At(card)) card->ExecuteOn(warrior);
+    }
+    RemoveBattleCards(consumed);
+    OnCardsConsumed(warrior, path, consumed);
+    AfterCardsConsumed(warrior, path, consumed);
+
+    ApplyPotions(warrior, consumed);
+    CheckPatternTrigger(warrior, path, consumed);
+}
+
+void BattlePVE::ApplyPotions(Warrior* warrior, const BattleCards& consumed) {
+    if (!Allows(BeforeGetDrugEffect, warrior)) return;
+
+    const auto round = [&](const auto& getEffects, const auto& getTargets) {
+        CardEffects effects;
+        getEffects(warrior, consumed, effects);
+        Warriors targets;
+        if (!warrior->IsDead()) targets.push_back(warrior);
+        getTargets(warrior, targets);
+        for (const auto& effect : effects) {
+            for (Warrior* target : targets) effect(target);
+        }
+    };
+    round(GetDrugEffect, BeforeGetDrugTarget);
+    round(GetPoisonEffect, BeforeGetPoisonTarget);
+    round(GetCatalyzerEffect, BeforeGetCatalyzerTarget);
+}
+
+int BattlePVE::PrepareDrugScaleHP() {
+    int mult = 100;
+    Action_PrepareDrugScaleHP(mult);
+    return std::max(mult, 0);
+}
+
+} // namespace Quorin

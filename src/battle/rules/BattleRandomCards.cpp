@@ -1,0 +1,38 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "battle/pve/BattleCard.h"
+#include "battle/pve/BattleCardFactory.h"
+#include "battle/rules/Battle.h"
+#include "framework/Assert.h"
+
+namespace Quorin {
+
+namespace {
+
+int IndexOfCardType(std::string_view type) {
+    const auto found = std::ranges::find(BattleCard::CardTypes, type);
+    FC::Assert(found != BattleCard::CardTypes.end(), [&] { return fmt::format("unknown card type: {}", type); });
+    return static_cast<int>(found - BattleCard::CardTypes.begin());
+}
+
+} // namespace
+
+std::vector<BattleCard*> Battle::GenRandomCards(int num, std::optional<std::string_view> type) {
+    std::vector<BattleCard*> cards;
+    for (int i = 0; i < num; ++i) {
+        int index = type ? IndexOfCardType(*type) : SRand.NextIndex(BattleCard::CardTypes.size());
+        BeforeGenRandomCards(index);
+        cards.push_back(BCF->Create(BattleCard::CardTypes.at(static_cast<std::size_t>(index))));
+    }
+    return cards;
+}
+
+std::vector<BattleCard*> Battle::GenRandomCardsPerRound(int team) {
+    int num = IsEscapeBattle() ? 3 : 2;
+    BeforeGenRandomCardsPerRound(team, num);
+    return GenRandomCards(num);
+}
+
+} // namespace Quorin

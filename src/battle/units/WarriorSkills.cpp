@@ -1,0 +1,123 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "battle/frames/ActiveSkill.h"
+#include "battle/frames/Capabilities.h"
+#include "battle/frames/Channeling.h"
+#include "battle/frames/CountDownBuff.h"
+#include "battle/frames/SkillEx.h"
+#include "battle/pve/PatternSkill.h"
+#include "battle/rules/Battle.h"
+#include "battle/units/Warrior.h"
+#include "framework/Assert.h"
+
+namespace Quorin {
+
+namespace {
+
+template <class T>
+T* FindByID(const std::vector<T*>& skills, std::string_view id) {
+    for (T* skill : skills) {
+        if (skill->ID == id) return skill;
+    }
+    return nullptr;
+}
+
+void AssertOwns(const Warrior* unit, const ActiveSkill* skill, std::string_view id) {
+    FC::Assert(skill && skill->Owner == unit, [&] { return fmt::format("skill named: {} doest not exist.", id); });
+}
+
+} // namespace
+
+void Warrior::AddSkill(Skill* skill) {
+    auto* active = As<ActiveSkill>(skill);
+    if (!active) {
+        Buff* passive = As<Buff>(skill);
+        FC::Assert(passive != nullptr, "a skill must be an active skill or a buff");
+        return Battle().AddBuff(passive, nullptr, true);
+    }
+
+    AddActiveSkill(active, true);
+    if (active->WithBuffType().empty()) return;
+    auto* companion = Battle().Create<BuffWithOwnerByActiveSkill>(active->WithBuffType(), active->Owner);
+    active->WithBuff = companion;
+    companion->RelyOn = active;
+    Battle().AddBuff(companion, nullptr, true);
+}
+
+void Warrior::AddActiveSkill(ActiveSkill* skill, bool asDefault) {
+    FC::Assert(!GetActiveSkillByID(skill->ID), [&] {
+        return "skill named: " + skill->ID + " has aleardy existed. Use ReplaceActiveSkill to replace it.";
+    });
+    activeSkills.push_back(skill);
+    if (asDefault) defaultSkillID = skill->ID;
+}
+
+void Warrior::ReplaceActiveSkill(std::string_view removeID, std::string_view addID) {
+    std::erase(activeSkills, GetActiveSkillByID(removeID));
+    AddActiveSkill(Battle().Create<ActiveSkill>(addID, this), true);
+}
+
+void Warrior::RemoveActiveSkill(const ActiveSkill* skill) {
+    AssertOwns(this, skill, skill->ID);
+    RemoveActiveSkill(skill->ID);
+}
+
+void Warrior::RemoveActiveSkill(std::string_view id) {
+    ActiveSkill* skill = GetActiveSkillByID(id);
+    AssertOwns(this, skill, id);
+    std::erase(activeSkills, skill);
+    if (defaultSkillID == id) defaultSkillID.clear();
+}
+
+ActiveSkill* Warrior::GetActiveSkillByID(std::string_view id) const {
+    return FindByID(activeSkills, id);
+}
+
+Buff* Warrior::GetBuffByID(std::string_view id) const {
+    return FindByID(buffs, id);
+}
+
+PatternSkill* Warrior::PatternSkill() const {
+    return GetBuffSkill<Quorin::PatternSkill>();
+}
+
+std::vector<Skill*> Warrior::AllSkills() const {
+    std::vector<Skill*> skills(buffs.begin(), buffs.end());
+    skills.insert(skills.end(), activeSkills.begin(), activeSkills.end());
+    return skills;
+}
+
+bool Warrior::AddOrOverBuffInternal(Buff*& buff) {
+    Buff* held = GetBuffByID(buff->ID);
+    if (!held) {
+        buffs.push_back(buff);
+        CountBuff(buff, 1);
+        return false;
+    }
+
+    auto* heldRounds = As<CountDownBuff>(held);
+    const auto* newRounds = As<CountDownBuff>(buff);
+    if (heldRounds && newRounds) SkillEx::ExpandRound(heldRounds, newRounds->RoundNum);
+
+    auto* heldLayers = As<ISkillWithOverlays>(held);
+    const auto* newLayers = As<ISkillWithOverlays>(buff);
+    if (heldLayers && newLayers) SkillEx::ExpandOverlay(heldLayers, newLayers->Layers(), newLayers->MaxOverlays);
+
+    buff = held;
+    return true;
+}
+
+void Warrior::RemoveBuffInternal(Buff* buff) {
+    FC::Assert(std::erase(buffs, buff) > 0,
+               [&] { return "buff " + buff->ID + " has not been attached to target " + ID; });
+    CountBuff(buff, -1);
+}
+
+void Warrior::CountBuff(const Buff* buff, int change) {
+    if (Is<ISkillWithControl>(buff)) controls += change;
+    if (Is<Channeling>(buff)) channels += change;
+}
+
+} // namespace Quorin

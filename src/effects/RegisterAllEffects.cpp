@@ -1,0 +1,38 @@
+#include "effects/RegisterAllEffects.h"
+
+#include "skills/RegisterSkills.h"
+
+namespace Quorin {
+
+// The families are declared here rather than in a header, so that a new one recompiles only this file.
+
+// skills/
+
+// runes/
+void RegisterPassiveRunes(EffectRegistry&);
+
+// equipment/
+
+// enchantments/
+
+// run/
+
+EffectRegistry RegisterAllEffects() {
+    EffectRegistry registry;
+    RegisterSkills(registry);
+
+    // skills/
+
+    // runes/
+    RegisterPassiveRunes(registry);
+
+    // equipment/
+
+    // enchantments/
+
+    // run/
+
+    return registry;
+}
+
+} // namespace Quorin
