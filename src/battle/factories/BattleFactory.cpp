@@ -158,7 +158,8 @@ private:
     void GiveCardFactory(const StatueLevels& statues) {
         Table<int> idols;
         for (const auto& [statue, level] : statues) {
-            idols.Add(statue, battle->IsEscapeBattle() ? 0 : BattleFactory::GetIdolEffectValue(run.get(), statue, level));
+            idols.Add(statue,
+                      battle->IsEscapeBattle() ? 0 : BattleFactory::GetIdolEffectValue(run.get(), statue, level));
         }
         battle->BCF = battle->Make<BattleCardFactory>(*battle, std::move(idols));
     }

@@ -26,7 +26,8 @@ std::string Describe(const Skill* skill) {
     if (const auto* timed = As<CountDownBuff>(skill)) text += fmt::format(" rounds {}", timed->RoundNum);
     if (const auto* layered = As<ISkillWithOverlays>(skill)) text += fmt::format(" layers {}", layered->Layers());
     if (const auto* counted = As<ISkillWithCountNum>(skill)) text += fmt::format(" count {}", counted->CountNum);
-    if (const auto* spell = As<Channeling>(skill)) text += fmt::format(" turn {} breaks {}", spell->Count, spell->Breaked);
+    if (const auto* spell = As<Channeling>(skill))
+        text += fmt::format(" turn {} breaks {}", spell->Count, spell->Breaked);
     if (const auto* strike = As<PatternSkillWithAttackTarget>(skill); strike && strike->IsArmed()) text += " armed";
     return text;
 }

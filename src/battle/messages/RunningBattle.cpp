@@ -26,8 +26,8 @@ RunningBattle::~RunningBattle() {
     EndReplaying();
 }
 
-std::shared_ptr<RunningBattle> RunningBattle::Begin(BattleContext context, const std::string& battleType,
-                                                    int srandSeed, std::optional<HeroInfos> his) {
+std::shared_ptr<RunningBattle> RunningBattle::Begin(BattleContext context, const std::string& battleType, int srandSeed,
+                                                    std::optional<HeroInfos> his) {
     auto battle = QuorinFactory::BattleFactory().CreatePVE(battleType, srandSeed, context.Run, context.Statues,
                                                            *context.Observer);
     return Start(std::move(context), std::move(battle), battleType, srandSeed, std::move(his));
