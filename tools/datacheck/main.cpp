@@ -1,6 +1,8 @@
 // quorin-datacheck [ASSETS]: loads every table and reports what the lenient readers would let pass.
 
+#include "battle/factories/QuorinFactory.h"
 #include "datacheck/Checker.h"
+#include "effects/RegisterAllEffects.h"
 
 namespace Quorin {
 
@@ -15,6 +17,7 @@ int CountProblems(AssetStore assets) {
     assets.OnRemark = std::bind_front(&Report::Add, &report);
 
     const GameData data(assets);
+    const QuorinFactory factories(RegisterAllEffects());
     ClientConfig chinese(assets);
     chinese.SetCurrentLanguage(ClientConfig::Chinese);
     ClientConfig english(assets);
