@@ -5,6 +5,7 @@ namespace Quorin {
 // The families are declared here rather than in a header, so that a new one recompiles only this file.
 
 // statuses/
+void RegisterStatuses(EffectRegistry&);
 
 // passives/
 void RegisterArtisan(EffectRegistry&);
@@ -17,6 +18,7 @@ void RegisterArtisan(EffectRegistry&);
 
 void RegisterSkills(EffectRegistry& registry) {
     // statuses/
+    RegisterStatuses(registry);
 
     // passives/
     RegisterArtisan(registry);

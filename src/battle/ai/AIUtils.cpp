@@ -1,13 +1,65 @@
 #include "battle/ai/AIUtils.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "battle/ai/Behaviours.h"
+#include "battle/ai/BossBehaviours.h"
+#include "battle/units/Warrior.h"
+#include "framework/Assert.h"
+#include "framework/BrenkSort.h"
+
 namespace Quorin::AIUtils {
+namespace {
 
-// No behaviours exist yet: every unit stands still, in the order it was placed.
+struct AIType {
+    std::string_view Name;
+    std::function<void()> WarriorAI::*Hook;
+    void (*Act)(WarriorAI&);
+};
 
-WarriorAI& Build(WarriorAI& ai, std::string_view) {
+constexpr std::array AITypes{
+    AIType{"NormalNpcMonster", &WarriorAI::ActFirst, [](WarriorAI& ai) { NormalNpcMonster(ai); }},
+    AIType{"Dumb", nullptr, nullptr},
+    AIType{"EMP616", &WarriorAI::ActLast, EMP616},
+    AIType{"FastEMP616", &WarriorAI::ActLast, FastEMP616},
+    AIType{"Arktos", &WarriorAI::ActFirst, Arktos},
+    AIType{"Elisa", &WarriorAI::ActFirst, Elisa},
+    AIType{"Tylan", &WarriorAI::ActFirst, Tylan},
+    AIType{"Cthul", &WarriorAI::ActFirst, Cthul},
+    AIType{"AmirSaud", &WarriorAI::ActFirst, AmirSaud},
+    AIType{"Reagar", &WarriorAI::ActFirst, Reagar},
+    AIType{"Hakyo", &WarriorAI::ActFirst, Hakyo},
+    AIType{"Yan", &WarriorAI::ActFirst, Yan},
+    AIType{"Sakia", &WarriorAI::ActFirst, Sakia},
+};
+
+/// `top` for the first of the ranking, and one less for each place below, down to 0.
+int RankBonus(const WarriorAI* ai, const std::vector<WarriorAI*>& ranking, int top) {
+    return std::max(top - static_cast<int>(std::ranges::find(ranking, ai) - ranking.begin()), 0);
+}
+
+} // namespace
+
+WarriorAI& Build(WarriorAI& ai, std::string_view type) {
+    const auto found = std::ranges::find(AITypes, type, &AIType::Name);
+    FC::Assert(found != AITypes.end(), "no such type of ai: " + std::string(type));
+    if (found->Hook) ai.*found->Hook = [&ai, act = found->Act] { act(ai); };
     return ai;
 }
 
-void Resort(std::vector<WarriorAI*>&) {}
+void Resort(std::vector<WarriorAI*>& ais) {
+    const auto byHp = BrenkSort(std::vector(ais), [](const WarriorAI* ai) { return -ai->Owner->HP; });
+    const auto byAtk =
+        BrenkSort(std::vector(ais), [](const WarriorAI* ai) { return -(ai->Owner->ATK + ai->Owner->POW); });
+    BrenkSort(ais, [&](const WarriorAI* ai) { return AIActionScore(ai, byHp, byAtk); });
+}
+
+int AIActionScore(const WarriorAI* ai, const std::vector<WarriorAI*>& byHp, const std::vector<WarriorAI*>& byAtk) {
+    const Warrior& unit = *ai->Owner;
+    const bool hitsNeighbours = std::ranges::count(unit.AttackRange, 1) > 0;
+    return (hitsNeighbours ? 3 : 1) + 2 * unit.MoveRange + RankBonus(ai, byHp, 4) + RankBonus(ai, byAtk, 2);
+}
 
 } // namespace Quorin::AIUtils

@@ -1,0 +1,165 @@
+#include "battle/ai/TargetChoice.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <tuple>
+
+#include "battle/damage/CounterAttack.h"
+#include "battle/factories/WarriorFactory.h"
+#include "battle/units/Hero.h"
+#include "framework/BrenkSort.h"
+#include "framework/grid/Walks.h"
+
+namespace Quorin {
+
+Warrior* ArrEx::MinMax(std::span<Warrior* const> source, const std::function<bool(Warrior*, Warrior*)>& prefer) {
+    if (source.empty()) return nullptr;
+    Warrior* kept = source.front();
+    for (Warrior* candidate : source.subspan(1)) {
+        if (prefer(kept, candidate)) kept = candidate;
+    }
+    return kept;
+}
+
+namespace AIUtils {
+namespace {
+
+/// The first unit in scan order, of those that pass the filter, with the lowest `key(unit, x, y)`.
+template <class Key>
+std::optional<TargetInfo> FindLowest(const BattleMap& map, const UnitFilter& filter, Key key) {
+    std::optional<TargetInfo> best;
+    map.ForeachObjs<Warrior>(
+        [&](int x, int y, Warrior* unit) {
+            if (!best || key(unit, x, y) < key(best->Target, best->TarX, best->TarY)) best = {unit, x, y};
+        },
+        filter);
+    return best;
+}
+
+int MeanDefence(const Warrior* unit) {
+    return unit->GetEstimatedDefence({});
+}
+
+int HpAndEs(const Warrior* unit) {
+    return unit->HP + unit->ES;
+}
+
+int WorthAsTarget(const Warrior* target) {
+    if (Is<Hero>(target)) return 5;
+    if (target->ID == "Vendor") return 10;
+    return WarriorFactoryEx::IsSummoned(target) ? 1 : 0;
+}
+
+std::optional<Cell> FindStand(const Warrior* warrior, int tx, int ty) {
+    const auto [fx, fy] = warrior->Pos();
+    if (warrior->InAttackRange(fx, fy, tx, ty)) return Cell{fx, fy};
+    if (warrior->MoveRange <= 0 || warrior->AttackRange.empty()) return std::nullopt;
+    // Path searches are most of what an enemy turn costs, so skip those that cannot succeed.
+    if (warrior->MinDist(fx, fy, tx, ty) - warrior->MoveRange > std::ranges::max(warrior->AttackRange)) {
+        return std::nullopt;
+    }
+
+    const Path path =
+        warrior->Map().FindPath(fx, fy, tx, ty, warrior->MoveRange, warrior->StandableTiles, warrior->Team);
+    for (std::size_t end = path.size(); end >= 2; end -= 2) {
+        const Cell cell{path[end - 2], path[end - 1]};
+        if (warrior->InAttackRange(cell.X, cell.Y, tx, ty)) return cell;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::vector<Reachable> FindTargetsReachable(const Warrior* warrior) {
+    std::vector<Reachable> found;
+    warrior->Map().ForeachObjs<Warrior>(
+        [&](int x, int y, Warrior* enemy) {
+            if (const auto stand = FindStand(warrior, x, y)) found.push_back({{enemy, x, y}, *stand});
+        },
+        warrior->IsEnemy());
+    return found;
+}
+
+std::optional<TargetInfo> FindPriorTarget(const Warrior* warrior, const Targets& targets) {
+    if (targets.empty()) return std::nullopt;
+    if (targets.size() == 1) return targets.front();
+
+    const Targets byHpAndEs = BrenkSort(Targets(targets), [](const TargetInfo& info) { return HpAndEs(info.Target); });
+    Warriors rivals;
+    for (const TargetInfo& info : targets) rivals.push_back(info.Target);
+
+    std::vector<int> scores;
+    for (const Warrior* rival : rivals) {
+        scores.push_back(GetTargetPriorityScore(warrior, rival, byHpAndEs) + SoftTargetBonus(warrior, rival, rivals));
+    }
+    return targets[std::ranges::max_element(scores) - scores.begin()];
+}
+
+int GetTargetPriorityScore(const Warrior* warrior, const Warrior* target, const Targets& byHpAndEs) {
+    const auto frailtyRank = std::ranges::find(byHpAndEs, target, &TargetInfo::Target) - byHpAndEs.begin();
+    int score = WorthAsTarget(target) + std::max(5 - static_cast<int>(frailtyRank), 0);
+    if (std::max(warrior->ATK, warrior->POW) >= HpAndEs(target)) score += 10;
+    if (target->ES <= 0) score += 2;
+    if (!CanAttackBack(target, warrior)) score += 2;
+    return score;
+}
+
+int SoftTargetBonus(const Warrior* warrior, const Warrior* target, const Warriors& rivals) {
+    const auto defence = [&](const Warrior* unit) { return unit->GetEstimatedDefence(warrior->AttackType); };
+    const Warrior* softest = *std::ranges::min_element(rivals, {}, defence);
+    const Warrior* mildest = *std::ranges::min_element(rivals, {}, &Warrior::BasicAttackValue);
+    return (target == softest ? 2 : 0) + (target == mildest ? 1 : 0);
+}
+
+bool CanAttackBack(const Warrior* warrior, const Warrior* attacker) {
+    const auto [x, y] = attacker->Pos();
+    return warrior->InAttackRange(x, y) && warrior->GetBuffSkill<CounterAttack>() != nullptr;
+}
+
+bool IsCloseAttack(const Warrior* warrior) {
+    if (warrior->AttackRange.empty()) throw std::runtime_error("attack range is null for: " + warrior->ID);
+    return warrior->AttackRange.size() == 1 && warrior->AttackRange.front() == 1;
+}
+
+Warrior* FindTheNearestEnemy(const Warrior* warrior) {
+    const auto nearest = FindLowest(warrior->Map(), warrior->IsEnemy(), [&](const Warrior* unit, int x, int y) {
+        return std::tuple(warrior->MinDist(x, y), unit->HP, MeanDefence(unit), unit->BasicAttackValue());
+    });
+    return nearest ? nearest->Target : nullptr;
+}
+
+Warrior* FindTheNearestTeammate(const Warrior* warrior) {
+    const auto isTeammate = [&](const Warrior* unit) { return unit != warrior && unit->Team == warrior->Team; };
+    const auto nearest = FindLowest(warrior->Map(), isTeammate, [&](const Warrior* unit, int x, int y) {
+        return std::tuple(warrior->MinDist(x, y), -unit->HP, -MeanDefence(unit), -unit->BasicAttackValue());
+    });
+    return nearest ? nearest->Target : nullptr;
+}
+
+std::optional<TargetInfo> FindTheWeakestTarget(const Warrior* warrior) {
+    return FindLowest(warrior->Map(), warrior->IsEnemy(), [&](const Warrior* unit, int, int) {
+        return std::tuple(unit->HP, unit->ES, unit->GetEstimatedDefence(warrior->AttackType));
+    });
+}
+
+Warriors CheckTeammateInDistance(const Warrior* warrior, int dist) {
+    Warriors found;
+    const auto [cx, cy] = warrior->Pos();
+    FC::RectForCenterAt(cx, cy, dist, dist, [&](int x, int y) {
+        Warrior* unit = As<Warrior>(warrior->Map().OccupantAt(x, y));
+        if (unit && unit->Team == warrior->Team) found.push_back(unit);
+    });
+    return found;
+}
+
+Warriors CheckThreatenedEnemies(const Warrior* target) {
+    Warriors found;
+    const Cell cell = target->Pos();
+    target->Map().ForeachObjs<Warrior>([&](int, int, Warrior* unit) {
+        if (unit->InAttackRange(cell.X, cell.Y)) found.push_back(unit);
+    });
+    return found;
+}
+
+} // namespace AIUtils
+} // namespace Quorin

@@ -1,0 +1,110 @@
+#include "skills/statuses/ProtectiveStatuses.h"
+
+#include "battle/Effect.h"
+
+namespace Quorin {
+
+std::string_view ImmuneBuff::ImmuneBuffID() const {
+    constexpr std::string_view prefix = "Immune";
+    return std::string_view(ID).substr(prefix.size());
+}
+
+void ImmuneBuff::OnAttached() {
+    const auto refuse = [this](Buff* buff, Warrior* unit, bool& cancel) {
+        if (unit == Owner && buff->ID == ImmuneBuffID()) cancel = true;
+    };
+    Listen(Battle().PrepareAddBuffIfImmuned, refuse);
+    Listen(Battle().SimPrepareAddBuffIfImmuned, refuse);
+    CountDownBuff::OnAttached();
+}
+
+void Inspiration::OnAttached() {
+    const auto refuse = [this](Buff* buff, Warrior* unit, bool& cancel) {
+        if (unit == Owner && SkillEx::IsDebuff(buff)) cancel = true;
+    };
+    Listen(Battle().PrepareAddBuffIfImmuned, refuse);
+    Listen(Battle().SimPrepareAddBuffIfImmuned, refuse);
+    CountDownBuff::OnAttached();
+}
+
+void Precaution::OnAttached() {
+    Listen(Battle().PrepareAddBuffIfResisted, [this](Buff* buff, Warrior* unit, bool& cancel) {
+        if (!Resist(buff, unit, cancel)) return;
+        SetLayers(Layers() - 1);
+        if (Layers() == 0) Battle().RemoveBuff(this);
+    });
+    Listen(Battle().SimPrepareAddBuffIfResisted,
+           [this](Buff* buff, Warrior* unit, bool& cancel) { Resist(buff, unit, cancel); });
+    CountDownBuff::OnAttached();
+}
+
+bool Precaution::Resist(const Buff* buff, const Warrior* unit, bool& cancel) const {
+    if (unit != Owner || cancel || !SkillEx::IsDebuff(buff)) return false;
+    cancel = true;
+    return true;
+}
+
+void DeathWard::RefuseLethalLosses(const std::function<void()>& afterwards) {
+    const auto refuse = [this, afterwards](Warrior* unit, int dhp, bool& cancel, Actions& delayed) {
+        if (unit != Owner || cancel || dhp > 0 || -dhp < Owner->HP) return;
+        cancel = true;
+        if (afterwards) delayed.push_back(afterwards);
+    };
+    Listen(Battle().PrepareAddHPFinal, refuse);
+    Listen(Battle().SimPrepareAddHPFinal, refuse);
+}
+
+void Blessing::OnAttached() {
+    RefuseLethalLosses([this] {
+        Battle().AddHP(Owner, Owner->MaxHP * 30 / 100);
+        Battle().RemoveBuff(this);
+    });
+    CountDownBuff::OnAttached();
+}
+
+void BorrowedTime::WatchForLeaving() {
+    Listen(Battle().BeforeWarriorRemoved, [this](Warrior* unit) {
+        if (unit == Owner) leaving = true;
+    });
+}
+
+void ImmortalBarriering::OnAttached() {
+    RefuseLethalLosses();
+    WatchForLeaving();
+    Listen(Battle().BeforeBuffRemoved, [this](Buff* buff, Warrior*, std::string_view reason) {
+        if (buff != this || OwnerIsLeaving() || reason == Reason::Dead || reason == Reason::Escaped) return;
+        Battle().Force2Die(Owner);
+    });
+    CountDownBuff::OnAttached();
+}
+
+void ImmortalCalling::OnAttached() {
+    RefuseLethalLosses();
+    WatchForLeaving();
+    CountDownBuff::OnAttached();
+}
+
+void ImmortalCalling::OnDetached() {
+    CountDownBuff::OnDetached();
+    if (!Owner->IsDead() && !OwnerIsLeaving()) Battle().Force2Die(Owner);
+}
+
+void Invincibility::OnAttached() {
+    Listen(Battle().BeforeCalculateDhpAndDes, [this](Warrior*, Warrior* target, DamageMap& damage) {
+        if (target == Owner) damage.Physic = damage.Magic = 0;
+    });
+    CountDownBuff::OnAttached();
+}
+
+void Untreatable::OnAttached() {
+    const auto block = [this](Warrior* unit, Percents& percents, bool& untreatable) {
+        if (unit != Owner) return;
+        percents.push_back(-100);
+        untreatable = true;
+    };
+    Listen(Battle().IfUntreatable, block);
+    Listen(Battle().SimIfUntreatable, block);
+    CountDownBuff::OnAttached();
+}
+
+} // namespace Quorin
