@@ -5,7 +5,11 @@ import { effect, noise, phrase, ring, scatter, stroke, thump, tone } from '../pi
 export const prefixes = ['Sound/UI/sound_chest_', 'Sound/sound_chest_'];
 
 export default {
-  land: effect([thump(170, 0.25), phrase(gm.woodblock, 'C,4', 0.3), scatter(3, 0.15, (vary, place) => ring(2400 + vary * 900, 0.12, place), { level: -12 })], { level: -2 }),
+  land: effect([
+    thump(170, 0.25),
+    phrase(gm.woodblock, 'C,4', 0.3),
+    scatter(3, 0.15, (vary, place) => ring(2400 + vary * 900, 0.12, place), { level: -12 }),
+  ], { level: -2 }),
   open: effect([
     noise(1500, 6000, 0.03), ring(1300, 0.12, { level: -4 }),
     tone('sawtooth', 34, 75, 0.6, { at: 0.08, attack: 0.25, shape: 'bandpass 850 5q' }),

@@ -25,7 +25,15 @@ export default {
     phrase(gm.strings, '[D,F,A,]4 [G,,G,_B,]2 [A,,E,^C]2 [D,,D,F,A,]8', 3.8, { ...slow, level: -2 }),
     phrase(gm.timpani, 'z8 D,8', 3.5, { ...slow, level: -4 }),
   ], { level: -1, reverb: 60 }),
-  CasinoLever: effect([[0, 0.06, 0.11, 0.15, 0.19].map((at) => tick({ at, level: -5 })), thump(200, 0.16, { at: 0.26 }), ring(520, 0.3, { at: 0.26 })], { level: -3 }),
+  CasinoLever: effect([
+    [0, 0.06, 0.11, 0.15, 0.19].map((at) => tick({ at, level: -5 })),
+    thump(200, 0.16, { at: 0.26 }),
+    ring(520, 0.3, { at: 0.26 }),
+  ], { level: -3 }),
   CasinoWheel: effect([wheelTicks, noise(150, 600, 3.8, { attack: 0.1, level: -14 })], { level: -8, reverb: 10 }),
-  CasinoWin: effect([phrase(gm.glockenspiel, "c'e'g'c''g'c''8", 1.5, { step: 0.09 }), phrase(gm.brass, '[CEG]2 z [EGc]8', 1.3, { step: 0.09, level: -3 }), coins(9, 1, { at: 0.3, level: -3 })], { level: -1, reverb: 40 }),
+  CasinoWin: effect([
+    phrase(gm.glockenspiel, "c'e'g'c''g'c''8", 1.5, { step: 0.09 }),
+    phrase(gm.brass, '[CEG]2 z [EGc]8', 1.3, { step: 0.09, level: -3 }),
+    coins(9, 1, { at: 0.3, level: -3 }),
+  ], { level: -1, reverb: 40 }),
 };

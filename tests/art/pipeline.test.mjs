@@ -1,0 +1,58 @@
+import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { test } from 'node:test';
+import { picture, skeleton } from '../../art/pipeline/assets.mjs';
+import { buildAtlas } from '../../art/pipeline/atlas.mjs';
+import { buildKind, Cache } from '../../art/pipeline/jobs.mjs';
+import { buildPicture } from '../../art/pipeline/pictures.mjs';
+import { resolveSkeleton } from '../../art/pipeline/skeletons.mjs';
+
+const out = mkdtempSync(join(tmpdir(), 'quorin-art-'));
+process.on('exit', () => rmSync(out, { recursive: true }));
+
+test('a build renders only what changed, and keeps the entries that it was not asked for', async () => {
+  const cache = new Cache(join(out, 'cache'));
+  const dot = (key, id, radius) => picture(key, {
+    box: [-10, -30, 20, 40], pivot: [0, 0], aliases: [`${key}2`], draw: () => `<circle id="${id}" r="${radius}"/>`,
+  });
+  const build = async (assets, wanted = assets) => {
+    await buildKind('pictures', assets, wanted, { out, jobs: 1 }, (asset, save) => buildPicture(asset, save, cache));
+    return JSON.parse(readFileSync(join(out, 'pictures.json')));
+  };
+
+  await build([dot('A', 'i1', 5), dot('B', 'i2', 6), dot('Gone', 'i3', 7)]);
+  await build([dot('A', 'i8', 5), dot('B', 'i9', 6)]);
+  assert.equal(cache.misses, 3);
+
+  const changed = [dot('A', 'i1', 8), dot('B', 'i2', 9)];
+  const index = await build(changed, [changed[0]]);
+  assert.equal(cache.misses, 4);
+  assert.deepEqual(Object.keys(index), ['A', 'A2', 'B', 'B2']);
+  assert.deepEqual(index.B2.pivot, [0.5, 0.75]);
+});
+
+test('parts are trimmed with a small margin, and never cut off unnoticed', async () => {
+  const pack = (parts) => buildAtlas(parts, { density: 2, reach: 90 }, new Cache(join(out, 'cache')));
+  const { regions } = await pack([
+    { name: 'nothing', drawing: '<g/>' },
+    { name: 'bar', drawing: '<rect x="-30" y="9" width="60" height="12"/>' },
+  ]);
+  assert.deepEqual(regions, { bar: { box: [-32, 7, 64, 16], rect: [4, 4, 128, 32] } });
+  await assert.rejects(pack([{ name: 'lance', drawing: '<rect width="200" height="4"/>' }]), /"lance" goes further/);
+});
+
+test('a skeleton that would misbehave in the game fails the build', () => {
+  const faults = [
+    [{ bones: { tail: { x: [[0, 1]] } } }, /no bone "tail"/],
+    [{ bones: { body: { x: [[0.5, 1], [0.2, 0]] } } }, /times must not fall/],
+    [{ slots: { body: { part: [[0, 'wink']] } } }, /no part "wink"/],
+    [{ events: [[1.5, 'bloodAt']] }, /outside the animation/],
+  ];
+  for (const [fault, message] of faults) {
+    const rig = { parts: { body: '' }, bones: [{ name: 'body' }], slots: [{ name: 'body' }] };
+    const asset = skeleton('Hog', () => ({ ...rig, animations: { idle: { duration: 1, ...fault } } }));
+    assert.throws(() => resolveSkeleton(asset), message);
+  }
+});
