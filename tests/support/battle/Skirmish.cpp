@@ -16,9 +16,8 @@ const GameData& ShippedData() {
 class OpenBattle final : public PVENormal {
 public:
     OpenBattle(std::unique_ptr<BattleMap> map, int seed) : PVENormal(std::move(map), seed) {
-        AfterAddWarrior.Add(this, [this](int, int, Warrior* unit) {
-            (unit->Team == Teams::Player ? hadFriend : hadEnemy) = true;
-        });
+        AfterAddWarrior.Add(
+            this, [this](int, int, Warrior* unit) { (unit->Team == Teams::Player ? hadFriend : hadEnemy) = true; });
     }
 
     bool EnemyAllDied() override { return hadEnemy && PVENormal::EnemyAllDied(); }

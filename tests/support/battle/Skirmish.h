@@ -184,7 +184,6 @@ private:
     std::unique_ptr<State> state;
 };
 
-class BattleTest : public testing::Test, public Skirmish {
-};
+class BattleTest : public testing::Test, public Skirmish {};
 
 } // namespace Quorin
