@@ -1,0 +1,116 @@
+#include "engine/application/Application.h"
+
+#include <algorithm>
+#include <charconv>
+#include <thread>
+
+#include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/Scene.h"
+#include "engine/system/LogFile.h"
+#include "engine/system/System.h"
+#include "engine/text/Text.h"
+#include "engine/text/Typesetter.h"
+#include "engine/window/Window.h"
+#include "framework/Clock.h"
+#include "framework/Files.h"
+
+namespace Quorin {
+namespace {
+
+/// After a stall the game slows down for a moment rather than leap ahead.
+constexpr float LongestFrame = 1.0f / 3;
+constexpr int LongestWindowSide = 8192;
+
+} // namespace
+
+struct Application::Services {
+    explicit Services(const Options& options)
+        : system(options.DataFolder),
+          logFile(system.DataFolder),
+          window(options.Headless ? Window::Headless(options.WindowSize.value_or(ReferenceSize))
+                                  : Window::Open(options.Title, options.WindowSize)),
+          audio(options.Headless ? Audio::Output::None : Audio::Output::Device),
+          scene(window->PixelSize()),
+          input(scene),
+          assets(scene, options.MediaFolder.empty() ? Files::InstallFolder() / "media" : options.MediaFolder) {}
+
+    System system;
+    LogFile logFile;
+    std::unique_ptr<Window> window;
+    Audio audio;
+    Typesetter typesetter;
+    Scene scene;
+    Input input;
+    Assets assets;
+};
+
+std::optional<Vector2> Application::ParseSize(std::string_view text) {
+    const auto side = [](std::string_view digits) {
+        int value = 0;
+        const bool whole = std::from_chars(digits.begin(), digits.end(), value).ptr == digits.end();
+        return whole && value <= LongestWindowSide ? static_cast<float>(value) : 0;
+    };
+    const std::size_t cross = text.find('x');
+    if (cross == std::string_view::npos) return std::nullopt;
+    const Vector2 size{side(text.substr(0, cross)), side(text.substr(cross + 1))};
+    return size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
+}
+
+Application::Application(const Options& options) : services(std::make_unique<Services>(options)) {
+    Scene& scene = services->scene;
+    Window& window = *services->window;
+    scene.FindSprite = [this](std::string_view key) { return services->assets.Load<Sprite>(key); };
+
+    subscriptions.Listen(window.InputReceived, &services->input, &Input::Push);
+    subscriptions.Listen(window.FocusChanged, [&scene](bool focused) { scene.NotifyPause(!focused); });
+    subscriptions.Listen(window.CloseRequested, this, &Application::Quit);
+    subscriptions.Listen(scene.Drawing, this, &Application::Draw);
+    // Phrases are looked up later, once every other listener has loaded the new language.
+    subscriptions.Listen(services->system.LanguageChanged, [this] { languageChanged = true; });
+    subscriptions.Listen(scene.Animating, this, &Application::RetranslateIfDue);
+}
+
+Application::~Application() {
+    services->scene.Close();
+}
+
+void Application::Run(const Clock& clock) {
+    using Seconds = std::chrono::duration<float>;
+    for (Clock::Duration previous = clock.Uptime(); !quitting;) {
+        const Clock::Duration start = clock.Uptime();
+        RunFrame(Seconds(start - std::exchange(previous, start)).count());
+
+        // Not every driver waits for the display. Aiming a little fast leaves the pace to those that do.
+        const Seconds interval(0.95f / static_cast<float>(services->window->RefreshRate()));
+        std::this_thread::sleep_for(interval - (clock.Uptime() - start));
+    }
+    services->scene.NotifyQuit();
+}
+
+void Application::RunFrame(float elapsedSeconds) {
+    realTime += elapsedSeconds;
+    services->window->Poll();
+    services->scene.SetScreenSize(services->window->PixelSize());
+    services->scene.RunFrame(std::min(elapsedSeconds, LongestFrame));
+}
+
+Bitmap Application::Screenshot() {
+    services->scene.Draw(frame);
+    return services->window->Capture(frame);
+}
+
+void Application::Draw() {
+    if (!services->window->IsVisible()) return;
+    services->scene.Draw(frame);
+    services->window->Present(frame);
+}
+
+void Application::RetranslateIfDue() {
+    if (!std::exchange(languageChanged, false)) return;
+    for (Text* text : services->scene.Root().GetAllInChildren<Text>(true)) text->Retranslate();
+}
+
+} // namespace Quorin
