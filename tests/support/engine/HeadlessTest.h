@@ -27,7 +27,7 @@ protected:
 
     TemporaryFolder folder;
     CapturedLog log;
-    Application application{{.DataFolder = folder.Path(), .Headless = true}};
+    Application application{{.DataFolder = folder.Path, .Headless = true}};
     Scene& scene = Scene::Instance();
     Node& canvas = scene.Root().AddChild("Canvas").Add<Canvas>().GetNode();
 };
