@@ -82,11 +82,12 @@ Element Controls(Gallery& view) {
 }
 
 Element Texts(Gallery& view) {
-    return Column(Row(Words("Victory 胜利", 64).Bold(), Words("0123456789", 34).Outline(3, Red)).Gap(20),
+    return Column(Row(Words("Victory", 64).Bold(), Words("胜利", 64), Words("0123", 34).Outline(3, Red)).Gap(20),
                   Words("Deal <b><color=#e2503f>120</color></b> damage to an <i>adjacent</i> foe and "
                         "<size=34>stun</size> it. A long paragraph wraps at the width that its panel allows.")
                       .Bind(view.Story),
-                  Words("每走一格消耗一张牌。对相邻的敌人造成<color=#f0b845>120</color>点伤害，并使其眩晕一回合。").Centered(),
+                  Words("每走一格消耗一张牌。对相邻的敌人造成<color=#f0b845>120</color>点伤害，并使其眩晕一回合。")
+                      .Centered(),
                   Words("The smallest size, 22, at the right.", 22).TextAlign(Anchor::Right))
         .AlignX(Alignment::Stretch);
 }
@@ -132,9 +133,10 @@ Element Spotlight(Gallery& view) {
 
 Node& GalleryLayout(Gallery& view) {
     const auto band = [](Element row) { return row.AlignY(Alignment::Stretch).Gap(24).Grow(); };
-    return Column(band(Row(Panel("Controls", Controls(view)), Panel("Text", Texts(view)), Panel("List", Scrolling(view)))),
-                  band(Row(Panel("Images", Images(view)), Spacer(),
-                           Panel("Status", Column(Words("", 42).Bind(view.Status), Spotlight(view))))))
+    return Column(
+               band(Row(Panel("Controls", Controls(view)), Panel("Text", Texts(view)), Panel("List", Scrolling(view)))),
+               band(Row(Panel("Images", Images(view)), Spacer(),
+                        Panel("Status", Column(Words("", 42).Bind(view.Status), Spotlight(view))))))
         .AlignX(Alignment::Stretch)
         .Gap(24)
         .Fill(24);
@@ -142,10 +144,11 @@ Node& GalleryLayout(Gallery& view) {
 
 Node& GalleryWorldLayout(Gallery& view) {
     const Element token = Plated(Stack(Caption("World")), Blue, Paper).Size(2, 1.2f).Rotate(15).Order(2);
-    const Element badge = Plated(Row(Words("A canvas in the world")), Slate).Padding({24, 10}).With<Canvas>(Canvas::Space::World);
-    return Box(token.Named("Token").With<Collider>().With<GalleryToken>(view), Disc(Green, 70).Offset({1.1f, 0.3f}).Order(1),
-               Disc(Red, 50).Offset({-1.2f, -0.3f}).Additive().Order(3), Caption("Mirror").Scale({-1, 1}).Offset({0, 1.3f}),
-               badge.Offset({0, -1.5f}))
+    const Element badge =
+        Plated(Row(Words("A canvas in the world")), Slate).Padding({24, 10}).With<Canvas>(Canvas::Space::World);
+    return Box(token.Named("Token").With<Collider>().With<GalleryToken>(view),
+               Disc(Green, 70).Offset({1.1f, 0.3f}).Order(1), Disc(Red, 50).Offset({-1.2f, -0.3f}).Additive().Order(3),
+               Caption("Mirror").Scale({-1, 1}).Offset({0, 1.3f}), badge.Offset({0, -1.5f}))
         .Named("World")
         .Offset({0, -2.7f});
 }

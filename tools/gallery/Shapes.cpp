@@ -26,7 +26,8 @@ SpriteRef Rounded(Color fill, Color rim, float radius, float straight) {
             bitmap.At(x, y) = {byte(color.b), byte(color.g), byte(color.r), byte(1)};
         }
     }
-    return std::make_shared<Sprite>(Sprite::Whole(Texture::Create(std::move(bitmap)), Density, straight > 0 ? radius : 0));
+    return std::make_shared<Sprite>(
+        Sprite::Whole(Texture::Create(std::move(bitmap)), Density, straight > 0 ? radius : 0));
 }
 
 } // namespace

@@ -34,7 +34,8 @@ void Measure(Application& application, const Clock& clock, int frames) {
     DrawList list;
     const double recording = millisecondsEach([&] { Scene::Instance().Draw(list); });
     const double whole = millisecondsEach([&] { application.RunFrame(Scene::FixedStep); });
-    Print(fmt::format("{} batches recorded in {:.3f} ms; whole frame {:.3f} ms", list.Batches.size(), recording, whole));
+    Print(
+        fmt::format("{} batches recorded in {:.3f} ms; whole frame {:.3f} ms", list.Batches.size(), recording, whole));
 }
 
 } // namespace

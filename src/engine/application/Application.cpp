@@ -62,7 +62,11 @@ std::optional<Vector2> Application::ParseSize(std::string_view text) {
 Application::Application(const Options& options) : services(std::make_unique<Services>(options)) {
     Scene& scene = services->scene;
     Window& window = *services->window;
-    scene.FindSprite = [this](std::string_view key) { return services->assets.Load<Sprite>(key); };
+    scene.FindSprite = [this](std::string_view key) {
+        SpriteRef sprite = services->assets.Load<Sprite>(key);
+        if (!sprite) Log::Warning("no picture: " + std::string(key));
+        return sprite;
+    };
 
     subscriptions.Listen(window.InputReceived, &services->input, &Input::Push);
     subscriptions.Listen(window.FocusChanged, [&scene](bool focused) { scene.NotifyPause(!focused); });

@@ -40,7 +40,10 @@ void Button::OnDisable() {
 }
 
 void Button::Refresh() {
-    const State now = !interactable ? State::Disabled : !hovered ? State::Normal : pressed ? State::Pressed : State::Hovered;
+    const State now = !interactable ? State::Disabled
+                      : !hovered    ? State::Normal
+                      : pressed     ? State::Pressed
+                                    : State::Hovered;
     const State before = std::exchange(state, now);
     if (before == now) return;
 
@@ -50,7 +53,9 @@ void Button::Refresh() {
     if (Look.Sink != 0) node.Nudge = {0, now == State::Pressed ? -Look.Sink : 0};
     if (Look.Glow) Look.Glow->SetActive(now == State::Hovered);
     if (Look.HoverFlash.a > 0 || Look.PressFlash.a > 0) {
-        const Color flash = now == State::Hovered ? Look.HoverFlash : now == State::Pressed ? Look.PressFlash : Color::Clear;
+        const Color flash = now == State::Hovered   ? Look.HoverFlash
+                            : now == State::Pressed ? Look.PressFlash
+                                                    : Color::Clear;
         for (const auto& behaviour : node.Behaviours())
             if (auto* graphic = dynamic_cast<Graphic*>(behaviour.get())) graphic->Flash = flash;
     }

@@ -59,7 +59,11 @@ void Dropdown::Open() {
         .Pivot(below ? Anchor::Top : Anchor::Bottom)
         .Offset(face.PointAt(below ? Anchor::Bottom : Anchor::Top));
     list = &frame.GetNode();
-    Screen(frame).Named("Dropdown List").Order(std::numeric_limits<int>::max()).OnClick(*this, &Dropdown::Close).Into(canvas);
+    Screen(frame)
+        .Named("Dropdown List")
+        .Order(std::numeric_limits<int>::max())
+        .OnClick(*this, &Dropdown::Close)
+        .Into(canvas);
 }
 
 } // namespace Quorin

@@ -59,7 +59,8 @@ Rect Image::FilledPart(const Rect& rect) const {
 void Image::Draw(Painter& painter, const Rect& rect) {
     if ((!sprite && !Solid) || Color.a <= 0 || !(FillAmount > 0) || rect.Empty()) return;
     if (sprite && painter.UnitsPerPixel != 1)
-        painter.Transform.Origin += painter.Transform.Direction((Anchor::Center - sprite->Pivot) * SpriteArea(rect).Size());
+        painter.Transform.Origin +=
+            painter.Transform.Direction((Anchor::Center - sprite->Pivot) * SpriteArea(rect).Size());
     if (painter.Transform.Bounds(rect).Intersection(painter.Clip.Inside).Empty()) return;
 
     static const Sprite plain;
@@ -96,9 +97,12 @@ void Image::DrawSlices(Painter& painter, const Sprite& source, const Rect& area,
 /// A fan from the centre, through each corner that the sweep has passed, to where the sweep meets the edge.
 void Image::DrawSector(Painter& painter, const Sprite& source, const Rect& area) const {
     std::vector<Painter::Vertex> fan;
-    const auto add = [&](Vector2 fraction) { fan.push_back({area.PointAt(fraction), source.TexelAt(fraction), Color}); };
+    const auto add = [&](Vector2 fraction) {
+        fan.push_back({area.PointAt(fraction), source.TexelAt(fraction), Color});
+    };
     const auto addEdgeAt = [&](float turns) {
-        const float angle = turns * 2 * std::numbers::pi_v<float> * (FillMethod == FillMethod::Clockwise ? 1.0f : -1.0f);
+        const float angle =
+            turns * 2 * std::numbers::pi_v<float> * (FillMethod == FillMethod::Clockwise ? 1.0f : -1.0f);
         const Vector2 ray{std::sin(angle), std::cos(angle)};
         add(Anchor::Center + ray / (2 * std::max(std::abs(ray.x), std::abs(ray.y))));
     };

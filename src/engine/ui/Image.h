@@ -22,6 +22,7 @@ public:
     void SetSprite(SpriteRef value);
     /// At once, through `Scene::FindSprite`. An empty key gives none.
     void SetSprite(std::string_view key);
+    void SetSprite(std::nullptr_t) { SetSprite(SpriteRef()); }
 
     /// Without a sprite: fill the rectangle with `Color` instead of drawing nothing.
     bool Solid = false;

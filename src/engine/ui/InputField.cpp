@@ -66,9 +66,7 @@ void InputField::OnKey(const KeyChanged& key) {
         case Key::Backspace: return Replace(key.Control ? 0 : std::max(0, caretIndex - 1), caretIndex, "");
         case Key::Delete: return Replace(caretIndex, caretIndex + 1, "");
         case Key::Escape: return Input::Instance().Focus(nullptr);
-        case Key::Enter:
-            Input::Instance().Focus(nullptr);
-            return Submitted(text);
+        case Key::Enter: Input::Instance().Focus(nullptr); return Submitted(text);
         default: return;
     }
 }
