@@ -1,0 +1,109 @@
+#include "engine/text/Text.h"
+#include "engine/ui/Builders.h"
+#include "support/engine/HeadlessTest.h"
+
+namespace Quorin::Ui {
+namespace {
+
+constexpr Pixel RedPixel{0, 0, 255, 255};
+constexpr Pixel BluePixel{255, 0, 0, 255};
+
+SpriteRef SpriteOf(Bitmap bitmap, Insets border = {}) {
+    return std::make_shared<Sprite>(Sprite::Whole(Texture::Create(std::move(bitmap)), 1, border));
+}
+
+/// Red, with a blue band of 8 along the top.
+SpriteRef Banded(Insets border = {}) {
+    Bitmap bitmap(32, 32, RedPixel);
+    std::fill_n(bitmap.Pixels.begin(), 32 * 8, BluePixel);
+    return SpriteOf(std::move(bitmap), border);
+}
+
+using Drawing = HeadlessTest;
+
+TEST_F(Drawing, PixelsComeOutAsDescribed) {
+    const auto flashed = [](Image& image) { image.Flash = Color::White; };
+    const Element hole = Box(Solid({}).Size(100)).Size(20);
+    hole->Clipping = Clipping::Outside;
+    struct Probe {
+        Vector2 Point;
+        std::uint32_t Rgb;
+    };
+    const struct {
+        const char* Name;
+        Element Drawn;
+        std::vector<Probe> Probes;
+    } cases[] = {
+        {"upright", Picture(Banded()), {{{50, 85}, 0x0000ff}, {{50, 65}, 0xff0000}}},
+        {"sliced", Picture(Banded(10)), {{{50, 95}, 0x0000ff}, {{50, 85}, 0xff0000}}},
+        {"turned", Picture(Banded()).Rotate(90), {{{10, 50}, 0x0000ff}, {{50, 90}, 0xff0000}}},
+        {"mirrored", Picture(Banded()).Scale({1, -1}), {{{50, 10}, 0x0000ff}}},
+        {"grey", Stack(Picture(Banded()).Stretch()).Grey(), {{{50, 50}, 0x4c4c4c}}},
+        {"faded", Stack(Solid(Color::White.WithAlpha(0.5f)).Stretch()).Alpha(0.5f), {{{50, 50}, 0x404040}}},
+        {"added", Picture(Banded()).Add(Solid(Color::Hex(0x00ff00)).Fill().Additive()), {{{50, 50}, 0xffff00}}},
+        {"flashed", Picture(Banded()).Edit<Image>(flashed), {{{50, 50}, 0xffffff}}},
+        {"filled", Picture(Banded()).Filled(FillMethod::FromBottom, 0.5f), {{{50, 45}, 0xff0000}, {{50, 55}, 0}}},
+        {"swept",
+         Solid({}).Filled(FillMethod::Clockwise, 0.3f),
+         {{{97, 97}, 0xffffff}, {{90, 45}, 0xffffff}, {{90, 20}, 0}}},
+        {"clipped",
+         Box(Box(Solid({}).Size(100)).Size(100, 20).At(Anchor::Top).Clip()),
+         {{{50, 85}, 0xffffff}, {{50, 75}, 0}}},
+        {"hole", Box(hole), {{{50, 50}, 0}, {{50, 65}, 0xffffff}, {{35, 50}, 0xffffff}, {{65, 35}, 0xffffff}}},
+    };
+    const Element row = Row().At(Anchor::BottomLeft).Into(canvas);
+    for (const auto& given : cases) row.Add(given.Drawn.Size(100));
+
+    application.Screenshot().SavePng(folder / "shot.png");
+    const Bitmap shot = Bitmap::Load(folder / "shot.png");
+    for (int left = 0; const auto& given : cases) {
+        for (const Probe& probe : given.Probes) {
+            const Pixel pixel = shot.At(left + static_cast<int>(probe.Point.x), 1079 - static_cast<int>(probe.Point.y));
+            EXPECT_EQ(static_cast<std::uint32_t>(pixel.r << 16 | pixel.g << 8 | pixel.b), probe.Rgb) << given.Name;
+        }
+        left += 100;
+    }
+}
+
+TEST_F(Drawing, NeighboursShareABatchAndWhatIsOutOfViewIsSkipped) {
+    const SpriteRef sprite = Banded(8);
+    Row(Repeat(20, [&](int) { return Picture(sprite); })).Into(canvas);
+    Row(Repeat(20, [](int) { return Label("same"); })).Into(canvas);
+    Row(Label("far"), Picture(Banded())).Offset({5000, 0}).Into(canvas);
+
+    DrawList list;
+    scene.Draw(list);
+    EXPECT_EQ(list.Batches.size(), 2u);
+}
+
+TEST_F(Drawing, TextIsPaintedOnceItsScaleHasSettled) {
+    const Element label = Label("Critical").Into(canvas);
+    const auto drawnTexture = [this] {
+        Driver::Step();
+        DrawList list;
+        scene.Draw(list);
+        return list.Batches.at(0).State.Texture;
+    };
+    const TextureRef first = drawnTexture();
+    for (const float scale : {1.3f, 1.6f, 2.0f}) {
+        label.Scale(scale).Alpha(1 / scale);
+        EXPECT_EQ(drawnTexture(), first);
+    }
+    EXPECT_NEAR(drawnTexture()->Size().x, 2 * first->Size().x, 4);
+}
+
+TEST_F(Drawing, ATypewriterShowsWholeLinesAndThenPartOfOne) {
+    Text& text = Label("口口\n口口").FontSize(40).At(Anchor::TopLeft).Into(canvas).Get<Text>();
+    text.SetVisibleCharacters(4);
+    const Bitmap shot = application.Screenshot();
+    const auto inked = [&](int column, int line) {
+        for (int x = 40 * column; x < 40 * (column + 1); ++x)
+            if (shot.At(x, 50 * line + 25).r > 128) return true;
+        return false;
+    };
+    EXPECT_TRUE(inked(0, 0) && inked(1, 0) && inked(0, 1));
+    EXPECT_FALSE(inked(1, 1));
+}
+
+} // namespace
+} // namespace Quorin::Ui

@@ -1,0 +1,66 @@
+#include "engine/text/Text.h"
+
+#include "engine/system/System.h"
+#include "engine/text/Typesetter.h"
+#include "engine/ui/Builders.h"
+#include "support/engine/HeadlessTest.h"
+
+namespace Quorin::Ui {
+namespace {
+
+using TextTest = HeadlessTest;
+
+TEST(Markup, TakesOutOnlyTheTagsItKnows) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<b>a<color=#F23010FF>b</b>c</color>", "abc"},
+        {"<size=34><i>open", "open"},
+        {"1 < 2 <b>></b>", "1 < 2 >"},
+        {"<t>term</t></b><", "<t>term</t></b><"},
+        {"<color=#12345>a</color><size=0>", "<color=#12345>a</color><size=0>"},
+    };
+    for (const auto& [markup, plain] : cases) EXPECT_EQ(StyledText::Parse(markup).Plain, plain);
+
+    const StyledText nested = StyledText::Parse("a<color=red>b<color=#00f>c</color>d</color>e");
+    ASSERT_EQ(nested.Spans.size(), 2u);
+    EXPECT_EQ(std::pair(nested.Spans[0].Begin, nested.Spans[0].End), std::pair(1ul, 4ul));
+    EXPECT_EQ(std::get<Color>(nested.Spans[1].Style), Color::Hex(0x0000ff));
+}
+
+TEST_F(TextTest, CharactersHaveRectanglesAcrossLines) {
+    // Chinese characters are as wide as the font is large; a comma never begins a line.
+    const Element label = Label("一二<b>三四，</b>五").FontSize(40).Width(170).Pivot(Anchor::TopLeft).Into(canvas);
+    Text& text = label.Get<Text>();
+    EXPECT_EQ(text.CharacterCount(), 6);
+    EXPECT_EQ(text.CharacterRect(1), (Rect{{40, -50}, {80, 0}}));
+    EXPECT_THAT(text.RangeRects(2, 3), testing::ElementsAre(Rect{{80, -50}, {120, 0}}, Rect{{0, -100}, {80, -50}}));
+    EXPECT_EQ(text.CharacterRect(6), (Rect{{120, -100}, {120, -50}}));
+
+    text.SetText("a\xff\xfe");
+    EXPECT_EQ(text.CharacterCount(), 3);
+    EXPECT_THAT(log.Warnings, testing::IsEmpty()) << "both fonts are installed";
+}
+
+TEST_F(TextTest, ShrinksIntoItsRectangle) {
+    const Element label = Label("A caption that is too long").FontSize(34).NoWrap().Shrink();
+    Stack(label).Size(260, 80).Into(canvas);
+    const Rect line = label.Get<Text>().RangeRects(0, 99).at(0);
+    EXPECT_LE(line.Width(), 261);
+    EXPECT_GT(line.Width(), 230);
+}
+
+TEST_F(TextTest, PhrasesFollowTheLanguageUntilTheTextIsSet) {
+    Typesetter::Instance().Translate = [](const std::string& key) {
+        return key + System::Instance().CurrentLanguage();
+    };
+    Text& hidden = Phrase("in ").Hidden().Into(canvas).Get<Text>();
+    Text& overwritten = Phrase("in ").Into(canvas).Get<Text>();
+    overwritten.SetText("fixed");
+
+    System::Instance().SetCurrentLanguage("Chinese (Simplified)");
+    Driver::Step();
+    EXPECT_EQ(hidden.GetText(), "in Chinese (Simplified)");
+    EXPECT_EQ(overwritten.GetText(), "fixed");
+}
+
+} // namespace
+} // namespace Quorin::Ui

@@ -1,0 +1,111 @@
+#include "engine/input/Input.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Builders.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/window/Window.h"
+#include "support/engine/HeadlessTest.h"
+
+namespace Quorin::Ui {
+namespace {
+
+using namespace Driver;
+using Controls = HeadlessTest;
+
+TEST_F(Controls, AButtonShowsItsStateAndForgetsItWhenHidden) {
+    int clicks = 0;
+    Button& button = Box().Size(100).Clickable({.Sink = 6}).OnClick([&] { ++clicks; }).Into(canvas).Get<Button>();
+    Press(button);
+    EXPECT_EQ(button.GetNode().Nudge.y, -6);
+    Hover({0, 0});
+    EXPECT_EQ(button.CurrentState(), Button::State::Normal);
+    Release({0, 0});
+    Click(button, PointerButton::Right);
+    EXPECT_EQ(clicks, 0);
+
+    Press(button);
+    button.GetNode().SetActive(false);
+    Release(button);
+    button.GetNode().SetActive(true);
+    Step();
+    EXPECT_EQ(button.CurrentState(), Button::State::Hovered);
+    Click(button);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Controls, AScrollViewDragsGlidesClipsAndStaysInRange) {
+    int clicked = -1;
+    const Element items = Column(Repeat(10, [&](int i) { return Box().Size(100).OnClick([&, i] { clicked = i; }); }));
+    ScrollView& view = Scroll(items).MaxHeight(200).At(Anchor::BottomLeft, {0, 400}).Into(canvas).Get<ScrollView>();
+
+    Click({50, 350});
+    Drag({50, 450}, {50, 550});
+    EXPECT_EQ(clicked, -1);
+    Wait(2);
+    EXPECT_GT(items->AnchoredPosition().y, 150);
+
+    view.ScrollToStart();
+    view.ScrollTo(items->Child(5));
+    EXPECT_FLOAT_EQ(view.NormalizedPosition().y, 0.5f);
+    Click({50, 450});
+    EXPECT_EQ(clicked, 5);
+
+    while (items->ChildCount() > 3) items->Child(0).Destroy();
+    Step();
+    EXPECT_EQ(items->AnchoredPosition().y, 100);
+}
+
+TEST_F(Controls, ADropdownOpensWhereThereIsRoomAndClosesWithoutChoosing) {
+    const Element face = DropdownOf(
+        Row(Label()).Size(300, 50), [](Element items) { return Column(items); },
+        [](const std::string& label, bool) { return Label(label).Height(50); });
+    Dropdown& dropdown = face.At(Anchor::BottomLeft).Into(canvas).Get<Dropdown>();
+    dropdown.SetOptions(std::vector<std::string>(40, "option"));
+    dropdown.SetValue(99);
+
+    Click(dropdown);
+    EXPECT_EQ(dropdown.List()->ScreenRect(), (Rect{{0, 50}, {300, 1080}}));
+    Click({900, 500});
+    EXPECT_EQ(dropdown.List(), nullptr);
+    EXPECT_EQ(dropdown.Value(), 39);
+
+    Click(dropdown);
+    face->Destroy();
+    EXPECT_EQ(canvas.ChildCount(), 0);
+}
+
+TEST_F(Controls, AnInputFieldEditsByCharacters) {
+    const Element label = Label();
+    InputField& field = InputFieldOf(Row().Width(300), label, Label("hint")).Into(canvas).Get<InputField>();
+    field.MaxLength = 6;
+    Type("unheard");
+    Click(field);
+    Type("a勇b");
+    HitKey(Key::Left);
+    HitKey(Key::Backspace);
+    EXPECT_EQ(field.GetText(), "ab");
+
+    Input::Instance().Push(TextComposed{"zhe"});
+    HitKey(Key::Backspace);
+    EXPECT_EQ(label.Get<Text>().GetText(), "azheb");
+    Type("者");
+    Window::Instance().SetClipboard("<b>\n12345");
+    HitKey(Key::V, true);
+    EXPECT_EQ(field.GetText(), "a者<b>b");
+    EXPECT_EQ(label.Get<Text>().CharacterCount(), 6);
+
+    field.SetMasked(true);
+    HitKey(Key::C, true);
+    EXPECT_EQ(label.Get<Text>().GetText(), "••••••");
+    EXPECT_EQ(Window::Instance().Clipboard(), "<b>\n12345");
+
+    field.MaxLength = 0;
+    Type(std::string(80, 'x'));
+    EXPECT_TRUE(field.GetNode().ScreenRect().Contains(label->Child(0).ScreenRect().Center())) << "the caret is in view";
+    Click({0, 0});
+    EXPECT_FALSE(field.IsEditing());
+}
+
+} // namespace
+} // namespace Quorin::Ui
