@@ -23,7 +23,8 @@ void AddUnits(GameData& data) {
     data.Heros["Mage"].Skills = IDs{"Bolt"};
     data.Heros["Mage"].CardTypes = {"EN", "ES"};
 
-    data.Npcs = {{"Rat", Fighter(60, 15)}, {"Wolf", Fighter(90, 20)}, {"Yeti", Fighter(90, 20)}, {"Vendor", Fighter(150, 0)}};
+    data.Npcs = {
+        {"Rat", Fighter(60, 15)}, {"Wolf", Fighter(90, 20)}, {"Yeti", Fighter(90, 20)}, {"Vendor", Fighter(150, 0)}};
     data.Npcs["Yeti"].Maps = IDs{"Snow"};
     data.Npcs["Vendor"].AI.reset();
     data.Elites = {{"Ogre", Fighter(200, 30)}, {"Troll", Fighter(220, 25)}};

@@ -32,7 +32,8 @@ TEST_F(BuiltBattles, DrawMapSeedEliteMonstersCellsAndItemsInThatOrder) {
         const auto battle = Create("Elite", seed);
         EXPECT_EQ(battle->Map().Name, map);
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(IDAt(*battle, cells.RespawnForEnemy[i]), (IDs{"Rat", "Wolf", "Yeti"}[factory.Next(0, snow ? 3 : 2)]));
+            EXPECT_EQ(IDAt(*battle, cells.RespawnForEnemy[i]),
+                      (IDs{"Rat", "Wolf", "Yeti"}[factory.Next(0, snow ? 3 : 2)]));
         }
         EXPECT_EQ(IDAt(*battle, cells.RespawnForEnemy[3]), elite);
 
@@ -141,8 +142,9 @@ TEST_F(BuiltBattles, GetTheRunsRulesByIDOrNothing) {
     EXPECT_FALSE(QuorinFactory::CreateObj("Unknown", Battle()));
     EXPECT_FALSE(QuorinFactory::CreateObj("Faulty", Battle()));
     EXPECT_FALSE(QuorinFactory::CreateObj(Classes().BattleEffects, "Unknown"));
-    EXPECT_THAT(log.Messages, ElementsAre(testing::AllOf(testing::StartsWith("Faulty构造异常"), testing::EndsWith("  why")),
-                                          "type doesn't exist : Unknown"));
+    EXPECT_THAT(log.Messages,
+                ElementsAre(testing::AllOf(testing::StartsWith("Faulty构造异常"), testing::EndsWith("  why")),
+                            "type doesn't exist : Unknown"));
 }
 
 } // namespace

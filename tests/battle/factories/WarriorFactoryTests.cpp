@@ -42,7 +42,8 @@ TEST_F(BuiltUnits, MonstersAreScaledByDifficultyAndModeInSinglePrecision) {
     for (const auto& c : cases) {
         Reset({.Run = c.Run});
         const Npc* npc = factory.CreateNpc(c.ID, Battle(), c.Team);
-        EXPECT_THAT((std::array{npc->HP, npc->MaxHP, npc->ARM, npc->POW, npc->RES}), ElementsAre(c.HP, c.HP, c.ARM, 1, 0));
+        EXPECT_THAT((std::array{npc->HP, npc->MaxHP, npc->ARM, npc->POW, npc->RES}),
+                    ElementsAre(c.HP, c.HP, c.ARM, 1, 0));
     }
 }
 
@@ -66,7 +67,8 @@ TEST_F(BuiltUnits, AreBornWithTheirSkillsRunesAndFooting) {
 
     info->Runes[0] = true;
     EXPECT_THAT([&] { factory.CreateHero(info); }, ThrowsMessage<std::runtime_error>("no such a rune: Missing"));
-    EXPECT_THAT([&] { factory.CreateNpc("Imp", Battle(), 2); }, ThrowsMessage<std::runtime_error>("no such a npc: Imp"));
+    EXPECT_THAT([&] { factory.CreateNpc("Imp", Battle(), 2); },
+                ThrowsMessage<std::runtime_error>("no such a npc: Imp"));
 }
 
 TEST_F(BuiltUnits, ABossKeepsTheWoundsOfTheLastAttempt) {

@@ -34,7 +34,8 @@ public:
             case 2: return items.empty() ? room.Restart() : room.UseItem2(items[0], hero, hero->Pos().X, hero->Pos().Y);
             case 3:
                 if (hero->ID == "Knight") return room.FireActiveSkill(hero->GetDefaultActiveSkill(), false);
-                if (enemy) return room.FireActiveSkillAt(hero->GetDefaultActiveSkill(), enemy->TarX, enemy->TarY, false);
+                if (enemy)
+                    return room.FireActiveSkillAt(hero->GetDefaultActiveSkill(), enemy->TarX, enemy->TarY, false);
         }
         const auto exits = battle.Map().GetByType<EscapePort>("EscapePort");
         Approach(hero, exits.empty() ? Cell{enemy->TarX, enemy->TarY} : exits[0]->Pos(), exits.empty());
@@ -204,8 +205,8 @@ TEST_F(WholeBattles, StartWithEachHeroOnTheCellOfItsSlotAndEquippedUnlessEscapin
 
 TEST_F(WholeBattles, TheTutorialNeverEndsAndCannotBeUndone) {
     context.AutoSortCard = true;
-    const auto guide = RunningBattle::Start(context, QuorinFactory::BattleFactory().CreateBattleGuide(), std::nullopt, 0,
-                                            HeroInfos());
+    const auto guide =
+        RunningBattle::Start(context, QuorinFactory::BattleFactory().CreateBattleGuide(), std::nullopt, 0, HeroInfos());
     EXPECT_EQ(guide->Battle->SRand.Seed, SRandom(0).Next());
     EXPECT_FALSE(guide->Battle->AutoSortCard);
     guide->Room.DoPrepared();

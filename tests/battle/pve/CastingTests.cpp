@@ -38,7 +38,8 @@ TEST_F(Casting, HealthPaysOnlyWhenThereIsMoreThanThePrice) {
     const struct {
         int HP, MaxHP, Cost;
         bool CanFire;
-    } cases[] = {{31, 100, 30, true}, {30, 100, 30, false}, {3, 4, 30, false}, {100, 100, 0, false}, {95, 95, 30, true}};
+    } cases[] = {
+        {31, 100, 30, true}, {30, 100, 30, false}, {3, 4, 30, false}, {100, 100, 0, false}, {95, 95, 30, true}};
     for (const auto& c : cases) {
         hero->HP = c.HP;
         hero->MaxHP = c.MaxHP;
@@ -92,7 +93,11 @@ TEST_F(Patterns, MatchOnceOnARunOfTheOwnersOwnCards) {
     const struct {
         std::string_view Cards;
         int Matches;
-    } cases[] = {{"EN ATK ATK ES", 1}, {"ATK ATK ATK ES", 1}, {"ATK ATK ES ATK ATK ES", 1}, {"ATK ATK", 0}, {"ATK ATK PT ES", 0}};
+    } cases[] = {{"EN ATK ATK ES", 1},
+                 {"ATK ATK ATK ES", 1},
+                 {"ATK ATK ES ATK ATK ES", 1},
+                 {"ATK ATK", 0},
+                 {"ATK ATK PT ES", 0}};
     for (const auto& c : cases) {
         Reset();
         auto hero = AddHero({.Skills = {"Jab"}});

@@ -47,7 +47,7 @@ TEST_F(BattleRewards, KeepTheirStoredLayoutWithThePieceLast) {
     BattleReward reward;
     EXPECT_EQ(Stored(reward), Framed(std::nullopt, 0, false, true, 0, true, 0, true, 0, std::nullopt, false));
 
-    Data().Equips.Set("Stick", {});
+    Data().Equips.Set("Stick", {.eType = "Weapon"});
     reward.BattleType = "Elite";
     reward.Floor = 2;
     reward.HeroInfo = std::make_shared<HeroInfo>("Ward");
@@ -58,8 +58,9 @@ TEST_F(BattleRewards, KeepTheirStoredLayoutWithThePieceLast) {
     reward.SelectType = "Hero";
     WriteBuffer piece;
     reward.Equip->Serialize(piece);
-    EXPECT_EQ(Stored(*reward.Clone<BattleReward>()), Framed("Elite", 2, true, Stored(*reward.HeroInfo), true, 1, "Banker",
-                                                            true, 1, true, Framed(1, 9), false, "Hero", true, piece.Data()));
+    EXPECT_EQ(Stored(*reward.Clone<BattleReward>()),
+              Framed("Elite", 2, true, Stored(*reward.HeroInfo), true, 1, "Banker", true, 1, true, Framed(1, 9), false,
+                     "Hero", true, piece.Data()));
 }
 
 } // namespace
