@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,6 +14,14 @@ struct Enumerator {
     std::string_view Name;
     int Value;
 };
+
+/// For an enumeration that counts up from 0.
+template <std::size_t Count>
+constexpr std::array<Enumerator, Count> NumberInOrder(const std::string_view (&names)[Count]) {
+    std::array<Enumerator, Count> all{};
+    for (std::size_t i = 0; i < Count; ++i) all[i] = {names[i], static_cast<int>(i)};
+    return all;
+}
 
 /// An enumeration that tables and saves spell out by name. It lists its names by overloading `Enumerators(E)`.
 template <class E>
