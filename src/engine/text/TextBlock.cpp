@@ -31,7 +31,7 @@ void AddAttributes(PangoAttrList* list, const StyledText::Span& span) {
     if (const auto* color = std::get_if<Color>(&span.Style)) {
         const auto word = [](float channel) { return static_cast<guint16>(channel * 65535); };
         add(pango_attr_foreground_new(word(color->r), word(color->g), word(color->b)));
-        add(pango_attr_foreground_alpha_new(std::max<guint16>(1, word(color->a)))); // 0 would mean "not set".
+        add(pango_attr_foreground_alpha_new(word(color->a)));
     } else if (const auto* size = std::get_if<StyledText::Size>(&span.Style)) {
         add(pango_attr_size_new_absolute(pango_units_from_double(size->Pixels)));
     } else if (std::holds_alternative<StyledText::Bold>(span.Style)) {
@@ -39,6 +39,18 @@ void AddAttributes(PangoAttrList* list, const StyledText::Span& span) {
     } else {
         add(pango_attr_style_new(PANGO_STYLE_ITALIC));
     }
+}
+
+Color ColorOf(const PangoLayoutRun& run, Color color) {
+    const auto channel = [](int word) { return static_cast<float>(word) / 65535; };
+    for (const GSList* link = run.item->analysis.extra_attrs; link; link = link->next) {
+        auto* attribute = static_cast<PangoAttribute*>(link->data);
+        if (attribute->klass->type == PANGO_ATTR_FOREGROUND_ALPHA) color.a = channel(pango_attribute_as_int(attribute)->value);
+        if (attribute->klass->type != PANGO_ATTR_FOREGROUND) continue;
+        const PangoColor given = pango_attribute_as_color(attribute)->color;
+        color = {channel(given.red), channel(given.green), channel(given.blue), color.a};
+    }
+    return color;
 }
 
 float LargestSizeIn(const PangoLayoutLine& line, const StyledText& text, float baseSize) {
@@ -144,22 +156,33 @@ TextBlock::Picture TextBlock::Rasterize(const Ink& ink) const {
     cairo_translate(cairo, margin, margin);
     cairo_scale(cairo, ink.Scale, ink.Scale);
 
-    const auto forEachLine = [&](Color color, void (*draw)(cairo_t*, PangoLayoutLine*)) {
-        cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
+    // Letters are filled as paths: Cairo's glyph cache would move each onto a whole texel and spoil the spacing.
+    const auto traceRuns = [&](auto finishRun) {
         for (const Line& line : lines) {
             // A baseline between two rows of texels would blur every letter.
-            cairo_move_to(cairo, line.Area.Min.x, std::round(-line.Baseline * ink.Scale) / ink.Scale);
-            draw(cairo, shaped->LineAt(&line - lines.data()));
+            const float baseline = std::round(-line.Baseline * ink.Scale) / ink.Scale;
+            float x = line.Area.Min.x;
+            for (const GSList* link = shaped->LineAt(&line - lines.data())->runs; link; link = link->next) {
+                const auto& run = *static_cast<const PangoLayoutRun*>(link->data);
+                cairo_move_to(cairo, x, baseline);
+                pango_cairo_glyph_string_path(cairo, run.item->analysis.font, run.glyphs);
+                finishRun(run);
+                x += ToPixels(pango_glyph_string_get_width(run.glyphs));
+            }
         }
     };
+    const auto setColor = [cairo](Color color) { cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a); };
     if (ink.Outline > 0) {
-        forEachLine(ink.OutlineColor, pango_cairo_layout_line_path);
+        traceRuns([](const PangoLayoutRun&) {});
+        setColor(ink.OutlineColor);
         cairo_set_line_width(cairo, 2 * ink.Outline);
         cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_tolerance(cairo, 0.3);
         cairo_stroke(cairo);
     }
-    forEachLine(ink.Fill, pango_cairo_show_layout_line);
+    traceRuns([&](const PangoLayoutRun& run) {
+        setColor(ColorOf(run, ink.Fill));
+        cairo_fill(cairo);
+    });
     cairo_surface_finish(surface.get());
     return {ink, Texture::Create(std::move(bitmap)), margin};
 }

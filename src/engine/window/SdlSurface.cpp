@@ -3,9 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
-
-#include "framework/Log.h"
 
 namespace Quorin {
 namespace {
@@ -28,15 +27,6 @@ std::vector<Rect> PiecesOf(const ClipRegion& clip) {
             {{all.Min.x, hole.Max.y}, all.Max},
             {{all.Min.x, hole.Min.y}, {hole.Min.x, hole.Max.y}},
             {{hole.Max.x, hole.Min.y}, {all.Max.x, hole.Max.y}}};
-}
-
-std::optional<Bitmap> VariantOf(const DrawList::State& state) {
-    std::optional<Bitmap> variant;
-    const auto latest = [&]() -> const Bitmap& { return variant ? *variant : state.Texture->Picture(); };
-    for (int i = 0; i < state.Reduction; ++i) variant = latest().Halved();
-    if (state.Look == DrawList::Look::Grey) variant = latest().Greyed();
-    if (state.Look == DrawList::Look::Silhouette) variant = latest().Silhouette();
-    return variant;
 }
 
 } // namespace
@@ -71,6 +61,7 @@ SdlSurface::SdlSurface(Kind kind, const std::string& title, Vector2 size) : vide
     if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend()) != 0)
         throw std::runtime_error(
             fmt::format("The game needs OpenGL, which could not be started. ({})", SDL_GetError()));
+    textures.emplace(*renderer);
 }
 
 Vector2 SdlSurface::PixelSize() const {
@@ -95,58 +86,55 @@ Bitmap SdlSurface::Capture(const DrawList& frame) {
 }
 
 void SdlSurface::Render(const DrawList& frame) {
-    // First, because a new texture may have the address of one that is gone.
-    std::erase_if(uploads, [](const auto& entry) { return entry.second.Source.expired(); });
+    const float height = PixelSize().y;
+    textures->BeginFrame();
+    vertices.clear();
+    indices.clear();
+    calls.clear();
+    for (const DrawList::Batch& batch : frame.Batches) Gather(frame, batch, height);
 
     const auto byte = [](float channel) { return static_cast<Uint8>(Rounded(channel * 255)); };
-    SDL_SetRenderDrawColor(renderer.get(), byte(frame.Background.r), byte(frame.Background.g), byte(frame.Background.b),
-                           255);
+    SDL_SetRenderDrawColor(renderer.get(), byte(frame.Background.r), byte(frame.Background.g), byte(frame.Background.b), 255);
     SDL_RenderClear(renderer.get());
-
-    const float height = PixelSize().y;
-    vertices.clear();
-    for (const DrawList::Vertex& vertex : frame.Vertices) {
-        vertices.push_back({{vertex.Position.x, height - vertex.Position.y},
-                            {vertex.Rgba[0], vertex.Rgba[1], vertex.Rgba[2], vertex.Rgba[3]},
-                            {vertex.TextureCoordinate.x, vertex.TextureCoordinate.y}});
-    }
-    for (const DrawList::Batch& batch : frame.Batches) RenderBatch(frame, batch, height);
+    for (const DrawCall& call : calls) Submit(call, height);
     SDL_RenderSetClipRect(renderer.get(), nullptr);
 }
 
-void SdlSurface::RenderBatch(const DrawList& frame, const DrawList::Batch& batch, float screenHeight) {
-    SDL_Texture* texture = nullptr;
-    if (batch.State.Texture) {
-        texture = Uploaded(batch.State);
-        if (!texture) return;
-        SDL_SetTextureBlendMode(texture, batch.State.Opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
+void SdlSurface::Gather(const DrawList& frame, const DrawList::Batch& batch, float screenHeight) {
+    const DrawList::State& state = batch.State;
+    const TextureStore::Place place = state.Texture ? textures->Find(state) : TextureStore::Place{};
+    if (state.Texture && !place.Texture) return;
+
+    const bool continues = !calls.empty() && calls.back().Texture == place.Texture &&
+                           calls.back().State->Opaque == state.Opaque && calls.back().State->Clip == state.Clip;
+    if (!continues)
+        calls.push_back({place.Texture, &state, static_cast<int>(vertices.size()), static_cast<int>(indices.size())});
+    DrawCall& call = calls.back();
+
+    for (const DrawList::Vertex& vertex : std::span(frame.Vertices).subspan(batch.FirstVertex, batch.VertexCount)) {
+        // SDL refuses a whole call over one coordinate that rounding has put outside the texture.
+        const Vector2 at = place.Area.PointAt(vertex.TextureCoordinate);
+        vertices.push_back({{vertex.Position.x, screenHeight - vertex.Position.y},
+                            {vertex.Rgba[0], vertex.Rgba[1], vertex.Rgba[2], vertex.Rgba[3]},
+                            {std::clamp(at.x, 0.0f, 1.0f), std::clamp(at.y, 0.0f, 1.0f)}});
     }
-    for (const Rect& piece : PiecesOf(batch.State.Clip)) {
+    for (const int index : std::span(frame.Indices).subspan(batch.FirstIndex, batch.IndexCount))
+        indices.push_back(call.VertexCount + index);
+    call.VertexCount += batch.VertexCount;
+    call.IndexCount += batch.IndexCount;
+}
+
+void SdlSurface::Submit(const DrawCall& call, float screenHeight) {
+    if (call.Texture) SDL_SetTextureBlendMode(call.Texture, call.State->Opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
+    for (const Rect& piece : PiecesOf(call.State->Clip)) {
         const int left = Rounded(piece.Min.x);
         const int top = Rounded(screenHeight - piece.Max.y);
         const SDL_Rect scissor{left, top, Rounded(piece.Max.x) - left, Rounded(screenHeight - piece.Min.y) - top};
         if (SDL_RectEmpty(&scissor)) continue;
         SDL_RenderSetClipRect(renderer.get(), &scissor);
-        SDL_RenderGeometry(renderer.get(), texture, vertices.data() + batch.FirstVertex, batch.VertexCount,
-                           frame.Indices.data() + batch.FirstIndex, batch.IndexCount);
+        SDL_RenderGeometry(renderer.get(), call.Texture, vertices.data() + call.FirstVertex, call.VertexCount,
+                           indices.data() + call.FirstIndex, call.IndexCount);
     }
-}
-
-SDL_Texture* SdlSurface::Uploaded(const DrawList::State& state) {
-    const auto [entry, isNew] = uploads.try_emplace({state.Texture.get(), state.Look, state.Reduction});
-    Upload& upload = entry->second;
-    if (!isNew) return upload.Copy.get();
-
-    const std::optional<Bitmap> variant = VariantOf(state);
-    const Bitmap& picture = variant ? *variant : state.Texture->Picture();
-    upload.Source = state.Texture;
-    upload.Copy.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, picture.Width,
-                                        picture.Height));
-    if (upload.Copy)
-        SDL_UpdateTexture(upload.Copy.get(), nullptr, picture.Pixels.data(), picture.Width * 4);
-    else
-        Log::Warning(fmt::format("cannot draw a picture of {}x{}: {}", picture.Width, picture.Height, SDL_GetError()));
-    return upload.Copy.get();
 }
 
 } // namespace Quorin

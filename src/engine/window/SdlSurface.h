@@ -4,13 +4,11 @@
 
 #include <SDL.h>
 
-#include <map>
-#include <memory>
+#include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
-#include "engine/render/DrawList.h"
+#include "engine/window/TextureStore.h"
 
 namespace Quorin {
 
@@ -32,25 +30,27 @@ private:
         explicit Video(Kind kind);
         ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
     };
-    struct Destroyer {
-        void operator()(SDL_Window* object) const { SDL_DestroyWindow(object); }
-        void operator()(SDL_Renderer* object) const { SDL_DestroyRenderer(object); }
-        void operator()(SDL_Texture* object) const { SDL_DestroyTexture(object); }
-    };
-    struct Upload {
-        std::weak_ptr<const Texture> Source;
-        std::unique_ptr<SDL_Texture, Destroyer> Copy;
+    /// Neighbouring batches that have come to share a texture. Its indices count from its first vertex.
+    struct DrawCall {
+        SDL_Texture* Texture;
+        const DrawList::State* State;
+        int FirstVertex;
+        int FirstIndex;
+        int VertexCount = 0;
+        int IndexCount = 0;
     };
 
     void Render(const DrawList& frame);
-    void RenderBatch(const DrawList& frame, const DrawList::Batch& batch, float screenHeight);
-    SDL_Texture* Uploaded(const DrawList::State& state);
+    void Gather(const DrawList& frame, const DrawList::Batch& batch, float screenHeight);
+    void Submit(const DrawCall& call, float screenHeight);
 
     Video video;
-    std::unique_ptr<SDL_Window, Destroyer> window;
-    std::unique_ptr<SDL_Renderer, Destroyer> renderer;
-    std::map<std::tuple<const Texture*, DrawList::Look, int>, Upload> uploads;
+    SdlOwned<SDL_Window> window;
+    SdlOwned<SDL_Renderer> renderer;
+    std::optional<TextureStore> textures;
     std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<DrawCall> calls;
 };
 
 } // namespace Quorin

@@ -1,5 +1,7 @@
+#include "engine/scene/Camera.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Builders.h"
+#include "engine/window/Window.h"
 #include "support/engine/HeadlessTest.h"
 
 namespace Quorin::Ui {
@@ -62,6 +64,22 @@ TEST_F(Drawing, PixelsComeOutAsDescribed) {
             EXPECT_EQ(static_cast<std::uint32_t>(pixel.r << 16 | pixel.g << 8 | pixel.b), probe.Rgb) << given.Name;
         }
         left += 100;
+    }
+}
+
+TEST_F(Drawing, PicturesStayThemselvesWhenTheSharedSheetOverflows) {
+    Window::Instance().SetMode(WindowMode::Windowed, Vector2{600, 300});
+    scene.SetScreenSize({600, 300});
+    scene.GetCamera().HalfHeight = 1.5f;
+    Picture(SpriteOf(Bitmap(4, 4, BluePixel))).Size(3).Offset({-1.5f, 0}).Into(scene.Root());
+    Image& changing = Picture().Size(3).Offset({1.5f, 0}).Into(scene.Root()).Get<Image>();
+
+    for (int frame = 0; frame < 345; ++frame) {
+        const Pixel color{0, static_cast<std::uint8_t>(frame), 0, 255};
+        changing.SetSprite(SpriteOf(Bitmap(300, 300, color)));
+        const Bitmap shot = application.Screenshot();
+        ASSERT_EQ(shot.At(299, 0), BluePixel) << frame;
+        ASSERT_EQ(shot.At(300, 0), color) << frame;
     }
 }
 
