@@ -6,6 +6,13 @@
 #include "engine/text/Utf8.h"
 #include "framework/Log.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// Fontconfig holds its caches by offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+#endif
+
 namespace Quorin {
 namespace {
 

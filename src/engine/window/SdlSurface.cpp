@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 namespace Quorin {
 namespace {
@@ -50,6 +51,13 @@ SdlSurface::Video::Video(Kind kind) {
     if (result != 0)
         throw std::runtime_error(fmt::format(
             "There is no display to open a window on. Start the game from a desktop. ({})", SDL_GetError()));
+
+    // Tests open one surface after another. These references are kept for good, so the driver is loaded only once.
+    static bool kept = false;
+    if (kind == Kind::Offscreen && !std::exchange(kept, true)) {
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+        SDL_GL_LoadLibrary(nullptr);
+    }
 }
 
 SdlSurface::SdlSurface(Kind kind, const std::string& title, Vector2 size) : video(kind) {
