@@ -45,7 +45,8 @@ Color ColorOf(const PangoLayoutRun& run, Color color) {
     const auto channel = [](int word) { return static_cast<float>(word) / 65535; };
     for (const GSList* link = run.item->analysis.extra_attrs; link; link = link->next) {
         auto* attribute = static_cast<PangoAttribute*>(link->data);
-        if (attribute->klass->type == PANGO_ATTR_FOREGROUND_ALPHA) color.a = channel(pango_attribute_as_int(attribute)->value);
+        if (attribute->klass->type == PANGO_ATTR_FOREGROUND_ALPHA)
+            color.a = channel(pango_attribute_as_int(attribute)->value);
         if (attribute->klass->type != PANGO_ATTR_FOREGROUND) continue;
         const PangoColor given = pango_attribute_as_color(attribute)->color;
         color = {channel(given.red), channel(given.green), channel(given.blue), color.a};

@@ -102,7 +102,8 @@ void SdlSurface::Render(const DrawList& frame) {
     for (const DrawList::Batch& batch : frame.Batches) Gather(frame, batch, height);
 
     const auto byte = [](float channel) { return static_cast<Uint8>(Rounded(channel * 255)); };
-    SDL_SetRenderDrawColor(renderer.get(), byte(frame.Background.r), byte(frame.Background.g), byte(frame.Background.b), 255);
+    SDL_SetRenderDrawColor(renderer.get(), byte(frame.Background.r), byte(frame.Background.g), byte(frame.Background.b),
+                           255);
     SDL_RenderClear(renderer.get());
     for (const DrawCall& call : calls) Submit(call, height);
     SDL_RenderSetClipRect(renderer.get(), nullptr);
@@ -133,7 +134,8 @@ void SdlSurface::Gather(const DrawList& frame, const DrawList::Batch& batch, flo
 }
 
 void SdlSurface::Submit(const DrawCall& call, float screenHeight) {
-    if (call.Texture) SDL_SetTextureBlendMode(call.Texture, call.State->Opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
+    if (call.Texture)
+        SDL_SetTextureBlendMode(call.Texture, call.State->Opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
     for (const Rect& piece : PiecesOf(call.State->Clip)) {
         const int left = Rounded(piece.Min.x);
         const int top = Rounded(screenHeight - piece.Max.y);

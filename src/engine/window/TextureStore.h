@@ -1,0 +1,69 @@
+#pragma once
+
+// Private to the window sources.
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+
+namespace Quorin {
+
+struct SdlDestroyer {
+    void operator()(SDL_Window* object) const { SDL_DestroyWindow(object); }
+    void operator()(SDL_Renderer* object) const { SDL_DestroyRenderer(object); }
+    void operator()(SDL_Texture* object) const { SDL_DestroyTexture(object); }
+};
+template <class T>
+using SdlOwned = std::unique_ptr<T, SdlDestroyer>;
+
+/// The driver's copies of textures. Every change of texture is dear, above all to a driver without a graphics card,
+/// so the small ones, which are most icons and all labels, share one sheet.
+class TextureStore {
+public:
+    struct Place {
+        /// Null if the driver refused it.
+        SDL_Texture* Texture = nullptr;
+        /// In texture coordinates.
+        Rect Area{{0, 0}, {1, 1}};
+    };
+
+    explicit TextureStore(SDL_Renderer& renderer);
+
+    /// Lets go of what is no longer needed. Places that were given out before are void.
+    void BeginFrame();
+    Place Find(const DrawList::State& state);
+
+private:
+    struct Upload {
+        std::weak_ptr<const Texture> Source;
+        TextureStore::Place Place;
+        SdlOwned<SDL_Texture> Own;
+        bool Small = false;
+    };
+    /// A row of the sheet, filled from the left with pictures of about one height.
+    struct Shelf {
+        int Top;
+        int Height;
+        int UsedWidth;
+    };
+
+    SdlOwned<SDL_Texture> Create(int width, int height);
+    std::optional<SDL_Rect> Reserve(int width, int height);
+    std::optional<Place> PutOnSheet(const Bitmap& picture);
+
+    SDL_Renderer& renderer;
+    std::map<std::tuple<const Texture*, DrawList::Look, int>, Upload> uploads;
+    int sheetSide;
+    SdlOwned<SDL_Texture> sheet;
+    std::vector<Shelf> shelves;
+    bool sheetFull = false;
+    int framesSinceClearing = 0;
+};
+
+} // namespace Quorin
