@@ -99,7 +99,10 @@ TEST_F(SystemTest, TheLogIsOnDiskAtOnceAndTheLastRunsIsKept) {
     EXPECT_EQ(Files::ReadText(folder / "Player-prev.log"), "first run\ndetail\n");
 }
 
-TEST_F(SystemTest, ACrashLeavesItsCauseAndStackBehind) {
+// The name makes it run first, before any drawing has started threads that a fork would lose.
+using SystemDeathTest = SystemTest;
+
+TEST_F(SystemDeathTest, ACrashLeavesItsCauseAndStackBehind) {
     const auto crash = [&] {
         InstallCrashHandler(folder / "crash.txt");
         try {
