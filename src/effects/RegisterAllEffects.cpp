@@ -7,6 +7,9 @@ namespace Quorin {
 // The families are declared here rather than in a header, so that a new one recompiles only this file.
 
 // skills/
+void RegisterMonsterStrikes(EffectRegistry&);
+void RegisterMonsterAreaAttacks(EffectRegistry&);
+void RegisterMonsterRituals(EffectRegistry&);
 
 // runes/
 void RegisterPassiveRunes(EffectRegistry&);
@@ -22,6 +25,9 @@ EffectRegistry RegisterAllEffects() {
     RegisterSkills(registry);
 
     // skills/
+    RegisterMonsterStrikes(registry);
+    RegisterMonsterAreaAttacks(registry);
+    RegisterMonsterRituals(registry);
 
     // runes/
     RegisterPassiveRunes(registry);

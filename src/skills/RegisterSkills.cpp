@@ -8,26 +8,46 @@ namespace Quorin {
 void RegisterStatuses(EffectRegistry&);
 
 // passives/
+void RegisterTurnPassives(EffectRegistry&);
+void RegisterReactionPassives(EffectRegistry&);
+void RegisterAttackPassives(EffectRegistry&);
+void RegisterDefencePassives(EffectRegistry&);
+void RegisterTonics(EffectRegistry&);
 void RegisterArtisan(EffectRegistry&);
 
 // companions/
+void RegisterMonsterCompanions(EffectRegistry&);
 
 // patterns/
 
 // bosses/
+void RegisterAnger(EffectRegistry&);
+void RegisterBossChannels(EffectRegistry&);
+void RegisterPartPassives(EffectRegistry&);
+void RegisterWorldDevastators(EffectRegistry&);
 
 void RegisterSkills(EffectRegistry& registry) {
     // statuses/
     RegisterStatuses(registry);
 
     // passives/
+    RegisterTurnPassives(registry);
+    RegisterReactionPassives(registry);
+    RegisterAttackPassives(registry);
+    RegisterDefencePassives(registry);
+    RegisterTonics(registry);
     RegisterArtisan(registry);
 
     // companions/
+    RegisterMonsterCompanions(registry);
 
     // patterns/
 
     // bosses/
+    RegisterAnger(registry);
+    RegisterBossChannels(registry);
+    RegisterPartPassives(registry);
+    RegisterWorldDevastators(registry);
 }
 
 } // namespace Quorin

@@ -28,6 +28,8 @@ struct RunTerms {
     int Floor = 0;
     /// The boss that the current destiny card names; empty for any other card.
     std::string BossID;
+    /// The officer; empty for none.
+    std::string AwardCardID;
 };
 
 /// The run, as its battles see it.
