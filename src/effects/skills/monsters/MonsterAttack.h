@@ -19,7 +19,9 @@ struct Blow {
 class MonsterAttack : public NpcActiveSkill, public ISkillWithAXY, public ISkillWithDirectDamage {
 public:
     MonsterAttack(Warrior* owner, const Blow& blow)
-        : NpcActiveSkill(owner), ISkillWithAXY{.X = blow.X, .Y = blow.Y}, ISkillWithDirectDamage{blow.Type},
+        : NpcActiveSkill(owner),
+          ISkillWithAXY{.X = blow.X, .Y = blow.Y},
+          ISkillWithDirectDamage{blow.Type},
           companion(blow.Companion) {}
 
     std::string_view WithBuffType() const final { return companion; }

@@ -99,7 +99,8 @@ private:
         const std::vector<Cell> cells =
             Owner->GetAroundVacancy(1, [&](int x, int y) { return Map().WalkableAt(x, y, target->StandableTiles); });
         if (cells.empty()) return;
-        const Cell to = *std::ranges::min_element(cells, {}, [&](Cell cell) { return target->MinDist(cell.X, cell.Y); });
+        const Cell to =
+            *std::ranges::min_element(cells, {}, [&](Cell cell) { return target->MinDist(cell.X, cell.Y); });
         Battle().MoveWarriorsDirectly(target, to.X, to.Y);
         Attack(target, {});
     }
