@@ -9,11 +9,6 @@
 namespace Quorin::AIUtils {
 namespace {
 
-Path PathTo(const Warrior* warrior, Cell goal) {
-    const auto [x, y] = warrior->Pos();
-    return warrior->Map().FindPath(x, y, goal.X, goal.Y, warrior->MoveRange, warrior->StandableTiles, warrior->Team);
-}
-
 void Walk(Warrior* warrior, Path path) {
     if (path.empty()) return;
     warrior->MovingPath = std::move(path);

@@ -6,6 +6,7 @@
 
 #include "battle/damage/CounterAttack.h"
 #include "battle/factories/WarriorFactory.h"
+#include "battle/rules/Battle.h"
 #include "battle/units/Hero.h"
 #include "framework/BrenkSort.h"
 #include "framework/grid/Walks.h"
@@ -53,14 +54,12 @@ int WorthAsTarget(const Warrior* target) {
 std::optional<Cell> FindStand(const Warrior* warrior, int tx, int ty) {
     const auto [fx, fy] = warrior->Pos();
     if (warrior->InAttackRange(fx, fy, tx, ty)) return Cell{fx, fy};
-    if (warrior->MoveRange <= 0 || warrior->AttackRange.empty()) return std::nullopt;
+    const int steps = StepsAvailable(warrior);
+    if (steps <= 0 || warrior->AttackRange.empty()) return std::nullopt;
     // Path searches are most of what an enemy turn costs, so skip those that cannot succeed.
-    if (warrior->MinDist(fx, fy, tx, ty) - warrior->MoveRange > std::ranges::max(warrior->AttackRange)) {
-        return std::nullopt;
-    }
+    if (warrior->MinDist(fx, fy, tx, ty) - steps > std::ranges::max(warrior->AttackRange)) return std::nullopt;
 
-    const Path path =
-        warrior->Map().FindPath(fx, fy, tx, ty, warrior->MoveRange, warrior->StandableTiles, warrior->Team);
+    const Path path = PathTo(warrior, {tx, ty});
     for (std::size_t end = path.size(); end >= 2; end -= 2) {
         const Cell cell{path[end - 2], path[end - 1]};
         if (warrior->InAttackRange(cell.X, cell.Y, tx, ty)) return cell;
@@ -69,6 +68,17 @@ std::optional<Cell> FindStand(const Warrior* warrior, int tx, int ty) {
 }
 
 } // namespace
+
+int StepsAvailable(const Warrior* warrior) {
+    if (warrior->Team != Teams::Player) return warrior->MoveRange;
+    return std::min(warrior->MoveRange, static_cast<int>(warrior->Battle().AvailableCards.size()));
+}
+
+Path PathTo(const Warrior* warrior, Cell goal) {
+    const auto [x, y] = warrior->Pos();
+    return warrior->Map().FindPath(x, y, goal.X, goal.Y, StepsAvailable(warrior), warrior->StandableTiles,
+                                   warrior->Team);
+}
 
 std::vector<Reachable> FindTargetsReachable(const Warrior* warrior) {
     std::vector<Reachable> found;

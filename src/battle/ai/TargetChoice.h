@@ -18,6 +18,11 @@ Warrior* MinMax(std::span<Warrior* const> source, const std::function<bool(Warri
 
 namespace AIUtils {
 
+/// How far the unit can walk now. On the player's side every step spends a card, so the hand limits it too.
+int StepsAvailable(const Warrior* warrior);
+/// As much of the way to the cell as the unit can walk now.
+Path PathTo(const Warrior* warrior, Cell goal);
+
 /// An enemy that can be hit this turn, and from where.
 struct Reachable {
     TargetInfo Candidate;

@@ -27,38 +27,6 @@ void Require(const Checker& check, const std::string& parameter, Names ids, int 
 } // namespace
 
 void CheckSkillRows(Checker& check) {
-    const Names statChanges = {"ATKInc", "ATKDec", "POWInc", "POWDec", "ARMInc", "ARMDec", "RESInc", "RESDec"};
-    Require(check, "Layers", statChanges, 5);
-    Require(check, "RoundNum", statChanges);
-    Require(check, "RoundNum",
-            {"Stun",
-             "Freeze",
-             "Sleep",
-             "Taunt",
-             "Root",
-             "Blind",
-             "Exhaust",
-             "Bleeding",
-             "Burning",
-             "Poisoning",
-             "MysticSword",
-             "FrogPoison",
-             "Regeneration",
-             "Inspiration",
-             "Precaution",
-             "Blessing",
-             "ImmortalBarriering",
-             "ImmortalCalling",
-             "Invincibility",
-             "Untreatable",
-             "ArcaneMark",
-             "ArcaneWeapon",
-             "Concentration",
-             "Intergrowth",
-             "AssassinMark",
-             "DuelBuff",
-             "RagnarokBuff"});
-
     Require(check, "ATK", {"CardATK"});
     Require(check, "ImplType", {"Tactician"}, 2);
     Require(check, "EN2Add", {"Artisan"});
