@@ -1,0 +1,129 @@
+#include "battle/RulesTest.h"
+
+namespace Quorin {
+namespace {
+
+using testing::ElementsAre;
+using Maps = RulesTest;
+
+TEST(MapFiles, TilesAreLaidRowByRow) {
+    BattleMap map(10, 6, [](int, int) { return TileType::Ground; });
+    MapData file{.tiles = std::vector(11, TileType::LowLand)};
+    file.tiles[9] = TileType::Obstacle;
+    map.SetMapData(file);
+    EXPECT_EQ(map.Tiles(9, 0), TileType::Obstacle);
+    EXPECT_EQ(map.Tiles(0, 1), TileType::LowLand);
+    EXPECT_EQ(map.Tiles(1, 1), TileType::Ground);
+    file.tiles.resize(61);
+    EXPECT_ANY_THROW(map.SetMapData(file));
+}
+
+TEST(MapFiles, StartCellsAreShuffledWithOneDrawEachOverTheWholeList) {
+    for (const int count : {0, 1, 5}) {
+        BattleMap::StartCells cells;
+        for (int i = 0; i < count; ++i) cells.push_back({i, 0});
+        BattleMap::StartCells expected = cells;
+        SRandom random(7), twin(7);
+        for (int i = 0; i < count; ++i) std::swap(expected[i], expected[twin.Next(count)]);
+        BattleMap::RandomRespawnPlace(cells, random);
+        EXPECT_EQ(cells, expected);
+        EXPECT_EQ(random.Next(), twin.Next());
+    }
+}
+
+TEST_F(Maps, ABossCoversItsBodyAndItsPartsComeFirst) {
+    BossNpc* boss = AddBoss({.Named = "Wyrm", .At = {{5, 3}}});
+    BossPart* part = AddPart(boss, 1, 0);
+    EXPECT_EQ(boss->Pos(), (Cell{5, 3}));
+    EXPECT_EQ(Map().GetAt(6, 3), part);
+    EXPECT_EQ(Map().GetAt<BossNpc>(6, 3), boss);
+    EXPECT_EQ(Map().GetByID<Warrior>(part->IDInMap), part);
+    EXPECT_EQ(Map().GetByID<Hero>(part->IDInMap), nullptr);
+    EXPECT_EQ(Map().GetByType<Warrior>("Wyrm").size(), 4u);
+    EXPECT_EQ(Map().GetAllTargetInfo(), (Targets{{boss, 5, 2}, {part, 6, 3}}));
+    EXPECT_EQ(Map().GetAreaTargets(7, 2), (Targets{{boss, 6, 2}, {part, 6, 3}}));
+
+    Map().RemoveObjsAt(6, 2, false);
+    EXPECT_THAT(Map().GetAllWarriors(), ElementsAre(part));
+    Cell pos;
+    EXPECT_FALSE(Map().FindXY(boss, pos.X, pos.Y));
+    EXPECT_EQ(pos, (Cell{10, 0}));
+}
+
+TEST_F(Maps, APlacementThatClashesChangesNothing) {
+    const Unit boss = AddBoss({.At = {{0, 1}}});
+    const Unit hero = AddHero({.At = {{5, 0}}});
+    Map().SetObjAt(5, 0, hero);
+    EXPECT_EQ(FailureOf([&] { Map().SetObjAt(4, 1, boss); }), "position has already be occupied: 4, 1");
+    EXPECT_THROW(Map().SetObjAt(9, 3, boss), std::out_of_range);
+    EXPECT_EQ(Map().GetAt(4, 1), nullptr);
+    EXPECT_EQ(Map().GetAt(1, 0), boss);
+}
+
+TEST_F(Maps, ObjectsOfAnotherMapAreRejected) {
+    const Unit stranger = AddHero({.Named = "Stranger"});
+    Reset();
+    int x = 0, y = 0;
+    EXPECT_EQ(FailureOf([&] { Map().FindXY(stranger, x, y); }), "the obj is not in the map : Stranger");
+    EXPECT_EQ(FailureOf([&] { Map().FindXY(nullptr, x, y); }), "the target should not be null");
+    EXPECT_EQ(FailureOf([&] { Map().RemoveObj(stranger); }), "the warrior is not in the map");
+    EXPECT_EQ(FailureOf([&] { Warrior(nullptr).Pos(); }), "warrior is not in map now");
+}
+
+TEST_F(Maps, ScansGoByColumnAndNewObjectsTakeTheLastFreedPlace) {
+    const auto lay = [&](std::string id, int x, int y) {
+        auto* decoration = Battle().Make<MapDecoration>(&Battle());
+        decoration->ID = std::move(id);
+        Battle().AddObjAt(x, y, decoration);
+        return decoration;
+    };
+    auto *a = lay("a", 1, 0), *b = lay("b", 1, 0), *c = lay("c", 9, 5);
+    lay("d", 1, 0);
+    Map().RemoveObj(a);
+    Map().RemoveObj(b);
+    lay("e", 1, 0);
+    lay("f", 1, 0);
+    Map().SetObjAt(1, 0, c);
+    AddHero({.Named = "H", .At = {{1, 0}}});
+    AddHero({.Named = "G", .At = {{0, 5}}});
+
+    const auto note = [&](int, int, BattleMapObj* obj) { Note(obj->ID); };
+    Map().ForeachObjs(note);
+    EXPECT_EQ(Heard(), "G H f e c d");
+    int visits = 0;
+    const auto skipSecond = [&](BattleMapObj*) { return ++visits != 2; };
+    Map().ForeachObjs(note, skipSecond, [&] { return visits < 3; });
+    EXPECT_EQ(Heard(), "G f");
+
+    Map().RemoveObjsAt(1, 0, true);
+    Map().ForeachObjs(note);
+    EXPECT_EQ(Heard(), "G");
+}
+
+TEST_F(Maps, TheNearestEnemyIsTheFirstAmongEqualsAndABossCountsAtEachCell) {
+    const Unit hero = AddHero({.At = {{4, 3}}});
+    EXPECT_EQ(Map().FindNearestTarget(hero), std::nullopt);
+    AddEnemy({.At = {{6, 3}}});
+    const Unit boss = AddBoss({.At = {{1, 3}}});
+    EXPECT_EQ(Map().FindNearestTarget(hero), (TargetInfo{boss, 2, 3}));
+}
+
+TEST_F(Maps, PathsPassTeamMatesButEndOnFreeCells) {
+    const auto path = [&](int tx, int steps, TileType mask = TileType::Ground) {
+        return Map().FindPath(0, 0, tx, 0, steps, mask, Teams::Player);
+    };
+    for (int x = 0; x < 10; ++x) SetTile({x, 1}, TileType::Obstacle);
+    EXPECT_EQ(path(5, 3), (Path{1, 0, 2, 0, 3, 0}));
+    EXPECT_EQ(path(5, 0), Path());
+    EXPECT_EQ(path(0, 3), Path());
+
+    AddHero({.At = {{2, 0}}});
+    AddEnemy({.At = {{4, 0}}});
+    EXPECT_EQ(path(5, 2), (Path{1, 0}));
+    EXPECT_EQ(path(4, 9), (Path{1, 0, 2, 0, 3, 0}));
+    EXPECT_EQ(path(5, 9), (Path{1, 0, 2, 0, 3, 0}));
+    EXPECT_EQ(path(5, 9, TileType::All).size(), 14u) << "a flier goes round the enemy";
+}
+
+} // namespace
+} // namespace Quorin
