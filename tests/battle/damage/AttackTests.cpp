@@ -64,10 +64,11 @@ TEST_F(Attacks, WhatStopsAnAttackAndWhatOverridesThat) {
         const Unit enemy = AddEnemy({.At = {{c.When == Distant ? 4 : 3, 1}}});
         hero->ActionDone = c.When == Acted;
         if (c.When == Controlled) Battle().GiveBuff("SampleControl", hero);
-        Watch(&BattlePVE::TriggerPatternSkill, [&](AttackerWrap& atker, TargetWrap*, TargetList&, Skill*, bool& trigger) {
-            trigger = c.When == Replaced;
-            if (c.When == CancelledLate) Battle().FlagAttacker(atker, Flag::CancelAttack);
-        });
+        Watch(&BattlePVE::TriggerPatternSkill,
+              [&](AttackerWrap& atker, TargetWrap*, TargetList&, Skill*, bool& trigger) {
+                  trigger = c.When == Replaced;
+                  if (c.When == CancelledLate) Battle().FlagAttacker(atker, Flag::CancelAttack);
+              });
         Strike(hero, enemy, c.Flags);
         EXPECT_EQ(Lost(enemy), c.Lands ? 100 : 0) << "case " << &c - cases;
     }
@@ -158,8 +159,8 @@ TEST_F(Attacks, TheTargetStrikesBackOnceAtHalfStrengthUnlessItIsAnAssault) {
         FlagSet Flags;
         bool Assault;
     };
-    const Case cases[] = {{3, true, "", {}, false}, {3, false, "", {}, true},
-                          {4, true, "", {}, true}, {3, true, "SampleControl", {}, true},
+    const Case cases[] = {{3, true, "", {}, false},     {3, false, "", {}, true},
+                          {4, true, "", {}, true},      {3, true, "SampleControl", {}, true},
                           {3, true, "Blind", {}, true}, {3, true, "", {Flag::SuppressCounterAttack}, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(&c - cases);
@@ -201,8 +202,18 @@ TEST_F(Attacks, AKnockBackNeedsAnAdjacentAttackerAndRoomBehind) {
         {{3, 2}, {3, 1}, nothing, {3, 0}},
         {{1, 1}, {3, 1}, nothing, {3, 1}},
         {{8, 1}, {9, 1}, nothing, {9, 1}},
-        {{2, 1}, {3, 1}, [&] { AddEnemy({.At = {{4, 1}}}); }, {3, 1}},
-        {{2, 1}, {3, 1}, [&] { SetTile({4, 1}, TileType::HighLand); }, {3, 1}},
+        {{2, 1},
+         {3, 1},
+         [&] {
+             AddEnemy({.At = {{4, 1}}});
+         },
+         {3, 1}},
+        {{2, 1},
+         {3, 1},
+         [&] {
+             SetTile({4, 1}, TileType::HighLand);
+         },
+         {3, 1}},
         {{2, 1}, {3, 1}, [&] { Rig(&BattlePVE::CanKnockBack, [](Warrior*, bool& can) { can = false; }); }, {3, 1}},
     };
     for (const Case& c : cases) {

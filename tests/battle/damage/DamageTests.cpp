@@ -136,9 +136,9 @@ TEST_F(Hurt, ATickTakesItsShareOfMaximumHealthPerLayer) {
         int HP, ES;
     };
     const Case cases[] = {
-        {Damage::Physic, 25, {}, {}, false, 86, 0}, {Damage::Magic, 25, {}, {}, false, 80, 0},
+        {Damage::Physic, 25, {}, {}, false, 86, 0},         {Damage::Magic, 25, {}, {}, false, 80, 0},
         {Damage::Chaos, 25, {50}, {10, 10}, false, 46, 10}, {Damage::Chaos, 0, {}, {-150}, false, 100, 10},
-        {Damage::Physic, 25, {50}, {}, true, 145, 10}, {Damage::Physic, -100, {}, {}, false, 0, 0},
+        {Damage::Physic, 25, {50}, {}, true, 145, 10},      {Damage::Physic, -100, {}, {}, false, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(&c - cases);

@@ -37,7 +37,8 @@ TEST_F(SkillFrames, TheLastActiveSkillIsTheDefaultAndOnlyABornOneGetsItsCompanio
 
     hero->RemoveActiveSkill(escorted);
     EXPECT_EQ(hero->GetDefaultActiveSkill(), nullptr);
-    EXPECT_EQ(FailureOf([&] { hero->RemoveActiveSkill(escorted); }), "skill named: SampleEscortedBolt doest not exist.");
+    EXPECT_EQ(FailureOf([&] { hero->RemoveActiveSkill(escorted); }),
+              "skill named: SampleEscortedBolt doest not exist.");
 
     hero->ReplaceActiveSkill("SampleBolt", "SampleEscortedBolt");
     EXPECT_THAT(hero->ActiveSkills(), ElementsAre(hero->GetDefaultActiveSkill()));
@@ -110,7 +111,8 @@ TEST_F(SkillFrames, AFormChangesWhatItNamesAndRemovesBuffsBeforeAddingThem) {
     const Unit hero = AddHero({.POW = 30, .Range = Distances{2}, .Skills = {"SampleMark"}});
     const Buff* before = hero->GetBuffByID("SampleMark");
     Battle().Transform(hero, "Mist");
-    EXPECT_EQ(std::tuple(hero->State, hero->ATK, hero->POW, hero->AttackRange), std::tuple("Mist", 0, 30, Distances{2}));
+    EXPECT_EQ(std::tuple(hero->State, hero->ATK, hero->POW, hero->AttackRange),
+              std::tuple("Mist", 0, 30, Distances{2}));
     EXPECT_THAT(hero->Buffs(), ElementsAre(testing::Ne(before)));
     EXPECT_EQ(FailureOf([&] { Battle().Transform(hero, "Fog"); }), "no such state: Fog");
 }

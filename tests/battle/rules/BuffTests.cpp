@@ -32,8 +32,9 @@ TEST_F(Buffs, HooksRunInOrderAndARefusalStopsThem) {
     HEAR(AfterBuffRemoved), HEAR(OnBuffRemoved), HEAR(BeforeBuffRemoved);
 
     Buff* mark = Battle().GiveBuff("SampleMark", hero);
-    EXPECT_EQ(Heard(), "BeforePrepareAddBuff PrepareAddBuffIfImmuned PrepareAddBuffIfResisted ReadyAddBuff "
-                       "BeforeAddBuff BeforeBuffAttached OnBuffAttached AfterBuffAttached AfterAddBuff");
+    EXPECT_EQ(Heard(),
+              "BeforePrepareAddBuff PrepareAddBuffIfImmuned PrepareAddBuffIfResisted ReadyAddBuff "
+              "BeforeAddBuff BeforeBuffAttached OnBuffAttached AfterBuffAttached AfterAddBuff");
     Battle().RemoveBuff(Battle().Create("SampleMark", hero));
     EXPECT_EQ(Heard(), "BeforeBuffRemoved");
     Battle().RemoveBuff(mark);

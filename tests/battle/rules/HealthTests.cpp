@@ -15,7 +15,7 @@ TEST_F(Health, ModifiersCompoundAndTheSimulationAgrees) {
         int Expected;
     };
     const Case cases[] = {
-        {50, {20, -10}, false, {}, 54}, {-7, {50}, false, {}, -10}, {50, {20}, true, {}, 50},
+        {50, {20, -10}, false, {}, 54}, {-7, {50}, false, {}, -10},    {50, {20}, true, {}, 50},
         {50, {}, true, {-30, -20}, 25}, {-50, {}, false, {-100}, -50},
     };
     for (const Case& c : cases) {
