@@ -71,7 +71,6 @@ SmallWorld::SmallWorld() {
     Classes().Skills.Add<Mend>("Mend");
     Classes().Skills.Add<Bolt>("Bolt");
     Classes().Skills.Add<Jab>("Jab");
-    if (!Classes().Skills.Find("GetAngerAtRounds")) Classes().Skills.Add<BuffWithOwner>("GetAngerAtRounds");
     Tune("Mend", {{"FireCost", 20}});
     Tune("Bolt", {{"FireCost", 20}});
     Tune("CardATK", {{"ATK", 0}});

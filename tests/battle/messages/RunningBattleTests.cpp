@@ -103,6 +103,29 @@ TEST_F(WholeBattles, OfEveryKindArePlayedToTheirEndAndReplayFromTheirRecord) {
     EXPECT_THAT(results, testing::IsSupersetOf({WinInfo::Win, WinInfo::AllDead}));
 }
 
+TEST_F(WholeBattles, OfTheGamesOwnMapsAndMonstersEndAndReplay) {
+    GameData shipped;
+    shipped.Heros = Data().Heros;
+    shipped.Config.DifficultyInfoDic = Data().Config.DifficultyInfoDic;
+    const auto play = [&](const std::string& type, int seed) {
+        SCOPED_TRACE(fmt::format("{} {} {}", type, seed, run->Standing.BossID));
+        const HeroInfos party = type == "Escape" ? HeroInfos{run->Party[0]} : run->Party;
+        const auto running = RunningBattle::Begin(context, type, seed, party);
+        running->Room.DoPrepared();
+        for (RoughPlayer player(*running, seed); running->Step(); player.SendOneCommand()) {
+            ASSERT_LT(running->Battle->RoundNum, 200);
+        }
+        EXPECT_EQ(Digest(RunningBattle::FromReplay(context, running->Looper.BattleReplay)), Digest(running));
+    };
+    for (const std::string& boss : QuorinFactory::WarriorFactory().GetBossTypes()) {
+        run->Standing.BossID = boss;
+        play("Boss", 1);
+    }
+    for (const std::string type : {"Normal", "Elite", "Escape", "Protect"}) {
+        for (int seed = 1; seed <= 3; ++seed) play(type, seed);
+    }
+}
+
 TEST_F(WholeBattles, CanBeUndoneStepByStepBackToTheDeployment) {
     for (const std::string type : {"Normal", "Elite", "Boss", "Escape", "Protect"}) {
         SCOPED_TRACE(type);
