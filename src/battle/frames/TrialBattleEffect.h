@@ -15,6 +15,7 @@ public:
     std::string ID;
     int Lv = 1;
 
+    void LevelUp();
     /// The battle may be null.
     virtual void OnPreparingBattle(BattlePVE* battle) = 0;
 };

@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace Quorin {
@@ -72,6 +74,12 @@ public:
     template <class T>
     T* GetCom() const {
         return Siblings().Get<T>();
+    }
+    /// For a sibling that must be there: throws without.
+    template <class T>
+    T& RequiredCom() const {
+        if (T* sibling = GetCom<T>()) return *sibling;
+        throw std::logic_error(Name.value_or("a component") + " has no sibling " + typeid(T).name());
     }
     void AddCom(const std::string& name, std::shared_ptr<Component> com) { Siblings().Add(name, std::move(com)); }
     std::shared_ptr<Component> RemoveCom(const std::string& name) { return Siblings().Remove(name); }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "framework/Clock.h"
+#include "framework/Log.h"
+#include "framework/SingleInstance.h"
+
+namespace Quorin {
+
+/// What progression needs of the program around it. As it stands it suits tools and tests; the client overrides it.
+class ProgressionHost : public SingleInstance<ProgressionHost> {
+public:
+    ProgressionHost(Quorin::Clock& clock, std::filesystem::path dataFolder)
+        : Clock(clock), DataFolder(std::move(dataFolder)) {}
+    virtual ~ProgressionHost() = default;
+
+    Quorin::Clock& Clock;
+    /// The persistent data folder, under which the saves lie.
+    const std::filesystem::path DataFolder;
+
+    /// The account that is signed in.
+    virtual std::optional<std::string> AccountID() const { return std::nullopt; }
+    /// Raises a bug report.
+    virtual void SaveAndSendError(std::string_view message, std::string_view detail) {
+        Log::Write(LogType::Error, message, detail);
+    }
+    virtual void SetPreference(const std::string& /*key*/, int /*value*/) {}
+};
+
+} // namespace Quorin

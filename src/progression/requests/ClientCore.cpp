@@ -1,0 +1,71 @@
+#include "progression/requests/ClientCore.h"
+
+#include "framework/Assert.h"
+#include "framework/routines/CoroutineManager.h"
+#include "progression/equipment/EquipManager.h"
+#include "progression/profile/PlayerManager.h"
+#include "progression/profile/TeamHeroManager.h"
+#include "progression/requests/Request.h"
+#include "progression/run/TrialManager.h"
+
+namespace Quorin {
+
+ClientCore::ClientCore() = default;
+ClientCore::~ClientCore() = default;
+
+template <class T>
+T& ClientCore::Required() const {
+    T* manager = Get<T>();
+    FC::Assert(manager != nullptr, "the client core has no rule managers yet");
+    return *manager;
+}
+
+Player& ClientCore::Profile() const {
+    FC::Assert(Me != nullptr, "no profile is in play");
+    return *Me;
+}
+
+PlayerManager& ClientCore::PlayerManager() const {
+    return Required<Quorin::PlayerManager>();
+}
+
+TrialManager& ClientCore::TrialManager() const {
+    return Required<Quorin::TrialManager>();
+}
+
+TeamHeroManager& ClientCore::TeamHeroManager() const {
+    return Required<Quorin::TeamHeroManager>();
+}
+
+EquipManager& ClientCore::EquipManager() const {
+    return Required<Quorin::EquipManager>();
+}
+
+void ClientCore::AddRuleManagers() {
+    Emplace<Quorin::EquipManager>("Eqiup", true);
+    Emplace<Quorin::TeamHeroManager>("TeamHero", true);
+    Emplace<Quorin::TrialManager>("TrialManager", true);
+    Emplace<Quorin::PlayerManager>("PlayerManager", true);
+}
+
+void ClientCore::StartServer(CoroutineManager& scheduler) {
+    server = std::make_unique<FakeServer>();
+    server->Build();
+    scheduler.Start(server->Loop());
+}
+
+void ClientCore::StartAlone() {
+    auto& scheduler = Emplace<CoroutineManager>("CoroutineManager");
+    AddRuleManagers();
+    StartServer(scheduler);
+    Initialize();
+}
+
+void ClientCore::SyncPlayer(std::function<void()> done) {
+    Request("Player", "SyncPlayer", Profile().ID).Read([this, done = std::move(done)](IReadableBuffer& reply) {
+        Me = BufferExtension::Read<Player>(reply);
+        if (done) done();
+    });
+}
+
+} // namespace Quorin

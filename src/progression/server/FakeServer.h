@@ -1,0 +1,67 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string_view>
+
+#include "framework/SingleInstance.h"
+#include "framework/components/Core.h"
+#include "framework/routines/Routine.h"
+#include "progression/server/ComponentWithNetwork.h"
+#include "progression/server/FakeSessionContainer.h"
+
+namespace Quorin {
+
+/// May be empty.
+using PayloadWriter = std::function<void(IWriteableBuffer&)>;
+using ReplyReader = std::function<void(IReadableBuffer&)>;
+
+/// The in-process server, which owns the copy of the profile that is saved. It is spoken to in bytes, like a remote
+/// one.
+class FakeServer final : public Core, public SingleInstance<FakeServer> {
+public:
+    FakeSessionContainer Store;
+
+    /// Registers and initialises the four modules and the server's own rule managers.
+    void Build();
+
+    /// The payload is written at once; the module sees it at the loop's next step.
+    void Send(std::string_view module, std::string_view op, const PayloadWriter& payload);
+    /// `onReply` runs right after the handler, and never if that throws.
+    void Request(std::string_view module, std::string_view op, const PayloadWriter& payload, ReplyReader onReply);
+    void Clear() { msgs.clear(); }
+
+    /// Each step handles all that is queued, and all that this queues. A failure is logged and loses only its own
+    /// entry.
+    Routine Loop();
+
+private:
+    struct Entry {
+        Bytes Block;
+        ReplyReader OnReply; ///< Empty for a one-way message.
+    };
+
+    void Drain();
+    void Handle(const Entry& entry) const;
+
+    std::deque<Entry> msgs;
+};
+
+namespace FakeNetworkExt {
+
+inline FakeServer& Srv() {
+    return FakeServer::Instance();
+}
+
+inline void Send(const INetworkModule&, std::string_view module, std::string_view op, const PayloadWriter& payload) {
+    Srv().Send(module, op, payload);
+}
+
+/// A local request never expires.
+inline void Request(const INetworkModule&, std::string_view module, std::string_view op, const PayloadWriter& payload,
+                    ReplyReader onReply, const std::function<void(bool)>& /*onExpired*/ = {}) {
+    Srv().Request(module, op, payload, std::move(onReply));
+}
+
+} // namespace FakeNetworkExt
+} // namespace Quorin

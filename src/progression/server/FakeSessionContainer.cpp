@@ -1,0 +1,188 @@
+#include "progression/server/FakeSessionContainer.h"
+
+#include "framework/Assert.h"
+#include "framework/Files.h"
+#include "framework/PlayerOpLog.h"
+#include "framework/bytes/BufferExtension.h"
+#include "framework/bytes/RingBuffer.h"
+#include "framework/bytes/WriteBuffer.h"
+#include "progression/ProgressionHost.h"
+#include "progression/profile/GamePlayerInfos.h"
+
+namespace Quorin {
+namespace {
+
+namespace fs = std::filesystem;
+
+void RequirePlainID(const std::string& id) {
+    FC::Assert(Files::IsPlainName(id), [&] { return "not a valid profile ID: " + id; });
+}
+
+/// An account's ID comes from the network, and must not lead out of the data folder.
+std::string FolderNameOf(const std::string& account) {
+    if (Files::IsPlainName(account)) return account;
+    std::string escaped = "%";
+    for (const unsigned char byte : account) escaped += fmt::format("{:02X}", byte);
+    return escaped;
+}
+
+/// Null when the file holds no profile. Throws when it cannot be read.
+PlayerPtr ReadSlot(const fs::path& file) {
+    RingBuffer reader(Files::ReadBytes(file).value());
+    PlayerPtr p = BufferExtension::Read<Player>(reader);
+    if (p) RequirePlainID(p->ID);
+    return p;
+}
+
+bool IsReadable(const fs::path& file) {
+    try {
+        ReadSlot(file);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+/// Turns a failure into a bug report.
+bool Attempt(std::string_view what, const std::function<void()>& action) {
+    try {
+        action();
+        return true;
+    } catch (const std::exception& error) {
+        ProgressionHost::Instance().SaveAndSendError(error.what(), what);
+        return false;
+    }
+}
+
+bool SaveTasks(const std::string& id, const std::optional<Bytes>& tasks) {
+    return Attempt("saving the tasks of " + id, [&] {
+        const fs::path file = FakeSessionContainer::TaskFile(id);
+        if (tasks && !tasks->empty()) {
+            Files::Replace(file, *tasks, Files::Durability::Synced);
+        } else {
+            fs::remove(file);
+        }
+    });
+}
+
+bool IsSound(const GamePlayerInfos& bundle) {
+    return std::ranges::all_of(bundle.PlayerDatas, [](const auto& entry) {
+        const auto& [id, p] = entry;
+        return Files::IsPlainName(id) && (!p || p->ID == id);
+    });
+}
+
+} // namespace
+
+fs::path FakeSessionContainer::SavePath() {
+    const ProgressionHost& host = ProgressionHost::Instance();
+    return host.DataFolder / "data" / FolderNameOf(host.AccountID().value_or("0"));
+}
+
+fs::path FakeSessionContainer::SlotFile(const std::string& id) {
+    RequirePlainID(id);
+    return SavePath() / id;
+}
+
+fs::path FakeSessionContainer::TaskFile(const std::string& id) {
+    return SlotFile(id) += "task";
+}
+
+void FakeSessionContainer::ClearData() {
+    fs::remove_all(SavePath());
+}
+
+void FakeSessionContainer::LoadAllPlayer() {
+    pc.Clear();
+    soundFiles.clear();
+    PlayerOpLog::AddLog("start LoadAllPlayer");
+    if (!fs::exists(SavePath())) {
+        PlayerOpLog::AddLog("directory not Exists, ready create Directory");
+        Attempt("creating the save folder", [] { fs::create_directories(SavePath()); });
+        PlayerOpLog::AddLog("create Directory finished, ready to clear pc");
+        PlayerOpLog::AddLog("pc cleared");
+        return;
+    }
+
+    PlayerOpLog::AddLog("ready to read players");
+    for (int i = 0; i < SlotCount; ++i) {
+        const std::string id = Player::SlotID(i);
+        const fs::path file = SlotFile(id);
+        PlayerOpLog::AddLog("trying " + id);
+        try {
+            if (!fs::exists(file)) continue;
+            PlayerOpLog::AddLog(file.string() + " exist");
+            pc.Set(id, ReadSlot(file));
+            soundFiles.insert(file);
+            PlayerOpLog::AddLog("get player data " + id);
+        } catch (const std::exception& error) {
+            Log::Info(fmt::format("load player error, {}, {}", error.what(), file.string()));
+        }
+    }
+}
+
+bool FakeSessionContainer::Save(const PlayerPtr& p) {
+    return Attempt("saving " + p->ID, [&] {
+        const fs::path file = SlotFile(p->ID);
+        pc.Set(p->ID, p);
+        WriteBuffer writer;
+        BufferExtension::Write(writer, p);
+        KeepIfUnreadable(p->ID);
+        Files::Replace(file, writer.Data(), Files::Durability::Synced);
+        soundFiles.insert(file);
+    });
+}
+
+// An unreadable slot looks empty, so the player may well start a new game in it.
+void FakeSessionContainer::KeepIfUnreadable(const std::string& id) {
+    const fs::path file = SlotFile(id);
+    if (soundFiles.contains(file) || !fs::exists(file) || IsReadable(file)) return;
+    if (fs::exists(TaskFile(id))) Files::SetAside(TaskFile(id));
+    Files::SetAside(file);
+}
+
+PlayerPtr FakeSessionContainer::CreateNewPlayer(int i, bool hardCore) {
+    PlayerPtr p = Player::CreatePlayer(i, hardCore);
+    Save(p);
+    SaveTasks(p->ID, std::nullopt);
+    return p;
+}
+
+std::optional<std::string> FakeSessionContainer::DeletePlayer(int i) {
+    std::string id = Player::SlotID(i);
+    if (!pc.Contains(id)) return std::nullopt;
+    fs::remove(SlotFile(id));
+    pc.Remove(id);
+    return id;
+}
+
+bool FakeSessionContainer::EnterGameWithData(const std::string& id) {
+    const PlayerPtr* slot = pc.Find(id);
+    if (slot) curPlayer = *slot;
+    return slot != nullptr;
+}
+
+GamePlayerInfos FakeSessionContainer::LoadDataToLocal() const {
+    GamePlayerInfos bundle;
+    bundle.PlayerDatas = pc;
+    for (const auto& [id, p] : pc) bundle.TaskDatas.Add(id, Files::ReadBytes(TaskFile(id)));
+    return bundle;
+}
+
+bool FakeSessionContainer::Save(const std::shared_ptr<GamePlayerInfos>& bundle) {
+    if (!bundle || !IsSound(*bundle)) {
+        Log::Warning("refused a bundle of saves that is absent or names its slots wrongly");
+        return false;
+    }
+    for (const auto& [id, p] : bundle->PlayerDatas) {
+        if (p && !Save(p)) return false;
+        if (!SaveTasks(id, bundle->TaskDatas.GetOr(id, std::nullopt))) return false;
+    }
+    return Attempt("deleting the replaced slots", [&] {
+        for (int i = 0; i < SlotCount; ++i) {
+            if (!bundle->PlayerDatas.GetOr(Player::SlotID(i), nullptr)) DeletePlayer(i);
+        }
+    });
+}
+
+} // namespace Quorin

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "data/Table.h"
+
+namespace Quorin {
+
+class GamePlayerInfos;
+class Player;
+using PlayerPtr = std::shared_ptr<Player>;
+
+/// The server's store of profiles: up to three slots, each in memory and in a file of its own.
+class FakeSessionContainer {
+public:
+    static constexpr char FileName[] = "savedata";
+    static constexpr int SlotCount = 3;
+
+    /// The signed-in account's folder, which also holds its tasks and achievements. It changes with the account.
+    static std::filesystem::path SavePath();
+    /// Both throw for an ID that is not a plain file name.
+    static std::filesystem::path SlotFile(const std::string& id);
+    static std::filesystem::path TaskFile(const std::string& id);
+    /// Deletes the folder with everything in it.
+    static void ClearData();
+
+    void Init() { pc.Clear(); }
+    /// A slot whose file held no profile has null.
+    const Table<PlayerPtr>& SaveDataDic() const { return pc; }
+    PlayerPtr GetPlayer(const std::string& id) const { return pc.GetOr(id, nullptr); }
+    const PlayerPtr& CurPlayer() const { return curPlayer; }
+
+    /// A slot that cannot be read is logged and left out; its file stays.
+    void LoadAllPlayer();
+    /// A failure raises a bug report and gives false. The old file then stays, and the profile is kept in memory.
+    bool Save(const PlayerPtr& p);
+    /// Replaces whatever the slot held, tasks included.
+    PlayerPtr CreateNewPlayer(int i, bool hardCore);
+    /// Gives the slot's ID, or none when it is not loaded.
+    std::optional<std::string> DeletePlayer(int i);
+
+    bool EnterGameWithData(const std::string& id);
+    void PlayerExitGame() { curPlayer = nullptr; }
+
+    GamePlayerInfos LoadDataToLocal() const;
+    /// Replaces all slots. False for an absent or unsound bundle, which changes nothing, and for a failed write, after
+    /// which no slot is deleted.
+    bool Save(const std::shared_ptr<GamePlayerInfos>& bundle);
+
+private:
+    void KeepIfUnreadable(const std::string& id);
+
+    Table<PlayerPtr> pc;
+    PlayerPtr curPlayer;
+    /// The files that the store has read or written, and so may replace without a look.
+    std::set<std::filesystem::path> soundFiles;
+};
+
+} // namespace Quorin
