@@ -147,3 +147,18 @@ export function skull(bone = palette.bone) {
     shape('M-40,-6C-40,-34 -20,-42 2,-42C28,-42 43,-28 43,-4C44,12 40,20 33,22L32,31 -10,31 -14,22C-30,22 -40,12 -40,-6Z', bone, { inside: teeth }) +
     fill('M-17,-6L9,0Q9,17 -4,16Q-19,14 -17,-6ZM20,0L39,-6Q41,14 30,15Q20,14 20,0ZM14,12l-5,10h10Z', ink);
 }
+
+const maws = {
+  none: () => '',
+  teeth: () => inked('M-14,21Q8,28 36,19Q28,35 10,35Q-8,35 -14,21Z', throat, 2.2) +
+    fill('M-9,23l4,8 4,-6 5,1 3,6 4,-6h8l4,6 3,-7 4,-1 1,3 3,-7Q8,27 -9,23Z', white),
+  tusks: () => inked('M-16,31Q-10,21 12,22Q34,21 40,29Q12,27 -16,31Z', throat) + inked('M-14,31Q-22,18 -13,7Q-10,20 -2,28ZM29,28Q38,20 40,8Q47,20 40,30Z', white, 2),
+  sulk: () => line('M4,30q8,-6 16,0', ink, 2.6),
+  roar: () => gape('M-10,22Q12,18 36,20Q34,42 12,42Q-8,42 -10,22Z', 'M-6,18l5,13 5,-13ZM22,18l5,13 5,-13Z'),
+};
+
+/** A monster's scowl, as a function of mood. Further options are the eyes'. */
+export const snarl = ({ mouth = 'teeth', y = 3, width = 10, brows = 0, ...eyes } = {}) => (mood) =>
+  wildEye(-4, y, width, 1, mood, eyes) + wildEye(29, y, width * 0.8, -1, mood, eyes) +
+  (brows ? line(`M-17,${y - 14}L8,${y - 4}M20,${y - 4}L39,${y - 14}`, ink, brows) : '') +
+  maws[mood === 'fierce' && mouth === 'sulk' ? 'roar' : mouth]();

@@ -41,12 +41,12 @@ const styles = {
     strike: { ...snarl, ground: { x: 60 }, body: turn(11), head: turn(4), arm: turn(-38), offArm: turn(-22), trail: turn(18), slowWing: turn(-14) },
   },
   spit: {
-    swing: 'whoosh', hit: 'hit_magic', leap: 14,
+    shoots: true, swing: 'whoosh', hit: 'hit_magic', leap: 14,
     windUp: { ...reared, jaw: turn(0), figure: { scaleX: 0.95, scaleY: 1.06 }, arm: turn(-70), offArm: turn(24) },
     strike: { ...snarl, ground: { x: 16 }, figure: { scaleX: 1.06, scaleY: 0.96 }, body: turn(4), head: { x: 8 }, arm: turn(-45), slowWing: turn(-14) },
   },
   fire: {
-    swing: 'cannon', hit: 'explosion', leap: 4,
+    shoots: true, swing: 'cannon', hit: 'explosion', leap: 4,
     windUp: { figure: { scaleX: 1.06, scaleY: 0.93 }, head: { x: 4, scaleX: 0.9, scaleY: 1.1 }, face: 'fierce' },
     strike: { ground: { x: -12 }, body: turn(-5), head: { x: -14, rotation: -7 }, face: 'fierce' },
   },
@@ -80,38 +80,42 @@ function jointed(pieces) {
 /**
  * A creature.
  *   pieces      back to front: { name, on, pivot, role, gain, art, face, broken }; one is the "body", which the rest are on
- *   style       how it attacks; with a `missile`, that leaves from `muzzle`
+ *   style       how it attacks; one that shoots needs a `missile`, which leaves from `muzzle`
  *   focus       [x, y, width] of its face
  *   halfWidth   of its shadow; `altitude` lifts a flyer off it
  *   bulk        how many times a person's size it is drawn
  */
 export function creature({ style: styleName, focus: [x, y, width], halfWidth = 60, altitude = 0, bulk = 1, size = 1, ...look }) {
-  const style = styles[styleName];
   const { colour = palette.sun, missile, muzzle, boss } = look;
   const pieces = [
     { name: 'ground', art: contactShadow(0, 0, halfWidth), bare: true, onFloor: true },
     { name: 'figure', parent: 'ground' },
     { name: 'hover', parent: 'figure', y: -altitude, role: altitude ? 'hover' : 'still' },
     ...jointed(look.pieces),
-    ...effectPieces({ colour, arc: look.arc ?? style.arc, missile, scale: bulk }),
+    ...effectPieces({ colour, arc: look.arc ?? styles[styleName].arc, missile, scale: bulk }),
   ];
   const voice = boss ? { hurt: 'growl', die: 'die_boss' } : { hurt: 'hurt_beast', die: 'die_beast' };
+
+  function inStyle(name) {
+    const { shoots, swing, hit } = styles[name];
+    return {
+      moves: { ...commonMoves(altitude), arcAt: [halfWidth * 1.3 + 10, -60 * bulk], ...styles[name], ...(name === styleName && look.moves) },
+      muzzle: shoots && [muzzle[0], muzzle[1] - altitude],
+      target: [halfWidth * 1.3 + (shoots ? 170 : 115), -72],
+      sounds: { swing, hit, skill: hit, ...voice, ...look.sounds },
+    };
+  }
+
   return {
     pieces,
     size,
     reach: Math.max(256, 220 * bulk),
-    outline: boss ? 11 : 9.5,
     focus: { x, y: y - altitude, width },
     animations: repertoire(pieces, {
-      moves: { ...commonMoves(altitude), arcAt: [halfWidth + 14, -66 * bulk], ...style, ...look.moves },
-      muzzle: missile && [muzzle[0], muzzle[1] - altitude],
-      target: [(missile ? 190 : 130) + halfWidth * bulk ** 0.5, -72],
-      heart: [0, -70 * bulk - altitude],
-      heft: bulk ** 1.5,
-      sounds: { swing: style.swing, hit: style.hit, skill: style.hit, ...voice, ...look.sounds },
-      skill: look.skill,
-      named: look.named,
-      boss,
+      ...inStyle(styleName), inStyle, boss, heart: [0, -70 * bulk - altitude], heft: bulk ** 1.5, skill: look.skill, named: look.named,
     }),
   };
 }
+
+/** A creature drawn 116 units to a cell, with its origin in the middle of its bottom row. */
+export const colossus = (look) => creature({ boss: true, size: 1.35, bulk: 1.7, ...look });

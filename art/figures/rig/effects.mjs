@@ -56,12 +56,13 @@ export const pop = (time, at, { name = 'burst', size = 1 } = {}) => ({
 
 export function flight(start, end, from, to, { lob = 0, size = 1 } = {}) {
   const middle = (start + end) / 2;
+  const aim = (Math.atan2(to[1] - from[1], to[0] - from[0]) * 180) / Math.PI;
   return {
     name: 'missile',
     alpha: [[start, 0], [start + 0.01, 1], [end, 1], [end + 0.02, 0]],
     x: [[start, from[0]], [end, to[0], 'linear']],
     y: [[start, from[1]], [middle, (from[1] + to[1]) / 2 - lob, lob ? 'out' : 'linear'], [end, to[1], lob ? 'in' : 'linear']],
-    rotation: [[start, -lob / 2], [end, lob / 2, 'linear']],
+    rotation: [[start, aim - lob / 2], [end, aim + lob / 2, 'linear']],
     scale: [[0, size]],
   };
 }

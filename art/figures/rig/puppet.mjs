@@ -53,8 +53,8 @@ function withOutline(animation, outlineSlots) {
 }
 
 function assemble(design) {
-  const { pieces, animations, size = 1, reach, outline } = design();
-  const outlined = silhouette(design, outline).pieces.filter(({ bare, effect }) => !bare && !effect);
+  const { pieces, animations, size = 1, reach } = design();
+  const outlined = silhouette(design).pieces.filter(({ bare, effect }) => !bare && !effect);
   const [parts, skins] = [{}, { base: {} }];
   const outlineSlots = hang(outlined, 'ink.', parts, skins);
   const floor = pieces.filter((piece) => piece.onFloor);

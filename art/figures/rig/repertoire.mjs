@@ -161,20 +161,21 @@ function anger({ moves }) {
   };
 }
 
-const performances = { attack, blow: mightyBlow, invocation, stomp, shapeShift, passive };
+const performances = { blow: mightyBlow, invocation, stomp, shapeShift };
 
 /**
  * All of a figure's animations. The actor has:
  *   moves    its rig's poses (windUp, strike, follow, gather, exult, flinch, fallen) and what stirs as it breathes
  *   solve    turns such a pose into offsets by role
  *   target, muzzle, heart   where blows land, where missiles leave (if it shoots), where its power shows
- *   skill    which of `performances` is its "skill"; `named` adds more, as { name: performance or [performance, sound] }
+ *   skill    its "skill", as one of `performances` or [performance, sound, style]; `named` adds more of those by name
+ *   inStyle  gives what changes about the actor when it performs in a style other than its own
  */
-export function repertoire(pieces, { solve = (pose) => pose, skill = 'blow', named = {}, boss = false, heft = 1, ...rig }) {
+export function repertoire(pieces, { solve = (pose) => pose, skill = 'blow', named = {}, boss = false, heft = 1, inStyle, ...rig }) {
   const actor = { heft, ...rig };
   const perform = (choice) => {
-    const [performance, sound] = [choice].flat();
-    return performances[performance](actor, sound);
+    const [performance, sound, style] = [choice].flat();
+    return performances[performance](style ? { ...actor, ...inStyle(style) } : actor, sound);
   };
   const clips = {
     idle: idle(actor), attack: attack(actor), skill: perform(skill), passive: passive(actor),
