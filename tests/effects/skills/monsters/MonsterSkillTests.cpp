@@ -1,0 +1,282 @@
+#include "data/GameData.h"
+#include "support/battle/Skirmish.h"
+
+namespace Quorin {
+namespace {
+
+using testing::ElementsAre;
+
+/// The skills have their built-in figures here, whatever the table makes of them.
+class MonsterSkills : public BattleTest {
+protected:
+    Unit AddCaster(const std::string& skill, Cell at = {5, 2}) {
+        Data().Skills.Set(skill, {});
+        return AddEnemy({.At = at, .ATK = 100, .POW = 10, .Skills = {skill}});
+    }
+    void Recast(Unit caster) {
+        Ready(caster);
+        Cast(caster);
+    }
+    static bool Available(const Warrior* caster) { return caster->GetActiveSkill<NpcActiveSkill>()->Available(); }
+    int Count(std::string_view id) { return std::ssize(Battle().Map().GetByType<Warrior>(id)); }
+};
+
+TEST_F(MonsterSkills, EachStrikeHasItsVictimItsStrengthAndItsStatus) {
+    enum Victim { Nearest, Farthest, Weakest, Healthiest, Unarmoured };
+    struct Case {
+        const char* Skill;
+        Victim Who;
+        int Damage;
+        const char* Status = nullptr;
+    };
+    // Armour halves physical damage for all but one.
+    const Case cases[] = {
+        {"Bite", Nearest, 82},
+        {"Pecking", Nearest, 64},
+        {"ShockwaveHammer", Nearest, 75},
+        {"TentacleBash", Nearest, 100, "Stun"},
+        {"Ripper", Nearest, 105, "Bleeding"},
+        {"Hunting", Nearest, 0, "HuntingMark"},
+        {"RockThrow", Unarmoured, 105},
+        {"IceSpear", Weakest, 10, "Bleeding"},
+        {"Venom", Healthiest, 88, "Poisoning"},
+        {"HerdRush", Farthest, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        Reset();
+        const std::array<Unit, 5> party{AddHero({.At = Cell{7, 2}, .ARM = 100}), AddHero({.At = Cell{0, 5}, .ARM = 100}),
+                                        AddHero({.At = Cell{2, 2}, .MaxHP = 500, .ARM = 100}),
+                                        AddHero({.At = Cell{3, 0}, .MaxHP = 2000, .ARM = 100}),
+                                        AddAlly({.At = Cell{6, 5}})};
+        Cast(AddCaster(c.Skill));
+        for (int i = 0; i < std::ssize(party); ++i) {
+            EXPECT_EQ(Lost(party[i]), i == c.Who ? c.Damage : 0);
+            EXPECT_EQ(c.Status && Has(party[i], c.Status), c.Status && i == c.Who);
+        }
+    }
+}
+
+TEST_F(MonsterSkills, CompanionsIgnorePlainAttacks) {
+    auto hero = AddHero({.At = Cell{4, 2}});
+    Attack(AddCaster("TentacleBash"), hero);
+    EXPECT_EQ(Lost(hero), 105);
+    EXPECT_FALSE(Has(hero, "Stun"));
+}
+
+TEST_F(MonsterSkills, ATaunterIsStruckFirstUnlessRipperHasMarkedAnother) {
+    auto marked = AddHero({.At = Cell{0, 0}});
+    auto taunter = AddHero({.At = Cell{0, 5}});
+    auto ripper = AddCaster("Ripper");
+    auto crows = AddCaster("HungryCrows", {5, 3});
+    Give(marked, "HuntingMark");
+    for (const Unit& foe : {ripper, crows}) {
+        Give(foe, "Taunt");
+        Arrange([&] { foe->GetBuffSkill<ISkillWithTaunt>()->TauntBy = taunter; });
+        Cast(foe);
+    }
+    EXPECT_EQ(Lost(marked), 210);
+    EXPECT_EQ(Lost(taunter), 200);
+    Give(taunter, "HuntingMark");
+    for (int cast = 0; cast < 3; ++cast) Recast(ripper);
+    EXPECT_EQ(Lost(marked), 210);
+}
+
+TEST_F(MonsterSkills, HuntersHitTheMarkedCritically) {
+    auto marked = AddHero({.At = Cell{4, 2}});
+    auto other = AddHero({.At = Cell{6, 2}});
+    auto hunter = AddCaster("Hunting");
+    Cast(hunter);
+    for (const auto& hero : {marked, other}) {
+        Ready(hunter);
+        Attack(hunter, hero);
+    }
+    EXPECT_THAT((std::array{Lost(marked), Lost(other)}), ElementsAre(157, 105));
+}
+
+TEST_F(MonsterSkills, TalonsStrikeTwiceEachCastAtWhoeverCannotAnswer) {
+    auto hero = AddHero({.At = Cell{4, 2}, .Counters = true});
+    auto near = AddCaster("TalonStrikeLion");
+    auto far = AddCaster("TalonStrikeBird", {9, 2});
+    Cast(near);
+    EXPECT_EQ(Lost(hero), 140);
+    Cast(far);
+    Recast(far);
+    EXPECT_EQ(Lost(hero), 5 * 140);
+}
+
+TEST_F(MonsterSkills, CleaveIsCriticalAloneAndSplashesInCompany) {
+    auto hero = AddHero({.At = Cell{2, 2}});
+    auto foe = AddCaster("Cleave");
+    Cast(foe);
+    EXPECT_EQ(Lost(hero), 180);
+    auto behind = AddHero({.At = Cell{1, 2}});
+    Recast(foe);
+    EXPECT_THAT((std::array{Lost(hero), Lost(behind)}), ElementsAre(180 + 120, 120));
+}
+
+TEST_F(MonsterSkills, PreyIsDraggedToTheNearestCellItCanStandOn) {
+    auto far = AddHero({.At = Cell{0, 2}});
+    auto foe = AddCaster("Prey");
+    for (const Cell cell : {Cell{4, 2}, Cell{6, 2}, Cell{5, 1}, Cell{5, 3}}) SetTile(cell, TileType::LowLand);
+    Cast(foe);
+    EXPECT_EQ(far->Pos(), (Cell{0, 2}));
+    EXPECT_EQ(Lost(far), 0);
+
+    for (const Cell cell : {Cell{6, 2}, Cell{5, 1}, Cell{5, 3}}) SetTile(cell, TileType::Ground);
+    Recast(foe);
+    EXPECT_EQ(far->Pos(), (Cell{6, 2})) << "all three are as far, and this is the first";
+    EXPECT_EQ(Lost(far), 110);
+
+    EXPECT_TRUE(Available(foe));
+    AddHero({.At = Cell{5, 1}});
+    EXPECT_FALSE(Available(foe));
+}
+
+TEST_F(MonsterSkills, FireBreathNeedsANeighbourAndSpreadsFromIt) {
+    auto behind = AddHero({.At = Cell{3, 2}});
+    auto lion = AddCaster("FireBreathLion");
+    Cast(lion);
+    EXPECT_EQ(Lost(behind), 0);
+    auto front = AddHero({.At = Cell{4, 2}});
+    Recast(lion);
+    for (const auto& hero : {front, behind}) {
+        EXPECT_EQ(Lost(hero), 110);
+        EXPECT_TRUE(Has(hero, "Burning"));
+    }
+}
+
+TEST_F(MonsterSkills, BacklashesWaitForACrowd) {
+    for (const auto& [skill, crowd, damage, status] :
+         {std::tuple{"BlackFog", 3, 15, "Blind"}, std::tuple{"EarthquakeBoss", 2, 110, "Stun"}}) {
+        SCOPED_TRACE(skill);
+        Reset();
+        auto diagonal = AddHero({.At = Cell{4, 1}});
+        auto foe = AddCaster(skill);
+        const std::array ring{Cell{4, 2}, Cell{6, 2}, Cell{5, 1}};
+        for (int count = 1; count <= crowd; ++count) {
+            auto hero = AddHero({.At = ring[count - 1]});
+            Recast(foe);
+            EXPECT_EQ(Lost(hero), count == crowd ? damage : 0);
+            EXPECT_EQ(Has(hero, status), count == crowd);
+        }
+        EXPECT_EQ(Lost(diagonal), 0);
+    }
+}
+
+TEST_F(MonsterSkills, WingStrikeStunsWhoeverHasNoRoomToFly) {
+    auto cornered = AddHero({.At = Cell{0, 2}});
+    auto free = AddHero({.At = Cell{2, 2}});
+    Cast(AddCaster("WingStrike", {1, 2}));
+    EXPECT_THAT((std::array{Lost(cornered), Lost(free)}), ElementsAre(105, 105));
+    EXPECT_TRUE(Has(cornered, "Stun"));
+    EXPECT_FALSE(Has(free, "Stun"));
+    EXPECT_EQ(free->Pos(), (Cell{3, 2}));
+}
+
+TEST_F(MonsterSkills, ExplosionsFallInEvenRoundsAndFeedOnFire) {
+    auto centre = AddHero({.At = Cell{0, 0}});
+    auto diagonal = AddHero({.At = Cell{1, 1}});
+    auto clear = AddHero({.At = Cell{2, 0}});
+    auto foe = AddCaster("Explosion");
+    Cast(foe);
+    EndTurn();
+    Give(diagonal, "Burning");
+    Cast(foe);
+    EXPECT_THAT((std::array{Lost(centre), Lost(diagonal), Lost(clear)}), ElementsAre(12, 18, 0));
+}
+
+TEST_F(MonsterSkills, WoundThresholdsAreEachSpentOnce) {
+    for (const auto& [skill, damage, status] :
+         {std::tuple{"BloodPlague", 66, "Bleeding"}, std::tuple{"DeadHowling", 20, "Exhaust"}}) {
+        SCOPED_TRACE(skill);
+        Reset();
+        auto hero = AddHero({.At = Cell{4, 2}});
+        auto foe = AddCaster(skill);
+        for (const auto& [health, casts] : {std::pair{660, 0}, {659, 1}, {330, 1}, {329, 2}, {1, 2}}) {
+            foe->HP = health;
+            Recast(foe);
+            EXPECT_EQ(Lost(hero), casts * damage) << health;
+            EXPECT_EQ(Has(hero, status), casts > 0);
+        }
+    }
+}
+
+TEST_F(MonsterSkills, BloodNovaCallsAMaidUnlessItHitsTwo) {
+    auto hero = AddHero({.At = Cell{4, 2}});
+    auto foe = AddEnemy({.At = Cell{5, 2}, .POW = 100, .Skills = {"SummonMaids", "BloodNova"}});
+    Cast(foe);
+    EXPECT_EQ(Lost(hero), 150);
+    EXPECT_EQ(Count("GhostMaid"), 1);
+    AddHero({.At = foe->GetAroundVacancy(1).front()});
+    Recast(foe);
+    EXPECT_EQ(Count("GhostMaid"), 1);
+}
+
+TEST_F(MonsterSkills, ASummonIsSpentEvenWithoutRoom) {
+    AddHero({.At = Cell{8, 0}});
+    auto cacti = AddCaster("SummonKillactus", {9, 0});
+    AddHero({.At = Cell{1, 0}});
+    AddHero({.At = Cell{0, 1}});
+    auto hogs = AddCaster("SummonThornedHog", {0, 0});
+    cacti->HP = 300;
+    EXPECT_FALSE(Available(cacti));
+    cacti->HP = 299;
+    hogs->HP = 600;
+    Cast(cacti);
+    Cast(hogs);
+    EXPECT_THAT((std::array{Count("Killactus"), Count("ThornedHog")}), ElementsAre(1, 0));
+    EXPECT_FALSE(Available(cacti) || Available(hogs));
+}
+
+TEST_F(MonsterSkills, FeastEatsOneHogWithoutKillingIt) {
+    AddHero();
+    auto foe = AddCaster("Feast");
+    foe->HP = 100;
+    Cast(foe);
+    EXPECT_EQ(foe->HP, 100);
+    for (int hog = 0; hog < 2; ++hog) AddEnemy({.ID = "ThornedHog"});
+    Watch(&BattlePVE::AfterWarriorDead, [] { ADD_FAILURE() << "the hog died"; });
+    Recast(foe);
+    EXPECT_EQ(foe->HP, 350);
+    EXPECT_EQ(Count("ThornedHog"), 1);
+}
+
+TEST_F(MonsterSkills, ChannelsStrikeAfterTheirTurnsAndOutlastOneInterruption) {
+    struct Case {
+        std::string Skill;
+        int Turns, Damage;
+        const char* Status;
+    };
+    const Case cases[] = {{"IceNova", 2, 20, "Freeze"},
+                          {"LavaBurst", 1, 116, "Burning"},
+                          {"SandStrom", 2, 220, ""},
+                          {"Catastrophe", 2, 330, ""}};
+    for (const Case& c : cases) {
+        for (const int interruptions : {1, 2}) {
+            SCOPED_TRACE(c.Skill + std::to_string(interruptions));
+            Reset();
+            Data().Skills.Set(c.Skill + "Buff", {});
+            auto hero = AddHero({.At = Cell{0, 5}});
+            auto mate = AddEnemy({.At = Cell{9, 5}});
+            auto boss = AddBoss({.HP = 400, .POW = 10, .Skills = {c.Skill}});
+            EndTurn(2);
+            Cast(boss);
+            for (int i = 0; i < interruptions; ++i) Give(boss, "Stun");
+            Ready(boss);
+            EndTurn(c.Turns - 1);
+            EXPECT_EQ(Lost(hero), 0);
+            EndTurn();
+
+            const bool struck = interruptions == 1;
+            EXPECT_FALSE(boss->IsChanneling());
+            EXPECT_EQ(Lost(hero), struck ? c.Damage : 0);
+            EXPECT_EQ(Lost(mate), struck && c.Skill == "SandStrom" ? c.Damage : 0);
+            EXPECT_EQ(boss->HP, 400);
+            EXPECT_EQ(Has(hero, c.Status), struck && *c.Status);
+        }
+    }
+}
+
+} // namespace
+} // namespace Quorin
