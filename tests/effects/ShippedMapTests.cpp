@@ -13,8 +13,12 @@ namespace {
 class ShippedMaps : public BattleTest {
 protected:
     ShippedMaps() {
-        Data().Heros.Set("Sentinel", {.CardTypes = {"ATK", "ES"}, .AttackType = "chaos", .MaxHP = 200, .ATK = 40,
-                                      .POW = 40, .AttackRange = Distances{1}});
+        Data().Heros.Set("Sentinel", {.CardTypes = {"ATK", "ES"},
+                                      .AttackType = "chaos",
+                                      .MaxHP = 200,
+                                      .ATK = 40,
+                                      .POW = 40,
+                                      .AttackRange = Distances{1}});
     }
 
     static std::shared_ptr<RunningBattle> Open(const std::string& type, int seed) {

@@ -22,7 +22,12 @@ protected:
     }
     /// Strikes for 100 at any distance, and nothing moves or stuns it.
     Actor<Hero> AddChampion(Cell at, const std::string& attackType = "physic") {
-        return AddHero({.At = at, .MaxHP = 100000, .ATK = attackType == "magic" ? 0 : 100, .POW = attackType == "physic" ? 0 : 100, .AttackType = attackType, .Range = Distances{1, 2, 3, 4, 5, 6, 7, 8, 9},
+        return AddHero({.At = at,
+                        .MaxHP = 100000,
+                        .ATK = attackType == "magic" ? 0 : 100,
+                        .POW = attackType == "physic" ? 0 : 100,
+                        .AttackType = attackType,
+                        .Range = Distances{1, 2, 3, 4, 5, 6, 7, 8, 9},
                         .Skills = {"Unstoppable", "NewBorn"}});
     }
     /// What the boss itself casts in the next rounds.
@@ -222,7 +227,8 @@ protected:
     Sakia() {
         Tune("ShadowState", {{"A", 7}, {"X", 0}, {"Y", 0}});
         Tune("BloodMageState", {{"A", 30}, {"X", 0}, {"Y", 0}});
-        Data().Bosses.At("Sakia").BossStates = {{"Sakia-Dragon", 1000}, {"Sakia-Shadow", 800}, {"Sakia-BloodMage", 600}};
+        Data().Bosses.At("Sakia").BossStates = {
+            {"Sakia-Dragon", 1000}, {"Sakia-Shadow", 800}, {"Sakia-BloodMage", 600}};
         Meet("Sakia");
         knight = AddChampion({0, 0}, "physic");
         mage = AddChampion({0, 1}, "magic");

@@ -29,9 +29,9 @@ const std::map<std::string, IDs> skillsOfAI = {
 constexpr std::array partOnly{"BloodHunt",  "SummonSpecters", "MaidsProtection",  "DefensiveDevice",
                               "Protection", "Shell",          "SummonCryophoenix"};
 
-constexpr std::array namedByCode{"Vendor",    "EnochCoffin", "OrsaCultist", "Specter",    "GhostMaid", "ThornedHog",
-                                 "Killactus", "Cryophoenix", "EMP616",      "FastEMP616", "Attacker",  "Defender",
-                                 "Hog",       "Dummy",       "FireJerboa"};
+constexpr std::array namedByCode{"Vendor",     "EnochCoffin", "OrsaCultist", "Specter", "GhostMaid",
+                                 "ThornedHog", "Killactus",   "Cryophoenix", "EMP616",  "FastEMP616",
+                                 "Attacker",   "Defender",    "Hog",         "Dummy",   "FireJerboa"};
 
 bool Has(const IDs& ids, std::string_view id) {
     return std::ranges::count(ids, id) > 0;
@@ -57,7 +57,8 @@ public:
         Skills(row, boss.Skills, false);
         row.Expect(boss.HPBar > 0 && !boss.Map.empty(), "needs HPBar and Map");
         if (boss.AI && row.Expect(skillsOfAI.contains(*boss.AI), "AI is no boss behaviour")) {
-            for (const std::string& id : skillsOfAI.at(*boss.AI)) row.Expect(Has(boss.Skills, id), "its AI needs " + id);
+            for (const std::string& id : skillsOfAI.at(*boss.AI))
+                row.Expect(Has(boss.Skills, id), "its AI needs " + id);
         }
         Parts(row, boss);
         if (Has(boss.Skills, "WorldDevastators")) {

@@ -30,7 +30,9 @@ public:
             if (data.MapItems.At(item.id).SetPos == 1) blocked.insert({item.x, item.y});
         }
         if (boss && map.Boss) {
-            FC::For2(boss->Width, boss->Height, [&](int dx, int dy) { Body.insert({map.Boss->x + dx, map.Boss->y - dy}); });
+            FC::For2(boss->Width, boss->Height, [&](int dx, int dy) {
+                Body.insert({map.Boss->x + dx, map.Boss->y - dy});
+            });
         }
         Flood(map.RespawnForChamp[0][0], map.RespawnForChamp[0][1]);
     }

@@ -45,10 +45,10 @@ TEST_F(MonsterSkills, EachStrikeHasItsVictimItsStrengthAndItsStatus) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Skill);
         Reset();
-        const std::array<Unit, 5> party{AddHero({.At = Cell{7, 2}, .ARM = 100}), AddHero({.At = Cell{0, 5}, .ARM = 100}),
-                                        AddHero({.At = Cell{2, 2}, .MaxHP = 500, .ARM = 100}),
-                                        AddHero({.At = Cell{3, 0}, .MaxHP = 2000, .ARM = 100}),
-                                        AddAlly({.At = Cell{6, 5}})};
+        const std::array<Unit, 5> party{
+            AddHero({.At = Cell{7, 2}, .ARM = 100}), AddHero({.At = Cell{0, 5}, .ARM = 100}),
+            AddHero({.At = Cell{2, 2}, .MaxHP = 500, .ARM = 100}),
+            AddHero({.At = Cell{3, 0}, .MaxHP = 2000, .ARM = 100}), AddAlly({.At = Cell{6, 5}})};
         Cast(AddCaster(c.Skill));
         for (int i = 0; i < std::ssize(party); ++i) {
             EXPECT_EQ(Lost(party[i]), i == c.Who ? c.Damage : 0);

@@ -10,10 +10,17 @@ using IDs = std::vector<std::string>;
 
 TEST_F(MonsterPassives, StatusGoesToTheMainTargetAloneAndAlsoWithACounterAttack) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Fang", "Poisoning"},   {"Firing", "Burning"},        {"Fog", "Blind"},
-        {"Frost", "Freeze"},     {"Claw", "Bleeding"},         {"Lacerate", "Bleeding"},
-        {"Corrosion", "RESDec"}, {"Thump", "Stun"},            {"Curse", "Exhaust"},
-        {"PassiveARMDown", "ARMDec"}, {"PassiveInjury", "Untreatable"},
+        {"Fang", "Poisoning"},
+        {"Firing", "Burning"},
+        {"Fog", "Blind"},
+        {"Frost", "Freeze"},
+        {"Claw", "Bleeding"},
+        {"Lacerate", "Bleeding"},
+        {"Corrosion", "RESDec"},
+        {"Thump", "Stun"},
+        {"Curse", "Exhaust"},
+        {"PassiveARMDown", "ARMDec"},
+        {"PassiveInjury", "Untreatable"},
     };
     for (const auto& [passive, status] : cases) {
         SCOPED_TRACE(passive);
@@ -37,12 +44,12 @@ TEST_F(MonsterPassives, CriticalHitsFollowTheirConditions) {
         int Damage;
     };
     const Case cases[] = {
-        {"Liberation", 1000, 1000, "POWInc", "POWInc", 150},   {"BornToDie", 1000, 1000, "Root", "POWInc", 150},
-        {"BornToDie", 1000, 1000, "POWInc", "Root", 100},      {"MaidenAttack", 1000, 1000, "POWInc", "Root", 150},
-        {"MaidenAttack", 1000, 1000, "Root", "POWInc", 100},   {"Overwhelming", 1000, 1000, "POWInc", "Root", 150},
-        {"Overwhelming", 1000, 1000, "Root", "POWInc", 100},   {"Kill", 1000, 300, "POWInc", "POWInc", 150},
-        {"Kill", 300, 310, "POWInc", "POWInc", 100},           {"LastStand", 300, 1000, "POWInc", "POWInc", 150},
-        {"LastStand", 310, 300, "POWInc", "POWInc", 100},      {"Bully", 1000, 1000, "POWInc", "Stun", 150},
+        {"Liberation", 1000, 1000, "POWInc", "POWInc", 150}, {"BornToDie", 1000, 1000, "Root", "POWInc", 150},
+        {"BornToDie", 1000, 1000, "POWInc", "Root", 100},    {"MaidenAttack", 1000, 1000, "POWInc", "Root", 150},
+        {"MaidenAttack", 1000, 1000, "Root", "POWInc", 100}, {"Overwhelming", 1000, 1000, "POWInc", "Root", 150},
+        {"Overwhelming", 1000, 1000, "Root", "POWInc", 100}, {"Kill", 1000, 300, "POWInc", "POWInc", 150},
+        {"Kill", 300, 310, "POWInc", "POWInc", 100},         {"LastStand", 300, 1000, "POWInc", "POWInc", 150},
+        {"LastStand", 310, 300, "POWInc", "POWInc", 100},    {"Bully", 1000, 1000, "POWInc", "Stun", 150},
         {"Bully", 1000, 1000, "POWInc", "Root", 100},
     };
     for (const Case& c : cases) {
@@ -190,7 +197,8 @@ TEST_F(MonsterPassives, OnlyAdjacentEnemiesAreRootedStunnedOrCaughtInTheBurst) {
 
 TEST_F(MonsterPassives, ReflectionMeetsTheAttackersDefenceAndNeverBounces) {
     Tune("ReflectPhysic", {{"ReflectPercent", 30}});
-    for (const auto& [passive, back] : {std::pair{"ReflectPhysic", 15}, {"ReflectionRock", 10}, {"ReflectionTurtle", 20}}) {
+    for (const auto& [passive, back] :
+         {std::pair{"ReflectPhysic", 15}, {"ReflectionRock", 10}, {"ReflectionTurtle", 20}}) {
         SCOPED_TRACE(passive);
         Reset();
         auto hero = AddHero({.ARM = 100, .Skills = {passive}});
@@ -279,12 +287,9 @@ TEST_F(MonsterPassives, EachTurnBringsItsStatusesToTheRightUnits) {
         IDs Own, Mates, Enemies;
     };
     const Case cases[] = {
-        {"Barrier", {"RESInc", "ARMInc"}, {}, {}},
-        {"Reform", {"ATKInc", "POWInc"}, {}, {}},
-        {"ZealotryBuff", {"POWInc"}, {}, {}},
-        {"WinCheer", {"ATKInc", "POWInc"}, {"ATKInc", "POWInc"}, {}},
-        {"SpellCurse", {}, {}, {"Exhaust"}},
-        {"AncientCurse", {}, {}, {"ATKDec", "POWDec"}},
+        {"Barrier", {"RESInc", "ARMInc"}, {}, {}}, {"Reform", {"ATKInc", "POWInc"}, {}, {}},
+        {"ZealotryBuff", {"POWInc"}, {}, {}},      {"WinCheer", {"ATKInc", "POWInc"}, {"ATKInc", "POWInc"}, {}},
+        {"SpellCurse", {}, {}, {"Exhaust"}},       {"AncientCurse", {}, {}, {"ATKDec", "POWDec"}},
     };
     const auto statuses = [](const Warrior* unit) {
         IDs ids;
