@@ -49,15 +49,20 @@ const performances = {
 
 /** Further names under which the battle asks for a skill: its channel's, or a shorter one. */
 const otherNames = {
-  Catastrophe: 'CatastropheBuff', IceNova: 'IceNovaBuff', LavaBurst: 'LavaBurstBuff', SandStrom: 'SandStromBuff',
-  EarthquakeBoss: 'Earthquake', FireBreathLion: 'FireBreath',
+  Catastrophe: 'CatastropheBuff',
+  IceNova: 'IceNovaBuff',
+  LavaBurst: 'LavaBurstBuff',
+  SandStrom: 'SandStromBuff',
+  EarthquakeBoss: 'Earthquake',
+  FireBreathLion: 'FireBreath',
 };
 
 function skillAnimations(id, state) {
   const { Skills, Subs, BossStatesSkill = {} } = bosses[id];
   const skills = [...Skills, ...Object.values(Subs).flatMap((part) => part.Skills ?? []), ...(BossStatesSkill[state] ?? [])];
-  return Object.fromEntries(skills.flatMap((skill) =>
-    [skill, otherNames[skill]].filter(Boolean).map((name) => [name, performances[skill] ?? 'invocation'])));
+  return Object.fromEntries(
+    skills.flatMap((skill) => [skill, otherNames[skill]].filter(Boolean).map((name) => [name, performances[skill] ?? 'invocation'])),
+  );
 }
 
 function* boss(id, draw, state) {

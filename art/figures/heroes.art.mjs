@@ -34,7 +34,9 @@ export default function* () {
 
       yield picture(`Hero/Image/${hero}`, portraitOf(design));
       yield picture(`Hero/Icon/${hero}S`, {
-        ...iconOf(design, colour), aliases: [`Hero/Icon/${hero}`], labels: ['Icon_Atlas/heroicon_atlas.spriteatlas'],
+        ...iconOf(design, colour),
+        aliases: [`Hero/Icon/${hero}`],
+        labels: ['Icon_Atlas/heroicon_atlas.spriteatlas'],
       });
     }
   }

@@ -14,7 +14,7 @@ import { portraitOf, skeletonOf } from './rig/puppet.mjs';
 export default function* () {
   for (const family of [beasts, companions, crawlers, flyers, giants, haunts, outlaws, plants]) {
     for (const [id, design] of Object.entries(family)) {
-      yield skeleton(`NpcAni/${id}/${id}`, () => skeletonOf(design, { foe: family !== companions }));
+      yield skeleton(`NpcAni/${id}/${id}`, () => skeletonOf(design, { foe: family !== companions || id === 'Dummy' }));
       yield picture(`Npc/${id}`, portraitOf(design));
     }
   }

@@ -12,6 +12,8 @@
 
 namespace Quorin {
 
+class MediaIndex;
+
 /// Prints each problem once, as "file:line: row: what".
 class Report {
 public:
@@ -56,12 +58,14 @@ struct Row {
 /// What every check is given.
 class Checker {
 public:
-    Checker(Report& report, const GameData& data, const ClientConfig& chinese, const ClientConfig& english)
-        : Data(data), Chinese(chinese), English(english), report(report) {}
+    Checker(Report& report, const GameData& data, const ClientConfig& chinese, const ClientConfig& english,
+            const MediaIndex& media)
+        : Data(data), Chinese(chinese), English(english), Media(media), report(report) {}
 
     const GameData& Data;
     const ClientConfig& Chinese;
     const ClientConfig& English;
+    const MediaIndex& Media;
 
     Row At(std::string path, std::string key = "") const { return {report, std::move(path), std::move(key)}; }
 

@@ -3,6 +3,8 @@
 #include "battle/factories/QuorinFactory.h"
 #include "datacheck/Checker.h"
 #include "effects/RegisterAllEffects.h"
+#include "engine/assets/MediaIndex.h"
+#include "framework/Files.h"
 
 namespace Quorin {
 
@@ -23,7 +25,9 @@ int CountProblems(AssetStore assets) {
     ClientConfig english(assets);
     english.SetCurrentLanguage(ClientConfig::English);
 
-    Checker checker(report, data, chinese, english);
+    const MediaIndex media(Files::InstallFolder() / "media");
+
+    Checker checker(report, data, chinese, english, media);
 #define QUORIN_CHECK(name) name(checker);
 #include "Checks.inc"
 #undef QUORIN_CHECK

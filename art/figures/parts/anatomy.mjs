@@ -30,25 +30,41 @@ export function fourLegs(colour, { foot = 'paw', hind = -40, fore = 14, height =
 // Wings spread up and to the right from the origin.
 
 export const leatherWing = (limb, membrane) =>
-  shape('M0,0L26,-44Q64,-52 88,-10Q72,-16 64,4Q50,-8 40,14Q24,4 8,22Z', membrane, { depth: 5, inside: line('M26,-44L64,4M26,-44L40,14', shade(limb, 0.4), 3) }) +
-  tube('M2,-2L26,-44Q64,-52 88,-10', limb, 5) + shape('M22,-46l2,-14 8,12Z', bone, { depth: 1, outline: 2 });
+  shape('M0,0L26,-44Q64,-52 88,-10Q72,-16 64,4Q50,-8 40,14Q24,4 8,22Z', membrane, {
+    depth: 5,
+    inside: line('M26,-44L64,4M26,-44L40,14', shade(limb, 0.4), 3),
+  }) +
+  tube('M2,-2L26,-44Q64,-52 88,-10', limb, 5) +
+  shape('M22,-46l2,-14 8,12Z', bone, { depth: 1, outline: 2 });
 
 export const featherWing = (colour, tips = shade(colour, 0.25)) =>
-  shape('M0,4C8,-40 44,-58 94,-60Q90,-42 74,-36L90,-32Q82,-18 64,-17L76,-8Q64,2 48,-1L54,10Q40,16 30,10L28,22Q10,22 0,4Z', tips,
-    { depth: 4, inside: line('M74,-36L44,-30M64,-17L38,-18M48,-1L28,-8M30,10L18,0', shade(tips, 0.5), 2) }) +
-  shape('M0,4C6,-36 34,-52 66,-56Q60,-40 48,-36Q48,-24 36,-22Q36,-10 24,-8Q20,6 0,4Z', colour, { depth: 4, outline: 2 });
+  shape('M0,4C8,-40 44,-58 94,-60Q90,-42 74,-36L90,-32Q82,-18 64,-17L76,-8Q64,2 48,-1L54,10Q40,16 30,10L28,22Q10,22 0,4Z', tips, {
+    depth: 4,
+    inside: line('M74,-36L44,-30M64,-17L38,-18M48,-1L28,-8M30,10L18,0', shade(tips, 0.5), 2),
+  }) + shape('M0,4C6,-36 34,-52 66,-56Q60,-40 48,-36Q48,-24 36,-22Q36,-10 24,-8Q20,6 0,4Z', colour, { depth: 4, outline: 2 });
 
 /** A wing on each side of the point (x, y), `spread` from it, beating together. */
 export function wingPair(draw, [x, y], { spread = 16, scale = 1, rotate = 0, role = 'wing', on } = {}) {
   return [
-    { name: 'farWing', on, role, gain: -1, pivot: [x + spread, y], art: place(x + spread, y, draw(), { rotate: -rotate, scale: scale * 0.88 }) },
+    {
+      name: 'farWing',
+      on,
+      role,
+      gain: -1,
+      pivot: [x + spread, y],
+      art: place(x + spread, y, draw(), { rotate: -rotate, scale: scale * 0.88 }),
+    },
     { name: 'nearWing', on, role, pivot: [x - spread, y], art: place(x - spread, y, relit(draw), { rotate, scale: [-scale, scale] }) },
   ];
 }
 
 /** Teeth rooted at each [x, y]; a negative `length` points them up. */
 export const fangs = (roots, length = 9, colour = white) =>
-  inked(each(roots, ([x, y]) => `M${x - Math.abs(length) * 0.4},${y}L${x},${y + length} ${x + Math.abs(length) * 0.4},${y}Z`), colour, 1.5);
+  inked(
+    each(roots, ([x, y]) => `M${x - Math.abs(length) * 0.4},${y}L${x},${y + length} ${x + Math.abs(length) * 0.4},${y}Z`),
+    colour,
+    1.5,
+  );
 
 /** The banded underside of a reptile, to paint inside its body. */
 export const belly = (d, colour, bands) => fill(d, colour) + line(bands, shade(colour, 0.4), 2);

@@ -18,17 +18,30 @@ export function eye(x, y, width, side, mood, { iris, slope = 2, height = 10, scl
   const [outer, inner] = [x - side * width, x + side * width];
   if (mood === 'hurt') return line(`M${outer},${y - 6}L${inner - side * 2},${y + 1} ${outer},${y + 6}`, lid, 3.6);
   if (mood === 'blink' || (shut && mood === 'calm')) {
-    return line(`M${outer},${y + 1}Q${x},${y + (shut === 'merry' ? -8 : 8)} ${inner},${y + 1}${lashes ? `M${outer},${y + 1}l${-side * 3},-2` : ''}`, lid, 3.4);
+    return line(
+      `M${outer},${y + 1}Q${x},${y + (shut === 'merry' ? -8 : 8)} ${inner},${y + 1}${lashes ? `M${outer},${y + 1}l${-side * 3},-2` : ''}`,
+      lid,
+      3.4,
+    );
   }
   const drop = mood === 'fierce' ? Math.max(slope + 2, 6) : slope;
   const top = y - height * 0.6;
   const upperLid = `M${outer},${top}Q${x},${y - height * 1.2 + drop} ${inner},${top - 1 + drop}`;
   const opening = `${upperLid}Q${inner},${y + height} ${x},${y + height}Q${outer},${y + height} ${outer},${top}Z`;
   const pupil = slit ? ellipse(x + 2, y, width * 0.2, height * 0.8) : ellipse(x + 2, y - 1.5, width * 0.48, height * 0.68);
-  const ball = fill(ellipse(x + 2, y + 1, width * 0.74, height), iris) + fill(ellipse(x + 2, y + height * 0.8, width * 0.5, 3), tint(iris)) +
-    fill(pupil, ink) + fill(ellipse(x - 0.5, y - 2 + drop * 0.2, width * 0.27), white);
+  const ball =
+    fill(ellipse(x + 2, y + 1, width * 0.74, height), iris) +
+    fill(ellipse(x + 2, y + height * 0.8, width * 0.5, 3), tint(iris)) +
+    fill(pupil, ink) +
+    fill(ellipse(x - 0.5, y - 2 + drop * 0.2, width * 0.27), white);
   const flick = lashes ? `l${-side * 5},-3M${outer},${top + 3}l${-side * 4},0` : `l${-side * 2},1`;
-  return fill(opening, sclera) + clip(opening, ball) + line(opening, ink, 1.2) + line(upperLid, ink, 4) + line(`M${outer},${top}${flick}`, ink, 3);
+  return (
+    fill(opening, sclera) +
+    clip(opening, ball) +
+    line(opening, ink, 1.2) +
+    line(upperLid, ink, 4) +
+    line(`M${outer},${top}${flick}`, ink, 3)
+  );
 }
 
 /** A scowling yellow eye, as most monsters have. */
@@ -42,8 +55,10 @@ export function emberEye(x, y, width, side, mood, colour) {
   return glow(x, y, open * 1.7, colour, 0.7) + fill(flame, tint(colour, 0.7));
 }
 
-export const emberEyes = (colour, y = 6, width = 9) => (mood) =>
-  emberEye(-3, y, width, 1, mood, colour) + emberEye(29, y, width * 0.8, -1, mood, colour);
+export const emberEyes =
+  (colour, y = 6, width = 9) =>
+  (mood) =>
+    emberEye(-3, y, width, 1, mood, colour) + emberEye(29, y, width * 0.8, -1, mood, colour);
 
 const gape = (d, teeth) => fill(d, throat) + clip(d, fill(ellipse(13, 37, 6, 4), '#e8707a') + fill(teeth, white)) + line(d, ink, 2);
 
@@ -67,10 +82,17 @@ const mouths = {
 export function face({ brows = ink, browWidth = 3.2, mouth = 'smile', patch, marks = '', ...eyes }) {
   return (mood) => {
     const frown = { fierce: 9, hurt: -4 }[mood] ?? (eyes.slope ?? 2) * 1.4;
-    const lips = mouth === 'none' ? mouth : { fierce: 'shout', hurt: 'wince' }[mood] ?? mouth;
-    const nearEye = patch ? line('M-34,6L30,-22', ink, 3) + fill('M-14,0L8,-2Q10,18 -3,19Q-14,17 -14,0Z', ink) : eye(-3, 9, 9, 1, mood, eyes);
-    return marks + nearEye + eye(28, 9, 7.5, -1, mood, eyes) +
-      line(`M-13,-8L5,${-9 + frown}M22,${-9 + frown}L36,-9`, brows, browWidth) + mouths[lips]();
+    const lips = mouth === 'none' ? mouth : ({ fierce: 'shout', hurt: 'wince' }[mood] ?? mouth);
+    const nearEye = patch
+      ? line('M-34,6L30,-22', ink, 3) + fill('M-14,0L8,-2Q10,18 -3,19Q-14,17 -14,0Z', ink)
+      : eye(-3, 9, 9, 1, mood, eyes);
+    return (
+      marks +
+      nearEye +
+      eye(28, 9, 7.5, -1, mood, eyes) +
+      line(`M-13,-8L5,${-9 + frown}M22,${-9 + frown}L36,-9`, brows, browWidth) +
+      mouths[lips]()
+    );
   };
 }
 
@@ -90,8 +112,11 @@ const noses = {
 /** The bare head. `inside` paints on the skin. */
 export function head(skin, { jaw = 'round', nose = 'small', blush = 0.4, bald = false, inside = '' } = {}) {
   const underHair = bald ? '' : fill('M-44,-44H46V-10Q0,-14 -22,0L-26,30 -44,30Z', shade(skin, 0.22));
-  return shape(jaws[jaw], skin, { depth: 4, inside: underHair + inside }) +
-    fill(ellipse(-11, 23, 7, 4) + ellipse(35, 22, 4.5, 4), '#f0705e', blush) + noses[nose](skin);
+  return (
+    shape(jaws[jaw], skin, { depth: 4, inside: underHair + inside }) +
+    fill(ellipse(-11, 23, 7, 4) + ellipse(35, 22, 4.5, 4), '#f0705e', blush) +
+    noses[nose](skin)
+  );
 }
 
 export const ear = (skin) => shape(ellipse(-35, 12, 8, 10), skin, { depth: 3, inside: line('M-33,8q-6,2 -2,9', shade(skin, 0.5), 2) });
@@ -118,47 +143,65 @@ export function hairCap(colour, fringe = 'spiky') {
 
 /** Hair that falls behind the shoulders, down to `length` below the middle of the head. */
 export function longHair(colour, length = 62) {
-  const outline = `M-42,-24C-60,10 -48,${length - 24} -66,${length - 4}Q-50,${length + 4} -42,${length - 6}Q-34,${length + 6} -18,${length}` +
+  const outline =
+    `M-42,-24C-60,10 -48,${length - 24} -66,${length - 4}Q-50,${length + 4} -42,${length - 6}Q-34,${length + 6} -18,${length}` +
     `L34,${length - 6}Q48,${length} 58,${length - 12}C46,${length - 30} 56,0 42,-24Z`;
-  return shape(outline, shade(colour, 0.12), { inside: line(`M-44,10q-2,20 -6,${length - 24}M46,14q-2,14 0,${length - 36}`, shade(colour, 0.5), 2) });
+  return shape(outline, shade(colour, 0.12), {
+    inside: line(`M-44,10q-2,20 -6,${length - 24}M46,14q-2,14 0,${length - 36}`, shade(colour, 0.5), 2),
+  });
 }
 
 export const moustache = (colour) => shape('M15,21Q-4,16 -16,34Q4,38 15,28Q26,38 43,30Q33,16 15,21Z', colour, { depth: 3 });
 
 /** A beard whose lower edge, from the far cheek to the near one, is `hem`. */
 export const beard = (colour, hem = 'C52,36 38,58 12,62C-24,60 -46,34 -40,2Z') =>
-  shape(`M-40,2L-26,6Q-20,24 0,23L28,23Q40,20 43,10${hem}`, colour,
-    { depth: 6, inside: line('M-26,26q0,10 6,18M-2,42q0,8 4,14M26,40l-3,10', shade(colour, 0.55), 2) }) +
-  inked('M6,31h17q-2,8 -8,8t-9,-8Z', throat, 2);
+  shape(`M-40,2L-26,6Q-20,24 0,23L28,23Q40,20 43,10${hem}`, colour, {
+    depth: 6,
+    inside: line('M-26,26q0,10 6,18M-2,42q0,8 4,14M26,40l-3,10', shade(colour, 0.55), 2),
+  }) + inked('M6,31h17q-2,8 -8,8t-9,-8Z', throat, 2);
 
 /** The back of a hood, with a point that droops behind. */
 export const hood = (colour) =>
-  shape('M-48,14C-54,-10 -52,-24 -56,-34L-76,-42C-52,-64 -20,-60 4,-56C40,-52 56,-24 52,6C52,30 30,44 0,44C-26,44 -44,36 -48,14Z', colour,
-    { depth: 9, inside: line('M-54,-36Q-42,-34 -36,-40M-46,4q-2,-14 4,-26', shade(colour, 0.5), 2.2) });
+  shape('M-48,14C-54,-10 -52,-24 -56,-34L-76,-42C-52,-64 -20,-60 4,-56C40,-52 56,-24 52,6C52,30 30,44 0,44C-26,44 -44,36 -48,14Z', colour, {
+    depth: 9,
+    inside: line('M-54,-36Q-42,-34 -36,-40M-46,4q-2,-14 4,-26', shade(colour, 0.5), 2.2),
+  });
 
 /** The front of a hood, framing the face. */
 export const cowl = (colour, trim = tint(colour, 0.3)) =>
-  shape('M-30,36C-52,30 -54,-10 -46,-28C-30,-58 40,-62 51,-14L48,14C46,-18 32,-32 10,-33C-20,-34 -34,-6 -30,36Z', colour,
-    { depth: 4, inside: line('M48,14C46,-18 32,-32 10,-33C-20,-34 -34,-6 -30,36', trim, 9) });
+  shape('M-30,36C-52,30 -54,-10 -46,-28C-30,-58 40,-62 51,-14L48,14C46,-18 32,-32 10,-33C-20,-34 -34,-6 -30,36Z', colour, {
+    depth: 4,
+    inside: line('M48,14C46,-18 32,-32 10,-33C-20,-34 -34,-6 -30,36', trim, 9),
+  });
 
 export function skull(bone = palette.bone) {
   const teeth = line('M-1,25v7M8,25v7M17,25v7M25,25v7M-30,-6l6,6 -3,7', ink, 2);
-  return shape('M-16,22H30L28,42Q8,48 -12,40Z', bone, { depth: 3, inside: line('M-4,30v8M5,30v9M14,30v9M22,30v8', ink, 2) }) +
-    shape('M-40,-6C-40,-34 -20,-42 2,-42C28,-42 43,-28 43,-4C44,12 40,20 33,22L32,31 -10,31 -14,22C-30,22 -40,12 -40,-6Z', bone, { inside: teeth }) +
-    fill('M-17,-6L9,0Q9,17 -4,16Q-19,14 -17,-6ZM20,0L39,-6Q41,14 30,15Q20,14 20,0ZM14,12l-5,10h10Z', ink);
+  return (
+    shape('M-16,22H30L28,42Q8,48 -12,40Z', bone, { depth: 3, inside: line('M-4,30v8M5,30v9M14,30v9M22,30v8', ink, 2) }) +
+    shape('M-40,-6C-40,-34 -20,-42 2,-42C28,-42 43,-28 43,-4C44,12 40,20 33,22L32,31 -10,31 -14,22C-30,22 -40,12 -40,-6Z', bone, {
+      inside: teeth,
+    }) +
+    fill('M-17,-6L9,0Q9,17 -4,16Q-19,14 -17,-6ZM20,0L39,-6Q41,14 30,15Q20,14 20,0ZM14,12l-5,10h10Z', ink)
+  );
 }
 
 const maws = {
   none: () => '',
-  teeth: () => inked('M-14,21Q8,28 36,19Q28,35 10,35Q-8,35 -14,21Z', throat, 2.2) +
+  teeth: () =>
+    inked('M-14,21Q8,28 36,19Q28,35 10,35Q-8,35 -14,21Z', throat, 2.2) +
     fill('M-9,23l4,8 4,-6 5,1 3,6 4,-6h8l4,6 3,-7 4,-1 1,3 3,-7Q8,27 -9,23Z', white),
-  tusks: () => inked('M-16,31Q-10,21 12,22Q34,21 40,29Q12,27 -16,31Z', throat) + inked('M-14,31Q-22,18 -13,7Q-10,20 -2,28ZM29,28Q38,20 40,8Q47,20 40,30Z', white, 2),
+  tusks: () =>
+    inked('M-16,31Q-10,21 12,22Q34,21 40,29Q12,27 -16,31Z', throat) +
+    inked('M-14,31Q-22,18 -13,7Q-10,20 -2,28ZM29,28Q38,20 40,8Q47,20 40,30Z', white, 2),
   sulk: () => line('M4,30q8,-6 16,0', ink, 2.6),
   roar: () => gape('M-10,22Q12,18 36,20Q34,42 12,42Q-8,42 -10,22Z', 'M-6,18l5,13 5,-13ZM22,18l5,13 5,-13Z'),
 };
 
 /** A monster's scowl, as a function of mood. Further options are the eyes'. */
-export const snarl = ({ mouth = 'teeth', y = 3, width = 10, brows = 0, ...eyes } = {}) => (mood) =>
-  wildEye(-4, y, width, 1, mood, eyes) + wildEye(29, y, width * 0.8, -1, mood, eyes) +
-  (brows ? line(`M-17,${y - 14}L8,${y - 4}M20,${y - 4}L39,${y - 14}`, ink, brows) : '') +
-  maws[mood === 'fierce' && mouth === 'sulk' ? 'roar' : mouth]();
+export const snarl =
+  ({ mouth = 'teeth', y = 3, width = 10, brows = 0, ...eyes } = {}) =>
+  (mood) =>
+    wildEye(-4, y, width, 1, mood, eyes) +
+    wildEye(29, y, width * 0.8, -1, mood, eyes) +
+    (brows ? line(`M-17,${y - 14}L8,${y - 4}M20,${y - 4}L39,${y - 14}`, ink, brows) : '') +
+    maws[mood === 'fierce' && mouth === 'sulk' ? 'roar' : mouth]();

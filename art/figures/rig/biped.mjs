@@ -7,6 +7,7 @@ import { commonMoves, styles } from './fighting.mjs';
 import { repertoire } from './repertoire.mjs';
 
 const hipY = -35;
+const shoulderX = { near: -21, far: 20 };
 const shoulderY = -70;
 const limb = 18;
 const neckToFace = 36;
@@ -19,6 +20,9 @@ function reach(x, y, weaponAngle) {
   const bend = degrees(Math.acos(Math.min(1, Math.hypot(x, y) / (2 * limb)))) * (x > 0 ? 1 : -1);
   return [aim + bend, -2 * bend, weaponAngle - aim + bend];
 }
+
+/** Hands are placed as on a figure of ordinary build, so broad shoulders and long arms carry them outwards. */
+const armTurns = (side, [x, y, angle], twist = 0) => reach(x - shoulderX[side] - (side === 'near' ? twist : 0), y - shoulderY, angle);
 
 /**
  * A figure on two legs.
@@ -35,17 +39,21 @@ export function biped({ style: styleName, build = {}, size = 1, extras = [], col
   const { width = 1, armScale = 1, headScale = 1, headX = 0, headY = 0, tilt = 0, hover = 0 } = build;
   const style = styles[styleName];
   const rest = { ...style.rest, ...look.rest };
-  const shoulders = { near: -21 * width, far: 20 * width };
-
-  /** Hands are placed as on a figure of ordinary build, so broad shoulders and long arms carry them outwards. */
-  const armTurns = (side, [x, y, angle], twist = 0) => reach(x - (side === 'near' ? twist - 21 : 20), y - shoulderY, angle);
 
   function arm(side, { upper, lower, hand }, held, handShows = true) {
     const [shoulder, elbow, wrist] = armTurns(side, rest[side]);
     const grip = (item = '') => item + (handShows ? hand : '');
     const art = typeof held === 'object' ? { rest: grip(held.rest), drawn: grip(held.drawn) } : grip(held);
     return [
-      { name: `${side}Arm`, parent: 'body', x: shoulders[side], y: shoulderY - hipY, rotation: shoulder, scale: armScale, art: upper },
+      {
+        name: `${side}Arm`,
+        parent: 'body',
+        x: shoulderX[side] * width,
+        y: shoulderY - hipY,
+        rotation: shoulder,
+        scale: armScale,
+        art: upper,
+      },
       { name: `${side}Forearm`, parent: `${side}Arm`, y: limb, rotation: elbow, art: lower },
       { name: `${side}Hand`, parent: `${side}Forearm`, y: limb, rotation: wrist, art },
     ];
@@ -64,7 +72,12 @@ export function biped({ style: styleName, build = {}, size = 1, extras = [], col
 
   const onHead = (art) => place(0, -neckToFace, art);
   const extraPieces = extras.map(({ on = 'body', pivot: [x, y] = [0, 0], art, ...more }, i) => ({
-    name: `extra${i}`, parent: on, x, y: y - (on === 'head' ? neckToFace : hipY), art: place(-x, -y, art), ...more,
+    name: `extra${i}`,
+    parent: on,
+    x,
+    y: y - (on === 'head' ? neckToFace : hipY),
+    art: place(-x, -y, art),
+    ...more,
   }));
   const [farArm, farForearm, farHand] = arm('far', look.farArm ?? look.arms, look.shield ?? look.offhand, !look.shield);
   const leg = (name, x, rotation) => ({ name, parent: 'hover', x: x * width, y: hipY, rotation, art: look.legs ?? '' });
@@ -76,8 +89,10 @@ export function biped({ style: styleName, build = {}, size = 1, extras = [], col
     ...extraPieces.filter(({ front }) => !front),
     { name: 'cloak', parent: 'body', y: -80 - hipY, role: 'trail', art: place(0, 80, look.cloak) },
     { name: 'hair', parent: 'head', y: -neckToFace - 10, role: 'trail', gain: 0.4, art: place(0, 10, look.hair) },
-    farArm, farForearm,
-    leg('farLeg', 12, -5), leg('nearLeg', -13, 7),
+    farArm,
+    farForearm,
+    leg('farLeg', 12, -5),
+    leg('nearLeg', -13, 7),
     { name: 'body', parent: 'hover', y: hipY, art: place(0, -hipY, look.torso, { scale: [width, 1] }) },
     { name: 'head', parent: 'body', x: 3 + headX, y: -80 - hipY + headY, rotation: tilt, scale: headScale, art: onHead(look.head) },
     { name: 'face', parent: 'head', bare: true, art: look.face && moodsOf((mood) => onHead(look.face(mood))) },
@@ -96,7 +111,7 @@ export function biped({ style: styleName, build = {}, size = 1, extras = [], col
       moves: { ...commonMoves(rest), ...style },
       solve,
       muzzle: style.muzzle,
-      target: [style.muzzle ? 250 : 180, -72],
+      target: [style.muzzle ? 250 : 200, -72],
       heart: [0, -90],
       sounds: { swing: style.swing, hit: style.hit, skill: style.hit, hurt: 'hurt', die: 'die', ...look.sounds },
       skill: look.skill,

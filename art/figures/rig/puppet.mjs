@@ -24,17 +24,19 @@ function parentsFirst(pieces) {
 
 /** Adds the pieces' drawings to `parts` and their broken looks to `skins`, and gives their slots. */
 function hang(pieces, prefix, parts, skins) {
-  return pieces.filter((piece) => Object.values(variantsOf(piece)).some(Boolean)).map((piece) => {
-    const name = prefix + piece.name;
-    const variants = Object.entries(variantsOf(piece)).map(([variant, art]) => [`${name}.${variant}`, art]);
-    Object.assign(parts, Object.fromEntries(variants));
-    if (piece.broken) {
-      parts[`${name}.broken`] = piece.broken.art;
-      skins[piece.broken.part] ??= {};
-      for (const [part] of variants) skins[piece.broken.part][part] = `${name}.broken`;
-    }
-    return { name, bone: piece.name, part: variants[0][0], alpha: piece.effect ? 0 : 1 };
-  });
+  return pieces
+    .filter((piece) => Object.values(variantsOf(piece)).some(Boolean))
+    .map((piece) => {
+      const name = prefix + piece.name;
+      const variants = Object.entries(variantsOf(piece)).map(([variant, art]) => [`${name}.${variant}`, art]);
+      Object.assign(parts, Object.fromEntries(variants));
+      if (piece.broken) {
+        parts[`${name}.broken`] = piece.broken.art;
+        skins[piece.broken.part] ??= {};
+        for (const [part] of variants) skins[piece.broken.part][part] = `${name}.broken`;
+      }
+      return { name, bone: piece.name, part: variants[0][0], alpha: piece.effect ? 0 : 1 };
+    });
 }
 
 /** Names the variants that an animation asks for, and has the outline follow them and fade before the colours do. */
@@ -91,7 +93,11 @@ export const iconOf = (design, colour) => ({
   density: 2,
   draw() {
     const disc = ellipse(0, 0, 58);
-    return shape(disc, colour, { depth: 10, inside: glow(-10, -14, 64, palette.sun, 0.55) }) +
-      clip(disc, place(-1, 6, likeness(design, 72))) + line(disc, palette.ink, 9) + line(disc, palette.gold, 4);
+    return (
+      shape(disc, colour, { depth: 10, inside: glow(-10, -14, 64, palette.sun, 0.55) }) +
+      clip(disc, place(-1, 6, likeness(design, 72))) +
+      line(disc, palette.ink, 9) +
+      line(disc, palette.gold, 4)
+    );
   },
 });

@@ -11,7 +11,10 @@ const squash = (amount) => ({ scaleX: 1 + amount, scaleY: 1 - amount });
 
 /** The pose with more offsets on top of its own. */
 function plus(pose, more) {
-  const merged = Object.entries(more).map(([role, offset]) => [role, offset.constructor === Object ? { ...pose[role], ...offset } : offset]);
+  const merged = Object.entries(more).map(([role, offset]) => [
+    role,
+    offset.constructor === Object ? { ...pose[role], ...offset } : offset,
+  ]);
   return { ...pose, ...Object.fromEntries(merged) };
 }
 
@@ -46,8 +49,15 @@ function attack(actor) {
   const { hit, effects } = delivery(actor, release, 0.8);
   return {
     duration: hit + 0.55,
-    keys: [[0, rest], [0.16, moves.windUp, 'out'], [0.2, moves.windUp], [release, moves.strike, 'in'], [release + 0.06, moves.strike],
-      [release + 0.2, moves.follow ?? moves.strike, 'out'], [hit + 0.48, rest]],
+    keys: [
+      [0, rest],
+      [0.16, moves.windUp, 'out'],
+      [0.2, moves.windUp],
+      [release, moves.strike, 'in'],
+      [release + 0.06, moves.strike],
+      [release + 0.2, moves.follow ?? moves.strike, 'out'],
+      [hit + 0.48, rest],
+    ],
     effects,
     events: [[0.18, `sound_${sounds.swing}`], ...blowEvents(hit, sounds.hit)],
   };
@@ -61,9 +71,16 @@ function mightyBlow(actor, sound = actor.sounds.skill) {
   const leap = plus(moves.windUp, { figure: { y: -(moves.leap ?? 30), ...squash(-0.06) } });
   return {
     duration: hit + 0.6,
-    keys: [[0, rest], [0.18, moves.gather, 'out'], [0.4, plus(moves.gather, { figure: squash(0.1) })], [0.6, leap, 'out'],
-      [release, plus(moves.strike, { figure: squash(0.06) }), 'in'], [release + 0.08, moves.strike],
-      [release + 0.24, moves.follow ?? moves.strike, 'out'], [hit + 0.55, rest]],
+    keys: [
+      [0, rest],
+      [0.18, moves.gather, 'out'],
+      [0.4, plus(moves.gather, { figure: squash(0.1) })],
+      [0.6, leap, 'out'],
+      [release, plus(moves.strike, { figure: squash(0.06) }), 'in'],
+      [release + 0.08, moves.strike],
+      [release + 0.24, moves.follow ?? moves.strike, 'out'],
+      [hit + 0.55, rest],
+    ],
     effects: [...aura(0.02, 0.7), ...effects],
     figure: { flash: [[0.2, 0], [0.4, 0.4], [0.55, 0]] },
     events: [[0.04, 'sound_charge'], [0.62, `sound_${sounds.swing}`], ...blowEvents(hit, sound)],
@@ -75,8 +92,15 @@ function invocation({ moves, sounds, heart }, sound = sounds.skill) {
   const raised = plus(moves.exult, { figure: { y: -(moves.leap ?? 30) * 0.6, ...squash(-0.06) } });
   return {
     duration: 1.15,
-    keys: [[0, rest], [0.2, moves.gather, 'out'], [0.38, plus(moves.gather, { figure: squash(0.1) })], [0.54, raised, 'back'],
-      [0.78, raised], [0.94, { figure: squash(0.05) }, 'in'], [1.12, rest]],
+    keys: [
+      [0, rest],
+      [0.2, moves.gather, 'out'],
+      [0.38, plus(moves.gather, { figure: squash(0.1) })],
+      [0.54, raised, 'back'],
+      [0.78, raised],
+      [0.94, { figure: squash(0.05) }, 'in'],
+      [1.12, rest],
+    ],
     effects: [...aura(0.1, 1.05), pop(0.54, heart, { size: 1.6 })],
     events: [[0.04, 'sound_cast'], ...blowEvents(0.54, sound)],
   };
@@ -87,8 +111,14 @@ function stomp({ moves, sounds }, sound = sounds.skill) {
   const landed = plus(moves.gather, { figure: squash(0.14) });
   return {
     duration: 1.3,
-    keys: [[0, rest], [0.22, landed, 'out'], [0.52, plus(moves.exult, { figure: { y: -70, ...squash(-0.08) } }), 'out'],
-      [0.66, landed, 'in'], [0.85, landed], [1.25, rest]],
+    keys: [
+      [0, rest],
+      [0.22, landed, 'out'],
+      [0.52, plus(moves.exult, { figure: { y: -70, ...squash(-0.08) } }), 'out'],
+      [0.66, landed, 'in'],
+      [0.85, landed],
+      [1.25, rest],
+    ],
     effects: [...aura(0.62, 1.25), pop(0.66, [0, -10], { size: 1.5 })],
     events: [[0.26, 'sound_jump'], [0.66, 'sound_step_heavy'], ...blowEvents(0.66, sound)],
   };
@@ -111,9 +141,14 @@ const passive = ({ moves }) => ({
   events: [[0.1, 'sound_sparkle'], [0.2, 'preattackAt'], [0.2, 'FSAt']],
 });
 
-const flinch = ({ moves, heft }) => plus(moves.flinch, {
-  ground: { x: -14 }, figure: { rotation: -10 / heft, ...squash(0.05) }, head: { rotation: -9 }, trail: { rotation: -16 }, face: 'hurt',
-});
+const flinch = ({ moves, heft }) =>
+  plus(moves.flinch, {
+    ground: { x: -14 },
+    figure: { rotation: -10 / heft, ...squash(0.05) },
+    head: { rotation: -9 },
+    trail: { rotation: -16 },
+    face: 'hurt',
+  });
 
 const hurt = (actor) => ({
   duration: 0.45,
@@ -127,8 +162,14 @@ function die(actor) {
   const bounce = plus(fallen, { figure: { y: (fallen.figure.y ?? 0) - 7 } });
   return {
     duration: 1.2,
-    keys: [[0, { face: 'hurt' }], [0.1, flinch(actor), 'out'], [0.26, plus(flinch(actor), { figure: { y: -14 } }), 'out'],
-      [0.52, fallen, 'in'], [0.62, bounce, 'out'], [0.72, fallen, 'in']],
+    keys: [
+      [0, { face: 'hurt' }],
+      [0.1, flinch(actor), 'out'],
+      [0.26, plus(flinch(actor), { figure: { y: -14 } }), 'out'],
+      [0.52, fallen, 'in'],
+      [0.62, bounce, 'out'],
+      [0.72, fallen, 'in'],
+    ],
     waves: { wing: [], hover: [], trail: [], sway: [] },
     figure: { flash: [[0, 0.9], [0.2, 0]], color: [[0.3, '#ffffff'], [0.8, '#a898c8']], alpha: [[0.85, 1], [1.2, 0]] },
     outline: [[0.72, 1], [0.9, 0]],
@@ -178,14 +219,23 @@ export function repertoire(pieces, { solve = (pose) => pose, skill = 'blow', nam
     return performances[performance](style ? { ...actor, ...inStyle(style) } : actor, sound);
   };
   const clips = {
-    idle: idle(actor), attack: attack(actor), skill: perform(skill), passive: passive(actor),
-    hurt: hurt(actor), die: die(actor), directMove: directMove(actor),
+    idle: idle(actor),
+    attack: attack(actor),
+    skill: perform(skill),
+    passive: passive(actor),
+    hurt: hurt(actor),
+    die: die(actor),
+    directMove: directMove(actor),
     ...(boss && {
       Anger: anger(actor),
       AngerIdle: { ...idle(actor, { duration: 0.9, depth: 1.6, face: 'fierce' }), figure: enraged(0.9) },
     }),
     ...Object.fromEntries(Object.entries(named).map(([name, choice]) => [name, perform(choice)])),
   };
-  return Object.fromEntries(Object.entries(clips).map(([name, clip]) =>
-    [name, animate(pieces, { ...clip, keys: clip.keys.map(([time, pose, ease]) => [time, solve(pose), ease]) })]));
+  return Object.fromEntries(
+    Object.entries(clips).map(([name, clip]) => [
+      name,
+      animate(pieces, { ...clip, keys: clip.keys.map(([time, pose, ease]) => [time, solve(pose), ease]) }),
+    ]),
+  );
 }

@@ -34,10 +34,15 @@ function wave([channel, amplitude, period, phase], duration, { gain = 1, lag = 0
 function posedTracks(piece, keys) {
   const offsets = keys.map(([, pose]) => pose[roleOf(piece)] ?? {});
   const channels = Object.keys(neutral).filter((channel) => offsets.some((offset) => offset[channel] !== undefined));
-  return Object.fromEntries(channels.map((channel) => [channel, keys.map(([time, , ease], i) => {
-    const gain = channel === 'rotation' ? piece.gain ?? 1 : 1;
-    return [time, (offsets[i][channel] ?? neutral[channel]) * gain, ease];
-  })]));
+  return Object.fromEntries(
+    channels.map((channel) => [
+      channel,
+      keys.map(([time, , ease], i) => {
+        const gain = channel === 'rotation' ? (piece.gain ?? 1) : 1;
+        return [time, (offsets[i][channel] ?? neutral[channel]) * gain, ease];
+      }),
+    ]),
+  );
 }
 
 function variantKeys(piece, keys) {

@@ -49,7 +49,7 @@ std::shared_ptr<TextBlock> Typesetter::Set(std::string_view text, const TextStyl
         blocks[fmt::format("{} {} {:d} {} {} {:d} {} {}", style.Size, static_cast<int>(style.Weight), style.Italic,
                            style.LineHeight, static_cast<int>(style.AlignX), style.Markup, wrapWidth, text)];
     if (!block) {
-        const std::string valid = Utf8::Repaired(text);
+        const std::string valid = Utf8::Printable(text);
         block = std::make_shared<TextBlock>(*fonts, style.Markup ? StyledText::Parse(valid) : StyledText{valid}, style,
                                             wrapWidth);
     }

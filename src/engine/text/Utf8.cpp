@@ -24,7 +24,7 @@ std::size_t Offset(std::string_view text, int character) {
     return text.size();
 }
 
-std::string Repaired(std::string_view text) {
+std::string Printable(std::string_view text) {
     if (text.empty()) return {};
     const std::unique_ptr<char, decltype(&g_free)> valid(
         g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())), g_free);

@@ -77,7 +77,7 @@ void InputField::OnTextTyped(std::string_view typed) {
 }
 
 void InputField::OnTextComposed(std::string_view unfinished) {
-    composition = Utf8::Repaired(unfinished);
+    composition = Utf8::Printable(unfinished);
     Refresh();
 }
 
@@ -112,7 +112,7 @@ void InputField::OnDisable() {
 void InputField::Replace(int first, int end, std::string_view typed, bool notify) {
     const std::string before = text.substr(0, Utf8::Offset(text, first));
     const std::string after = text.substr(Utf8::Offset(text, end));
-    std::string inserted = Utf8::Repaired(typed);
+    std::string inserted = Utf8::Printable(typed);
     std::erase_if(inserted, [](unsigned char byte) { return byte < ' ' || byte == 0x7f; });
     if (MaxLength > 0) inserted.resize(Utf8::Offset(inserted, MaxLength - Utf8::Length(before) - Utf8::Length(after)));
 
