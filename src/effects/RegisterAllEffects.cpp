@@ -11,8 +11,8 @@ void RegisterMonsterStrikes(EffectRegistry&);
 void RegisterMonsterAreaAttacks(EffectRegistry&);
 void RegisterMonsterRituals(EffectRegistry&);
 
-// runes/
-void RegisterPassiveRunes(EffectRegistry&);
+// heroes/
+void RegisterHeroes(EffectRegistry&);
 
 // equipment/
 
@@ -29,8 +29,8 @@ EffectRegistry RegisterAllEffects() {
     RegisterMonsterAreaAttacks(registry);
     RegisterMonsterRituals(registry);
 
-    // runes/
-    RegisterPassiveRunes(registry);
+    // heroes/
+    RegisterHeroes(registry);
 
     // equipment/
 

@@ -13,12 +13,9 @@ void RegisterReactionPassives(EffectRegistry&);
 void RegisterAttackPassives(EffectRegistry&);
 void RegisterDefencePassives(EffectRegistry&);
 void RegisterTonics(EffectRegistry&);
-void RegisterArtisan(EffectRegistry&);
 
 // companions/
 void RegisterMonsterCompanions(EffectRegistry&);
-
-// patterns/
 
 // bosses/
 void RegisterAnger(EffectRegistry&);
@@ -36,12 +33,9 @@ void RegisterSkills(EffectRegistry& registry) {
     RegisterAttackPassives(registry);
     RegisterDefencePassives(registry);
     RegisterTonics(registry);
-    RegisterArtisan(registry);
 
     // companions/
     RegisterMonsterCompanions(registry);
-
-    // patterns/
 
     // bosses/
     RegisterAnger(registry);

@@ -58,10 +58,32 @@ public:
 
 class RuneRegistry : public ClassRegistry<Rune> {
 public:
+    /// See `EditRune`. Every rune has its own copy of `change`, so a mutable lambda can keep what the undo needs.
+    template <class T, class Change>
+    void Edit(std::string id, int slot, Change change) {
+        Add<EditRune<T, Change>>(std::move(id), slot, change);
+    }
+
     /// A rune that only turns on a bool field of a skill, or calls its switch method.
     template <class T, class Member>
     void Switch(std::string id, int slot, Member T::*member) {
-        Add<SwitchRune<T, Member>>(std::move(id), slot, member);
+        Edit<T>(std::move(id), slot, [member](T& skill, bool on) {
+            if constexpr (std::is_function_v<Member>) {
+                (skill.*member)(on);
+            } else {
+                skill.*member = on;
+            }
+        });
+    }
+
+    /// A rune that gives an active skill another cost, and may turn on a bool field of it too.
+    template <class T>
+    void Reprice(std::string id, int slot, int cost, bool T::*field = nullptr) {
+        Edit<T>(std::move(id), slot, [cost, field, before = 0](T& skill, bool on) mutable {
+            if (on) before = skill.FireCost();
+            skill.SetFireCost(on ? cost : before);
+            if (field) skill.*field = on;
+        });
     }
 };
 

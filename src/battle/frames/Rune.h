@@ -44,25 +44,25 @@ private:
     [[noreturn]] void ThrowMissingSkill() const;
 };
 
-/// A rune that turns one thing of one skill on, and off again: a bool field, or a method taking a bool.
-template <class T, class Member>
-class SwitchRune final : public Rune {
+/// A rune that is one function, `change(T&, bool on)`, where `T` is one of the owner's skills or `Hero` itself.
+template <class T, class Change>
+class EditRune final : public Rune {
 public:
-    SwitchRune(int slotIndex, Member T::*member) : Rune(slotIndex), member(member) {}
+    EditRune(int slotIndex, Change change) : Rune(slotIndex), change(std::move(change)) {}
 
-    void OnPreparingBattle() override { Set(true); }
-    void OnUndoEffect() override { Set(false); }
+    void OnPreparingBattle() override { change(Subject(), true); }
+    void OnUndoEffect() override { change(Subject(), false); }
 
 private:
-    void Set(bool on) {
-        if constexpr (std::is_function_v<Member>) {
-            (OwnersSkill<T>().*member)(on);
+    T& Subject() const {
+        if constexpr (std::is_same_v<T, Hero>) {
+            return *Owner;
         } else {
-            OwnersSkill<T>().*member = on;
+            return OwnersSkill<T>();
         }
     }
 
-    Member T::*member;
+    Change change;
 };
 
 } // namespace Quorin

@@ -1,7 +1,6 @@
 #include "battle/RulesTest.h"
 #include "battle/factories/MapItemFactory.h"
 #include "battle/factories/SkillFactory.h"
-#include "skills/passives/Artisan.h"
 
 namespace Quorin {
 namespace {
@@ -89,7 +88,7 @@ TEST_F(SkillFrames, MonstersFindTheirTargets) {
 
 TEST_F(SkillFrames, ARuneActsUntilItsHeroLeaves) {
     Tune("Artisan", {{"EN2Add", 7}});
-    const auto hero = AddHero({.Named = "Smith", .Skills = {"Artisan"}, .Runes = {"Recycle"}});
+    const auto hero = AddHero({.Named = "Smith", .Skills = {"Artisan"}, .Runes = {"Recycle", "Finesse"}});
     AddHero();
     const Unit robot = AddAlly({.Named = "EMP616"});
     Begin();
@@ -97,9 +96,9 @@ TEST_F(SkillFrames, ARuneActsUntilItsHeroLeaves) {
     EXPECT_EQ(Battle().Energy, 17);
     EXPECT_EQ(hero->Runes()[2]->ID(), "SmithRune2");
 
-    const auto* artisan = hero->GetBuffSkill<Artisan>();
+    EXPECT_THAT(hero->AttackRange, ElementsAre(1, 2));
     Battle().RemoveWarrior(hero);
-    EXPECT_FALSE(artisan->Recycle);
+    EXPECT_THAT(hero->AttackRange, ElementsAre(1));
     EXPECT_THAT(hero->AllNonNullRunes(), IsEmpty());
     EXPECT_THAT(hero->Buffs(), IsEmpty());
     EXPECT_EQ(FailureOf([&] { AddHero({.Named = "Clerk", .Runes = {"Recycle"}}); }),

@@ -15,9 +15,13 @@ int OpposingTeam(const Warrior* unit) {
 
 void Splash(const AttackerWrap& atker, const TargetWrap* main, TargetList& additional, int percent) {
     if (!main || main->TarX == NoCell.X || main->TarY == NoCell.Y || atker.IsAOE) return;
-    FC::ObliqueSquareFor(main->TarX, main->TarY, 1, [&](int x, int y) {
-        Warrior* unit = atker.Attacker->Map().GetAt(x, y);
-        if (!IsAlive(unit) || unit->Team == atker.Attacker->Team) return;
+    SplashAround(atker.Attacker, {main->TarX, main->TarY}, additional, percent);
+}
+
+void SplashAround(const Warrior* attacker, Cell centre, TargetList& additional, int percent) {
+    FC::ObliqueSquareFor(centre.X, centre.Y, 1, [&](int x, int y) {
+        Warrior* unit = attacker->Map().GetAt(x, y);
+        if (!IsAlive(unit) || unit->Team == attacker->Team) return;
 
         if (const auto listed = std::ranges::find(additional, unit, &TargetWrap::Target); listed != additional.end()) {
             listed->Spurt += percent;

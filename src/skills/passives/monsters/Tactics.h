@@ -6,7 +6,7 @@
 #include "battle/damage/Wraps.h"
 #include "battle/map/Cell.h"
 
-/// The steps that the passives and skills of several monsters have in common.
+/// The steps that the passives and skills of several monsters, and some heroes, have in common.
 namespace Quorin::Tactics {
 
 /// The player's team for a monster, and the monsters' for the player's units.
@@ -15,6 +15,7 @@ int OpposingTeam(const Warrior* unit);
 /// Adds the living enemies next to the main target as splash targets. A big unit counts once for each such cell, and
 /// so does a big main target. An area attack does not splash.
 void Splash(const AttackerWrap& atker, const TargetWrap* main, TargetList& additional, int percent);
+void SplashAround(const Warrior* attacker, Cell centre, TargetList& additional, int percent);
 
 /// Lets a counter-attack reach its target at any distance, and leaves other attacks alone.
 void ExtendCounterAttack(AttackerWrap& atker, const TargetWrap* main);
