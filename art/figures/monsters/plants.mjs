@@ -57,7 +57,7 @@ export function Sporecap() {
   return biped({
     style: 'punch',
     size: 0.88,
-    build: { headY: 22, width: 1.1 },
+    build: { headY: 5, width: 1.15 },
     head: shape('M-32,-16H36Q46,38 4,40Q-42,40 -32,-16Z', stalk, { inside: fill('M-50,-20h100v22q-50,-10 -100,2Z', shade(stalk)) }),
     face: (mood) => place(0, 8, snarl({ mouth: 'sulk', width: 9, sclera: white, iris: '#803090' })(mood), { scale: 0.88 }),
     hat: cap,
