@@ -11,6 +11,7 @@
 
 namespace Quorin {
 
+class Dbase;
 class Equip;
 class Player;
 
@@ -38,6 +39,8 @@ public:
     void Pay(const Cost& res, Player& p);
     /// `inBattle`: it comes from a run's summary.
     void GetResource(Player& p, RaiseRes res, int v, bool inBattle = false);
+    /// By the names of `RaiseRes`, as rewards spell them.
+    void GetResources(Player& p, const IDs& names, const std::vector<int>& amounts);
     void ConsumeResource(Player& p, RaiseRes res, int v);
 
     // Armoury
@@ -147,6 +150,7 @@ public:
 private:
     Verdict Price(const Cost& cost, const Player& p) const { return CheckRes(cost, p) ? Affordable : TooPoor; }
     const IDs& PredecessorsOf(const std::string& equipID, int unLockType);
+    void StockArmory(Player& p);
     void AddFactionHero(const Player& p, const std::string& faction, Table<bool>& heros) const;
 
     void PayforUnLockEqip(const std::string& id, Player& p);
@@ -155,7 +159,7 @@ private:
     void PayforStatuesLevelUp(const std::string& id, Player& p);
     void PayForUnLockOfficer(const std::string& id, Player& p);
 
-    void RaiseOnClient(std::string_view event) const;
+    void RaiseOnClient(std::string_view event, const Dbase* payload = nullptr) const;
 
     /// A piece to those that level up into it; built on first need.
     Table<IDs> UnLockNeedEquipList;

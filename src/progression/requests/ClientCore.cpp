@@ -2,15 +2,18 @@
 
 #include "framework/Assert.h"
 #include "framework/routines/CoroutineManager.h"
+#include "progression/ProgressObserver.h"
+#include "progression/achievements/AchievementMgr.h"
 #include "progression/equipment/EquipManager.h"
 #include "progression/profile/PlayerManager.h"
 #include "progression/profile/TeamHeroManager.h"
 #include "progression/requests/Request.h"
 #include "progression/run/TrialManager.h"
+#include "progression/tasks/TaskMannager.h"
 
 namespace Quorin {
 
-ClientCore::ClientCore() = default;
+ClientCore::ClientCore() : tasks(std::make_unique<TaskMannager>()), progress(std::make_unique<ProgressObserver>()) {}
 ClientCore::~ClientCore() = default;
 
 template <class T>
@@ -41,14 +44,21 @@ EquipManager& ClientCore::EquipManager() const {
     return Required<Quorin::EquipManager>();
 }
 
+BattleObserver& ClientCore::Progress() const {
+    return *progress;
+}
+
 void ClientCore::AddRuleManagers() {
     Emplace<Quorin::EquipManager>("Eqiup", true);
     Emplace<Quorin::TeamHeroManager>("TeamHero", true);
     Emplace<Quorin::TrialManager>("TrialManager", true);
     Emplace<Quorin::PlayerManager>("PlayerManager", true);
+    Emplace<AchievementMgr>("AchievementMgr");
+    Observer = progress.get();
 }
 
 void ClientCore::StartServer(CoroutineManager& scheduler) {
+    AchievementMgr::Instance().LoadAchievementData();
     server = std::make_unique<FakeServer>();
     server->Build();
     scheduler.Start(server->Loop());

@@ -9,11 +9,14 @@
 
 namespace Quorin {
 
+class BattleObserver;
 class CoroutineManager;
 class EquipManager;
 class FakeServer;
 class PlayerManager;
+class ProgressObserver;
 class RunObserver;
+class TaskMannager;
 class TeamHeroManager;
 class TrialManager;
 
@@ -26,7 +29,7 @@ public:
 
     /// The client's copy of the profile in play; null before a slot is entered.
     PlayerPtr Me;
-    /// May be null.
+    /// Tasks and achievements, from `AddRuleManagers` on. May be null.
     RunObserver* Observer = nullptr;
 
     /// `Me`, for callers that need one: throws without.
@@ -36,8 +39,13 @@ public:
     Quorin::TeamHeroManager& TeamHeroManager() const;
     Quorin::EquipManager& EquipManager() const;
 
+    /// For `BattleContext::Observer`: what lets a battle count towards tasks and achievements.
+    BattleObserver& Progress() const;
+
+    /// The four above, and "AchievementMgr".
     void AddRuleManagers();
-    /// Builds the server and starts its loop. From then on, each frame answers the requests made before it.
+    /// Loads the achievements, builds the server and starts its loop. From then on, each frame answers the requests
+    /// made before it.
     void StartServer(CoroutineManager& scheduler);
     /// All of the start-up of a core that has nothing else: scheduler, rule managers, server.
     void StartAlone();
@@ -49,6 +57,8 @@ private:
     template <class T>
     T& Required() const;
 
+    std::unique_ptr<TaskMannager> tasks;
+    std::unique_ptr<ProgressObserver> progress;
     std::unique_ptr<FakeServer> server;
 };
 

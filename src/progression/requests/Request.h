@@ -63,6 +63,19 @@ public:
         });
     }
 
+    /// For a rule that draws, and gives null if it drew otherwise than the server. The client's copy is then replaced
+    /// by the server's before `done` hears.
+    template <class T, class Rule>
+    void MirrorDraw(OnReply<T> done, Rule rule) {
+        OnReply<T> compare = [done = std::move(done)](const Reply<T>& reply) {
+            const auto tell = [done, reply] {
+                if (done) done(reply);
+            };
+            reply && !reply.Value ? ClientCore::Instance().SyncPlayer(tell) : tell();
+        };
+        Mirror(std::move(compare), std::move(rule));
+    }
+
     /// For any other reply.
     void Read(ReplyReader reader) {
         FakeNetworkExt::Srv().Request(

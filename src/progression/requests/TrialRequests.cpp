@@ -4,6 +4,7 @@
 #include "progression/profile/PlayerManager.h"
 #include "progression/requests/Request.h"
 #include "progression/run/DestinyCards.h"
+#include "progression/tasks/TaskMannager.h"
 
 namespace Quorin::TrialRequests {
 namespace {
@@ -94,6 +95,10 @@ void ReqGetBattleResult(const BattleOutcome& outcome, OnReply<> done) {
 void ReqAcceptBattleResult(OnReply<std::shared_ptr<BattleResult>> done) {
     Request(Trial, "ReqAcceptBattleResult", Me().ID).Mirror(std::move(done), [] {
         auto accepted = Me().Run().BattleResult;
+        if (accepted && accepted->Win == WinInfo::AllDead) {
+            const auto defeat = accepted->BtType == "Boss" ? TaskOBJName::BossContinue : TaskOBJName::battleFlee;
+            TaskMannager::Instance().Refresh(InteractType::Get, defeat);
+        }
         Rules().AfterAcceptBattleResult(Me());
         return accepted;
     });

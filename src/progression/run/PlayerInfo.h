@@ -119,7 +119,11 @@ public:
     std::optional<std::string> NewHero;
 
     HeroInfoPtr GetHeroInfoByID(const std::optional<std::string>& id) const;
+    /// Throws when the run has no such hero.
+    HeroInfoPtr RequiredHero(const std::string& id) const;
     HeroInfos GetHerosInParty() const override;
+    /// The filled slots.
+    int PartySize() const;
     HeroInfos AllAliveHeros() const;
     HeroInfos AllDeadHeros() const;
     int TotalRunePoints() const;

@@ -36,6 +36,16 @@ HeroInfoPtr PlayerInfo::GetHeroInfoByID(const std::optional<std::string>& id) co
     return found == AllHeros.end() ? nullptr : *found;
 }
 
+HeroInfoPtr PlayerInfo::RequiredHero(const std::string& id) const {
+    HeroInfoPtr hero = GetHeroInfoByID(id);
+    FC::Assert(hero != nullptr, [&] { return "the run has no hero " + id; });
+    return hero;
+}
+
+int PlayerInfo::PartySize() const {
+    return static_cast<int>(std::ranges::count_if(HeroIdInParty, [](const auto& id) { return id.has_value(); }));
+}
+
 HeroInfos PlayerInfo::GetHerosInParty() const {
     return FC::Map(HeroIdInParty, [this](const auto& id) { return GetHeroInfoByID(id); });
 }

@@ -8,12 +8,18 @@
 #include "progression/profile/PlayerManager.h"
 #include "progression/profile/TeamHeroManager.h"
 #include "progression/run/TrialManager.h"
+#include "progression/server/EquipManagerSrv.h"
+#include "progression/server/PlayerManagerSrv.h"
+#include "progression/server/TeamHeroManagerSrv.h"
 #include "progression/server/TrialManagerSrv.h"
 
 namespace Quorin {
 
 void FakeServer::Build() {
     Store.Init();
+    Emplace<PlayerManagerSrv>("Player", Store);
+    Emplace<EquipManagerSrv>("Equip", Store);
+    Emplace<TeamHeroManagerSrv>("TeamHero", Store);
     Emplace<TrialManagerSrv>("Trial", Store);
     Emplace<PlayerManager>("PlayerManager");
     Emplace<EquipManager>("EquipManager");

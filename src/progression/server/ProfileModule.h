@@ -2,6 +2,7 @@
 
 #include "framework/Assert.h"
 #include "progression/profile/Player.h"
+#include "progression/profile/Refusal.h"
 #include "progression/server/ComponentWithNetwork.h"
 #include "progression/server/FakeSessionContainer.h"
 
@@ -30,6 +31,24 @@ protected:
     }
 
     void Save(Player& p) const { FSS.Save(p.shared_from_this()); }
+
+    static void Answer(IWriteableBuffer& reply, bool accepted, const auto&... more) {
+        reply.Write(accepted);
+        (reply.Write(more), ...);
+    }
+
+    /// Changes who or what stands in the slots of the run in play, which a challenge forbids. Always saves.
+    void Rearrange(IWriteableBuffer& reply, const std::function<bool(PlayerInfo&)>& rule) const {
+        Player& p = CurPlayer();
+        if (p.Run().GameMode == GameMode::Fixed) {
+            Answer(reply, false, Refusal::FixModeLimit);
+        } else if (rule(p.Run())) {
+            Answer(reply, true);
+        } else {
+            Answer(reply, false, Refusal::General);
+        }
+        Save(p);
+    }
 };
 
 } // namespace Quorin

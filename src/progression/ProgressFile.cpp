@@ -1,0 +1,41 @@
+#include "progression/ProgressFile.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "framework/Files.h"
+#include "framework/Log.h"
+#include "framework/bytes/RingBuffer.h"
+
+namespace Quorin {
+
+bool ProgressFile::Read(const std::filesystem::path& path, const std::function<void(IReadableBuffer&)>& read) {
+    try {
+        const auto bytes = Files::ReadBytes(path);
+        if (!bytes) return false;
+        RingBuffer reader(*bytes);
+        read(reader);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("cannot read {}: {}", path.string(), error.what()));
+    }
+    try {
+        Files::SetAside(path);
+    } catch (const std::exception& error) {
+        // A folder that refuses this rename refuses the one that would replace the file, too.
+        Log::Exception(error);
+    }
+    return false;
+}
+
+void ProgressFile::TrySave(const std::function<void()>& save) {
+    try {
+        save();
+        failing = false;
+    } catch (const std::exception& error) {
+        if (!std::exchange(failing, true)) Log::Exception(error);
+    }
+}
+
+} // namespace Quorin
