@@ -1,8 +1,12 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "battle/Forward.h"
+#include "framework/Log.h"
+#include "framework/math/MU.h"
 
 namespace Quorin {
 
@@ -15,7 +19,12 @@ public:
     std::string ID;
     int Lv = 1;
 
-    void LevelUp();
+    /// Stops at 6; only hard-core days reach 7.
+    void LevelUp() {
+        const int raised = MU::ClampLR(Lv + 1, 1, 7);
+        Log::Info(fmt::format("{0} lv from {1} to {2}", ID, Lv, raised));
+        Lv = raised;
+    }
     /// The battle may be null.
     virtual void OnPreparingBattle(BattlePVE* battle) = 0;
 };

@@ -1,0 +1,196 @@
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "framework/Files.h"
+#include "progression/profile/GamePlayerInfos.h"
+#include "support/progression/RunTest.h"
+
+namespace Quorin {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+class SaveStoreTest : public RunTest {
+public:
+    static void Put(const std::string& name, std::string_view text) {
+        Files::Replace(FakeSessionContainer::SavePath() / name, text, Files::Durability::Cached);
+    }
+    static std::optional<std::string> Text(const std::string& name) {
+        return Files::ReadText(FakeSessionContainer::SavePath() / name);
+    }
+    static std::vector<std::string> Listing() {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(FakeSessionContainer::SavePath())) {
+            names.push_back(entry.path().filename());
+        }
+        return names;
+    }
+    static std::shared_ptr<GamePlayerInfos> BundleOf(const std::string& key, const std::string& id) {
+        auto bundle = std::make_shared<GamePlayerInfos>();
+        bundle->PlayerDatas.Add("savedata1", Player::CreatePlayer(1, false));
+        bundle->PlayerDatas.Add(key, Player::CreatePlayer(id, false));
+        return bundle;
+    }
+};
+
+/// While it lives, no file can grow beyond a few bytes.
+class FullDisk {
+public:
+    FullDisk() : handler(signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit tiny{16, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual);
+        signal(SIGXFSZ, handler);
+    }
+
+private:
+    rlimit usual{};
+    sighandler_t handler;
+};
+
+TEST_F(SaveStoreTest, EachAccountHasAFolderDirectlyUnderData) {
+    EXPECT_EQ(FakeSessionContainer::SavePath(), Folder / "data/0");
+    Host.Account = "mira@example.org";
+    EXPECT_EQ(FakeSessionContainer::SavePath(), Folder / "data/mira@example.org");
+    Store().LoadAllPlayer();
+    EXPECT_TRUE(Store().SaveDataDic().Empty());
+    EXPECT_TRUE(fs::is_directory(FakeSessionContainer::SavePath()));
+
+    for (const char* hostile : {"", ".", "..", "../0", "/", "a\\b"}) {
+        Host.Account = hostile;
+        EXPECT_EQ(FakeSessionContainer::SavePath().lexically_normal().parent_path(), Folder / "data") << hostile;
+        FakeSessionContainer::ClearData();
+        EXPECT_TRUE(fs::exists(Folder / "data/0/savedata0")) << hostile;
+    }
+}
+
+TEST_F(SaveStoreTest, SlotsAreCreatedEnteredAndDeleted) {
+    Put("savedata1", std::string(1, '\0'));
+    Put("savedata2task", "an earlier profile's");
+    Store().CreateNewPlayer(2, false);
+    EXPECT_FALSE(Text("savedata2task"));
+
+    Store().LoadAllPlayer();
+    EXPECT_THAT(Store().SaveDataDic().Keys(), ElementsAre("savedata0", "savedata1", "savedata2"));
+    EXPECT_TRUE(Store().EnterGameWithData("savedata2"));
+    EXPECT_FALSE(Store().EnterGameWithData("savedata3"));
+    EXPECT_EQ(Store().CurPlayer()->ID, "savedata2");
+    EXPECT_TRUE(Store().EnterGameWithData("savedata1"));
+    EXPECT_EQ(Store().CurPlayer(), nullptr);
+
+    EXPECT_EQ(Store().DeletePlayer(0), "savedata0");
+    EXPECT_EQ(Store().DeletePlayer(0), std::nullopt);
+    EXPECT_THAT(Listing(), UnorderedElementsAre("savedata1", "savedata2"));
+
+    bool heard = false;
+    Client.SyncPlayer([&] { heard = true; });
+    Tick();
+    EXPECT_TRUE(heard);
+    EXPECT_EQ(Client.Me, nullptr);
+}
+
+TEST_F(SaveStoreTest, AnUnreadableSlotSurvivesDeletionAndANewGame) {
+    const std::string damaged = Text("savedata0")->substr(0, 40);
+    Put("savedata0", damaged);
+    Put("savedata0task", "progress");
+
+    Store().LoadAllPlayer();
+    EXPECT_TRUE(Store().SaveDataDic().Empty());
+    EXPECT_THAT(Logged.Messages, testing::Contains(testing::StartsWith("load player error, ")));
+    EXPECT_EQ(Store().DeletePlayer(0), std::nullopt);
+
+    NewProfile();
+    EXPECT_TRUE(IsSaved());
+    EXPECT_EQ(Text("savedata0.damaged"), damaged);
+    EXPECT_EQ(Text("savedata0task.damaged"), "progress");
+}
+
+TEST_F(SaveStoreTest, NoDamageToASlotGetsPastTheLoader) {
+    Muster();
+    Ask(TrialRequests::FinishSelectDiff, Difficulty::Hard, 1);
+    const std::string sound = Text("savedata0").value();
+    for (std::size_t at = 0; at < sound.size(); at += 7) {
+        Put("savedata0", sound.substr(0, at));
+        Store().LoadAllPlayer();
+        ASSERT_EQ(Store().GetPlayer("savedata0"), nullptr) << at;
+
+        std::string flipped = sound;
+        flipped[at] = static_cast<char>(~flipped[at]);
+        Put("savedata0", flipped);
+        ASSERT_NO_THROW(Store().LoadAllPlayer()) << at;
+    }
+    TakeErrors();
+}
+
+TEST_F(SaveStoreTest, AFullDiskKeepsTheOldSlotAndTheGameGoesOn) {
+    const auto before = Text("savedata0");
+    {
+        const FullDisk full;
+        EXPECT_TRUE(Ask(TrialRequests::CreateNewGame, GameMode::Faction, 0));
+        EXPECT_FALSE(Store().Save(BundleOf("savedata2", "savedata2")));
+    }
+    EXPECT_EQ(std::exchange(Host.BugReports, {}).size(), 2u);
+    EXPECT_THAT(Listing(), ElementsAre("savedata0"));
+    EXPECT_EQ(Text("savedata0"), before);
+
+    EXPECT_TRUE(Ask(TrialRequests::ResetTeam));
+    EXPECT_TRUE(IsSaved());
+}
+
+TEST_F(SaveStoreTest, BeingKilledWhileSavingLeavesAWholeSlot) {
+    for (int round = 0; round < 25; ++round) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            for (Player& p = ServerCopy();; Store().Save(p.shared_from_this())) p.Cipee = ++p.Medal;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + 370 * round));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        Reload();
+        EXPECT_EQ(Me().Medal, Me().Cipee);
+    }
+}
+
+TEST_F(SaveStoreTest, ABundleReplacesAllSlotsAndTheirTasks) {
+    Store().CreateNewPlayer(1, false);
+    Put("savedata0task", "zero");
+    const auto backup = Store().LoadDataToLocal().Clone<GamePlayerInfos>();
+
+    Put("savedata1task", "one");
+    const auto other = BundleOf("savedata2", "savedata2");
+    other->PlayerDatas.Add("savedata0", nullptr);
+    EXPECT_TRUE(Store().Save(other));
+    EXPECT_THAT(Listing(), UnorderedElementsAre("savedata1", "savedata2"));
+
+    EXPECT_TRUE(Store().Save(backup));
+    EXPECT_THAT(Listing(), UnorderedElementsAre("savedata0", "savedata0task", "savedata1"));
+    EXPECT_EQ(Text("savedata0task"), "zero");
+    EXPECT_EQ(BytesOf(ServerCopy()), BytesOf(Me()));
+}
+
+TEST_F(SaveStoreTest, IDsThatAreNotFileNamesAreRefusedBeforeAnythingIsTouched) {
+    EXPECT_FALSE(Store().Save(std::shared_ptr<GamePlayerInfos>()));
+    EXPECT_FALSE(Store().Save(BundleOf("savedata2", "savedata0")));
+    for (const char* id : {"", "..", "../setting", "a\\b"}) {
+        EXPECT_FALSE(Store().Save(BundleOf(id, id))) << id;
+        EXPECT_FALSE(Store().Save(Player::CreatePlayer(id, false))) << id;
+    }
+    EXPECT_EQ(std::exchange(Host.BugReports, {}).size(), 4u);
+    EXPECT_THAT(Store().SaveDataDic().Keys(), ElementsAre("savedata0"));
+    EXPECT_THAT(Listing(), ElementsAre("savedata0"));
+    EXPECT_FALSE(fs::exists(Folder / "data/setting"));
+}
+
+} // namespace
+} // namespace Quorin
