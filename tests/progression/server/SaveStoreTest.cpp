@@ -24,10 +24,11 @@ public:
     static std::optional<std::string> Text(const std::string& name) {
         return Files::ReadText(FakeSessionContainer::SavePath() / name);
     }
+    /// Without the achievements, which are no concern of the store.
     static std::vector<std::string> Listing() {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(FakeSessionContainer::SavePath())) {
-            names.push_back(entry.path().filename());
+            if (entry.path().filename() != "achv") names.push_back(entry.path().filename());
         }
         return names;
     }
