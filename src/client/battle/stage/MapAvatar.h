@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "battle/Forward.h"
+#include "engine/render/Color.h"
+#include "engine/scene/Behaviour.h"
+
+namespace Quorin {
+
+class BattleStage;
+class Image;
+class SkeletonView;
+class Text;
+class TextMeshUpAni;
+
+/// One unit in one cell: its figure, name, bars and signs. Its node is the cell's centre. The stage makes, moves and
+/// removes it; whoever keeps one across frames holds it in a `Weak`.
+class MapAvatar final : public Behaviour {
+public:
+    static constexpr Vector2 CenterOffset{0.5f, 0.5f};
+    static constexpr Color actionDoneColor{0.6f, 0.6f, 0.6f, 1};
+    /// Of the figure: how far its feet are below the cell's centre, in cells, and its scale.
+    static constexpr float FeetDepth = 0.25f;
+    static constexpr float FigureScale = 0.9f;
+
+    using Action = std::function<void()>;
+    using SkeletonAction = std::function<void(SkeletonView&)>;
+
+    static MapAvatar& Create(Quorin::BattleStage& stage, Quorin::Warrior* warrior);
+
+    Quorin::BattleStage* BattleStage = nullptr;
+    Quorin::Warrior* Warrior = nullptr;
+
+    Node* DisplayContent = nullptr;
+    SkeletonView* SkAni = nullptr;
+    Text* NameText = nullptr;
+    Image* Frame = nullptr;
+    Image* Life = nullptr;
+    Image* Shield = nullptr;
+    Image* BuffSign1 = nullptr;
+    Image* BuffSign2 = nullptr;
+    Node* DhpAniTrans = nullptr;
+
+    int X() const { return x; }
+    int Y() const { return y; }
+    void SetCell(int newX, int newY);
+    /// The figure's, above which effects are drawn.
+    int SortingOrder() const;
+    void RefreshSortingOrder();
+
+    bool HiddenAvatar() const { return hidden; }
+    void SetHiddenAvatar(bool value);
+
+    void RefreshAttrs(bool hideAttrs);
+    void RefreshAttrs2(int hp, int basicAttackValue, int es);
+    void RefreshBuffDebuff();
+    bool ActionDone() const { return actionDone; }
+    /// A unit of the player's turns grey and stands still when it has acted.
+    void RefreshActionDone(bool done);
+    /// Both read the unit now, and give an action that shows those values if the avatar still exists.
+    Action DelayRefreshAttrs();
+    Action DelayRefreshActionDone();
+
+    /// Changes to the figure of the unit's current form, if need be: only then does `beforeSet` run.
+    void SetAni(std::string_view aniName, bool loop, const SkeletonAction& beforeSet = nullptr,
+                const SkeletonAction& afterSet = nullptr);
+    void SetDestroyedPart(std::string_view partName);
+    /// Stacks it under the numbers that are already there.
+    void AddDhpAni(TextMeshUpAni& number);
+
+    /// The events of the figure's animations. Unlike its track's, these subscriptions outlast a change of form.
+    Event<const std::string&> AniEvent;
+    /// Runs the action once, at the next event of that name.
+    void OnNextAniEvent(std::string name, Action action);
+
+private:
+    bool LoadFigure(const SkeletonAction& beforeSet);
+    void ShowBrokenParts();
+    void OnTrackEvent(const std::string& name);
+    Routine ShowActionDone(bool done);
+
+    std::vector<std::pair<std::string, Action>> armed;
+    std::string modelKey;
+    bool hidden = false;
+    int x = 0;
+    int y = 0;
+    bool actionDone = false;
+};
+
+} // namespace Quorin
