@@ -1,0 +1,241 @@
+#include "HomeBaseTest.h"
+#include "battle/frames/ISkillWithAuraOfDoom.h"
+#include "battle/messages/RunningBattle.h"
+#include "progression/achievements/TrackedAchievements.h"
+#include "skills/bosses/BossChannels.h"
+#include "support/battle/Skirmish.h"
+
+namespace Quorin {
+namespace {
+
+using enum InteractType;
+
+class Meditation final : public PatternSkill, public ISkillWithAuraOfDoom {
+public:
+    explicit Meditation(Warrior* owner) : PatternSkill(owner), ISkillWithAuraOfDoom{true} {}
+    CardPattern CardsPattern() const override { return {"ES", "ES"}; }
+    void WhenPatternMatched() override {}
+};
+
+class Ambush final : public PatternSkillWithAttackTarget {
+public:
+    using PatternSkillWithAttackTarget::PatternSkillWithAttackTarget;
+    CardPattern CardsPattern() const override { return {"ES", "ES"}; }
+    void FireOn(Warrior*, int, int) override {}
+};
+
+class Chant final : public Channeling {
+public:
+    explicit Chant(Warrior* owner) : Channeling(owner, 9) {}
+    void OnChannelingEnd() override {}
+};
+
+class BattleProgress : public HomeBaseTest {
+protected:
+    BattleProgress() { Restart(); }
+
+    void Restart(const std::string& type = "Normal") {
+        field.Reset({.Type = type, .Observer = &Client.Progress()});
+        Client.Progress().NewBattle(field.Battle());
+        Feats.ResetOnBattleStart();
+    }
+    void Kill(Unit unit) {
+        field.Arrange([&] { field.Battle().AddHP(unit, -unit->HP); });
+    }
+
+    Skirmish field;
+};
+
+TEST_F(BattleProgress, AWalkCountsCardsPotionsAndEnergy) {
+    Track({"battleCard", "medicine", "En"}, Reduce);
+    Track({"En"});
+    const auto hero = field.AddHero();
+    field.AddEnemy({.At = Cell{9, 5}});
+    field.Move(hero, field.Spending(hero, "PT PT EN ATK"));
+    field.Ready(hero);
+    field.Move(hero, field.Spending(hero, "EN EN"));
+    field.Arrange([&] { field.Battle().AddEN(-7); });
+    EXPECT_EQ(Counted("battleCard", Reduce), 6);
+    EXPECT_EQ(Counted("medicine", Reduce), 1);
+    EXPECT_EQ(Counted("En"), 30);
+    EXPECT_EQ(Counted("En", Reduce), 7);
+}
+
+TEST_F(BattleProgress, APatternCountsWhenItActs) {
+    Track({"paSkill"}, Reduce);
+    Track({"shadowSkill"});
+    field.Classes().Skills.Add<Meditation>("Meditation");
+    field.Classes().Skills.Add<Ambush>("Ambush");
+    const auto hunter = field.AddHero({.Skills = {"Ambush"}});
+    const auto enemy = field.AddEnemy();
+    const auto monk = field.AddHero({.At = Cell{6, 4}, .Skills = {"Meditation"}});
+    field.Attack(hunter, enemy, field.Spending(hunter, "ES ES"));
+    EXPECT_EQ(Counted("paSkill", Reduce), 1);
+    field.Move(monk, field.Spending(monk, "ES ES"));
+    EXPECT_EQ(Counted("paSkill", Reduce), 2);
+    EXPECT_EQ(Counted("shadowSkill"), 1);
+}
+
+TEST_F(BattleProgress, BlowsCountForTheSideThatTheObjectiveNames) {
+    Track({"atk", "damage", "chaosDamagetime", "shdReduceDamage", "armReducePhysic", "resReduceMagic",
+           "toBossAoeDamageTime"});
+    const auto hero = field.AddHero({.ATK = 80, .ARM = 50, .RES = 100});
+    const auto brute = field.AddEnemy({.ARM = 0});
+    const auto mage = field.AddEnemy({.At = Cell{1, 1}, .ATK = 0, .POW = 60, .AttackType = "magic"});
+    field.Begin();
+    field.Arrange([&] { hero->ES = hero->MaxES = brute->ES = brute->MaxES = 30; });
+    field.Attack(hero, brute);
+    field.Attack(brute, hero);
+    field.Attack(mage, hero);
+    EXPECT_EQ(Counted("atk"), 1);
+    EXPECT_EQ(Counted("damage"), 80);
+    EXPECT_EQ(Counted("shdReduceDamage"), 30);
+    EXPECT_EQ(Counted("armReducePhysic"), 33);
+    EXPECT_EQ(Counted("resReduceMagic"), 30);
+    EXPECT_EQ(Counted("chaosDamagetime") + Counted("toBossAoeDamageTime"), 0);
+}
+
+TEST_F(BattleProgress, ChaosAndPoisonKillThroughAShield) {
+    Track({"chaosDamagetime", "breakShdEnemyWithChaos", "breakByDotBuffEnemy"});
+    const auto hero = field.AddHero({.POW = 100, .AttackType = "chaos"});
+    const auto struck = field.AddEnemy({.HP = 100, .ES = 50});
+    const auto bleeding = field.AddEnemy({.HP = 1});
+    field.Give(field.AddEnemy(), "Poisoning");
+    field.Give(bleeding, "Bleeding");
+    field.Arrange([&] { struck->ES = 50; });
+    field.Attack(hero, struck);
+    field.EndTurn();
+    EXPECT_EQ(Counted("chaosDamagetime"), 1);
+    EXPECT_EQ(Counted("breakShdEnemyWithChaos"), 100);
+    EXPECT_EQ(Counted("breakByDotBuffEnemy"), 1);
+}
+
+TEST_F(BattleProgress, RaisedAttributesCountAtTheirLayers) {
+    Track({"buff"});
+    Track({"atkOrPowUpBuff"}, Get, 2);
+    const auto hero = field.AddHero();
+    field.Give(field.AddEnemy(), "ATKInc");
+    for (const char* status : {"ATKInc", "ATKInc", "ARMInc", "ARMInc", "POWDec"}) field.Give(hero, status);
+    EXPECT_EQ(Counted("buff"), 4);
+    EXPECT_EQ(Counted("atkOrPowUpBuff", Get, 2), 1);
+}
+
+TEST_F(BattleProgress, ABossFallsAfterItsParts) {
+    Track({"breakBoss", "breakBossPart", "breakBossByOneHero", "breakCrazyBoss", "toBossAoeDamageTime"});
+    StartRun({"Delroy"});
+    for (const std::string& id : field.Data().Bosses.Keys()) {
+        if (id != "Yan") Feats.GetAchievement<Achievements::SeeTheWorld>()->Bosses.push_back(id);
+    }
+    for (const int parts : {1, 2}) {
+        EXPECT_FALSE(Reached(AchievementType::LegendaryHunter));
+        EXPECT_EQ(Reached(AchievementType::SeeTheWorld), parts == 2);
+        Restart("Boss");
+        const auto hero = field.AddHero();
+        const auto yan = field.AddBoss({.ID = "Yan"});
+        field.Attack(hero, yan);
+        if (parts == 2) field.Give(yan, "Anger");
+        Kill(field.Find("YanHide"));
+        if (parts == 2) Kill(field.Find("YanTusks"));
+        Kill(yan);
+        MyRun().HeroIdInParty[1] = "Yuly";
+        MyRun().AllHeros.push_back(std::make_shared<HeroInfo>("Yuly"));
+    }
+    EXPECT_TRUE(Reached(AchievementType::LegendaryHunter));
+    EXPECT_EQ(Counted("breakBoss"), 2);
+    EXPECT_EQ(Counted("breakBossPart"), 4) << "a part that outlives its boss dies with it";
+    EXPECT_EQ(Counted("breakBossByOneHero"), 1);
+    EXPECT_EQ(Counted("breakCrazyBoss"), 1);
+    EXPECT_EQ(Counted("toBossAoeDamageTime"), 2);
+}
+
+TEST_F(BattleProgress, ADefeatCountsEachHeroAndTheParty) {
+    Track({"diedHero", "deadHerosTeam"});
+    const Unit heroes[] = {field.AddHero(), field.AddHero()};
+    field.AddEnemy();
+    field.Begin();
+    for (const Unit hero : heroes) Kill(hero);
+    EXPECT_EQ(Counted("diedHero"), 2);
+    EXPECT_EQ(Counted("deadHerosTeam"), 1);
+}
+
+TEST_F(BattleProgress, OneBlowMustKillAnUnhurtEnemy) {
+    const auto hero = field.AddHero();
+    const auto hurt = field.AddEnemy({.Named = "AssassinElite", .HP = 99, .MaxHP = 100});
+    const auto unhurt = field.AddEnemy({.Named = "AssassinElite", .At = Cell{1, 1}, .HP = 99, .MaxHP = 99});
+    field.AddEnemy({.At = Cell{9, 5}});
+    field.Attack(hero, hurt);
+    EXPECT_FALSE(Reached(AchievementType::Slayer) || Reached(AchievementType::EyesForEyes));
+    field.Ready(hero);
+    field.Attack(hero, unhurt);
+    EXPECT_TRUE(Reached(AchievementType::Slayer) && Reached(AchievementType::EyesForEyes));
+    EXPECT_FALSE(Reached(AchievementType::DoubleUp) || Reached(AchievementType::Invincible));
+
+    TargetWrap first(hurt), second(unhurt);
+    TargetWrap* const both[] = {&first, &second};
+    CatastropheBuff catastrophe(hurt);
+    Feats.CheckOnAttackEnd(&Me(), field.Battle(), 90, {.Attacker = hurt}, both, &catastrophe);
+    EXPECT_FALSE(Reached(AchievementType::DoubleUp) || Reached(AchievementType::Invincible));
+    Feats.CheckOnAttackEnd(&Me(), field.Battle(), 91, {.Attacker = hero}, both, nullptr);
+    Feats.CheckOnAttackEnd(&Me(), field.Battle(), 92, {.Attacker = hurt}, {}, &catastrophe);
+    EXPECT_TRUE(Reached(AchievementType::DoubleUp) && Reached(AchievementType::Invincible));
+}
+
+TEST_F(BattleProgress, ALegionIsTenHeroesAndSummons) {
+    field.AddHero();
+    field.AddAlly({.ID = "Vendor", .At = Cell{0, 0}});
+    for (int x = 1; x <= 9; ++x) {
+        EXPECT_FALSE(Reached(AchievementType::LegionCommander));
+        field.AddAlly({.ID = "Attacker", .At = Cell{x, 5}});
+    }
+    EXPECT_TRUE(Reached(AchievementType::LegionCommander));
+}
+
+TEST_F(BattleProgress, OnlyABossesSpellBrokenForTheFirstTimeBringsTheMageNearer) {
+    Track({"bossBreakChanning"});
+    field.Classes().Skills.Add<Chant>("Chant");
+    field.AddHero();
+    const Unit boss = field.AddBoss();
+    const auto interrupt = [&](Unit caster) {
+        field.Give(caster, "Chant");
+        field.Give(caster, "Stun");
+    };
+    interrupt(field.AddEnemy({.At = Cell{9, 5}}));
+    Client.Progress().SetReplaying(true);
+    interrupt(boss);
+    Client.Progress().SetReplaying(false);
+    for (int times = 0; times < 5; ++times) {
+        EXPECT_FALSE(Reached(AchievementType::MageMustDie));
+        interrupt(boss);
+    }
+    EXPECT_TRUE(Reached(AchievementType::MageMustDie));
+    EXPECT_EQ(Counted("bossBreakChanning"), 6);
+}
+
+TEST_F(BattleProgress, AnUndoCountsNothingAgain) {
+    Track({"threeheartCard", "oneRoundBattleVictory"});
+    const std::vector<std::string> party{"Delroy", "Melissa", "Yuly"};
+    for (const std::string& id : party) {
+        field.Data().Heros.Set(id, {.CardTypes = {"PT", "ES"},
+                                    .AttackType = "physic",
+                                    .MaxHP = 9999,
+                                    .AttackRange = std::vector{1},
+                                    .Skills = std::vector<std::string>(),
+                                    .MovingType = "OnGround"});
+    }
+    StartRun(party);
+    auto battle = RunningBattle::Begin(
+        {.Run = Me().Info, .Statues = Rules.GetStatues(Me()), .Observer = &Client.Progress()}, "Normal", 3);
+    battle->Room.DoPrepared();
+    battle->Room.DoIdle(battle->Battle->Heros[0]);
+    battle->Step();
+    battle = battle->Undo();
+    battle->Step();
+    EXPECT_EQ(Counted("threeheartCard"), 1);
+
+    battle->Room.PlayerWin();
+    battle->Step();
+    EXPECT_EQ(Counted("oneRoundBattleVictory"), 1);
+}
+
+} // namespace
+} // namespace Quorin
