@@ -1,0 +1,7 @@
+#include "client/battle/BattleStageOnEvents.h"
+
+namespace Quorin {
+
+void BattleStageOnEvents::SetupEventHandler(BattleStage&, BattlePVERoomClient&) {}
+
+} // namespace Quorin

@@ -1,0 +1,7 @@
+#include "client/battle/UIBattleStage.h"
+
+namespace Quorin {
+
+void UIBattleStage::QueueBattleResult(const BattleOutcome&, Action) {}
+
+} // namespace Quorin

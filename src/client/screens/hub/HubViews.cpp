@@ -1,0 +1,8 @@
+#include "client/Views.h"
+
+namespace Quorin {
+
+void RegisterHubViews(ViewTemplates&) {
+}
+
+} // namespace Quorin

@@ -1,0 +1,8 @@
+#include "client/Views.h"
+
+namespace Quorin {
+
+void RegisterRunViews(ViewTemplates&) {
+}
+
+} // namespace Quorin

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "client/shell/views/UIContent.h"
+
+namespace Quorin {
+
+class ClipPlayer;
+
+/// The curtain behind which screens change and hidden views are destroyed.
+class Transit final : public UIContent {
+public:
+    /// Seconds until the screen is covered, and from then until the curtain is gone.
+    static constexpr float In = 0.67f;
+    static constexpr float Out = 0.73f;
+
+    ClipPlayer* Ani = nullptr;
+
+    /// A second call before the end replaces both actions and cancels neither timer.
+    void ShowTransitAndAction(Action actDuring, Action actAfter);
+    /// The same, from its first step; it ends with the curtain.
+    Routine ShowTransitAndActionEnumerator(Action actDuring, Action actAfter);
+
+private:
+    void ActOnTransit();
+    void ClosePopup();
+
+    Action actionDuring;
+    Action actionAfter;
+};
+
+Node& TransitLayout(Transit& view);
+
+} // namespace Quorin

@@ -1,0 +1,9 @@
+#include "client/widgets/GameTips.h"
+
+namespace Quorin {
+
+void GameTips::ShowGameTip(GameTip) {}
+
+void GameTips::ClearGameTip() {}
+
+} // namespace Quorin

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "client/shell/View.h"
+#include "support/client/HeadlessGame.h"
+
+namespace Quorin {
+
+/// The pictures of the tour. Each is arranged in a game of its own, which starts on an empty screen.
+class Shots {
+public:
+    struct Shot {
+        std::string Name;
+        std::function<void(HeadlessGame&)> Arrange;
+        float Delay;
+    };
+
+    /// Named after the view's class, and "-" and a word for further states. The picture is taken `delay` seconds after
+    /// `arrange` returns.
+    void Add(std::string name, std::function<void(HeadlessGame&)> arrange, float delay = 0.5f) {
+        All.push_back({std::move(name), std::move(arrange), delay});
+    }
+
+    std::vector<Shot> All;
+};
+
+// One for each folder of src/client.
+void AddShellShots(Shots& shots);
+void AddWidgetShots(Shots& shots);
+void AddBattleShots(Shots& shots);
+void AddStartShots(Shots& shots);
+void AddRunShots(Shots& shots);
+void AddHubShots(Shots& shots);
+void AddHeroShots(Shots& shots);
+void AddEquipmentShots(Shots& shots);
+void AddCodexShots(Shots& shots);
+void AddGuideShots(Shots& shots);
+void AddAccountShots(Shots& shots);
+
+inline Shots AllShots() {
+    Shots shots;
+    AddShellShots(shots);
+    AddWidgetShots(shots);
+    AddBattleShots(shots);
+    AddStartShots(shots);
+    AddRunShots(shots);
+    AddHubShots(shots);
+    AddHeroShots(shots);
+    AddEquipmentShots(shots);
+    AddCodexShots(shots);
+    AddGuideShots(shots);
+    AddAccountShots(shots);
+    return shots;
+}
+
+} // namespace Quorin

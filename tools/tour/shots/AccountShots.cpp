@@ -1,0 +1,7 @@
+#include "tour/Shots.h"
+
+namespace Quorin {
+
+void AddAccountShots(Shots&) {}
+
+} // namespace Quorin

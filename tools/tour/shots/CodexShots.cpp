@@ -1,0 +1,7 @@
+#include "tour/Shots.h"
+
+namespace Quorin {
+
+void AddCodexShots(Shots&) {}
+
+} // namespace Quorin

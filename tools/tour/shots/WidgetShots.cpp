@@ -1,0 +1,7 @@
+#include "tour/Shots.h"
+
+namespace Quorin {
+
+void AddWidgetShots(Shots&) {}
+
+} // namespace Quorin
