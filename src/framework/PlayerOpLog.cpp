@@ -10,13 +10,14 @@ std::string& Text() {
     return text;
 }
 
-std::string LengthPrefix(std::size_t length) {
-    std::string prefix;
-    for (; length >= 0x80; length >>= 7) prefix += static_cast<char>(length | 0x80);
-    return prefix + static_cast<char>(length);
-}
-
 } // namespace
+
+std::string LengthPrefixed(const std::string& text) {
+    std::string prefix;
+    std::size_t length = text.size();
+    for (; length >= 0x80; length >>= 7) prefix += static_cast<char>(length | 0x80);
+    return prefix + static_cast<char>(length) + text;
+}
 
 void AddLog(std::string_view line) {
     Text().append(line) += '\n';
@@ -35,7 +36,7 @@ std::filesystem::path LogFilePath(const std::filesystem::path& dataFolder) {
 }
 
 void SaveLog(const std::filesystem::path& dataFolder) {
-    Files::Replace(LogFilePath(dataFolder), LengthPrefix(Text().size()) + Text(), Files::Durability::Cached);
+    Files::Replace(LogFilePath(dataFolder), LengthPrefixed(Text()), Files::Durability::Cached);
 }
 
 } // namespace Quorin::PlayerOpLog

@@ -12,7 +12,8 @@ void ClearLog();
 const std::string& Log();
 
 std::filesystem::path LogFilePath(const std::filesystem::path& dataFolder);
-/// Writes the text after its byte count, which takes seven bits a byte, lowest first.
+/// The text after its byte count, which takes seven bits a byte, lowest first: the form of a bug report's texts.
+std::string LengthPrefixed(const std::string& text);
 void SaveLog(const std::filesystem::path& dataFolder);
 
 } // namespace Quorin::PlayerOpLog

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/shell/View.h"
+#include "client/theme/Theme.h"
 #include "support/client/HeadlessGame.h"
 
 namespace Quorin {

@@ -1,5 +1,7 @@
 #include "engine/application/Application.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <thread>
@@ -75,6 +77,7 @@ Application::Application(const Options& options) : services(std::make_unique<Ser
     // Phrases are looked up later, once every other listener has loaded the new language.
     subscriptions.Listen(services->system.LanguageChanged, [this] { languageChanged = true; });
     subscriptions.Listen(scene.Animating, this, &Application::RetranslateIfDue);
+    if (!options.WindowSize) RestoreWindowMode();
 }
 
 Application::~Application() {
@@ -99,6 +102,19 @@ void Application::RunFrame(float elapsedSeconds) {
     services->window->Poll();
     services->scene.SetScreenSize(services->window->PixelSize());
     services->scene.RunFrame(std::min(elapsedSeconds, LongestFrame));
+}
+
+void Application::SetWindowMode(WindowMode mode, std::optional<Vector2> size) {
+    services->window->SetMode(mode, size);
+    services->system.Preferences.SetInt("WindowMode", static_cast<int>(mode));
+    services->system.Preferences.SetString("WindowSize", size ? fmt::format("{:.0f}x{:.0f}", size->x, size->y) : "");
+}
+
+void Application::RestoreWindowMode() {
+    const Preferences& preferences = services->system.Preferences;
+    const int mode = preferences.GetInt("WindowMode", -1);
+    if (mode < 0 || mode > static_cast<int>(WindowMode::ExclusiveFullScreen)) return;
+    services->window->SetMode(static_cast<WindowMode>(mode), ParseSize(preferences.GetString("WindowSize")));
 }
 
 Bitmap Application::Screenshot() {

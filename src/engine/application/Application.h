@@ -13,6 +13,7 @@
 namespace Quorin {
 
 class Clock;
+enum class WindowMode;
 
 /// Owns one of each of the engine's services (`System`, `Window`, `Audio`, `Typesetter`, `Scene`, `Input`, `Assets`),
 /// which are reached through their `Instance()`, and runs the frames.
@@ -47,12 +48,16 @@ public:
     /// Seconds since the first frame, not scaled and with long stalls counted in full.
     double RealTime() const { return realTime; }
 
+    /// Also for the next start, unless that is given a `WindowSize`.
+    void SetWindowMode(WindowMode mode, std::optional<Vector2> size = {});
+
     /// The scene as it is now.
     Bitmap Screenshot();
 
 private:
     struct Services;
 
+    void RestoreWindowMode();
     void Draw();
     void RetranslateIfDue();
 

@@ -13,7 +13,6 @@
 #include "client/shell/media/ResMgrEx.h"
 #include "data/ClientConfig.h"
 #include "data/HeroInfo.h"
-#include "engine/animation/SkeletonData.h"
 #include "engine/animation/SkeletonView.h"
 #include "framework/Assert.h"
 
@@ -213,8 +212,7 @@ Vector2 HeroAnimationFigureLocalPos(const std::string& id) {
 }
 
 float AniDuration(const SkeletonView& skeleton, std::string_view aniName) {
-    const auto* animation = skeleton.Data() ? skeleton.Data()->FindAnimation(aniName) : nullptr;
-    return animation ? animation->Duration : 0;
+    return skeleton.Duration(aniName);
 }
 
 void SetIcon(Image& image, const Equip& equip, Mortal& owner) {

@@ -27,11 +27,11 @@ EquipManager& NetworkedView::EquipManager() const {
 
 void NetworkedView::Request(std::string_view op, const PayloadWriter& payload, ReplyReader onReply,
                             const std::function<void(bool)>& onExpired) const {
-    FakeNetworkExt::Request(*this, ToModuleName().value(), op, payload, std::move(onReply), onExpired);
+    FakeNetworkExt::Request(*this, ToModuleName(), op, payload, std::move(onReply), onExpired);
 }
 
 void NetworkedView::Send(std::string_view op, const PayloadWriter& payload) const {
-    FakeNetworkExt::Send(*this, ToModuleName().value(), op, payload);
+    FakeNetworkExt::Send(*this, ToModuleName(), op, payload);
 }
 
 void NetworkedView::SyncPlayer(Action done) {

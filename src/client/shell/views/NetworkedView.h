@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/scene/Behaviour.h"
-#include "progression/server/INetworkModule.h"
+#include "progression/server/ComponentWithNetwork.h"
 
 namespace Quorin {
 
@@ -26,7 +26,7 @@ using Action = std::function<void()>;
 /// A behaviour that reads the profile in play and talks to the server. It keeps nothing: each accessor asks the core.
 class NetworkedView : public Behaviour, public INetworkModule {
 public:
-    std::optional<std::string> ToModuleName() const override { return "Echo"; }
+    virtual std::string ToModuleName() const { return "Echo"; }
 
     /// Throws while no slot is entered; `UIExt::Me` gives null instead.
     virtual Player& Me() const;

@@ -1,0 +1,78 @@
+#include "client/shell/app/CombatTestDriver.h"
+
+#include <fmt/format.h>
+
+#include "client/account/PlatformMgr.h"
+#include "client/battle/BattleStage.h"
+#include "client/screens/start/AvPlayer.h"
+#include "client/screens/start/UIPlayerLogin.h"
+#include "client/shell/View.h"
+#include "client/shell/app/SettingInfo.h"
+#include "data/ClientConfig.h"
+#include "engine/input/Input.h"
+#include "engine/system/System.h"
+#include "framework/GameVersion.h"
+
+namespace Quorin {
+
+void CombatTestDriver::OnCreate() {
+    GameDriver::OnCreate();
+    Listen(System::Instance().LanguageChanged, &CombatTestDriver::ReloadClientConfig);
+    LoadSettings();
+    Log::Info(fmt::format("Game Start. Current version {}", GameVersion::CurDevVer));
+    UIExt::Hide(BattleStage);
+    if (System::Instance().Preferences.HasKey(PrivacyKey))
+        PlayIntro();
+    else
+        UIViewManager::Ins().OpenView(UIViewName::UIMiPrivacy);
+}
+
+void CombatTestDriver::OnStart() {
+    SettingInfo->ApplySettings();
+}
+
+void CombatTestDriver::OnUpdate(float) {
+    const auto& sdk = PlatformMgr::Instance().SDKManager;
+    if (!sdk) return;
+    if (Input::Instance().WasPressed(Key::Escape)) sdk->PressEscape();
+    sdk->UpDate();
+}
+
+void CombatTestDriver::LoadSettings() {
+    try {
+        SettingInfo = SettingInfo::LoadSetting();
+        if (!SettingInfo->HasActiveSelectLanguage) {
+            const bool chinese = LanguageManager::isChineseVersion();
+            SettingInfo->Language = chinese ? GameLanguage::SimplifiedChinese : GameLanguage::English;
+        }
+        if (PlatformMgr::Instance().CurrentPlatform == Platform::IphoneCN)
+            SettingInfo->Language = GameLanguage::SimplifiedChinese;
+        UseLanguage();
+    } catch (const std::exception& error) {
+        Log::Info(fmt::format("{}\n", error.what()));
+        SettingInfo = std::make_shared<Quorin::SettingInfo>();
+        SettingInfo->SaveSetting();
+        UseLanguage();
+    }
+}
+
+void CombatTestDriver::UseLanguage() {
+    const LanguageRow& row = LanguageTable.at(static_cast<std::size_t>(SettingInfo->Language));
+    ClientConfig::Instance().SetCurrentLanguage(row.LanguageName);
+    System::Instance().SetCurrentLanguage(std::string(row.LanguageName));
+}
+
+void CombatTestDriver::ReloadClientConfig() {
+    ClientConfig::Instance().SetCurrentLanguage(System::Instance().CurrentLanguage());
+}
+
+void CombatTestDriver::PlayIntro() {
+    UIViewManager::Ins().OpenView<AvPlayer>(UIViewName::AvPlayer)->ActionPlayerDone = [] {
+        UIExt::ShowTransit([] {
+            UIViewManager::Ins().OpenView<UIPlayerLogin>(UIViewName::UIPlayerLogin)->EnterStartingUI(true);
+            UIViewManager::Ins().CloseUIView(UIViewName::AvPlayer);
+        });
+    };
+}
+
+} // namespace Quorin

@@ -1,0 +1,108 @@
+#include "client/shell/app/GameApp.h"
+
+#include "battle/factories/EffectRegistry.h"
+#include "battle/factories/QuorinFactory.h"
+#include "client/Views.h"
+#include "client/account/AccountManager.h"
+#include "client/account/PlatformMgr.h"
+#include "client/account/PlatformSetting.h"
+#include "client/battle/BattleStage.h"
+#include "client/shell/app/CombatTestDriver.h"
+#include "client/shell/app/GameCore.h"
+#include "client/shell/input/OpManager.h"
+#include "client/shell/media/MusicManager.h"
+#include "client/shell/media/SoundEffectManager.h"
+#include "client/shell/reporting/BugReporter.h"
+#include "client/shell/reporting/LogOutput.h"
+#include "client/shell/views/MainCamera.h"
+#include "client/shell/views/UIManager.h"
+#include "client/theme/Palette.h"
+#include "data/ClientConfig.h"
+#include "data/GameData.h"
+#include "effects/RegisterAllEffects.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/Scene.h"
+#include "engine/system/System.h"
+#include "engine/text/Typesetter.h"
+#include "framework/LogHelper.h"
+#include "progression/ProgressionHost.h"
+
+namespace Quorin {
+namespace {
+
+class ClientHost final : public ProgressionHost {
+public:
+    using ProgressionHost::ProgressionHost;
+
+    std::optional<std::string> AccountID() const override { return AccountManager::Instance().AccountID(); }
+    void SaveAndSendError(std::string_view message, std::string_view detail) override {
+        BugReporter::SaveAndSendError(message, detail);
+    }
+    void SetPreference(const std::string& key, int value) override {
+        System::Instance().Preferences.SetInt(key, value);
+    }
+};
+
+} // namespace
+
+/// Each may use those above it.
+struct GameApp::Services {
+    explicit Services(Clock& clock)
+        : fileLog(System::Instance().DataFolder, clock), host(clock, System::Instance().DataFolder), core(clock) {}
+
+    LogHelper fileLog;
+    GameData data;
+    ClientConfig texts;
+    QuorinFactory factories{RegisterAllEffects()};
+    PlatformSetting platformSetting;
+    PlatformMgr platform;
+    AccountManager account;
+    ClientHost host;
+    OpManager gate;
+    UIViewManager views{RegisterAllViews()};
+    GameCore core;
+};
+
+GameApp::GameApp(const Application::Options& options, Clock& clock, const std::function<void()>& configure)
+    : Engine(options), services(std::make_unique<Services>(clock)) {
+    Typesetter::Instance().Translate = ClientConfig::Translation;
+    if (configure) configure();
+    try {
+        BuildScene(clock);
+    } catch (...) {
+        Scene::Instance().Close();
+        throw;
+    }
+}
+
+/// The scene goes first, since its behaviours use the services to the last.
+GameApp::~GameApp() {
+    Scene::Instance().Close();
+}
+
+void GameApp::BuildScene(Clock& clock) {
+    Scene& scene = Scene::Instance();
+    Node& root = scene.Root();
+    root.AddChild("BugReporter").Add<BugReporter>(clock);
+
+    const UIManager& canvases = Ui::Build(UIManagerLayout).Into(root).Get<UIManager>();
+    Node& console = Ui::Build(LogOutputLayout);
+    console.Get<LogOutput>()->File = &services->fileLog;
+    console.SetParent(canvases.NetCanvas->GetNode());
+
+    scene.GetCamera().Background = Palette::Ink;
+    scene.GetCamera().GetNode().Add<MainCamera>();
+    root.AddChild("MusicManager").Add<MusicManager>(clock);
+    root.AddChild("SoundEffectManager").Add<SoundEffectManager>();
+
+    // Last, since it opens the first view as it comes to life.
+    Node& driverNode = scene.NewNode("GameDriver");
+    GameDriver& driver = driverNode.Add<CombatTestDriver>();
+    driver.EventSystem = &Input::Instance();
+    Ui::Build(BattleStageLayout).Named("BattleStage").Hidden().Into(root).Bind(driver.BattleStage);
+    driverNode.SetParent(root);
+}
+
+} // namespace Quorin

@@ -1,0 +1,33 @@
+#include "support/client/ClientTest.h"
+
+namespace Quorin {
+namespace {
+
+using PopupsTest = ClientTest;
+
+TEST_F(PopupsTest, AnAnswerClosesThePopupBeforeItsActionRunsSoThatItMayAskAgain) {
+    std::string answers;
+    UIExt::GeneralPopup("Leave?", "The run is lost.", [&] {
+        UIExt::GeneralPopup("Really?", "", [&] { answers += "twice"; }, true, [&] { answers += "back"; });
+        answers += "once ";
+    });
+    Driver::Click(Driver::Showing("Confirm"));
+    EXPECT_TRUE(game.IsOpen(UIViewName::GeneralPopup));
+    Driver::Click(Driver::Showing("Back"));
+    EXPECT_FALSE(game.IsOpen(UIViewName::GeneralPopup));
+    EXPECT_EQ(answers, "once back");
+}
+
+TEST_F(PopupsTest, AnEarlierTipsTimerClosesALaterTip) {
+    int closed = 0;
+    UIExt::TipPopup("Back");
+    Driver::Wait(1);
+    UIExt::TipPopup("Confirm", [&] { ++closed; });
+    Driver::Wait(0.2f);
+    EXPECT_FALSE(game.IsOpen(UIViewName::UITipPopup));
+    Driver::Wait(2);
+    EXPECT_EQ(closed, 1);
+}
+
+} // namespace
+} // namespace Quorin

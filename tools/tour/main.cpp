@@ -1,0 +1,80 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+
+#include "tour/Inspection.h"
+#include "tour/Shots.h"
+
+using namespace Quorin;
+
+namespace {
+
+/// Gives the faults. The picture is taken even of a shot that failed, since it shows how far it came.
+std::vector<std::string> Take(const Shots::Shot& shot, const HeadlessGame::Options& options,
+                              const std::filesystem::path& file) {
+    HeadlessGame game(options);
+    try {
+        shot.Arrange(game);
+    } catch (const std::exception& error) {
+        game.Logged.Errors.emplace_back(error.what());
+    }
+    Driver::Wait(shot.Delay);
+    Application::Instance().Screenshot().SavePng(file);
+    return FindFaults(game);
+}
+
+/// A view's name also asks for its further states.
+bool Answers(const Shots::Shot& shot, const std::string& name) {
+    return shot.Name == name || shot.Name.starts_with(name + "-");
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    std::filesystem::path folder;
+    std::vector<std::string> names;
+    std::string language = "en";
+    std::string size = "1920x1080";
+
+    CLI::App command("Runs the game without a window, and looks at its views.");
+    command.require_subcommand(1);
+    const CLI::App* list = command.add_subcommand("list", "Print the names of the shots");
+    CLI::App* shots = command.add_subcommand("shots", "Write a picture of each view, and fail on any fault in one");
+    shots->add_option("DIR", folder, "Where the pictures go")->required();
+    shots->add_option("NAME", names, "Only these views");
+    shots->add_option("--language", language)->check(CLI::IsMember({"en", "cn"}));
+    shots->add_option("--size", size, "Of the screen, as WxH")->check([](const std::string& text) {
+        return Application::ParseSize(text) ? "" : "expected a size such as 1280x720";
+    });
+    CLI11_PARSE(command, argc, argv);
+
+    std::vector<Shots::Shot> chosen = AllShots().All;
+    if (list->parsed()) {
+        for (const Shots::Shot& shot : chosen) fmt::print("{}\n", shot.Name);
+        return 0;
+    }
+    for (const std::string& name : names)
+        FC::Assert(std::ranges::any_of(chosen, [&](const auto& shot) { return Answers(shot, name); }), "no shot " + name);
+    std::erase_if(chosen, [&](const Shots::Shot& shot) {
+        return !names.empty() && std::ranges::none_of(names, [&](const auto& name) { return Answers(shot, name); });
+    });
+
+    const HeadlessGame::Options options{
+        .Language = language == "en" ? GameLanguage::English : GameLanguage::SimplifiedChinese,
+        .ScreenSize = *Application::ParseSize(size)};
+    std::filesystem::create_directories(folder);
+    bool faultless = true;
+    for (const Shots::Shot& shot : chosen) {
+        const std::filesystem::path file = folder / (shot.Name + ".png");
+        fmt::print("{}\n", file.string());
+        std::fflush(stdout);
+        for (const std::string& fault : Take(shot, options, file)) {
+            fmt::print("    {}\n", fault);
+            faultless = false;
+        }
+    }
+    return faultless ? 0 : 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+}
