@@ -7,7 +7,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/System.h"
+#include "framework/Assert.h"
 #include "progression/profile/Player.h"
+#include "progression/profile/PlayerManager.h"
+#include "progression/requests/PlayerRequests.h"
 #include "progression/requests/TrialRequests.h"
 #include "progression/run/TeamInfo.h"
 #include "progression/server/FakeServer.h"
@@ -79,8 +82,9 @@ void HeadlessGame::Start() {
 }
 
 Player& HeadlessGame::NewProfile(bool hardCore, int slot) {
-    Store().EnterGameWithData(Store().CreateNewPlayer(slot, hardCore)->ID);
-    return Arrange([](Player&) {});
+    const PlayerPtr copy = Store().CreateNewPlayer(slot, hardCore)->Clone<Player>();
+    Ask("the slot", [&](auto done) { PlayerRequests::EnterGameWithData(copy, done); });
+    return Me();
 }
 
 Player& HeadlessGame::VeteranProfile() {
@@ -103,7 +107,10 @@ Player& HeadlessGame::Me() const {
 PlayerInfo& HeadlessGame::StartRun(const std::string& faction, Difficulty difficulty) {
     if (!GameCore::Instance().Me) VeteranProfile();
     TeamInfo team;
-    TEAMSETUP
+    team.Faction = faction;
+    team.Heros = GameCore::Instance().PlayerManager().GetCanBattleHeroList(Me(), faction);
+    if (std::ssize(team.Heros) > PlayerInfo::HeroNum) team.Heros.resize(PlayerInfo::HeroNum);
+    team.Equips.resize(PlayerInfo::EquipSlotNum);
     Ask("the run", [](auto done) { TrialRequests::CreateNewGame(GameMode::Faction, 0, done); });
     Ask("the party", [&](auto done) { TrialRequests::FinishAdjustTeam(team, done); });
     Ask("the difficulty", [&](auto done) { TrialRequests::FinishSelectDiff(difficulty, 1, done); });

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "client/account/PlatformMgr.h"
-#include "client/battle/BattleStage.h"
 #include "client/screens/start/AvPlayer.h"
 #include "client/screens/start/UIPlayerLogin.h"
 #include "client/shell/View.h"
@@ -12,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/system/System.h"
 #include "framework/GameVersion.h"
+#include "framework/Log.h"
 
 namespace Quorin {
 
@@ -20,7 +20,6 @@ void CombatTestDriver::OnCreate() {
     Listen(System::Instance().LanguageChanged, &CombatTestDriver::ReloadClientConfig);
     LoadSettings();
     Log::Info(fmt::format("Game Start. Current version {}", GameVersion::CurDevVer));
-    UIExt::Hide(BattleStage);
     if (System::Instance().Preferences.HasKey(PrivacyKey))
         PlayIntro();
     else

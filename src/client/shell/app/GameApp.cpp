@@ -6,7 +6,6 @@
 #include "client/account/AccountManager.h"
 #include "client/account/PlatformMgr.h"
 #include "client/account/PlatformSetting.h"
-#include "client/battle/BattleStage.h"
 #include "client/shell/app/CombatTestDriver.h"
 #include "client/shell/app/GameCore.h"
 #include "client/shell/input/OpManager.h"
@@ -101,7 +100,6 @@ void GameApp::BuildScene(Clock& clock) {
     Node& driverNode = scene.NewNode("GameDriver");
     GameDriver& driver = driverNode.Add<CombatTestDriver>();
     driver.EventSystem = &Input::Instance();
-    Ui::Build(BattleStageLayout).Named("BattleStage").Hidden().Into(root).Bind(driver.BattleStage);
     driverNode.SetParent(root);
 }
 

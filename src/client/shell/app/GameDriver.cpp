@@ -4,8 +4,6 @@
 
 #include "battle/factories/QuorinFactory.h"
 #include "client/account/AccountManager.h"
-#include "client/battle/BattleStage.h"
-#include "client/battle/BattleStageOnEvents.h"
 #include "client/battle/UIBattlePreview.h"
 #include "client/battle/UIBattleStage.h"
 #include "client/shell/View.h"
@@ -13,9 +11,9 @@
 #include "client/shell/app/SettingInfo.h"
 #include "engine/application/Application.h"
 #include "framework/routines/CoroutineManager.h"
+#include "progression/achievements/AchievementMgr.h"
 #include "progression/profile/Player.h"
 #include "progression/profile/PlayerManager.h"
-#include "progression/run/RunObserver.h"
 
 namespace Quorin {
 namespace {
@@ -26,8 +24,6 @@ constexpr std::chrono::local_days YearOne{std::chrono::year(1) / 1 / 1};
 
 } // namespace
 
-GameDriver::GameDriver() = default;
-
 void GameDriver::OnCreate() {
     if (GetNode().Parent()->GetAllInChildren<GameDriver>().size() > 1) Log::Error("there should be only one gamedriver");
     GameCore::Instance().Initialize();
@@ -37,13 +33,14 @@ void GameDriver::OnFixedUpdate(float step) {
     GameCore::Instance().RunOneFrame(static_cast<int>(step * 1000));
 }
 
-void GameDriver::OnQuit() {}
+void GameDriver::OnQuit() {
+    AchievementMgr::Instance().Save();
+}
 
 BattleContext GameDriver::ContextFor(std::shared_ptr<PlayerInfo> pi) {
     const GameCore& core = GameCore::Instance();
-    BattleContext context{.Run = std::move(pi), .AutoSortCard = SettingInfo->AutoSortBattleCards, .Presenter = this};
+    BattleContext context{.Run = std::move(pi), .AutoSortCard = SettingInfo->AutoSortBattleCards, .Observer = &core.Progress(), .Presenter = this};
     if (core.Me) context.Statues = core.PlayerManager().GetStatues(*core.Me, false);
-    if (auto* observer = dynamic_cast<BattleObserver*>(core.Observer)) context.Observer = observer;
     return context;
 }
 
@@ -68,10 +65,6 @@ void GameDriver::ShowBattle(const std::shared_ptr<RunningBattle>& battle) {
     const auto last = std::exchange(Running, battle);
     if (last) last->Close();
     GameCore::Instance().Scheduler().Start(RunningBattle::Loop(battle));
-
-    UIExt::Show(*BattleStage).Build(battle->Room);
-    BattleStageOnEvents::SetupEventHandler(*BattleStage, battle->Room);
-    BattleStage->StartPreparing();
 
     const auto preview = UIViewManager::Ins().OpenView<UIBattlePreview>(UIViewName::UIBattlePreview);
     preview->SetRoom(battle->Room);

@@ -20,8 +20,6 @@ class SettingInfo;
 /// Ticks the client's core, starts its battles and keeps the account server's time.
 class GameDriver : public Behaviour, public SingleInstance<GameDriver>, public IBattlePresenter {
 public:
-    GameDriver();
-
     Input* EventSystem = nullptr;
     Weak<Quorin::BattleStage> BattleStage;
     std::shared_ptr<Quorin::SettingInfo> SettingInfo;

@@ -1,6 +1,7 @@
 #include "client/shell/app/SettingInfo.h"
 
-#include "client/battle/BattleStage.h"
+#include "client/battle/playback/MapAniPlayer.h"
+#include "client/battle/stage/BattleStage.h"
 #include "client/shell/app/GameDriver.h"
 #include "client/shell/media/MusicManager.h"
 #include "client/shell/media/SoundEffectManager.h"
@@ -95,7 +96,7 @@ void SettingInfo::SetLanguage() {
 
 void SettingInfo::SetPlayBattleAni() {
     MakeCurrent();
-    if (BattleStage* stage = GameDriver::Instance().BattleStage) stage->SetPlayBattleAni(PlayBattleAni);
+    if (BattleStage* stage = GameDriver::Instance().BattleStage) stage->AniPlayer->PlayBattleAni = PlayBattleAni;
 }
 
 void SettingInfo::SetScreenResolution() {

@@ -1,7 +1,0 @@
-#include "client/battle/BattleStageOnEvents.h"
-
-namespace Quorin {
-
-void BattleStageOnEvents::SetupEventHandler(BattleStage&, BattlePVERoomClient&) {}
-
-} // namespace Quorin
