@@ -38,7 +38,8 @@ int main(int argc, char** argv) try {
         PlatformSetting::Instance() = addresses;
         InstallCrashHandler(System::Instance().DataFolder / "crash.txt");
     });
-    if (const auto icon = Assets::Instance().Load<Texture>("Theme/AppIcon")) Window::Instance().SetIcon(icon->Picture());
+    if (const auto icon = Assets::Instance().Load<Texture>("Theme/AppIcon"))
+        Window::Instance().SetIcon(icon->Picture());
     game.Engine.Run(clock);
     return 0;
 } catch (const std::exception& error) {

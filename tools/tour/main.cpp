@@ -54,7 +54,8 @@ int main(int argc, char** argv) try {
         return 0;
     }
     for (const std::string& name : names)
-        FC::Assert(std::ranges::any_of(chosen, [&](const auto& shot) { return Answers(shot, name); }), "no shot " + name);
+        FC::Assert(std::ranges::any_of(chosen, [&](const auto& shot) { return Answers(shot, name); }),
+                   "no shot " + name);
     std::erase_if(chosen, [&](const Shots::Shot& shot) {
         return !names.empty() && std::ranges::none_of(names, [&](const auto& name) { return Answers(shot, name); });
     });

@@ -3,7 +3,8 @@
 namespace Quorin {
 
 std::string_view PlatformName(Platform platform) {
-    constexpr std::array names{"PC", "Steam", "Android", "TapTap", "Google", "BiliBili", "IphoneCN", "IphoneEn", "HYKB", "Mi"};
+    constexpr std::array names{"PC",       "Steam",    "Android",  "TapTap", "Google",
+                               "BiliBili", "IphoneCN", "IphoneEn", "HYKB",   "Mi"};
     return names.at(static_cast<std::size_t>(platform));
 }
 

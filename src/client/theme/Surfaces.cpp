@@ -61,9 +61,7 @@ Element Backdrop(std::string_view spriteKey) {
 
 Element PopIn(Element element) {
     ClipPlayer& player = element->Add<ClipPlayer>();
-    player.Add(Clip("PopIn")
-                   .Key("", Clip::Scale, {{0, 0.92f}, {0.15f, 1}})
-                   .Key("", Clip::Alpha, {{0, 0}, {0.12f, 1}}));
+    player.Add(Clip("PopIn").Key("", Clip::Scale, {{0, 0.92f}, {0.15f, 1}}).Key("", Clip::Alpha, {{0, 0}, {0.12f, 1}}));
     player.PlaysWhenShown = true;
     return element;
 }

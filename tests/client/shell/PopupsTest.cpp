@@ -8,7 +8,8 @@ using PopupsTest = ClientTest;
 TEST_F(PopupsTest, AnAnswerClosesThePopupBeforeItsActionRunsSoThatItMayAskAgain) {
     std::string answers;
     UIExt::GeneralPopup("Leave?", "The run is lost.", [&] {
-        UIExt::GeneralPopup("Really?", "", [&] { answers += "twice"; }, true, [&] { answers += "back"; });
+        UIExt::GeneralPopup(
+            "Really?", "", [&] { answers += "twice"; }, true, [&] { answers += "back"; });
         answers += "once ";
     });
     Driver::Click(Driver::Showing("Confirm"));

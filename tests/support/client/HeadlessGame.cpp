@@ -70,7 +70,8 @@ void HeadlessGame::Start() {
         System::Instance().SystemLanguage = options.Language == GameLanguage::English ? "English" : "ChineseSimplified";
         subscriptions.Listen(Assets::Instance().Failed, [this](std::string_view key) { MissingAssets.emplace(key); });
         subscriptions.Listen(Scene::Instance().FrameBegan, [this] {
-            Time.Advance(std::chrono::round<Clock::Duration>(std::chrono::duration<float>(Scene::Instance().DeltaTime())));
+            Time.Advance(
+                std::chrono::round<Clock::Duration>(std::chrono::duration<float>(Scene::Instance().DeltaTime())));
         });
         if (options.Configure) options.Configure();
     });

@@ -17,7 +17,8 @@ Wording Say(const std::string& english, const std::string& chinese) {
 
 Element TypeSample() {
     return Column(Headline(Say("Victory", "胜利")), Title(Say("Title", "标题")), Heading(Say("Heading", "小标题")),
-                  Paragraph(Say("A paragraph wraps at the width that its panel allows.", "段落会按照面板允许的宽度自动换行。")),
+                  Paragraph(Say("A paragraph wraps at the width that its panel allows.",
+                                "段落会按照面板允许的宽度自动换行。")),
                   Note(Say("Note 0123456789", "注释 0123456789")), Section(Say("Section", "分节")),
                   Well(Paragraph(Say("Well", "凹槽"))), Divider(), Plate(Caption(Say("Plate", "铭牌"))))
         .AlignX(Alignment::Stretch)
@@ -26,24 +27,26 @@ Element TypeSample() {
 
 Element ButtonSample() {
     const auto disable = [](Button& button) { button.SetInteractable(false); };
-    return Column(Row(PrimaryButton("Confirm"), PrimaryButton("Confirm").Named("Hovered")).Gap(24),
-                  Row(SecondaryButton("Back"), PrimaryButton("Confirm").Edit<Button>(disable)).Gap(24),
-                  Row(SmallButton("Close"), SmallButton("Confirm", Tone::Green), SmallButton("Cancel", Tone::Red)).Gap(12),
-                  Row(CaptionedButton("Back", "Back"), RoundButton("Settings"), RoundButton("Check", Tone::Green),
-                      RoundButton("Help", Tone::Blue), RoundButton("Right", Tone::Orange, 64))
-                      .AlignY(Alignment::Start)
-                      .Gap(16))
+    return Column(
+               Row(PrimaryButton("Confirm"), PrimaryButton("Confirm").Named("Hovered")).Gap(24),
+               Row(SecondaryButton("Back"), PrimaryButton("Confirm").Edit<Button>(disable)).Gap(24),
+               Row(SmallButton("Close"), SmallButton("Confirm", Tone::Green), SmallButton("Cancel", Tone::Red)).Gap(12),
+               Row(CaptionedButton("Back", "Back"), RoundButton("Settings"), RoundButton("Check", Tone::Green),
+                   RoundButton("Help", Tone::Blue), RoundButton("Right", Tone::Orange, 64))
+                   .AlignY(Alignment::Start)
+                   .Gap(16))
         .Gap(16);
 }
 
 Element ControlSample() {
     const auto on = [](Toggle& toggle) { toggle.SetOn(true); };
     const auto choices = [](Dropdown& list) { list.SetOptions({"1280 * 720", "1600 * 900"}); };
-    return Column(Bar(Tone::Green, 460).Edit<Meter>([](Meter& meter) { meter.Set(324, 360); }),
-                  Bar(Tone::Blue, 460, 20).Edit<Meter>([](Meter& meter) { meter.Set(27, 90); }),
-                  SliderBar(420).Edit<Slider>([](Slider& slider) { slider.SetValue(0.6f); }),
-                  Row(Checkbox(Say("Checkbox", "复选框")).Edit<Toggle>(on), Switch(), Switch().Edit<Toggle>(on)).Gap(24),
-                  Chooser(460).Edit<Dropdown>(choices), TextField(Say("Your name", "你的名字"), 460))
+    return Column(
+               Bar(Tone::Green, 460).Edit<Meter>([](Meter& meter) { meter.Set(324, 360); }),
+               Bar(Tone::Blue, 460, 20).Edit<Meter>([](Meter& meter) { meter.Set(27, 90); }),
+               SliderBar(420).Edit<Slider>([](Slider& slider) { slider.SetValue(0.6f); }),
+               Row(Checkbox(Say("Checkbox", "复选框")).Edit<Toggle>(on), Switch(), Switch().Edit<Toggle>(on)).Gap(24),
+               Chooser(460).Edit<Dropdown>(choices), TextField(Say("Your name", "你的名字"), 460))
         .Gap(22);
 }
 
@@ -68,8 +71,9 @@ Element IconSample() {
 }
 
 Element ThemeSample() {
-    const Element tip = Column(Heading(Say("Paper panel", "纸质面板")), Title(Literal("30")).FontSize(26),
-                               Paragraph(Say("Texts inside it turn dark by themselves.", "其中的文字会自动变为深色。")));
+    const Element tip =
+        Column(Heading(Say("Paper panel", "纸质面板")), Title(Literal("30")).FontSize(26),
+               Paragraph(Say("Texts inside it turn dark by themselves.", "其中的文字会自动变为深色。")));
     return Grid(3, Panel(TypeSample()).Width(560), ButtonSample(), Panel(ControlSample()), ListSample(),
                 Dialog(Ribbon(Say("Dialog", "对话框")), IconSample()).Add(CloseButton()),
                 PaperPanel(tip.AlignX(Alignment::Start)).Width(460))
@@ -81,7 +85,8 @@ Element ThemeSample() {
 
 void AddShellShots(Shots& shots) {
     shots.Add("Theme", [](HeadlessGame& game) { Driver::Hover(*game.Show(ThemeSample())->FindDescendant("Hovered")); });
-    shots.Add("Transit", [](HeadlessGame&) { UIExt::ShowTransit({}); }, Transit::In);
+    shots.Add(
+        "Transit", [](HeadlessGame&) { UIExt::ShowTransit({}); }, Transit::In);
 }
 
 } // namespace Quorin

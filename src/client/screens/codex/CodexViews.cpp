@@ -2,7 +2,6 @@
 
 namespace Quorin {
 
-void RegisterCodexViews(ViewTemplates&) {
-}
+void RegisterCodexViews(ViewTemplates&) {}
 
 } // namespace Quorin

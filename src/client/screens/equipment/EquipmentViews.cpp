@@ -2,7 +2,6 @@
 
 namespace Quorin {
 
-void RegisterEquipmentViews(ViewTemplates&) {
-}
+void RegisterEquipmentViews(ViewTemplates&) {}
 
 } // namespace Quorin

@@ -2,7 +2,6 @@
 
 namespace Quorin {
 
-void RegisterGuideViews(ViewTemplates&) {
-}
+void RegisterGuideViews(ViewTemplates&) {}
 
 } // namespace Quorin

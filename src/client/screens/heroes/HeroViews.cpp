@@ -2,7 +2,6 @@
 
 namespace Quorin {
 
-void RegisterHeroViews(ViewTemplates&) {
-}
+void RegisterHeroViews(ViewTemplates&) {}
 
 } // namespace Quorin

@@ -2,7 +2,6 @@
 
 namespace Quorin {
 
-void RegisterHubViews(ViewTemplates&) {
-}
+void RegisterHubViews(ViewTemplates&) {}
 
 } // namespace Quorin

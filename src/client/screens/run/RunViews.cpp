@@ -2,7 +2,6 @@
 
 namespace Quorin {
 
-void RegisterRunViews(ViewTemplates&) {
-}
+void RegisterRunViews(ViewTemplates&) {}
 
 } // namespace Quorin

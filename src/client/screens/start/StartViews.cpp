@@ -1,6 +1,6 @@
 #include "client/Views.h"
-#include "client/screens/start/UIPlayerLogin.h"
 #include "client/screens/start/AvPlayer.h"
+#include "client/screens/start/UIPlayerLogin.h"
 
 namespace Quorin {
 

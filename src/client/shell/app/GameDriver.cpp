@@ -25,7 +25,8 @@ constexpr std::chrono::local_days YearOne{std::chrono::year(1) / 1 / 1};
 } // namespace
 
 void GameDriver::OnCreate() {
-    if (GetNode().Parent()->GetAllInChildren<GameDriver>().size() > 1) Log::Error("there should be only one gamedriver");
+    if (GetNode().Parent()->GetAllInChildren<GameDriver>().size() > 1)
+        Log::Error("there should be only one gamedriver");
     GameCore::Instance().Initialize();
 }
 
@@ -39,7 +40,10 @@ void GameDriver::OnQuit() {
 
 BattleContext GameDriver::ContextFor(std::shared_ptr<PlayerInfo> pi) {
     const GameCore& core = GameCore::Instance();
-    BattleContext context{.Run = std::move(pi), .AutoSortCard = SettingInfo->AutoSortBattleCards, .Observer = &core.Progress(), .Presenter = this};
+    BattleContext context{.Run = std::move(pi),
+                          .AutoSortCard = SettingInfo->AutoSortBattleCards,
+                          .Observer = &core.Progress(),
+                          .Presenter = this};
     if (core.Me) context.Statues = core.PlayerManager().GetStatues(*core.Me, false);
     return context;
 }

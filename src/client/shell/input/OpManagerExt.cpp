@@ -78,7 +78,8 @@ void AddMovingOp(ClickEventHandler& handler, OpManager::AtPosition action) {
     AddMovingOp(handler, OpDefine::DefaultOpName, std::move(action));
 }
 
-void AddPointerEnterCallback(Event<const PointerEvent&>& event, const std::string& areaName, std::function<void(const PointerEvent&)> action) {
+void AddPointerEnterCallback(Event<const PointerEvent&>& event, const std::string& areaName,
+                             std::function<void(const PointerEvent&)> action) {
     OpManager::Instance().AddPointerEnterCallback(event, areaName, std::move(action));
 }
 

@@ -15,7 +15,8 @@ void AddClickOp(Button& button, const std::string& opName, OpManager::Click acti
 void AddClickOp(ClickEventHandler& handler, const std::string& opName, OpManager::Click action);
 void AddLongClickOp(LongClickBtn& button, const std::string& opName, OpManager::Click action);
 void AddShortClickOp(LongClickBtn& button, const std::string& opName, OpManager::Click action);
-void AddPointerEnterCallback(Event<const PointerEvent&>& event, const std::string& areaName, std::function<void(const PointerEvent&)> action);
+void AddPointerEnterCallback(Event<const PointerEvent&>& event, const std::string& areaName,
+                             std::function<void(const PointerEvent&)> action);
 void AddClickPosOp(ClickEventHandler& handler, const std::string& opName, OpManager::AtPosition action);
 void AddRightClickPosOp(ClickEventHandler& handler, const std::string& opName, OpManager::AtPosition action);
 void AddStartDragOp(ClickEventHandler& handler, const std::string& opName, OpManager::AtPosition action);

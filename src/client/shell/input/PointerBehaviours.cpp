@@ -46,9 +46,9 @@ void MonoEvent::OnPointerExit(const PointerEvent& event) {
 
 void UIMouseClick::OnPointerClick(const PointerEvent& event) {
     switch (event.Button) {
-    case PointerButton::Left: return leftClick();
-    case PointerButton::Right: return rightClick();
-    case PointerButton::Middle: return middleClick();
+        case PointerButton::Left: return leftClick();
+        case PointerButton::Right: return rightClick();
+        case PointerButton::Middle: return middleClick();
     }
 }
 

@@ -127,9 +127,10 @@ void BugReporter::File(const std::string& errorText, const fs::path& saveFolder)
         attachments.insert(attachments.begin(), {ErrorInfoType::Data, me->ID, saveFolder / me->ID});
 
     // The bytes are taken here, since the next report rewrites these files and the battle goes on.
-    uploads.push_back({std::async(std::launch::async, BugUpload::Send, serverIP, PlatformSetting::Instance().BugReportPort,
-                                  BugUpload::BuildPayload(attachments, CurrentReplay())),
-                       {screenshot, text, logCopy}});
+    uploads.push_back(
+        {std::async(std::launch::async, BugUpload::Send, serverIP, PlatformSetting::Instance().BugReportPort,
+                    BugUpload::BuildPayload(attachments, CurrentReplay())),
+         {screenshot, text, logCopy}});
 }
 
 void BugReporter::OnUpdate(float) {

@@ -77,11 +77,11 @@ Behaviour* UIViewManager::Find(std::string_view path) const {
 
 Node* UIViewManager::CanvasOf(CanvasType canvas) const {
     switch (canvas) {
-    case CanvasType::Default: return DefaultCanvas;
-    case CanvasType::MapMask: return MapMaskCanvas;
-    case CanvasType::Guide: return GuideCanvas;
-    case CanvasType::TipCanvas: return TipCanvas;
-    default: return nullptr;
+        case CanvasType::Default: return DefaultCanvas;
+        case CanvasType::MapMask: return MapMaskCanvas;
+        case CanvasType::Guide: return GuideCanvas;
+        case CanvasType::TipCanvas: return TipCanvas;
+        default: return nullptr;
     }
 }
 
