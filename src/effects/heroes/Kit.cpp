@@ -62,6 +62,10 @@ void DealCard(BattlePVE& battle, std::string_view type) {
     battle.AddBattleCard(battle.BCF->Create(type));
 }
 
+int RoomInHand(const BattlePVE& battle) {
+    return std::max(BattlePVE::PlayerMaxCardNum - static_cast<int>(battle.AvailableCards.size()), 0);
+}
+
 void StepRange(Distances& range, bool on) {
     if (on) {
         FC::Assert(!range.empty(), "an empty range cannot be lengthened");

@@ -43,7 +43,22 @@ public:
     void OnAttached() override;
 };
 
+/// An active skill that attacks one chosen enemy within its own range.
+class AimedStrike : public ActiveSkill, public ISkillWithPosSel, public ISkillWithRange, public ISkillWithTargetFilter {
+public:
+    using ActiveSkill::ActiveSkill;
+
+    bool TargetFilter(BattleMapObj* obj) const override { return SkillEx::EnemyChecker(this, obj); }
+    void Fire() override { Battle().Attack(Owner, SkillEx::Target(this), TX, TY, this); }
+};
+
 namespace Kit {
+
+/// Whether the attack is the living unit's, and its main target carries a status of that class.
+template <class Status>
+bool StrikesAtBearerOf(const Warrior* unit, const AttackerWrap& atker, const TargetWrap* main) {
+    return main && atker.Attacker == unit && !unit->IsDead() && main->Target->GetBuffSkill<Status>();
+}
 
 using StatusIDs = std::initializer_list<std::string_view>;
 
@@ -66,6 +81,7 @@ int Share(int amount, float share);
 /// Puts random cards, or one card of a type, into the hand.
 void DrawCards(BattlePVE& battle, int count);
 void DealCard(BattlePVE& battle, std::string_view type);
+int RoomInHand(const BattlePVE& battle);
 
 /// Adds the next greater distance, or takes the last one away again.
 void StepRange(Distances& range, bool on);
