@@ -75,6 +75,21 @@ void StepRange(Distances& range, bool on) {
     }
 }
 
+void SwapSkill(Warrior* owner, std::string_view plainID, std::string_view variantID, bool on) {
+    owner->ReplaceActiveSkill(on ? plainID : variantID, on ? variantID : plainID);
+}
+
+std::vector<Cell> LineFrom(const Warrior* unit, Cell first) {
+    const Cell origin = unit->Pos();
+    FC::Assert(first != origin, "a line cannot be aimed at its own start");
+    std::vector<Cell> line;
+    for (Cell cell = first; unit->Map().InArea(cell.X, cell.Y);) {
+        line.push_back(cell);
+        cell = {cell.X + first.X - origin.X, cell.Y + first.Y - origin.Y};
+    }
+    return line;
+}
+
 bool IsVacant(const BattleMapObj* obj) {
     return !obj || (!obj->SetPos() && !Is<BossPart>(obj));
 }

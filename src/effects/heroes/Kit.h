@@ -3,6 +3,7 @@
 // What the heroes' kits are written with. See docs/heroes.md.
 
 #include <initializer_list>
+#include <utility>
 
 #include "battle/Effect.h"
 
@@ -85,6 +86,12 @@ int RoomInHand(const BattlePVE& battle);
 
 /// Adds the next greater distance, or takes the last one away again.
 void StepRange(Distances& range, bool on);
+
+/// Puts a skill's variant in its place, or the skill back in the variant's.
+void SwapSkill(Warrior* owner, std::string_view plainID, std::string_view variantID, bool on);
+
+/// The cells from `first` to the edge of the map, in steps as long as the one from the unit to `first`.
+std::vector<Cell> LineFrom(const Warrior* unit, Cell first);
 
 /// The target filter of skills that put a unit on a cell: only things that lie on the ground may be there.
 bool IsVacant(const BattleMapObj* obj);

@@ -5,11 +5,30 @@ struct EffectRegistry;
 void RegisterHeroRunes(EffectRegistry&);
 
 // auland/
+void RegisterDelroy(EffectRegistry&);
+void RegisterMelissa(EffectRegistry&);
+void RegisterAsimov(EffectRegistry&);
+void RegisterYuly(EffectRegistry&);
+void RegisterBarlok(EffectRegistry&);
+void RegisterAncel(EffectRegistry&);
+void RegisterCharles(EffectRegistry&);
+void RegisterMorchil(EffectRegistry&);
 
 // chantigard/
+void RegisterIronKayle(EffectRegistry&);
+void RegisterWard(EffectRegistry&);
 void RegisterPippa(EffectRegistry&);
+void RegisterBrannoc(EffectRegistry&);
+void RegisterTessa(EffectRegistry&);
+void RegisterFizwick(EffectRegistry&);
+void RegisterAlta(EffectRegistry&);
+void RegisterTamsin(EffectRegistry&);
 
 // guardians/
+void RegisterLania(EffectRegistry&);
+void RegisterNicole(EffectRegistry&);
+void RegisterOakhart(EffectRegistry&);
+void RegisterSylvie(EffectRegistry&);
 void RegisterKiko(EffectRegistry&);
 void RegisterGrumm(EffectRegistry&);
 void RegisterNerin(EffectRegistry&);
@@ -39,11 +58,30 @@ void RegisterHeroes(EffectRegistry& registry) {
     RegisterHeroRunes(registry);
 
     // auland/
+    RegisterDelroy(registry);
+    RegisterMelissa(registry);
+    RegisterAsimov(registry);
+    RegisterYuly(registry);
+    RegisterBarlok(registry);
+    RegisterAncel(registry);
+    RegisterCharles(registry);
+    RegisterMorchil(registry);
 
     // chantigard/
+    RegisterIronKayle(registry);
+    RegisterWard(registry);
     RegisterPippa(registry);
+    RegisterBrannoc(registry);
+    RegisterTessa(registry);
+    RegisterFizwick(registry);
+    RegisterAlta(registry);
+    RegisterTamsin(registry);
 
     // guardians/
+    RegisterLania(registry);
+    RegisterNicole(registry);
+    RegisterOakhart(registry);
+    RegisterSylvie(registry);
     RegisterKiko(registry);
     RegisterGrumm(registry);
     RegisterNerin(registry);

@@ -1,4 +1,5 @@
 #include "effects/heroes/Kit.h"
+#include "effects/heroes/chantigard/Summoning.h"
 
 namespace Quorin {
 namespace {
@@ -24,42 +25,28 @@ public:
 };
 
 /// Builds a cannon with the owner's stats, and as much health as the owner can have shield.
-class EMP616 final : public ActiveSkill,
-                     public ISkillWithRange,
-                     public ISkillWithPosSel,
-                     public ISkillWithTargetFilter,
-                     public ISkillWithTileFiter,
-                     public ISkillWithoutAttack {
+class EMP616 final : public Summoning {
 public:
-    using ActiveSkill::ActiveSkill;
+    using Summoning::Summoning;
 
     bool AccelerateCanon = false;
     bool GiantCanon = false;
-    /// No rule reads it.
+    /// No rule reads it: the cannons' AI looks at their maker's rune slot.
     bool EMPAttackWithOutRange = false;
 
-    bool TargetFilter(BattleMapObj* obj) const override { return Kit::IsVacant(obj); }
-    bool TileFilter(int x, int y, TileType) const override {
-        return Map().WalkableAt(x, y, QuorinFactory::WarriorFactory().GetNpcStandableTiles(CannonID()));
-    }
-
     void Fire() override {
-        Npc* cannon = QuorinFactory::WarriorFactory().CreateNpc(CannonID(), Battle(), Owner->Team);
-        const int size = GiantCanon ? 2 : 1;
-        cannon->HP = cannon->MaxHP = size * Owner->MaxES;
-        cannon->ATK = size * Owner->TotalATK();
-        cannon->POW = size * Owner->TotalPOW();
-        cannon->ARM = size * Owner->TotalARM();
-        cannon->RES = size * Owner->TotalRES();
+        Npc* cannon = CreateSummon();
+        cannon->HP = cannon->MaxHP = Owner->MaxES;
         if (GiantCanon) {
+            for (int* stat : {&cannon->MaxHP, &cannon->HP, &cannon->ATK, &cannon->POW, &cannon->ARM, &cannon->RES})
+                *stat *= 2;
             for (Warrior* older : Map().GetAllWarriors(IsCannon)) Battle().Force2Die(older);
         }
-        cannon->Summoner = Owner;
         Battle().AddWarriorAt(TX, TY, cannon);
     }
 
 private:
-    std::string_view CannonID() const { return AccelerateCanon ? "FastEMP616" : "EMP616"; }
+    std::string_view SummonID() const override { return AccelerateCanon ? "FastEMP616" : "EMP616"; }
 };
 
 } // namespace
