@@ -30,6 +30,12 @@ public:
     void OnChannelingEnd() override {}
 };
 
+class Shout final : public ActiveSkill {
+public:
+    using ActiveSkill::ActiveSkill;
+    void Fire() override {}
+};
+
 class BattleProgress : public HomeBaseTest {
 protected:
     BattleProgress() { Restart(); }
@@ -59,6 +65,19 @@ TEST_F(BattleProgress, AWalkCountsCardsPotionsAndEnergy) {
     EXPECT_EQ(Counted("medicine", Reduce), 1);
     EXPECT_EQ(Counted("En"), 30);
     EXPECT_EQ(Counted("En", Reduce), 7);
+}
+
+TEST_F(BattleProgress, AHerosCastAndAPaidItemCount) {
+    Track({"enSkill", "terraforming"}, Reduce);
+    field.Classes().Skills.Add<Shout>("Shout");
+    const auto hero = field.AddHero({.Skills = {"Shout"}});
+    const auto fruit = field.AddItem("VitalityFruit", {5, 5});
+    field.Cast(field.AddEnemy({.Skills = {"Shout"}}));
+    field.Cast(hero);
+    field.Arrange([&] { field.Battle().CardUsage = 100; });
+    field.UseItem(fruit, hero);
+    EXPECT_EQ(Counted("enSkill", Reduce), 1);
+    EXPECT_EQ(Counted("terraforming", Reduce), 1);
 }
 
 TEST_F(BattleProgress, APatternCountsWhenItActs) {

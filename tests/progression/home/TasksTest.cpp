@@ -153,6 +153,23 @@ TEST_F(TaskBook, OnlyAFinishedRunCountsItsHeroesFactionAndMode) {
     EXPECT_THAT(Counters(), ElementsAre(4, 0, 2, 1, 1, 1));
 }
 
+TEST_F(TaskBook, AnAcceptedWipeOutCountsByTheKindOfBattle) {
+    Track({"battleFlee", "BossContinue"});
+    for (const auto& [type, result] : {std::pair("Boss", WinInfo::AllDead),
+                                       {"Boss", WinInfo::AllDead},
+                                       {"Normal", WinInfo::AllDead},
+                                       {"Normal", WinInfo::OverTime}}) {
+        StartRun({"Delroy"});
+        Arrange([type = type, result = result](Player& p) {
+            p.Run().BattleResult = std::make_shared<BattleResult>();
+            p.Run().BattleResult->BtType = type;
+            p.Run().BattleResult->Win = result;
+        });
+        Ask(TrialRequests::ReqAcceptBattleResult);
+    }
+    EXPECT_THAT(Counters(), ElementsAre(1, 2));
+}
+
 TEST_F(TaskBook, TheFileHoldsEachCounterTwice) {
     AddTask("atk", 5);
     Attack(2);

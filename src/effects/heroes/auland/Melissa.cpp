@@ -1,3 +1,4 @@
+#include "battle/frames/ISkillWithAuraOfDoom.h"
 #include "effects/heroes/Kit.h"
 #include "skills/passives/monsters/Tactics.h"
 #include "skills/statuses/OverTimeStatuses.h"
@@ -28,11 +29,11 @@ private:
 class AuraOfRegrowth final : public FixedPatternSkill,
                              public ISkillWithAXY,
                              public Deals<Damage::Magic>,
-                             public ISkillSpecialCalculate {
+                             public ISkillSpecialCalculate,
+                             public ISkillWithAuraOfDoom {
 public:
     explicit AuraOfRegrowth(Warrior* owner) : FixedPatternSkill(owner, {"PT", "PT", "PT"}) {}
 
-    bool AuraOfDoom = false;
     bool PowerfulRegrowth = false;
     bool EndlessCure = false;
 
@@ -89,7 +90,7 @@ void RegisterMelissa(EffectRegistry& registry) {
     registry.Skills.Add<AuraOfRegrowth>("AuraOfRegrowth");
 
     RuneRegistry& runes = registry.Runes;
-    runes.Switch("AuraOfDoom", 0, &AuraOfRegrowth::AuraOfDoom);
+    runes.Edit<AuraOfRegrowth>("AuraOfDoom", 0, [](AuraOfRegrowth& aura, bool on) { aura.AuraOfDoom = on; });
     runes.Switch("PowerfulRegrowth", 1, &AuraOfRegrowth::PowerfulRegrowth);
     runes.Switch("EndlessCure", 2, &AuraOfRegrowth::EndlessCure);
     runes.Switch("MedicalCare", 3, &FirstAid::MedicalCare);
