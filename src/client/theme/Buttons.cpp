@@ -12,6 +12,7 @@ namespace Ui {
 namespace {
 
 constexpr float ButtonHeight = 92;
+constexpr Color DisabledTint = Color::Hex(0xbdb5d9);
 
 ButtonLook Lively(float sink) {
     return {.HoverFlash = Palette::Sun.WithAlpha(0.16f), .PressFlash = Palette::Ink.WithAlpha(0.25f), .Sink = sink};
@@ -20,7 +21,11 @@ ButtonLook Lively(float sink) {
 Element WithHalo(Element face, std::string_view haloKey, float reach) {
     ButtonLook look = Lively(6);
     face.Add(Picture(haloKey).Fill(-reach).PassThrough().Hidden().Bind(look.Glow));
-    return face.Clickable(look).Blocking(TouchSize);
+    // Plain grey would be brighter than the violet around it.
+    face.Clickable(look).Get<Button>().StateChanged.Add(&face.GetNode(), [face](Button::State state) {
+        face->Tint = (state == Button::State::Disabled ? DisabledTint : Color::White).WithAlpha(face->Tint.a);
+    });
+    return face.Blocking(TouchSize);
 }
 
 } // namespace

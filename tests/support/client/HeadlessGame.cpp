@@ -58,15 +58,15 @@ HeadlessGame::HeadlessGame(Options options) : options(std::move(options)) {
 
 HeadlessGame::~HeadlessGame() = default;
 
-void HeadlessGame::Restart() {
+void HeadlessGame::Restart(const std::function<void()>& configure) {
     Scene::Instance().NotifyQuit();
     app.reset();
-    Start();
+    Start(configure);
 }
 
-void HeadlessGame::Start() {
+void HeadlessGame::Start(const std::function<void()>& configure) {
     const Application::Options engine{.DataFolder = Folder.Path, .WindowSize = options.ScreenSize, .Headless = true};
-    app = std::make_unique<GameApp>(engine, Time, [this] {
+    app = std::make_unique<GameApp>(engine, Time, [&] {
         System::Instance().SystemLanguage = options.Language == GameLanguage::English ? "English" : "ChineseSimplified";
         subscriptions.Listen(Assets::Instance().Failed, [this](std::string_view key) { MissingAssets.emplace(key); });
         subscriptions.Listen(Scene::Instance().FrameBegan, [this] {
@@ -74,6 +74,7 @@ void HeadlessGame::Start() {
                 std::chrono::round<Clock::Duration>(std::chrono::duration<float>(Scene::Instance().DeltaTime())));
         });
         if (options.Configure) options.Configure();
+        if (configure) configure();
     });
     if (!options.KeepFirstView) {
         UIViewManager::Ins().CloseAllUI();

@@ -44,8 +44,8 @@ public:
     /// The tour passes over faults whose description contains one of these.
     std::vector<std::string> Excused;
 
-    /// Ends the game and starts it again in the same folder.
-    void Restart();
+    /// Ends the game and starts it again in the same folder. `configure` runs after that of the options.
+    void Restart(const std::function<void()>& configure = {});
 
     // Profiles. Each of the first two puts one in play, on the client and on the server.
 
@@ -77,7 +77,7 @@ public:
     Ui::Element Show(Ui::Element element);
 
 private:
-    void Start();
+    void Start(const std::function<void()>& configure = {});
 
     Options options;
     Subscriptions subscriptions;

@@ -22,7 +22,7 @@ Element TypeSample() {
                   Note(Say("Note 0123456789", "注释 0123456789")), Section(Say("Section", "分节")),
                   Well(Paragraph(Say("Well", "凹槽"))), Divider(), Plate(Caption(Say("Plate", "铭牌"))))
         .AlignX(Alignment::Stretch)
-        .Gap(8);
+        .Gap(2);
 }
 
 Element ButtonSample() {
@@ -78,7 +78,7 @@ Element ThemeSample() {
                 Dialog(Ribbon(Say("Dialog", "对话框")), IconSample()).Add(CloseButton()),
                 PaperPanel(tip.AlignX(Alignment::Start)).Width(460))
         .Align(Anchor::Center)
-        .Gap(36, -24);
+        .Gap(36, 12);
 }
 
 } // namespace

@@ -35,7 +35,7 @@ void OpManager::Register(AnyEvent& event, const std::string& opName, std::functi
         else
             event.Add(this, gate);
     }
-    hub->AddListner(opName, std::move(action));
+    hub->AddListner(opName, std::make_shared<std::function<void(Args...)>>(std::move(action)));
 }
 
 void OpManager::AddClickOp(Event<>& event, const std::string& opName, Click action) {
@@ -46,11 +46,27 @@ void OpManager::AddClickOp(CountedEvent<>& event, const std::string& opName, Cli
     Register(event, opName, std::move(action));
 }
 
-void OpManager::AddPositionOp(PositionEvent& event, const std::string& opName, AtPosition action) {
+void OpManager::AddEventHandler_ClickPosOp(PositionEvent& event, const std::string& opName, AtPosition action) {
     Register(event, opName, std::move(action));
 }
 
-void OpManager::AddDragOp(DragEvent& event, const std::string& opName, AlongDrag action) {
+void OpManager::AddEventHandler_RightClickPosOp(PositionEvent& event, const std::string& opName, AtPosition action) {
+    Register(event, opName, std::move(action));
+}
+
+void OpManager::AddEventHandle_StarDragOp(PositionEvent& event, const std::string& opName, AtPosition action) {
+    Register(event, opName, std::move(action));
+}
+
+void OpManager::AddEventHandle_DraggingOp(DragEvent& event, const std::string& opName, AlongDrag action) {
+    Register(event, opName, std::move(action));
+}
+
+void OpManager::AddEventHandle_EndDragOp(DragEvent& event, const std::string& opName, AlongDrag action) {
+    Register(event, opName, std::move(action));
+}
+
+void OpManager::AddEventHandle_MovingOp(PositionEvent& event, const std::string& opName, AtPosition action) {
     Register(event, opName, std::move(action));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,17 +30,21 @@ using OpedListener = std::shared_ptr<const std::function<void(OpEvent, bool done
 template <class... Args>
 class OpListenerHub {
 public:
-    using Listener = std::function<void(Args...)>;
+    /// Shared, so that it has an identity by which to remove it.
+    using Listener = std::shared_ptr<const std::function<void(Args...)>>;
 
-    void AddListner(const std::string& opName, Listener action) {
-        if (action) listeners[opName].Add(this, std::move(action));
+    void AddListner(const std::string& opName, Listener action) { listeners[opName].push_back(std::move(action)); }
+    void RemoveListener(const std::string& opName, const Listener& action) {
+        std::vector<Listener>& actions = listeners[opName];
+        if (const auto first = std::ranges::find(actions, action); first != actions.end()) actions.erase(first);
     }
-    void ExcuteOp(const std::string& opName, Args... args) const {
-        if (const auto found = listeners.find(opName); found != listeners.end()) found->second(args...);
+    void ExcuteOp(const std::string& opName, Args... args) {
+        for (const auto actions = listeners[opName]; const Listener& action : actions)
+            if (*action) (*action)(args...);
     }
 
 private:
-    std::map<std::string, Event<Args...>> listeners;
+    std::map<std::string, std::vector<Listener>> listeners;
 };
 
 /// The gate through which the player's input passes, so that the tutorial can allow only what it points at.
@@ -52,10 +57,12 @@ public:
 
     void AddClickOp(Event<>& event, const std::string& opName, Click action);
     void AddClickOp(CountedEvent<>& event, const std::string& opName, Click action);
-    /// For clicks, right clicks, the start of a drag and hovering.
-    void AddPositionOp(PositionEvent& event, const std::string& opName, AtPosition action);
-    /// For the steps and the end of a drag.
-    void AddDragOp(DragEvent& event, const std::string& opName, AlongDrag action);
+    void AddEventHandler_ClickPosOp(PositionEvent& event, const std::string& opName, AtPosition action);
+    void AddEventHandler_RightClickPosOp(PositionEvent& event, const std::string& opName, AtPosition action);
+    void AddEventHandle_StarDragOp(PositionEvent& event, const std::string& opName, AtPosition action);
+    void AddEventHandle_DraggingOp(DragEvent& event, const std::string& opName, AlongDrag action);
+    void AddEventHandle_EndDragOp(DragEvent& event, const std::string& opName, AlongDrag action);
+    void AddEventHandle_MovingOp(PositionEvent& event, const std::string& opName, AtPosition action);
     void AddPointerEnterCallback(Event<const PointerEvent&>& event, const std::string& opName,
                                  std::function<void(const PointerEvent&)> action);
 

@@ -31,7 +31,7 @@ void AddShortClickOp(LongClickBtn& button, const std::string& opName, OpManager:
 }
 
 void AddClickPosOp(ClickEventHandler& handler, const std::string& opName, OpManager::AtPosition action) {
-    OpManager::Instance().AddPositionOp(handler.OnClickPos, opName, std::move(action));
+    OpManager::Instance().AddEventHandler_ClickPosOp(handler.OnClickPos, opName, std::move(action));
 }
 
 void AddClickPosOp(ClickEventHandler& handler, OpManager::AtPosition action) {
@@ -39,7 +39,7 @@ void AddClickPosOp(ClickEventHandler& handler, OpManager::AtPosition action) {
 }
 
 void AddRightClickPosOp(ClickEventHandler& handler, const std::string& opName, OpManager::AtPosition action) {
-    OpManager::Instance().AddPositionOp(handler.OnRightClickedPos, opName, std::move(action));
+    OpManager::Instance().AddEventHandler_RightClickPosOp(handler.OnRightClickedPos, opName, std::move(action));
 }
 
 void AddRightClickPosOp(ClickEventHandler& handler, OpManager::AtPosition action) {
@@ -47,7 +47,7 @@ void AddRightClickPosOp(ClickEventHandler& handler, OpManager::AtPosition action
 }
 
 void AddStartDragOp(ClickEventHandler& handler, const std::string& opName, OpManager::AtPosition action) {
-    OpManager::Instance().AddPositionOp(handler.OnStartDragging, opName, std::move(action));
+    OpManager::Instance().AddEventHandle_StarDragOp(handler.OnStartDragging, opName, std::move(action));
 }
 
 void AddStartDragOp(ClickEventHandler& handler, OpManager::AtPosition action) {
@@ -55,7 +55,7 @@ void AddStartDragOp(ClickEventHandler& handler, OpManager::AtPosition action) {
 }
 
 void AddDraggingOp(ClickEventHandler& handler, const std::string& opName, OpManager::AlongDrag action) {
-    OpManager::Instance().AddDragOp(handler.OnDragging, opName, std::move(action));
+    OpManager::Instance().AddEventHandle_DraggingOp(handler.OnDragging, opName, std::move(action));
 }
 
 void AddDraggingOp(ClickEventHandler& handler, OpManager::AlongDrag action) {
@@ -63,7 +63,7 @@ void AddDraggingOp(ClickEventHandler& handler, OpManager::AlongDrag action) {
 }
 
 void AddEndDragOp(ClickEventHandler& handler, const std::string& opName, OpManager::AlongDrag action) {
-    OpManager::Instance().AddDragOp(handler.OnEndDragging, opName, std::move(action));
+    OpManager::Instance().AddEventHandle_EndDragOp(handler.OnEndDragging, opName, std::move(action));
 }
 
 void AddEndDragOp(ClickEventHandler& handler, OpManager::AlongDrag action) {
@@ -71,7 +71,7 @@ void AddEndDragOp(ClickEventHandler& handler, OpManager::AlongDrag action) {
 }
 
 void AddMovingOp(ClickEventHandler& handler, const std::string& opName, OpManager::AtPosition action) {
-    OpManager::Instance().AddPositionOp(handler.OnMoving, opName, std::move(action));
+    OpManager::Instance().AddEventHandle_MovingOp(handler.OnMoving, opName, std::move(action));
 }
 
 void AddMovingOp(ClickEventHandler& handler, OpManager::AtPosition action) {

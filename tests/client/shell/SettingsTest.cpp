@@ -1,0 +1,107 @@
+#include "client/shell/app/SettingInfo.h"
+#include "client/theme/Theme.h"
+#include "data/ClientConfig.h"
+#include "engine/audio/Audio.h"
+#include "engine/window/Window.h"
+#include "framework/Files.h"
+#include "framework/bytes/WriteBuffer.h"
+#include "support/client/ClientTest.h"
+#include "support/common/FailureOf.h"
+
+namespace Quorin {
+namespace {
+
+class SettingsTest : public ClientTest {
+protected:
+    /// A file whose body ends after the screen form.
+    void StoreOlderFile(const char* version, int language) {
+        WriteBuffer body;
+        body.Write(version);
+        body.Write(false);
+        body.Write(0.25f);
+        body.Write(true);
+        body.Write(0.75f);
+        body.Write(false);
+        body.Write(language);
+        body.Write(3);
+        WriteBuffer file;
+        file.Write(true);
+        file.WriteCount(body.Data().size());
+        file.Write(body.Data());
+        Files::Replace(game.Folder.Path / "data/setting", file.Data(), Files::Durability::Cached);
+    }
+};
+
+TEST_F(SettingsTest, AShorterFileLeavesTheLaterFieldsAtTheirDefaults) {
+    StoreOlderFile("1.8.2", 0);
+    game.Restart();
+    const SettingInfo& settings = UIExt::Settings();
+    EXPECT_FALSE(settings.AutoSortBattleCards);
+    EXPECT_EQ(settings.ScreenMode, ScreenForm::Windowed_1600_900);
+    EXPECT_TRUE(settings.BeforeBeginGame && settings.PlayBattleAni);
+    EXPECT_EQ(Audio::Instance().MusicVolume(), 0);
+    EXPECT_EQ(Audio::Instance().EffectVolume(), 0.75f);
+    EXPECT_FALSE(ClientConfig::IsCN()) << "a language that the player did not choose follows the system";
+}
+
+TEST_F(SettingsTest, AFileOfAnotherBuildIsReplacedByDefaults) {
+    const auto defaults = Files::ReadBytes(game.Folder.Path / "data/setting");
+    ASSERT_TRUE(defaults);
+    StoreOlderFile("1.8.3", 1);
+    EXPECT_EQ(SettingInfo::LoadSetting()->MusicVolume, 0.5f);
+    EXPECT_EQ(Files::ReadBytes(game.Folder.Path / "data/setting"), defaults);
+}
+
+TEST_F(SettingsTest, AChosenLanguageRedrawsWhatIsOpenAndOutlivesTheGame) {
+    const Text& label = game.Show(Ui::PrimaryButton("Confirm")).Get<Text>();
+    const auto edited = UIExt::Settings().Clone<SettingInfo>();
+    edited->Language = GameLanguage::SimplifiedChinese;
+    edited->HasActiveSelectLanguage = true;
+    edited->GameTips = {"Boss"};
+    edited->ApplySettings();
+    edited->SaveSetting();
+    Driver::Step();
+    EXPECT_EQ(label.GetText(), "确定");
+
+    game.Restart();
+    EXPECT_TRUE(ClientConfig::IsCN());
+    EXPECT_EQ(UIExt::Settings().GameTips, edited->GameTips);
+}
+
+TEST_F(SettingsTest, AnUnknownLanguageResetsTheSettingsToChinese) {
+    UIExt::Settings().Language = static_cast<GameLanguage>(7);
+    UIExt::Settings().HasActiveSelectLanguage = true;
+    UIExt::Settings().SaveSetting();
+    game.Restart();
+    EXPECT_TRUE(ClientConfig::IsCN());
+    EXPECT_FALSE(SettingInfo::LoadSetting()->HasActiveSelectLanguage);
+}
+
+TEST_F(SettingsTest, ScreenFormsMustFitTheDisplay) {
+    EXPECT_EQ(Enums::ValidScreenForms({1920, 1080}).back(), ScreenForm::Windowed_1920_1080);
+    EXPECT_EQ(Enums::ValidScreenForms({3840, 2160}).back(), ScreenForm::Windowed_2560_1440);
+    EXPECT_EQ(Enums::ScreenFormToString(ScreenForm::Windowed_3840_2160), "3840 * 2160");
+    EXPECT_EQ(FailureOf([] { Enums::ScreenFormToString(static_cast<ScreenForm>(-1)); }), "unknown ScreenForm -1");
+
+    SettingInfo& settings = UIExt::Settings();
+    settings.ScreenMode = ScreenForm::Windowed_1280_720;
+    settings.SetScreenResolution();
+    EXPECT_EQ(Window::Instance().PixelSize(), Vector2(1280, 720));
+
+    settings.ScreenMode = static_cast<ScreenForm>(9);
+    settings.SaveSetting();
+    settings.SetScreenResolution();
+    EXPECT_EQ(Window::Instance().Mode(), WindowMode::ExclusiveFullScreen);
+    EXPECT_EQ(SettingInfo::LoadSetting()->ScreenMode, ScreenForm::ExclusiveFullScreen);
+}
+
+TEST(WindowModeTest, TheEngineRestoresTheLastOne) {
+    const TemporaryFolder folder;
+    const Application::Options options{.DataFolder = folder.Path, .Headless = true};
+    Application(options).SetWindowMode(WindowMode::Windowed, Vector2(1600, 900));
+    const Application again(options);
+    EXPECT_EQ(Window::Instance().PixelSize(), Vector2(1600, 900));
+}
+
+} // namespace
+} // namespace Quorin
