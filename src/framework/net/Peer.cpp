@@ -77,7 +77,7 @@ void Peer::FinishConnect(std::list<AsyncConnectArgs>::iterator attempt, const Fa
     attempt->done = true;
 }
 
-void Peer::Accept(Listener& listener) {
+void Peer::Accept(SocketListener& listener) {
     listener.BeginAccept([this, &listener](std::optional<Socket> accepted) {
         // After a failure the next poll takes it up again: retrying now would spin while descriptors are short.
         if (!accepted) return;
@@ -100,7 +100,7 @@ void Peer::HandleDisconnected(NetConnection& connection, const std::string& reas
 }
 
 void Peer::Poll() {
-    for (Listener& listener : ls) {
+    for (SocketListener& listener : ls) {
         if (!listener.IsAccepting()) Accept(listener);
     }
     loop.Poll();

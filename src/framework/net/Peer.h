@@ -57,14 +57,14 @@ private:
     void BeginConnect(decltype(&Socket::BeginConnect) begin, const std::string& address, int port, AddressFamily family,
                       ConnectCallback callback);
     void FinishConnect(std::list<AsyncConnectArgs>::iterator attempt, const FailureReason& failure);
-    void Accept(Listener& listener);
+    void Accept(SocketListener& listener);
     std::shared_ptr<NetConnection> Adopt(Socket socket);
     void HandleDisconnected(NetConnection& connection, const std::string& reason);
     void Poll();
 
     SocketLoop loop;
     bool running = false;
-    std::list<Listener> ls;
+    std::list<SocketListener> ls;
     std::vector<std::shared_ptr<NetConnection>> connections;
     std::list<AsyncConnectArgs> connecting;
     OrderedMap<std::shared_ptr<NetConnection>, std::string> disconnectedNetConnections;

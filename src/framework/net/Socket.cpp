@@ -142,7 +142,7 @@ std::string Socket::RemoteAddress() const {
     return error ? std::string() : remote.address().to_string();
 }
 
-struct Listener::Impl {
+struct SocketListener::Impl {
     Impl(SocketLoop loop, const tcp::endpoint& local) : Loop(std::move(loop)), Acceptor(Loop.context->Io, local) {}
 
     SocketLoop Loop;
@@ -150,18 +150,18 @@ struct Listener::Impl {
     bool Accepting = false;
 };
 
-Listener::Listener(const SocketLoop& loop, const std::string& address, int port)
+SocketListener::SocketListener(const SocketLoop& loop, const std::string& address, int port)
     : impl(std::make_shared<Impl>(loop, tcp::endpoint(asio::ip::make_address(address), CheckedPort(port)))) {}
 
-int Listener::LocalPort() const {
+int SocketListener::LocalPort() const {
     return impl->Acceptor.local_endpoint().port();
 }
 
-bool Listener::IsAccepting() const {
+bool SocketListener::IsAccepting() const {
     return impl->Accepting;
 }
 
-void Listener::BeginAccept(std::function<void(std::optional<Socket>)> done) {
+void SocketListener::BeginAccept(std::function<void(std::optional<Socket>)> done) {
     impl->Accepting = true;
     impl->Acceptor.async_accept(
         [weak = std::weak_ptr(impl), done = std::move(done)](const asio::error_code& error, tcp::socket stream) {

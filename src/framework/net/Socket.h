@@ -26,7 +26,7 @@ public:
 
 private:
     friend class Socket;
-    friend class Listener;
+    friend class SocketListener;
     struct Context;
 
     std::shared_ptr<Context> context;
@@ -62,17 +62,17 @@ public:
     Socket& operator=(Socket&&) noexcept = default;
 
 private:
-    friend class Listener;
+    friend class SocketListener;
     struct Impl;
 
     std::shared_ptr<Impl> impl;
 };
 
 /// A listening TCP socket. Once it is destroyed, its completion does not run.
-class Listener {
+class SocketListener {
 public:
     /// Throws if the address is malformed or taken. Port 0 asks for any free one.
-    Listener(const SocketLoop& loop, const std::string& address, int port);
+    SocketListener(const SocketLoop& loop, const std::string& address, int port);
 
     int LocalPort() const;
     bool IsAccepting() const;

@@ -46,7 +46,7 @@ private:
         });
     }
 
-    Listener listener{Loop, "127.0.0.1", 0};
+    SocketListener listener{Loop, "127.0.0.1", 0};
     std::optional<Socket> socket;
     Bytes chunk = Bytes(1 << 16);
 };

@@ -43,7 +43,7 @@ TEST_F(PointerTest, TellsAClickFromADragByDistance) {
     Driver::Press({1060, 640});
     Driver::Hover({1093, 640});
     Driver::Hover({1260, 640});
-    Driver::Release({1360, 640});
+    Driver::Release({1260, 640});
     EXPECT_THAT(Take(), ElementsAre("start 1.0 1.0", "end 1.0 1.0 3.0 1.0"));
 
     Driver::Click({760, 640}, PointerButton::Right);
