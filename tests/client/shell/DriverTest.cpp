@@ -45,6 +45,7 @@ TEST_F(DriverTest, TheServersTimeIsTakenAtTheFirstLoginOnly) {
 }
 
 TEST_F(DriverTest, ABattleTakesTheGivenHeroesAndItsCommandsAtTheNextStep) {
+    game.StartRun("Auland", Difficulty::Mini);
     const PlayerInfo& run = game.StartRoute();
     UIExt::Settings().AutoSortBattleCards = false;
     GameDriver& driver = GameDriver::Instance();
