@@ -121,7 +121,8 @@ PlayerInfo& HeadlessGame::StartRun(const std::string& faction, Difficulty diffic
 
 PlayerInfo& HeadlessGame::StartRoute() {
     if (!GameCore::Instance().Me || !Me().Info) StartRun();
-    Ask("the route", [](auto done) { TrialRequests::SelectTrialRoute(0, done); });
+    // A short run has only one route, and starts on it.
+    if (!Me().Run().CurrentCard()) Ask("the route", [](auto done) { TrialRequests::SelectTrialRoute(0, done); });
     return Me().Run();
 }
 
