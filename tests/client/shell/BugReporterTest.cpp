@@ -111,13 +111,15 @@ TEST_F(BugReporterTest, EachExceptionBecomesALocalReportAndTheGameGoesOn) {
     ASSERT_EQ(files.size(), 4u);
     EXPECT_EQ(Bitmap::Load(files[0]).Width, 320);
     EXPECT_THAT(files[1].string(), testing::EndsWith("_6_11.txt"));
-    EXPECT_THAT(*Files::ReadText(files[3]),
-                testing::AllOf(HasSubstr("second\r\n\r\nOperatingSystem "),
-                               testing::EndsWith("DeviceType Desktop\r\nDevVer 1.8.2\r\nDataVer 2.3.0\r\nChannel Mi\r\n")));
+    EXPECT_THAT(
+        *Files::ReadText(files[3]),
+        testing::AllOf(HasSubstr("second\r\n\r\nOperatingSystem "),
+                       testing::EndsWith("DeviceType Desktop\r\nDevVer 1.8.2\r\nDataVer 2.3.0\r\nChannel Mi\r\n")));
     EXPECT_THAT(game.Logged.Messages, testing::Not(Contains(HasSubstr("trying sending"))));
 
     const fs::path fileLog = *fs::directory_iterator(game.Folder.Path / "TessorLog");
-    EXPECT_THAT(*Files::ReadText(fileLog), testing::ContainsRegex(R"(\[I\][0-9:.]+ Log Error From Hestle:\[Info\]second)"));
+    EXPECT_THAT(*Files::ReadText(fileLog),
+                testing::ContainsRegex(R"(\[I\][0-9:.]+ Log Error From Hestle:\[Info\]second)"));
 }
 
 TEST_F(BugReporterTest, ItsOwnFailureFilesNoFurtherReport) {

@@ -89,7 +89,8 @@ TEST_F(MediaTest, TheOwnerHoldsAnAssetWhoseCallbackThrew) {
 
 TEST_F(MediaTest, TheModelTableCorrectsKeysAndPlaces) {
     auto& models = ClientConfig::Instance().modelRes;
-    models.Set("Imp", {.Model = "Devil", .Avatar = "Horns", .ChangeResPrefix = "Hero", .HeroDetailOffsetScale = {{3, 4}}});
+    models.Set("Imp",
+               {.Model = "Devil", .Avatar = "Horns", .ChangeResPrefix = "Hero", .HeroDetailOffsetScale = {{3, 4}}});
     models.Set("Big", {.CardOffsetScale = {{0, 0, 150}}, .HallHeroDetailOffsetScale = std::vector{1}});
     BossNpc boss(nullptr, std::nullopt, 2, 2);
     boss.ID = "Sakia";
