@@ -25,12 +25,9 @@ TEST_F(Delroy, ShieldBashStunsOrElseIsCritical) {
         int Damage;
         bool Stuns;
     } cases[] = {
-        {{}, false, "ATK ES", 100, false},
-        {{}, false, "ES ATK", 67 + 46, true},
-        {{}, true, "ES ATK", 169, false},
-        {{"ShatteringSmash"}, false, "ES ATK", 169, false},
-        {{"Blitz"}, false, "PT ES", 56, true},
-        {AllRunes, true, "PT ES", 56, false},
+        {{}, false, "ATK ES", 100, false},     {{}, false, "ES ATK", 67 + 46, true},
+        {{}, true, "ES ATK", 169, false},      {{"ShatteringSmash"}, false, "ES ATK", 169, false},
+        {{"Blitz"}, false, "PT ES", 56, true}, {AllRunes, true, "PT ES", 56, false},
     };
     for (const auto& row : cases) {
         Clear();

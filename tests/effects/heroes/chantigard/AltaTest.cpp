@@ -40,7 +40,8 @@ TEST_F(Alta, TheRequiemIsSungToAllEnemiesUnlessItIsBroken) {
         EXPECT_EQ(Lost(near), 0);
         if (broken) Give(hero, "Stun");
         EndTurn();
-        EXPECT_EQ(std::tuple(Lost(near), Lost(far), mate->HP), broken ? std::tuple(0, 0, 100) : std::tuple(200, 200, 500));
+        EXPECT_EQ(std::tuple(Lost(near), Lost(far), mate->HP),
+                  broken ? std::tuple(0, 0, 100) : std::tuple(200, 200, 500));
         EXPECT_EQ(Has(hero, "Concentration") && Has(mate, "Concentration"), !broken);
         EXPECT_TRUE(hero->CanAttack());
     }

@@ -35,7 +35,7 @@ TEST_F(Tamsin, HerHookPullsHerToTheFirstObstacle) {
         Runes Worn;
         Stop By;
         int X, Miles, Energy, Damage;
-    } cases[] = {{{}, Edge, 9, 7, 0, 0},           {{}, Foe, 7, 0, 0, 175},        {AllRunes, Edge, 9, 14, 20, 0},
+    } cases[] = {{{}, Edge, 9, 7, 0, 0},          {{}, Foe, 7, 0, 0, 175},       {AllRunes, Edge, 9, 14, 20, 0},
                  {AllRunes, Water, 7, 10, 20, 0}, {AllRunes, Mate, 7, 10, 0, 0}, {AllRunes, Foe, 7, 10, 0, 150}};
     for (const auto& row : cases) {
         Clear();

@@ -43,7 +43,8 @@ TEST_F(Tessa, SuppressionPunishesWhoeverCannotStrikeBack) {
         bool Counters;
         int Damage;
         bool Cheers;
-    } cases[] = {{{}, true, 200, false}, {{}, false, 300, false}, {AllRunes, true, 200, false}, {AllRunes, false, 200, true}};
+    } cases[] = {
+        {{}, true, 200, false}, {{}, false, 300, false}, {AllRunes, true, 200, false}, {AllRunes, false, 200, true}};
     for (const auto& row : cases) {
         Clear();
         const auto hero = AddKit("Tessa", row.Worn);

@@ -42,7 +42,8 @@ TEST_F(Lania, EachShapeHasItsGiftAndLeavesNothingBehind) {
 }
 
 TEST_F(Lania, HerRunesReverseOrFixHerShapesAndRewardEachMatch) {
-    for (const auto& [runes, shape, reward] : {std::tuple(Runes{"WildReverse"}, "Unicornia", 0), {AllRunes, "Lionia", 1}}) {
+    for (const auto& [runes, shape, reward] :
+         {std::tuple(Runes{"WildReverse"}, "Unicornia", 0), {AllRunes, "Lionia", 1}}) {
         Clear();
         const auto hero = AddKit("Lania", runes);
         AddEnemy();

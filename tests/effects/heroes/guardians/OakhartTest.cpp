@@ -6,7 +6,8 @@ namespace {
 using Oakhart = PlainFigures;
 
 TEST_F(Oakhart, RegeneratesFromHarmAndFullyGrownMakesItsNeighboursBleed) {
-    for (const auto& [runes, blows, bleeds] : {std::tuple(Runes{}, 2, false), {AllRunes, 1, false}, {AllRunes, 2, true}}) {
+    for (const auto& [runes, blows, bleeds] :
+         {std::tuple(Runes{}, 2, false), {AllRunes, 1, false}, {AllRunes, 2, true}}) {
         Clear();
         const auto hero = AddKit("Oakhart", runes);
         const auto mate = AddHero();

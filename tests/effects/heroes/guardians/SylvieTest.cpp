@@ -11,7 +11,10 @@ TEST_F(Sylvie, TheForestHealsOrCleansesOrAvengesHer) {
         bool Cursed;
         int HP, Damage;
         bool Regenerates;
-    } cases[] = {{{}, false, 300, 0, false}, {{}, true, 100, 0, true}, {AllRunes, false, 100, 0, false}, {AllRunes, true, 100, 200, false}};
+    } cases[] = {{{}, false, 300, 0, false},
+                 {{}, true, 100, 0, true},
+                 {AllRunes, false, 100, 0, false},
+                 {AllRunes, true, 100, 200, false}};
     for (const auto& row : cases) {
         Clear();
         const auto hero = AddKit("Sylvie", row.Worn);
