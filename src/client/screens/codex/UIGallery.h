@@ -1,0 +1,12 @@
+#pragma once
+
+#include "client/shell/views/UIContent.h"
+
+namespace Quorin {
+
+class UIGallery final : public UIContent {
+public:
+    void ShowGallery(bool) {}
+};
+
+} // namespace Quorin
