@@ -49,9 +49,9 @@ public:
     MapAniPlayer& WaitSec(float seconds);
     MapAniPlayer& WaitAniSec(const MapAvatar& avatar, std::string_view aniName);
     MapAniPlayer& WaitAnisOutOfQueue();
-    MapAniPlayer& AniSeq(std::vector<Routine> anis);
+    MapAniPlayer& AniSeq(std::vector<Routine> members);
     /// Steps each once a frame, whatever it asks to wait for.
-    MapAniPlayer& AniPar(std::vector<Routine> anis);
+    MapAniPlayer& AniPar(std::vector<Routine> members);
     /// For the node added last. Throws on an empty queue.
     MapAniPlayer& OnEnded(Action action);
     bool AllAniEnd() const { return anis.empty(); }
@@ -119,7 +119,6 @@ private:
 
     Routine Walk(Warrior* w, float velocity, Path path);
     Routine Trail(int points, float velocity, std::function<void(int, bool)> flagSetter);
-    Routine CloseUp(Weak<MapAvatar> attacker, Weak<MapAvatar> target, AvatarList addTars, Skill* skill);
     Routine Cast(Warrior* warrior, std::string aniName, bool idleAfter);
     Routine DieOnMap(Weak<MapAvatar> avatar);
 

@@ -189,6 +189,7 @@ private:
     void BuildMapObjs();
     void BuildAvatars();
     void FitGround();
+    void HideCoveredNames() const;
     void Rewind();
     MapAvatar* FindAvatar(const std::function<bool(const MapAvatar&)>& accept) const;
     MapAvatar* FindMainAvatar(const Warrior* unit) const;

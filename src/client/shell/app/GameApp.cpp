@@ -6,6 +6,7 @@
 #include "client/account/AccountManager.h"
 #include "client/account/PlatformMgr.h"
 #include "client/account/PlatformSetting.h"
+#include "client/battle/stage/BattleStage.h"
 #include "client/shell/app/CombatTestDriver.h"
 #include "client/shell/app/GameCore.h"
 #include "client/shell/input/OpManager.h"
@@ -100,6 +101,7 @@ void GameApp::BuildScene(Clock& clock) {
     Node& driverNode = scene.NewNode("GameDriver");
     GameDriver& driver = driverNode.Add<CombatTestDriver>();
     driver.EventSystem = &Input::Instance();
+    driver.BattleStage = &BattleStage::Create(root);
     driverNode.SetParent(root);
 }
 

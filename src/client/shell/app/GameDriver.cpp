@@ -6,6 +6,8 @@
 #include "client/account/AccountManager.h"
 #include "client/battle/UIBattlePreview.h"
 #include "client/battle/UIBattleStage.h"
+#include "client/battle/playback/BattleStageOnEvents.h"
+#include "client/battle/stage/BattleStage.h"
 #include "client/shell/View.h"
 #include "client/shell/app/GameCore.h"
 #include "client/shell/app/SettingInfo.h"
@@ -65,10 +67,13 @@ BattleMessageLooper& GameDriver::StartBattle(std::shared_ptr<PlayerInfo> pi, std
 }
 
 void GameDriver::ShowBattle(const std::shared_ptr<RunningBattle>& battle) {
-    // The stage points into the last battle until it has been built anew.
-    const auto last = std::exchange(Running, battle);
-    if (last) last->Close();
+    if (const auto last = std::exchange(Running, battle)) last->Close();
     GameCore::Instance().Scheduler().Start(RunningBattle::Loop(battle));
+
+    BattleStage->GetNode().SetActive(true);
+    BattleStage->Build(battle);
+    BattleStageOnEvents::SetupEventHandler(*BattleStage);
+    BattleStage->StartPreparing();
 
     const auto preview = UIViewManager::Ins().OpenView<UIBattlePreview>(UIViewName::UIBattlePreview);
     preview->SetRoom(battle->Room);

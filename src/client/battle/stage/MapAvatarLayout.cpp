@@ -1,0 +1,58 @@
+#include "battle/units/Warrior.h"
+#include "client/battle/stage/BattleStage.h"
+#include "client/battle/stage/MapAvatar.h"
+#include "client/battle/stage/StageLayout.h"
+#include "client/theme/Theme.h"
+#include "engine/animation/SkeletonView.h"
+
+namespace Quorin {
+namespace {
+
+using namespace Ui;
+using namespace StageLayout;
+
+/// Screen pixels, in a node that is scaled to `TrueSize`.
+constexpr Vector2 Pixels(float x, float y) {
+    return Vector2{x, y} / PixelsPerWorldUnit;
+}
+
+/// It empties towards its left end.
+Element Bar(std::string_view key, float y) {
+    return Picture(key).Pivot(Anchor::Left).Offset(Pixels(-35, y));
+}
+
+Element Plate(MapAvatar& view) {
+    const Element name = Caption({}, 20).Width(1.24f).Pivot(Anchor::Top).Offset(Pixels(0, -9));
+    TextStyle& style = name.Get<Text>().EditStyle();
+    style.Wrap = true;
+    style.LineHeight = 1;
+
+    return Box(Picture().Add(Bar({}, 0).Bind(view.Life), Bar("UI/ShieldBar", -8).Bind(view.Shield)).Bind(view.Frame),
+               name.Bind(view.NameText), Picture().Offset(Pixels(-46, 1)).Hidden().Bind(view.BuffSign1),
+               Picture().Offset(Pixels(46, 1)).Hidden().Bind(view.BuffSign2))
+        .Offset({0, -43 * OnePixel})
+        .Scale(TrueSize);
+}
+
+Node& MapAvatarLayout(MapAvatar& view) {
+    const Element figure = Figure().Offset({0, -MapAvatar::FeetDepth}).Scale(MapAvatar::FigureScale);
+    return Box(Box(figure.Bind(view.SkAni), Plate(view)).Bind(view.DisplayContent),
+               Box().Offset({0, 0.35f}).Order(NumbersOrder).Bind(view.DhpAniTrans))
+        .Scale({1, -1});
+}
+
+} // namespace
+
+MapAvatar& MapAvatar::Create(Quorin::BattleStage& stage, Quorin::Warrior* warrior) {
+    auto& view = Build(MapAvatarLayout).Named(warrior->ID).Into(*stage.MapRoot).Get<MapAvatar>();
+    view.BattleStage = &stage;
+    view.Warrior = warrior;
+    if (const IBigObj* body = warrior->AsBigObj()) {
+        // A boss is drawn to fill its cells, around the middle of their bottom row.
+        view.DisplayContent->SetPosition({static_cast<float>(body->W - 1) / 2, 0});
+        view.SkAni->GetNode().SetScale(1);
+    }
+    return view;
+}
+
+} // namespace Quorin
