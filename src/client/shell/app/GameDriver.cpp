@@ -40,6 +40,11 @@ void GameDriver::OnQuit() {
     AchievementMgr::Instance().Save();
 }
 
+/// The core's scheduler keeps the battle for longer than the core keeps the battle's observer.
+void GameDriver::OnDestroy() {
+    if (Running) Running->Close();
+}
+
 BattleContext GameDriver::ContextFor(std::shared_ptr<PlayerInfo> pi) {
     const GameCore& core = GameCore::Instance();
     BattleContext context{.Run = std::move(pi),

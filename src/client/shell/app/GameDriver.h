@@ -57,6 +57,7 @@ protected:
     void OnCreate() override;
     void OnFixedUpdate(float step) override;
     void OnQuit() override;
+    void OnDestroy() override;
 
 private:
     void ShowBattle(const std::shared_ptr<RunningBattle>& battle) override;
