@@ -15,10 +15,27 @@ void RegisterMonsterRituals(EffectRegistry&);
 void RegisterHeroes(EffectRegistry&);
 
 // equipment/
+void RegisterAttackTriggers(EffectRegistry&);
+void RegisterDamageScaling(EffectRegistry&);
+void RegisterShieldRules(EffectRegistry&);
+void RegisterGrants(EffectRegistry&);
+void RegisterPotionEffects(EffectRegistry&);
+void RegisterDamageModifiers(EffectRegistry&);
+void RegisterCritEffects(EffectRegistry&);
+void RegisterCounterEffects(EffectRegistry&);
+void RegisterHealthEffects(EffectRegistry&);
+void RegisterStatusEffects(EffectRegistry&);
+void RegisterResourceEffects(EffectRegistry&);
 
 // enchantments/
+void RegisterAttackEnchantments(EffectRegistry&);
+void RegisterDefenceEnchantments(EffectRegistry&);
+void RegisterBlendedEnchantments(EffectRegistry&);
+void RegisterSpecialEnchantments(EffectRegistry&);
 
 // run/
+void RegisterBattleWideBuffs(EffectRegistry&);
+void RegisterTrialEffects(EffectRegistry&);
 
 EffectRegistry RegisterAllEffects() {
     EffectRegistry registry;
@@ -33,10 +50,27 @@ EffectRegistry RegisterAllEffects() {
     RegisterHeroes(registry);
 
     // equipment/
+    RegisterAttackTriggers(registry);
+    RegisterDamageScaling(registry);
+    RegisterShieldRules(registry);
+    RegisterGrants(registry);
+    RegisterPotionEffects(registry);
+    RegisterDamageModifiers(registry);
+    RegisterCritEffects(registry);
+    RegisterCounterEffects(registry);
+    RegisterHealthEffects(registry);
+    RegisterStatusEffects(registry);
+    RegisterResourceEffects(registry);
 
-    // enchantments/
+    // enchantments/, after the attributes whose buffs they share
+    RegisterAttackEnchantments(registry);
+    RegisterDefenceEnchantments(registry);
+    RegisterBlendedEnchantments(registry);
+    RegisterSpecialEnchantments(registry);
 
     // run/
+    RegisterBattleWideBuffs(registry);
+    RegisterTrialEffects(registry);
 
     return registry;
 }

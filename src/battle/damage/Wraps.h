@@ -54,7 +54,13 @@ struct TargetWrap {
     int TarY;
 
     bool Has(Flag flag) const { return Flags.Contains(flag); }
+    /// The health and shield that the hit takes.
+    int Loss() const { return -(dhp + des); }
 };
+
+inline bool IsCritical(const AttackerWrap& atker, const TargetWrap& target) {
+    return atker.Has(Flag::CriticalAttack) || target.Has(Flag::CriticalAttack);
+}
 
 /// The additional targets while hooks may still add and remove some.
 using TargetList = std::vector<TargetWrap>;

@@ -1,31 +1,35 @@
 #pragma once
 
-#include <fmt/format.h>
-
 #include <string>
 
 #include "battle/Forward.h"
-#include "framework/Log.h"
-#include "framework/math/MU.h"
 
 namespace Quorin {
+
+struct BattleEffectInfo;
 
 /// A modifier that a run's difficulty puts on its battles. The run keeps it; each battle gets a fresh buff from it.
 class TrialBattleEffect {
 public:
+    static constexpr int Levels = 7;
+
     virtual ~TrialBattleEffect() = default;
 
     /// Set by the factory.
     std::string ID;
     int Lv = 1;
 
-    /// Stops at 6; only hard-core days reach 7.
-    void LevelUp() {
-        const int raised = MU::ClampLR(Lv + 1, 1, 7);
-        Log::Info(fmt::format("{0} lv from {1} to {2}", ID, Lv, raised));
-        Lv = raised;
-    }
-    /// The battle may be null.
+    /// Null for an effect that the table does not know.
+    const BattleEffectInfo* Info() const;
+    /// The effect's strength at its level. Throws without a row, or at a level that the row lacks.
+    int P() const;
+    /// Stops one short of the last level, and lowers an effect that is at the last.
+    void LevelUp();
+
+    /// The side that the effect favours: the monsters.
+    virtual int Team() const;
+    // The battle may be null.
+    virtual bool EffectiveInBattle(const BattlePVE* battle) const;
     virtual void OnPreparingBattle(BattlePVE* battle) = 0;
 };
 

@@ -21,6 +21,15 @@ public:
     virtual int P0() const { return p0; }
     virtual void SetP0(int value) { p0 = value; }
 
+protected:
+    /// Whether the unit is of the buff's team; false for null.
+    bool Serves(const Warrior* unit) const;
+    bool ServesHero(const Warrior* unit) const;
+    bool ServesLivingHero(const Warrior* unit) const;
+
+    /// `Listen` for a turn hook, but only when the turn is that of the buff's team.
+    void ListenOnTeamTurn(Event<int>& event, std::function<void()> handler);
+
 private:
     int p0 = 0;
 };

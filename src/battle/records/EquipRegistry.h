@@ -12,7 +12,7 @@ namespace Quorin {
 /// only in values share a class.
 ///
 ///     equipment.AddAttr<LeachBuff>("Leach");
-///     equipment.AddEnchant<LeachBuff>("LifeSteal", EnchantAttrType::Attack);
+///     equipment.AddEnchant<EquipImmuneBuff>("EImmuneStun", EnchantAttrType::Special, "Stun");
 struct EquipRegistry {
     struct Enchantment {
         EnchantAttrType AttrType;
@@ -27,6 +27,11 @@ struct EquipRegistry {
     template <class T, class... Fixed>
     void AddEnchant(std::string id, EnchantAttrType type, Fixed... fixed) {
         Enchantments.Add(std::move(id), {type, Maker<T>(fixed...)});
+    }
+
+    /// An enchantment that puts the same buff into battle as an attribute that is already registered.
+    void AddEnchantLike(std::string id, EnchantAttrType type, std::string_view attrID) {
+        Enchantments.Add(std::move(id), {type, Attrs.At(attrID)});
     }
 
     Table<EquipBuffMaker> Attrs;

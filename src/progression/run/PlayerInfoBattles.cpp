@@ -2,6 +2,7 @@
 #include "battle/factories/SkillFactory.h"
 #include "battle/pve/BattleCardFactory.h"
 #include "battle/pve/BattlePVE.h"
+#include "effects/run/IdolAddHP.h"
 #include "framework/FC.h"
 #include "progression/run/DestinyCards.h"
 #include "progression/run/PlayerInfo.h"
@@ -78,6 +79,10 @@ void PlayerInfo::OnPreparingBattle(BattlePVE& bt) {
     for (const auto& effect : TrialBattleEffects) effect->OnPreparingBattle(&bt);
     ExtraBattleBuffEffectOnBt_Limited(bt);
     ExtraBattleBuffEffectOnBt_Unlimited(bt);
+
+    auto* healing = bt.Make<IdolAddHP>(bt);
+    healing->Effect = bt.BCF->Idols.At("PT");
+    bt.AddBuff(healing);
 }
 
 } // namespace Quorin

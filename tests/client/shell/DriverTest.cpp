@@ -47,7 +47,6 @@ TEST_F(DriverTest, TheServersTimeIsTakenAtTheFirstLoginOnly) {
 TEST_F(DriverTest, ABattleTakesTheGivenHeroesAndItsCommandsAtTheNextStep) {
     game.StartRun("Auland", Difficulty::Mini);
     PlayerInfo& run = game.StartRoute();
-    run.ExtraBattleBuff_Unlimited.clear();
     UIExt::Settings().AutoSortBattleCards = false;
     GameDriver& driver = GameDriver::Instance();
     const auto battle = driver.BeginBattleSetPos(game.Me().Info, "Normal", 7, HeroInfos{nullptr, run.AllHeros.at(0)});

@@ -119,7 +119,7 @@ void CheckEffects(Checker& check) {
         if (!item.Buff.empty()) ExpectBuffs(row, {item.Buff});
     });
     CheckUnitEffects(check);
-    CheckEquipmentEffects(check, skills.Classes.Equipment);
+    CheckEquipmentEffects(check, EquipFactory::Instance().Registry);
 }
 
 } // namespace Quorin

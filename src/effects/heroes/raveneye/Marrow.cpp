@@ -1,4 +1,4 @@
-#include "effects/equipment/IPotionEffect.h"
+#include "effects/equipment/PotionEffects.h"
 #include "effects/heroes/Kit.h"
 
 namespace Quorin {
@@ -27,7 +27,7 @@ private:
     /// The team's potions act on everyone as if each had spent one potion card.
     void ShareOutPotion() {
         for (Buff* buff : std::vector(Battle().GroundBuffs)) {
-            auto* potion = As<IPotionEffect>(buff);
+            auto* potion = As<BattleCardDrugBuff>(buff);
             if (!potion) continue;
             for (Warrior* mate : Owner->GetTeamMembers(true)) potion->Act(mate, 1);
         }

@@ -1,15 +1,9 @@
-#include "effects/equipment/IPotionEffect.h"
 #include "effects/heroes/PlainFigures.h"
 
 namespace Quorin {
 namespace {
 
 using Marrow = PlainFigures;
-
-struct CountedPotion final : BattleBuff, IPotionEffect {
-    using BattleBuff::BattleBuff;
-    void Act(Warrior* mover, int potions) override { Battle().AddHP(mover, 10 * potions); }
-};
 
 TEST_F(Marrow, SweepSundersEveryEnemyInReachAndIsCriticalOnALoneOne) {
     auto marrow = AddKit("Marrow");
@@ -44,8 +38,8 @@ TEST_F(Marrow, WithAllRunesHeCutsWithChaosIgnoresReflectionAndSharesThePlunder) 
     auto mate = AddHero({.HP = 500});
     auto foe = AddEnemy({.HP = 400, .ARM = 100, .Skills = {"ReflectPhysic"}});
     AddEnemy({.At = Cell{9, 5}});
+    WearAttr("DrugFixedHP", 10);
     SetEnergy(80);
-    Arrange([&] { Battle().AddBuff(Battle().Make<CountedPotion>(Battle())); });
     Cast(marrow);
     EXPECT_EQ(foe->HP, 400 - 150 - 75); // critical; armour halves the physical half
     EXPECT_FALSE(Has(foe, "ARMDec"));

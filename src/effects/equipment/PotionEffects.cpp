@@ -1,0 +1,183 @@
+// What potion cards do: first the drugs, then the poisons, then the catalyzers. All act on the walker at once and add
+// nothing to the round's list of effects, so other targets of the round get none of it.
+
+#include "effects/equipment/PotionEffects.h"
+
+#include "battle/Effect.h"
+#include "effects/heroes/Kit.h"
+#include "skills/statuses/Statuses.h"
+
+namespace Quorin {
+
+void BattleCardDrugBuff::OnAttached() {
+    Listen(BT().GetDrugEffect, [this](Warrior* mover, const BattleCards& consumed) {
+        if (Serves(mover) && !mover->IsDead() && PTNum(consumed) > 0) Act(mover, PTNum(consumed));
+    });
+}
+
+namespace {
+
+// Drugs
+
+class DrugEnergyBuff final : public BattleCardDrugBuff {
+public:
+    void Act(Warrior*, int potions) override { BT().AddEN(potions * P0()); }
+
+    void OnAttached() override {
+        Listen(BT().EstimatedAddEN, [this](BattleCard* card, int& addEN) {
+            if (card->Name == "PT") addEN += P0();
+        });
+        BattleCardDrugBuff::OnAttached();
+    }
+};
+
+class DrugFixedHPBuff final : public BattleCardDrugBuff {
+public:
+    void Act(Warrior* mover, int potions) override { Battle().AddHP(mover, potions * P0()); }
+};
+
+class DrugScaleHPBuff final : public BattleCardDrugBuff {
+public:
+    void Act(Warrior* mover, int potions) override {
+        const int strength = BT().PrepareDrugScaleHP();
+        Battle().AddHP(mover, mover->MaxHP * potions * P0() * strength / 10000);
+    }
+};
+
+class DrugScaleHPMultBuff final : public EquipAttrBuff {
+public:
+    void OnAttached() override {
+        Listen(BT().Action_PrepareDrugScaleHP, [this](int& mult) { mult += P0(); });
+    }
+};
+
+// Poisons
+
+/// One status for the walk, however many potions it spends.
+class BattleCardPoisonBuff final : public EquipAttrBuff {
+public:
+    explicit BattleCardPoisonBuff(std::string_view status) : status(status) {}
+
+    void OnAttached() override {
+        Listen(BT().GetPoisonEffect, [this](Warrior* mover, const BattleCards& consumed) {
+            if (Serves(mover) && !mover->IsDead() && CountCards(consumed, "PT") > 0) Battle().GiveBuff(status, mover);
+        });
+    }
+
+private:
+    const std::string_view status;
+};
+
+// Catalyzers
+
+/// Acts once for a walk that spends enough potions, even if the walker has not survived it.
+class BattleCardCatalyzerBuff : public EquipAttrBuff {
+public:
+    explicit BattleCardCatalyzerBuff(int triggerNum) : TriggerNum(triggerNum) {}
+
+    const int TriggerNum;
+
+    virtual void Act(Warrior* mover) = 0;
+
+    void OnAttached() override {
+        Listen(BT().GetCatalyzerEffect, [this](Warrior* mover, const BattleCards& consumed) {
+            if (!Serves(mover) || CountCards(consumed, "PT") < TriggerNum) return;
+            Battle().Observer->CatalystTriggered();
+            Act(mover);
+        });
+    }
+};
+
+class CtlzStatusBuff final : public BattleCardCatalyzerBuff {
+public:
+    CtlzStatusBuff(int triggerNum, std::string_view status) : BattleCardCatalyzerBuff(triggerNum), status(status) {}
+
+    void Act(Warrior* mover) override { Battle().GiveBuff(status, mover); }
+
+private:
+    const std::string_view status;
+};
+
+/// Cures the status or a stacking variant of it, whichever came first.
+template <class Status>
+class CtlzCureBuff final : public BattleCardCatalyzerBuff {
+public:
+    using BattleCardCatalyzerBuff::BattleCardCatalyzerBuff;
+
+    void Act(Warrior* mover) override {
+        if (Status* status = mover->GetBuffSkill<Status>()) Battle().RemoveBuff(status);
+    }
+};
+
+class CtlzClrDebuffBuff final : public BattleCardCatalyzerBuff {
+public:
+    using BattleCardCatalyzerBuff::BattleCardCatalyzerBuff;
+    void Act(Warrior* mover) override { Kit::Cleanse(mover); }
+};
+
+class CtlzAddENBuff final : public BattleCardCatalyzerBuff {
+public:
+    using BattleCardCatalyzerBuff::BattleCardCatalyzerBuff;
+    void Act(Warrior*) override { BT().AddEN(P0()); }
+};
+
+class CtlzAddHPBuff final : public BattleCardCatalyzerBuff {
+public:
+    using BattleCardCatalyzerBuff::BattleCardCatalyzerBuff;
+
+    void Act(Warrior* mover) override {
+        if (!mover->IsDead()) Battle().AddHP(mover, P0());
+    }
+};
+
+class CtlzAddARMIncRESIncBuff final : public BattleCardCatalyzerBuff {
+public:
+    using BattleCardCatalyzerBuff::BattleCardCatalyzerBuff;
+
+    void Act(Warrior* mover) override {
+        if (!mover->IsDead()) Kit::GiveBuffs({"ARMInc", "RESInc"}, mover, nullptr);
+    }
+};
+
+} // namespace
+
+void RegisterPotionEffects(EffectRegistry& registry) {
+    EquipRegistry& equipment = registry.Equipment;
+    equipment.AddAttr<DrugEnergyBuff>("DrugEnergy");
+    equipment.AddAttr<DrugFixedHPBuff>("DrugFixedHP");
+    equipment.AddAttr<DrugScaleHPBuff>("DrugScaleHP");
+    equipment.AddAttr<DrugScaleHPMultBuff>("DrugScaleHPMult");
+
+    equipment.AddAttr<BattleCardPoisonBuff>("ToxicInjury", "Untreatable");
+    equipment.AddAttr<BattleCardPoisonBuff>("ToxicPoison", "Poisoning");
+    equipment.AddAttr<BattleCardPoisonBuff>("ToxicSleep", "SleepAfterActionDone");
+    equipment.AddAttr<BattleCardPoisonBuff>("ToxicWeak", "Exhaust");
+
+    equipment.AddAttr<CtlzAddENBuff>("Ctlz2AddEN", 2);
+    equipment.AddAttr<CtlzAddHPBuff>("Ctlz2AddHP", 2);
+    equipment.AddAttr<CtlzCureBuff<Bleeding>>("Ctlz2ClrBleed", 2);
+    equipment.AddAttr<CtlzCureBuff<Burning>>("Ctlz2ClrBurn", 2);
+    equipment.AddAttr<CtlzCureBuff<Untreatable>>("Ctlz2ClrInjury", 2);
+    equipment.AddAttr<CtlzCureBuff<Poisoning>>("Ctlz2ClrPoison", 2);
+    equipment.AddAttr<CtlzClrDebuffBuff>("Ctlz2ClrDebuff", 2);
+    equipment.AddAttr<CtlzClrDebuffBuff>("Ctlz3ClrDebuff", 3);
+    equipment.AddAttr<CtlzStatusBuff>("Ctlz2ArmUp", 2, "ARMInc");
+    equipment.AddAttr<CtlzStatusBuff>("Ctlz2AtkUp", 2, "ATKInc");
+    equipment.AddAttr<CtlzStatusBuff>("Ctlz2PowUp", 2, "POWInc");
+    equipment.AddAttr<CtlzStatusBuff>("Ctlz2Prevent", 2, "Precaution");
+    equipment.AddAttr<CtlzStatusBuff>("Ctlz2Recove", 2, "Regeneration");
+    equipment.AddAttr<CtlzStatusBuff>("Ctlz2ResUp", 2, "RESInc");
+    equipment.AddAttr<CtlzStatusBuff>("Ctlz3ArmUp", 3, "ARMInc");
+    equipment.AddAttr<CtlzStatusBuff>("Ctlz3AtkUp", 3, "ATKInc");
+    equipment.AddAttr<CtlzStatusBuff>("Ctlz3Exceting", 3, "Inspiration");
+    equipment.AddAttr<CtlzStatusBuff>("Ctlz3Focus", 3, "Concentration");
+    equipment.AddAttr<CtlzStatusBuff>("Ctlz3Prevent", 3, "Precaution");
+    equipment.AddAttr<CtlzStatusBuff>("Ctlz3ResUp", 3, "RESInc");
+    equipment.AddAttr<CtlzAddARMIncRESIncBuff>("Ctlz4AddARMIncRESInc", 4);
+    equipment.AddAttr<CtlzStatusBuff>("Ctlz4Exceting", 4, "Inspiration");
+    equipment.AddAttr<CtlzStatusBuff>("Ctlz4Focus", 4, "Concentration");
+    // A whole hand, whatever the name says.
+    equipment.AddAttr<CtlzStatusBuff>("Ctlz4Invince", 8, "Invincibility");
+}
+
+} // namespace Quorin

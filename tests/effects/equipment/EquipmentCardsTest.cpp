@@ -1,0 +1,215 @@
+#include "effects/equipment/GroundEffectTest.h"
+
+namespace Quorin {
+namespace {
+
+class EquipmentCards : public GroundEffectTest {
+protected:
+    void Drink(int potions) {
+        std::string cards;
+        for (int i = 0; i < potions; ++i) cards += "PT ";
+        Move(hero, Spending(hero, cards));
+        Ready(hero);
+    }
+    int HandSize() { return static_cast<int>(Battle().AvailableCards.size()); }
+};
+
+TEST_F(EquipmentCards, DrugsCountEachPotion) {
+    const struct {
+        std::vector<Brought> Effects;
+        int Healed, Energy;
+    } cases[]{
+        {{{"DrugFixedHP", 7}}, 14, 0},
+        {{{"DrugEnergy", 7}}, 0, 14},
+        {{{"DrugScaleHP", 10}}, 60, 0},
+        {{{"DrugScaleHP", 10}, {"DrugScaleHPMult", 50}}, 90, 0},
+        {{{"DrugScaleHP", 10}, {"DrugScaleHPMult", -150}}, 0, 0},
+        {{{"Ctlz2AddHP", 7}, {"Ctlz2AddEN", 9}}, 7, 9},
+        {{{"DrugFixedHP", 7}, {"Ctlz2AddEN", 9}, {"NoMedicinal"}}, 0, 0},
+        {{{"DrugFixedHP", 7}, {"ToxicInjury"}}, 14, 0}, // the drug comes before the poison
+    };
+    for (const auto& row : cases) {
+        Duel(row.Effects, {.Hero = {.HP = 100, .MaxHP = 300}});
+        Move(hero, Spending(hero, "PT ES PT"));
+        EXPECT_EQ(std::pair(hero->HP - 100, Battle().Energy), std::pair(row.Healed, row.Energy)) << row.Effects.back().ID;
+    }
+}
+
+TEST_F(EquipmentCards, PoisonsAndCatalyzersNeedEnoughPotionsInOneWalk) {
+    const std::vector<std::string> ailing{"Bleeding", "Burning", "Untreatable", "FrogPoison", "ATKInc"};
+    const struct {
+        std::string ID;
+        int Potions;
+        std::string Statuses;
+        std::vector<std::string> Before = {};
+    } cases[]{
+        {"ToxicInjury", 1, "Untreatable"},
+        {"ToxicPoison", 1, "Poisoning"},
+        {"ToxicWeak", 1, "Exhaust"},
+        {"Ctlz2ArmUp", 2, "ARMInc"},
+        {"Ctlz2AtkUp", 2, "ATKInc"},
+        {"Ctlz2PowUp", 2, "POWInc"},
+        {"Ctlz2ResUp", 2, "RESInc"},
+        {"Ctlz2Prevent", 2, "Precaution"},
+        {"Ctlz2Recove", 2, "Regeneration"},
+        {"Ctlz2ClrBleed", 2, "Burning Untreatable FrogPoison ATKInc", ailing},
+        {"Ctlz2ClrBurn", 2, "Bleeding Untreatable FrogPoison ATKInc", ailing},
+        {"Ctlz2ClrInjury", 2, "Bleeding Burning FrogPoison ATKInc", ailing},
+        {"Ctlz2ClrPoison", 2, "Bleeding Burning Untreatable ATKInc", ailing},
+        {"Ctlz2ClrDebuff", 2, "ATKInc", ailing},
+        {"Ctlz3ClrDebuff", 3, "ATKInc", ailing},
+        {"Ctlz3ArmUp", 3, "ARMInc"},
+        {"Ctlz3AtkUp", 3, "ATKInc"},
+        {"Ctlz3ResUp", 3, "RESInc"},
+        {"Ctlz3Exceting", 3, "Inspiration"},
+        {"Ctlz3Focus", 3, "Concentration"},
+        {"Ctlz3Prevent", 3, "Precaution"},
+        {"Ctlz4AddARMIncRESInc", 4, "ARMInc RESInc"},
+        {"Ctlz4Exceting", 4, "Inspiration"},
+        {"Ctlz4Focus", 4, "Concentration"},
+        {"Ctlz4Invince", 8, "Invincibility"},
+    };
+    for (const auto& row : cases) {
+        Duel({{row.ID}}, {.OnHero = row.Before});
+        const std::string before = StatusesOf(hero);
+        if (row.Potions > 1) Drink(row.Potions - 1);
+        EXPECT_EQ(StatusesOf(hero), before) << row.ID;
+        Drink(row.Potions);
+        EXPECT_EQ(StatusesOf(hero), row.Statuses) << row.ID;
+    }
+
+    Duel({{"ToxicSleep"}});
+    Move(hero, Spending(hero, "EN ES"));
+    EXPECT_FALSE(Has(hero, "SleepAfterActionDone"));
+    Ready(hero);
+    Drink(1);
+    EXPECT_TRUE(Has(hero, "SleepAfterActionDone"));
+}
+
+TEST_F(EquipmentCards, EachCatalyzerThatGoesOffIsReported) {
+    struct : BattleObserver {
+        int Count = 0;
+        void CatalystTriggered() override { ++Count; }
+    } tasks;
+    Reset({.Observer = &tasks});
+    hero = AddHero();
+    AddEnemy();
+    for (const char* id : {"Ctlz2ClrPoison", "Ctlz2AddEN", "Ctlz3Focus", "ToxicPoison"}) Bring({id});
+    Drink(2);
+    EXPECT_EQ(tasks.Count, 2);
+    EXPECT_EQ(StatusesOf(hero), ""); // cured in the same walk
+    Reset();
+}
+
+TEST_F(EquipmentCards, TheDealGrowsShrinksOrChangesKind) {
+    // A lone hero is dealt its own card and two random ones.
+    const std::pair<std::vector<Brought>, int> cases[]{
+        {{{"Gen4Cards"}}, 7},  {{{"CollageAdd", 2}}, 5},   {{{"DecreaseCard", 3}}, 1},
+        {{{"WindDancer"}}, 4}, {{{"DecreaseCard", 2}, {"Gen4Cards"}}, 5},
+    };
+    for (const auto& [effects, size] : cases) {
+        Duel(effects);
+        EndTurn();
+        EXPECT_EQ(HandSize(), size) << effects.front().ID;
+    }
+
+    Duel({{"RandToHeart"}, {"ShieldToSword"}, {"Gen4Cards"}}, {.Hero = {.Card = "ES"}});
+    EXPECT_EQ(Hand(), "ATK PT PT PT PT PT PT");
+}
+
+TEST_F(EquipmentCards, TheStashCanBeForbidden) {
+    Duel({{"CantStore"}});
+    std::string reason;
+    Watch(&BattlePVE::OnCancelExchangeBattleCards, [&](std::string_view why) { reason = why; });
+    SetHand("ATK EN");
+    Exchange(BattlePVE::HandGroup, 0, BattlePVE::HandGroup, 1);
+    Exchange(BattlePVE::HandGroup, 0, BattlePVE::StashGroup, 0);
+    EXPECT_EQ(Hand(), "EN ATK");
+    EXPECT_EQ(reason, "CantStore");
+}
+
+TEST_F(EquipmentCards, EnergyGainedIsWhatWasEstimated) {
+    const std::pair<std::string, int> cases[]{{"DamageMore", 10 + 3}, {"ENCardZero", 3}, {"EnergeZero", 0}};
+    for (const auto& [id, energy] : cases) {
+        Duel({{id}, {"DrugEnergy", 3}});
+        const Route route = Spending(hero, "EN PT");
+        int estimate = 0;
+        for (BattleCard* card : Battle().AvailableCards) estimate += Battle().EstimatedAddENOnCardConsume(card);
+        Move(hero, route);
+        EXPECT_EQ(Battle().Energy, energy) << id;
+        EXPECT_EQ(estimate, energy) << id;
+    }
+}
+
+TEST_F(EquipmentCards, CardUsageGivesEnergyAndGoesFurther) {
+    Duel({{"QinSound", 20}, {"ReduceTech", 25}});
+    EXPECT_EQ(Battle().CalculateCardUsage(), 75);
+    EndTurn();
+    EXPECT_EQ(Battle().Energy, 20);
+    SetHand("");
+    EndTurn();
+    EXPECT_EQ(Battle().Energy, 20);
+}
+
+/// Costs 40, and at (0, 0) kills its caster.
+struct Gesture final : ActiveSkill, ISkillWithPosSel {
+    explicit Gesture(Warrior* owner) : ActiveSkill(owner), ISkillWithPosSel{-1, -1} { SetFireCost(40); }
+    void Fire() override {
+        if (TX == 0 && TY == 0) Battle().Force2Die(Owner);
+    }
+};
+
+TEST_F(EquipmentCards, CastingIsRepricedAndRewarded) {
+    Classes().Skills.Add<Gesture>("Gesture");
+    const struct {
+        Brought Effect;
+        int HP, Energy;
+        std::string Statuses;
+    } cases[]{
+        {{"SaveEnergy", 25}, 500, 20, ""},  {{"EnergeZero"}, 500, 10, ""},
+        {{"SkillAddHP", 10}, 600, 10, ""},  {{"SkillMagicUp"}, 500, 10, "POWInc"},
+        {{"IsHpToEnergy"}, 100, 50, "Untreatable"},
+    };
+    for (const auto& row : cases) {
+        for (const bool aimed : {false, true}) {
+            Duel({row.Effect}, {.Hero = {.HP = 500, .Skills = {"Gesture"}}});
+            SetEnergy(50);
+            aimed ? CastAt(hero, foe) : Cast(hero);
+            EXPECT_EQ(std::tuple(hero->HP, Battle().Energy, StatusesOf(hero)), std::tuple(row.HP, row.Energy, row.Statuses))
+                << row.Effect.ID;
+        }
+    }
+
+    Duel({{"SkillAddHP", 10}, {"Gen100EnergeOnStart"}}, {.Hero = {.Skills = {"Gesture"}}});
+    AddHero();
+    CastAt(hero, Cell{0, 0});
+    EXPECT_EQ(hero->HP, 0);
+}
+
+struct Flourish final : PatternSkill {
+    using PatternSkill::PatternSkill;
+    CardPattern CardsPattern() const override { return {"ES", "ES"}; }
+    void WhenPatternMatched() override {}
+};
+
+struct Feint final : PatternSkillWithAttackTarget {
+    using PatternSkillWithAttackTarget::PatternSkillWithAttackTarget;
+    CardPattern CardsPattern() const override { return {"ES", "ES"}; }
+    void FireOn(Warrior*, int, int) override {}
+};
+
+TEST_F(EquipmentCards, APatternEmpowersOnceWhenItTakesEffect) {
+    Classes().Skills.Add<Flourish>("Flourish");
+    Classes().Skills.Add<Feint>("Feint");
+    for (const auto& [skill, onMatch] : {std::pair{"Flourish", 1}, {"Feint", 0}}) {
+        Duel({{"SkillMagicUp"}}, {.Hero = {.Skills = {skill}}});
+        Move(hero, Spending(hero, "ES ES"));
+        EXPECT_EQ(Layers(hero, "POWInc"), onMatch);
+        Ready(hero);
+        Attack(hero, foe);
+        EXPECT_EQ(Layers(hero, "POWInc"), 1);
+    }
+}
+
+} // namespace
+} // namespace Quorin
