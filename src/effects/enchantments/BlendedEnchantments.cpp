@@ -89,7 +89,8 @@ void ESToHP(Warrior* mover) {
 
 void RegisterBlendedEnchantments(EffectRegistry& registry) {
     const auto add = [&](std::string id, CardsCondition condition, Reward reward) {
-        registry.Equipment.AddEnchant<ActAfterConsumeCardsBuff>(std::move(id), EnchantAttrType::Blended, condition, reward);
+        registry.Equipment.AddEnchant<ActAfterConsumeCardsBuff>(std::move(id), EnchantAttrType::Blended, condition,
+                                                                reward);
     };
     add("BattleCardAfter2PT", TwoOf("PT"), DrawCard);
     add("MaxESAfter2ES", TwoOf("ES"), FillShield);

@@ -16,11 +16,12 @@ void ActAfterDefeat::OnAttached() {
 }
 
 void AddBuffOnAssaultAttack::OnAttached() {
-    Listen(Battle().AttackEffectAddBuff, [this](AttackerWrap& atker, TargetWrap* main, TargetSpan, Skill*, bool isAssault) {
-        if (isAssault && ServesLivingHero(atker.Attacker) && IsAlive(UnitOf(main))) {
-            AssaultAttackImpl(atker.Attacker, main->Target);
-        }
-    });
+    Listen(Battle().AttackEffectAddBuff,
+           [this](AttackerWrap& atker, TargetWrap* main, TargetSpan, Skill*, bool isAssault) {
+               if (isAssault && ServesLivingHero(atker.Attacker) && IsAlive(UnitOf(main))) {
+                   AssaultAttackImpl(atker.Attacker, main->Target);
+               }
+           });
 }
 
 void EActOnAttack::OnAttached() {

@@ -9,11 +9,12 @@ namespace {
 class BackCritBuff final : public EquipAttrBuff {
 public:
     void OnAttached() override {
-        Listen(Battle().AfterAttackTargetEnsure, [this](AttackerWrap& atker, TargetWrap* main, TargetSpan, Skill* skill) {
-            if (ServesHero(atker.Attacker) && IsAlive(UnitOf(main)) && Is<CounterAttack>(skill)) {
-                Battle().FlagTarget(atker, *main, Flag::CriticalAttack);
-            }
-        });
+        Listen(Battle().AfterAttackTargetEnsure,
+               [this](AttackerWrap& atker, TargetWrap* main, TargetSpan, Skill* skill) {
+                   if (ServesHero(atker.Attacker) && IsAlive(UnitOf(main)) && Is<CounterAttack>(skill)) {
+                       Battle().FlagTarget(atker, *main, Flag::CriticalAttack);
+                   }
+               });
     }
 };
 
@@ -42,9 +43,10 @@ public:
         Listen(Battle().AfterAttack, &BackToBackBuff::Answer);
         ListenOnTeamTurn(Battle().BeforeStartNextRound1, [this] { CanCounterAttack = true; });
         ListenOnTeamTurn(Battle().AfterActionDone, [this] { CanCounterAttack = false; });
-        Listen(Battle().CalculateAttackerMultis, [this](Warrior* attacker, Warrior*, Modifiers& dealt, const FlagSet& flags) {
-            if (Serves(attacker) && flags.Contains(Flag::CounterCounterAttack)) dealt.Multis.push_back(P0());
-        });
+        Listen(Battle().CalculateAttackerMultis,
+               [this](Warrior* attacker, Warrior*, Modifiers& dealt, const FlagSet& flags) {
+                   if (Serves(attacker) && flags.Contains(Flag::CounterCounterAttack)) dealt.Multis.push_back(P0());
+               });
     }
 
 private:
@@ -56,8 +58,9 @@ private:
 
         Cell hit;
         hero->InAttackRange(atker.Attacker, &hit);
-        Battle().Attack(hero, atker.Attacker, hit.X, hit.Y, this, std::nullopt,
-                        {Flag::SuppressCounterAttack, Flag::CounterCounterAttack, Flag::ExtraAttack, Flag::SuppressPatternMatch});
+        Battle().Attack(
+            hero, atker.Attacker, hit.X, hit.Y, this, std::nullopt,
+            {Flag::SuppressCounterAttack, Flag::CounterCounterAttack, Flag::ExtraAttack, Flag::SuppressPatternMatch});
     }
 };
 

@@ -31,9 +31,10 @@ public:
 class CloakBlendBuff final : public EquipAttrBuff {
 public:
     void OnAttached() override {
-        Listen(Battle().BeforeCalculateDamageFinal, [this](Warrior* attacker, Warrior*, DamageMap& basic, DamageMap& armAndRes) {
-            if (ServesLivingHero(attacker) && CountTypes(basic) > 1) armAndRes.Physic = armAndRes.Magic = 0;
-        });
+        Listen(Battle().BeforeCalculateDamageFinal,
+               [this](Warrior* attacker, Warrior*, DamageMap& basic, DamageMap& armAndRes) {
+                   if (ServesLivingHero(attacker) && CountTypes(basic) > 1) armAndRes.Physic = armAndRes.Magic = 0;
+               });
     }
 };
 
@@ -88,7 +89,9 @@ public:
 
 class FreezeMoreBuff final : public HeroDamageFactorBuff {
 public:
-    int Percent(const Warrior*, const Warrior* target) const override { return target->GetBuffByID("Freeze") ? 100 : 0; }
+    int Percent(const Warrior*, const Warrior* target) const override {
+        return target->GetBuffByID("Freeze") ? 100 : 0;
+    }
 };
 
 class NoDamageBuff final : public HeroDamageFactorBuff {
@@ -141,9 +144,10 @@ public:
 class NoBackLessBuff final : public EquipAttrBuff {
 public:
     void OnAttached() override {
-        Listen(Battle().BeforeAttackThenAssaultAttackCheck, [this](AttackerWrap&, TargetWrap* main, Skill*, bool isAssault) {
-            if (isAssault && ServesHero(UnitOf(main))) main->Multis.push_back(-P0());
-        });
+        Listen(Battle().BeforeAttackThenAssaultAttackCheck,
+               [this](AttackerWrap&, TargetWrap* main, Skill*, bool isAssault) {
+                   if (isAssault && ServesHero(UnitOf(main))) main->Multis.push_back(-P0());
+               });
     }
 };
 
@@ -157,7 +161,8 @@ public:
         });
         Listen(Battle().AfterCalculateDamage, [this](Warrior*, Warrior* target, CalcDamageResult& result) {
             if (!Serves(target)) return;
-            for (const Damage type : DamageTypes) result.TrueDamage[type] = std::min(result.TrueDamage[type], Cap(target));
+            for (const Damage type : DamageTypes)
+                result.TrueDamage[type] = std::min(result.TrueDamage[type], Cap(target));
         });
     }
 

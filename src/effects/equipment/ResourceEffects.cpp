@@ -69,9 +69,8 @@ public:
 class ENCardZeroBuff final : public EquipAttrBuff {
 public:
     void OnAttached() override {
-        Listen(BT().PrepareCardsConsumed, [](Warrior*, const Path&, const BattleCards& consumed, CardsEnabled& enabled) {
-            Disable("EN", consumed, enabled);
-        });
+        Listen(BT().PrepareCardsConsumed, [](Warrior*, const Path&, const BattleCards& consumed,
+                                             CardsEnabled& enabled) { Disable("EN", consumed, enabled); });
         Listen(BT().PreConsumeCard, [](BattleCard* card, bool& enable) {
             if (card->Name == "EN") enable = false;
         });
@@ -81,9 +80,10 @@ public:
 class NoMedicinalBuff final : public EquipAttrBuff {
 public:
     void OnAttached() override {
-        Listen(BT().PrepareCardsConsumed, [this](Warrior* mover, const Path&, const BattleCards& consumed, CardsEnabled& enabled) {
-            if (Serves(mover) && !mover->IsDead()) Disable("PT", consumed, enabled);
-        });
+        Listen(BT().PrepareCardsConsumed,
+               [this](Warrior* mover, const Path&, const BattleCards& consumed, CardsEnabled& enabled) {
+                   if (Serves(mover) && !mover->IsDead()) Disable("PT", consumed, enabled);
+               });
         Listen(BT().BeforeGetDrugEffect, [this](Warrior* mover, bool& effect) {
             if (Serves(mover)) effect = false;
         });

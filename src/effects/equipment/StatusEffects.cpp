@@ -54,7 +54,8 @@ private:
 };
 
 void FillLayersOfDebuff(Buff* buff) {
-    if (auto* layered = As<ISkillWithOverlays>(buff); layered && SkillEx::IsDebuff(buff)) layered->SetLayers(layered->MaxOverlays);
+    if (auto* layered = As<ISkillWithOverlays>(buff); layered && SkillEx::IsDebuff(buff))
+        layered->SetLayers(layered->MaxOverlays);
 }
 
 class CastDebuffLayerMaxBuff final : public EquipAttrBuff {

@@ -16,7 +16,8 @@ TEST_F(Enchantments, GrantStats) {
     };
     for (const auto& [id, stats] : cases) {
         Duel({{id, 7}});
-        EXPECT_EQ((std::array{hero->HP, hero->MaxES, hero->ATK, hero->POW, hero->ARM, hero->RES, hero->Crit}), stats) << id;
+        EXPECT_EQ((std::array{hero->HP, hero->MaxES, hero->ATK, hero->POW, hero->ARM, hero->RES, hero->Crit}), stats)
+            << id;
     }
 }
 
@@ -80,8 +81,9 @@ TEST_F(Enchantments, RewardAnAttackOrAKill) {
 TEST_F(Enchantments, AnAssaultGivesLayersUpToTheStatusesLimit) {
     Duel({{"RaidCastArmDec", 1}, {"RaidCastResDec", 2}, {"RaidGetAtkInc", 9}, {"RaidGetPowInc", 3}});
     Attack(hero, foe);
-    EXPECT_EQ((std::array{Layers(foe, "ARMDec"), Layers(foe, "RESDec"), Layers(hero, "ATKInc"), Layers(hero, "POWInc")}),
-              (std::array{1, 2, 5, 3}));
+    EXPECT_EQ(
+        (std::array{Layers(foe, "ARMDec"), Layers(foe, "RESDec"), Layers(hero, "ATKInc"), Layers(hero, "POWInc")}),
+        (std::array{1, 2, 5, 3}));
 }
 
 TEST_F(Enchantments, AMixOfCardsGivesAStatus) {

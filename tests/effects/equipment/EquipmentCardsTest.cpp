@@ -31,7 +31,8 @@ TEST_F(EquipmentCards, DrugsCountEachPotion) {
     for (const auto& row : cases) {
         Duel(row.Effects, {.Hero = {.HP = 100, .MaxHP = 300}});
         Move(hero, Spending(hero, "PT ES PT"));
-        EXPECT_EQ(std::pair(hero->HP - 100, Battle().Energy), std::pair(row.Healed, row.Energy)) << row.Effects.back().ID;
+        EXPECT_EQ(std::pair(hero->HP - 100, Battle().Energy), std::pair(row.Healed, row.Energy))
+            << row.Effects.back().ID;
     }
 }
 
@@ -104,8 +105,11 @@ TEST_F(EquipmentCards, EachCatalyzerThatGoesOffIsReported) {
 TEST_F(EquipmentCards, TheDealGrowsShrinksOrChangesKind) {
     // A lone hero is dealt its own card and two random ones.
     const std::pair<std::vector<Brought>, int> cases[]{
-        {{{"Gen4Cards"}}, 7},  {{{"CollageAdd", 2}}, 5},   {{{"DecreaseCard", 3}}, 1},
-        {{{"WindDancer"}}, 4}, {{{"DecreaseCard", 2}, {"Gen4Cards"}}, 5},
+        {{{"Gen4Cards"}}, 7},
+        {{{"CollageAdd", 2}}, 5},
+        {{{"DecreaseCard", 3}}, 1},
+        {{{"WindDancer"}}, 4},
+        {{{"DecreaseCard", 2}, {"Gen4Cards"}}, 5},
     };
     for (const auto& [effects, size] : cases) {
         Duel(effects);
@@ -166,8 +170,8 @@ TEST_F(EquipmentCards, CastingIsRepricedAndRewarded) {
         int HP, Energy;
         std::string Statuses;
     } cases[]{
-        {{"SaveEnergy", 25}, 500, 20, ""},  {{"EnergeZero"}, 500, 10, ""},
-        {{"SkillAddHP", 10}, 600, 10, ""},  {{"SkillMagicUp"}, 500, 10, "POWInc"},
+        {{"SaveEnergy", 25}, 500, 20, ""},          {{"EnergeZero"}, 500, 10, ""},
+        {{"SkillAddHP", 10}, 600, 10, ""},          {{"SkillMagicUp"}, 500, 10, "POWInc"},
         {{"IsHpToEnergy"}, 100, 50, "Untreatable"},
     };
     for (const auto& row : cases) {
@@ -175,7 +179,8 @@ TEST_F(EquipmentCards, CastingIsRepricedAndRewarded) {
             Duel({row.Effect}, {.Hero = {.HP = 500, .Skills = {"Gesture"}}});
             SetEnergy(50);
             aimed ? CastAt(hero, foe) : Cast(hero);
-            EXPECT_EQ(std::tuple(hero->HP, Battle().Energy, StatusesOf(hero)), std::tuple(row.HP, row.Energy, row.Statuses))
+            EXPECT_EQ(std::tuple(hero->HP, Battle().Energy, StatusesOf(hero)),
+                      std::tuple(row.HP, row.Energy, row.Statuses))
                 << row.Effect.ID;
         }
     }

@@ -162,8 +162,10 @@ TEST_F(EquipmentDamage, CounterAttacksAreChangedOrSuppressed) {
         Brought Effect;
         int HeroLoses, FoeLoses;
     } cases[]{
-        {{"BackCrit"}, 50, 75},           {{"NoBack"}, 0, 50},
-        {{"CantBack"}, 50, 0},            {{"ReflectDamage", 20}, 50, 50 + 20},
+        {{"BackCrit"}, 50, 75},
+        {{"NoBack"}, 0, 50},
+        {{"CantBack"}, 50, 0},
+        {{"ReflectDamage", 20}, 50, 50 + 20},
         {{"Damage100OnCounterAttack"}, 50, 100},
     };
     for (const auto& row : cases) {

@@ -47,7 +47,9 @@ TEST_F(EquipmentStats, OverwrittenStatsIgnoreEveryOtherPiece) {
     for (const Brought& attr : {Brought{"MaxHP", 60}, {"NoSHD", 7}, {"NoARM"}, {"NoRES"}}) Bring(attr);
     WearPiece(EquipType::Potion, 10);
     Begin();
-    const auto stats = [](const Warrior* u) { return std::array{u->HP, u->MaxHP, u->MaxES, u->TotalARM(), u->TotalRES(), u->ATK}; };
+    const auto stats = [](const Warrior* u) {
+        return std::array{u->HP, u->MaxHP, u->MaxES, u->TotalARM(), u->TotalRES(), u->ATK};
+    };
     Arrange([&] {
         Battle().AddARM(hero, 0, 9);
         Battle().AddRES(hero, 0, 9);

@@ -87,13 +87,20 @@ TEST_F(EquipmentTriggers, HeroesRefuseStatusesInPreviewsToo) {
     const struct {
         std::string ID, Refused, Taken;
     } cases[]{
-        {"NoBleed", "Bleeding", "MysticSword"}, {"NoBurn", "Burning", "Freeze"},
-        {"NoFreeze", "Freeze", "Burning"},      {"NoPoison", "Poisoning", "FrogPoison"},
-        {"NoDebuff", "Root", "ATKInc"},         {"NoBuff", "ATKInc", "AssassinMark"},
-        {"NoBuff", "Root", "AssassinMark"},     {"EImmuneBleeding", "Bleeding", "Root"},
-        {"EImmuneBlind", "Blind", "Root"},      {"EImmuneBurning", "Burning", "Root"},
-        {"EImmuneExhaust", "Exhaust", "Root"},  {"EImmunePoisoning", "Poisoning", "Root"},
-        {"EImmuneRoot", "Root", "Stun"},        {"EImmuneStun", "Stun", "Root"},
+        {"NoBleed", "Bleeding", "MysticSword"},
+        {"NoBurn", "Burning", "Freeze"},
+        {"NoFreeze", "Freeze", "Burning"},
+        {"NoPoison", "Poisoning", "FrogPoison"},
+        {"NoDebuff", "Root", "ATKInc"},
+        {"NoBuff", "ATKInc", "AssassinMark"},
+        {"NoBuff", "Root", "AssassinMark"},
+        {"EImmuneBleeding", "Bleeding", "Root"},
+        {"EImmuneBlind", "Blind", "Root"},
+        {"EImmuneBurning", "Burning", "Root"},
+        {"EImmuneExhaust", "Exhaust", "Root"},
+        {"EImmunePoisoning", "Poisoning", "Root"},
+        {"EImmuneRoot", "Root", "Stun"},
+        {"EImmuneStun", "Stun", "Root"},
         {"EImmuneUntreatable", "Untreatable", "Root"},
     };
     for (const auto& row : cases) {

@@ -32,7 +32,8 @@ void CheckNamedPieces(const Checker& check) {
         if (!table.Refers(id, check.Data.Equips, "the table")) continue;
         const EquipConfig& piece = check.Data.Equips.At(id);
         check.At(EquipTable, id)
-            .Expect(piece.eType == EnumName(type) && piece.unLockType == 0, fmt::format("must be a free {}", EnumName(type)));
+            .Expect(piece.eType == EnumName(type) && piece.unLockType == 0,
+                    fmt::format("must be a free {}", EnumName(type)));
     }
     table.Refers("CodeofDarkness", check.Data.Equips, "the table");
 }
@@ -63,13 +64,16 @@ void CheckAttributes(const Row& row, const EquipConfig& piece) {
     }
     row.Expect(!attrs.Contains("NoArmor") || piece.Type() != EquipType::Weapon,
                "NoArmor on a weapon takes back health that MaxHP may never have given");
-    const auto isDrug = [](const auto& attr) { return attr.first.starts_with("Drug") && attr.first != "DrugScaleHPMult"; };
+    const auto isDrug = [](const auto& attr) {
+        return attr.first.starts_with("Drug") && attr.first != "DrugScaleHPMult";
+    };
     row.Expect(piece.Type() != EquipType::Potion || std::ranges::any_of(attrs, isDrug),
                "without a Drug attribute, potion cards do nothing");
 }
 
 void CheckPiece(const Row& row, const EquipConfig& piece) {
-    row.Expect(!std::isdigit(static_cast<unsigned char>(row.Key.back())), "an ID that ends in a digit makes UIDs ambiguous");
+    row.Expect(!std::isdigit(static_cast<unsigned char>(row.Key.back())),
+               "an ID that ends in a digit makes UIDs ambiguous");
     row.Expect(piece.Enc == 0 || piece.EncOPArr().size() == EnchantKinds, "EncOP has four numbers");
 
     const std::vector<int> cost = piece.ConsumeMoney();
