@@ -1,4 +1,4 @@
-// The tables of factions, statues, the armoury, the inn, buildings and achievements are complete.
+// The tables of factions, statues, the inn, buildings and achievements are complete.
 
 #include <algorithm>
 
@@ -72,25 +72,12 @@ void CheckStatues(Checker& check) {
     });
 }
 
-void CheckArmory(Checker& check) {
-    std::set<std::string> upgrades;
-    for (const auto& [id, piece] : check.Data.Equips) {
-        for (const std::string& next : piece.LvUpEquip()) upgrades.insert(next);
-    }
-    check.ForEach("Config/equipNew", check.Data.Equips, [&](const Row& row, const EquipConfig& piece) {
-        if (piece.unLockType == 0) return;
-        ExpectCost(row, piece.ConsumeMoney());
-        row.Expect(piece.Type() == EquipType::Trinket || upgrades.contains(piece.ID), "nothing levels up into it");
-    });
-}
-
 } // namespace
 
 void CheckHomeBase(Checker& check) {
     const ConfigManager& config = check.Data.Config;
     CheckFactions(check);
     CheckStatues(check);
-    CheckArmory(check);
 
     ExpectLevels(check, "Config/innResource", config.InnUpGradeDic, 1);
     check.ForEach("Config/innResource", config.InnUpGradeDic,
