@@ -89,6 +89,17 @@ std::vector<std::string> AwardCard::AllIDs() {
     return Officers().Keys();
 }
 
+void AwardCard::UndoGameStart(PlayerInfo& pi) {
+    using P = PlayerInfo;
+    const PlayerInfo fresh;
+    const auto restore = [&](auto... field) { ((pi.*field = fresh.*field), ...); };
+    restore(&P::AbyssCoin, &P::GetAbyssCoinTotal, &P::ConsumeNum, &P::CurrencyMult, &P::CanGetAbyssCoin,
+            &P::TavernCostMult);
+    restore(&P::Hiralion, &P::MedalMult, &P::CipeeMult, &P::HiralionMult);
+    restore(&P::FactionEffecEnchant, &P::FreeEnchantTime, &P::SummonHeroLv, &P::CanWounded, &P::CanRevive);
+    restore(&P::TrialBattleEffectRaise, &P::IdolEffect, &P::ExtraBattleBuff_Limited, &P::ExtraBattleBuff_Unlimited);
+}
+
 AwardCardResult AwardCard::Run(OfficerHooks::Hook hook, Player& p, TrialManager& mgr) {
     if (hook) hook({p, p.Run(), mgr});
     return {};

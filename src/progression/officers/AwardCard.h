@@ -11,6 +11,7 @@
 namespace Quorin {
 
 class Player;
+class PlayerInfo;
 class TrialManager;
 
 /// What an officer's hook could report for a screen to show. All of them leave it empty.
@@ -39,6 +40,8 @@ public:
     /// An unknown ID is logged, and gives an officer who does nothing.
     static AwardCard CreatAwardCard(const std::string& type);
     static std::vector<std::string> AllIDs();
+    /// Takes back what any officer did to a run that has not set out yet. The heroes are left to the caller.
+    static void UndoGameStart(PlayerInfo& pi);
 
     std::string ID;
 

@@ -153,6 +153,8 @@ void TrialManager::ResetGame(Player& p) {
 
 void TrialManager::ResetTeam(Player& p) {
     PlayerInfo& pi = p.Run();
+    // The player can step back from the choice of difficulty, and must not collect the officer's gifts each time.
+    if (pi.TeamAdjusted && pi.AwardCardID && !pi.TrialMap) AwardCard::UndoGameStart(pi);
     pi.AllHeros.clear();
     pi.AwardCardID = p.DefaultOfficer();
     pi.TeamAdjusted = false;

@@ -34,7 +34,7 @@ void MakeVeteran(Player& p) {
     const GameData& data = GameData::Instance();
     p.GuideFinished = true;
     p.Medal = 240;
-    p.Cipee = 860;
+    p.Cipee = 86;
     p.Hiralion = 125;
     p.UnlockedDifficulty = 2 * static_cast<int>(Difficulty::Suffering) - 1;
     for (const char* building : {"Officer", "Inn", "Armory", "Statue", "Faction", "Sakia", "Train"})
