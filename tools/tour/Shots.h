@@ -32,6 +32,7 @@ public:
 void AddShellShots(Shots& shots);
 void AddWidgetShots(Shots& shots);
 void AddBattleShots(Shots& shots);
+void AddStageShots(Shots& shots);
 void AddStartShots(Shots& shots);
 void AddRunShots(Shots& shots);
 void AddHubShots(Shots& shots);
@@ -46,6 +47,7 @@ inline Shots AllShots() {
     AddShellShots(shots);
     AddWidgetShots(shots);
     AddBattleShots(shots);
+    AddStageShots(shots);
     AddStartShots(shots);
     AddRunShots(shots);
     AddHubShots(shots);

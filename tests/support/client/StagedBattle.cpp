@@ -14,7 +14,8 @@
 #include "client/shell/app/GameCore.h"
 #include "client/shell/app/GameDriver.h"
 #include "client/shell/media/ClientRes.h"
-#include "client/shell/views/UIViewName.h"
+#include "client/shell/views/UIExt.h"
+#include "client/shell/views/ViewTemplates.h"
 #include "data/HeroInfo.h"
 #include "engine/animation/SkeletonView.h"
 #include "engine/scene/Scene.h"
@@ -24,6 +25,12 @@
 
 namespace Quorin {
 namespace {
+
+struct NoHud final : UIContent {};
+
+Node& NoHudLayout(NoHud&) {
+    return Ui::Screen();
+}
 
 class RiggedRun final : public PlainRun {
 public:
@@ -46,10 +53,16 @@ std::shared_ptr<RiggedRun> MakeRun(const StagedBattle::Setup& setup) {
     return run;
 }
 
+StatueLevels Statues() {
+    const GameCore& core = GameCore::Instance();
+    return core.PlayerManager().GetStatues(*core.Me, false);
+}
+
 int FindSeed(const StagedBattle::Setup& setup) {
     for (int seed = 1; seed < 2000; ++seed) {
         if (!setup.Suits) return seed;
-        if (setup.Suits(*QuorinFactory::BattleFactory().CreatePVE(setup.Type, seed, MakeRun(setup), {}))) return seed;
+        if (setup.Suits(*QuorinFactory::BattleFactory().CreatePVE(setup.Type, seed, MakeRun(setup), Statues())))
+            return seed;
     }
     throw std::runtime_error("no seed gives such a battle");
 }
@@ -168,13 +181,13 @@ void CompareAvatar(const MapAvatar& avatar, std::vector<std::string>& found) {
 
 StagedBattle::StagedBattle(HeadlessGame& game) {
     game.StartRoute();
+    ViewTemplates& templates = UIViewManager::Ins().Templates();
+    if (!templates.Build(UIViewName::UIBattleStage)) templates.Add(UIViewName::UIBattleStage, NoHudLayout);
 }
 
 void StagedBattle::Begin(const Setup& setup) {
     UIViewManager::Ins().CloseAllUI();
-    const GameCore& core = GameCore::Instance();
-    const StatueLevels statues = core.PlayerManager().GetStatues(*core.Me, false);
-    RunningBattle::Begin({.Run = MakeRun(setup), .Statues = statues, .Presenter = this}, setup.Type, FindSeed(setup));
+    RunningBattle::Begin({.Run = MakeRun(setup), .Statues = Statues(), .Presenter = this}, setup.Type, FindSeed(setup));
 }
 
 void StagedBattle::ShowBattle(const std::shared_ptr<RunningBattle>& battle) {
@@ -191,6 +204,7 @@ void StagedBattle::Fight() {
     UIViewManager::Ins().OpenView(UIViewName::UIBattleStage);
     Stage().Hud().SetRoom(&Room());
     Stage().Hud().EnterUIBattleStage();
+    UIExt::ClearGameTip();
     Settle();
 }
 
