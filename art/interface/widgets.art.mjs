@@ -82,10 +82,12 @@ export default function* () {
   yield card('GoldFrame', () => cardFrame(gold, golden));
   yield card('SteelFrame', () => cardFrame(steel, ['#eef4fb', steel, shade(steel, 0.45)]));
   yield card('Back', cardBack);
-  yield card('Cover', () => fill(cardOutline(0), abyss, 0.5));
+  yield card('Cover', () => fill(cardOutline(0), abyss, 0.3));
 
   yield crisp('Widgets/RoundCover', [128, 128], () => fill(ellipse(64, 64, 62), abyss, 0.55));
-  yield crisp('Widgets/RoundSlot', [128, 128], () => inked(ellipse(64, 64, 60), abyss, 4) + line(ellipse(64, 64, 56), slate, 3));
+  const roundSlot = (edge) => inked(ellipse(64, 64, 60), abyss, 4) + line(ellipse(64, 64, 56), edge, 4);
+  yield crisp('Widgets/RoundSlot', [128, 128], () => roundSlot(slate));
+  yield crisp('Widgets/RuneSocket', [128, 128], () => roundSlot(tones.Violet) + line(star(64, 64, 42, 20), slate, 4));
   yield crisp('Widgets/Dot', [32, 32], () => inked(star(16, 16, 13, 8.5), tones.Violet, 3));
   yield picture('UI/Widgets/PaperStrip', {
     size: [64, 64], density: 2, border: [14, 14, 14, 14], draw: () => plated(chamfer(2, 2, 60, 60, 8), ['#fbf0d4', '#f0dcae'], 3),

@@ -57,10 +57,11 @@ bool AnyHas(const EquipSlots& equips, std::string_view attrID) {
     });
 }
 
-int RobotValueWithRune(const Skill& skill, const WarriorConfig& attrs) {
+/// `variant` is what follows A, X and Y in the names of the parameters.
+int StrengthFromTable(const Skill& skill, const std::string& variant, const WarriorConfig& attrs) {
     const Table<int>* row = SkillFactory::Cfg(skill.ID);
-    const auto parameter = [row](std::string_view name) { return row ? row->GetOr(name, 0) : 0; };
-    return Calculation::CalcBasicAttackByAXY(parameter("A1"), parameter("X1"), parameter("Y1"), attrs.ATK, attrs.POW);
+    const auto parameter = [&](const char* name) { return row ? row->GetOr(name + variant, 0) : 0; };
+    return Calculation::CalcBasicAttackByAXY(parameter("A"), parameter("X"), parameter("Y"), attrs.ATK, attrs.POW);
 }
 
 std::optional<std::string> ValueOf(const Skill& skill, const WarriorConfig& attrs, const HeroInfo& info) {
@@ -73,7 +74,7 @@ std::optional<std::string> ValueOf(const Skill& skill, const WarriorConfig& attr
 
     if (id == "TearOfStars") return to_string(StarTearsEffect(attrs.POW));
     if (id == "SpikedSkin") return to_string(SpikedSkinEffect(runes[0] ? attrs.RES : attrs.ARM));
-    if (id == "ShieldRobot") return to_string(runes[1] ? RobotValueWithRune(skill, attrs) : strength);
+    if (id == "ShieldRobot") return to_string(StrengthFromTable(skill, runes[1] ? "1" : "", attrs));
     if (id == "ShieldBash") return to_string(ShieldBashEffect(attrs.ARM, attrs.RES));
     if (id == "AuraOfRegrowth" || id == "Crescent") return to_string(runes[1] ? strength / 2 : strength);
     if (id == "Eclipse") {

@@ -8,14 +8,15 @@ using namespace Ui;
 namespace {
 
 Element NeverAgain(GeneralGameTip& view) {
-    const Element mark = Symbol("Check", 34).Colored(Palette::Sun).Hidden().Bind(view.NeverTipImg);
-    const Element row = Row(Slot(40, 40).Add(mark), Note().Bind(view.NeverText)).Gap(12);
+    const Element mark = Symbol("Check", 34).Colored(Palette::Good).Hidden().Bind(view.NeverTipImg);
+    const Element row =
+        Row(Stack(mark).Background("UI/Widgets/PaperStrip").Size(40), Note().Bind(view.NeverText)).Gap(12);
     return Pressable(row).Blocking(TouchSize).Bind(view.NeverRestartTipBtn);
 }
 
 Node& BossTipLayout(GeneralGameTip& view) {
     const Element body =
-        Row(Picture("Symbol/Skull").Size(76).Bind(view.TipImage), Paragraph().Grow().Bind(view.TipText));
+        Row(Disc(120, Tone::Red).Add(Symbol("Skull", 76).Bind(view.TipImage)), Paragraph().Grow().Bind(view.TipText));
     const Element footer = Row(NeverAgain(view), Spacer(), SmallButton("OpenManual").Named("Manual"));
     return PopIn(PaperPanel(Column(Title("BossTipTitle"), body.Gap(28).Stretch(), footer.Stretch()).Gap(24)))
         .Width(860)

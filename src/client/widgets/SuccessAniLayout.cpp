@@ -21,7 +21,7 @@ Element PoppingStar(float size, float delay, float lift) {
 } // namespace
 
 Node& SuccessAniLayout(SuccessAni& view) {
-    const Element rays = Playing(Picture("Theme/Rays").Size(760).At(Anchor::Center),
+    const Element rays = Playing(Picture("Theme/Rays").Size(600).Colored(Palette::Gold).Additive().At(Anchor::Center),
                                  Clip("Turn").Key("", Clip::Rotation, {{0, 0}, {SuccessAni::Duration, -30}}));
     const Element stars = Row(PoppingStar(84, 0.1f, 0), PoppingStar(116, 0.2f, 22), PoppingStar(84, 0.3f, 0));
     const Element banner = Stack(rays, Ribbon().Bind(view.Text), stars.At(Anchor::Top, {0, 100}).Bind(view.Stars));

@@ -22,7 +22,7 @@ Element Overlay(Element content, Button*& mask) {
 }
 
 Element OnBottomRim(Element element) {
-    return element.At(Anchor::Bottom, {0, -46});
+    return element.At(Anchor::Bottom, {0, -56});
 }
 
 } // namespace Quorin::Ui

@@ -13,7 +13,7 @@ Element Amount(std::string_view currency, Text*& number, float size = 30);
 Element LevelMedal(float size = 52);
 /// Dims the panel that it is added to, and shows the content there. It starts hidden; `mask` is all around the content.
 Element Overlay(Element content, Button*& mask);
-/// Pins an element across the bottom rim of its panel, which needs 46 pixels of room below it.
+/// Pins an element across the bottom rim of its panel, which needs 56 pixels of room below it.
 Element OnBottomRim(Element element);
 
 } // namespace Quorin::Ui

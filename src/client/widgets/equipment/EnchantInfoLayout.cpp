@@ -59,6 +59,7 @@ Node& EnchantInfoLayout(EnchantInfo& view) {
                   units.Stretch(), help,
                   PaperPanel(ranges.Gap(4).BindAll(view.EnchanRangeUnitsArr))
                       .At(Anchor::Bottom)
+                      .Pivot({0.5f, -0.14f})
                       .With<ClickClose>()
                       .Hidden()
                       .Bind(view.EnchanDetialOiew),

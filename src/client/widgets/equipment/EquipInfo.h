@@ -54,7 +54,7 @@ private:
     EquipPtr equipAfter;
 };
 
-/// A panel of 720 by 720. The button to upgrade or exchange hangs 46 below it.
+/// A panel of 720 by 720. The button to upgrade or exchange hangs 56 below it.
 Node& EquipInfoLayout(EquipInfo& view);
 Node& SuccessPopupLayout(SuccessPopup& view);
 

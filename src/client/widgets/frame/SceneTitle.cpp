@@ -55,7 +55,7 @@ Node& SceneTitleLayout(SceneTitle& view) {
     using namespace Ui;
     const Element label = Plate(Caption({}, 30).Bind(view.SceneNameTxt)).MinWidth(180).Padding({30, 10});
     label.Add(
-        Picture("Theme/Slot").Fill().Alpha(0.5f).Hidden().Bind(view.BlackBgObj),
+        Picture("Theme/Slot").Fill().Alpha(0.35f).Hidden().Bind(view.BlackBgObj),
         Disc(48).Add(Symbol("Lock", 28)).At(Anchor::Left, {-28, 0}).Hidden().Bind(view.LockObj),
         Disc(40, Tone::Red).Add(Symbol("Alert", 24)).At(Anchor::TopRight, {16, 16}).Hidden().Bind(view.UnlockTips));
     return Stack(label.Blocking(TouchSize).With<MonoEvent>().Bind(view.TitleObj));

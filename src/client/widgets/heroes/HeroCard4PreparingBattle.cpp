@@ -32,7 +32,8 @@ void HeroCard4PreparingBattle::Refresh() {
 Node& HeroCard4PreparingBattleLayout(HeroCard4PreparingBattle& view) {
     using namespace Ui;
     const Element empty = Pressable(Picture("UI/Cards/Back").Add(Symbol("Plus", 72).At(Anchor::Center)));
-    const Element status = Stack(Element(HealthLabelsLayout(view.Health))).At(Anchor::Bottom, {0, 84}).PassThrough();
+    const Element status = Stack(Element(HealthLabelsLayout(view.Health))).Background("Theme/Badge").Height(36);
+    status.Padding({16, 0}).At(Anchor::Bottom, {0, 66}).PassThrough();
     const Element card =
         Stack(empty.Bind(view.EmptyCardBtn), Build(UIHeroOrEquipCardLayout).Hidden().Bind(view.UIHeroCard),
               status.Hidden().Bind(view.StatusObj));

@@ -145,6 +145,7 @@ void HeroDetails::RefreshOperation() {
 
 void HeroDetails::RefreshSkills() {
     const auto show = [](const SkillPtr& skill, SkillIcon& icon, Text& name) {
+        icon.GetNode().Parent()->SetActive(skill != nullptr);
         icon.SetSkill(skill);
         name.SetText(skill ? ClientConfig::SkillName(skill->ID) : "");
     };

@@ -105,7 +105,7 @@ private:
 /// Shows a hero's two card types, of which a click reports the index.
 void ShowCardTypes(const std::vector<BattleCardIcon*>& icons, const HeroInfo& hero, std::function<void(int)> onClick);
 
-/// A panel of 1040 by 720. The button to revive or exchange hangs 46 below it.
+/// A panel of 1040 by 720. The button to revive or exchange hangs 56 below it.
 Node& HeroDetailsLayout(HeroDetails& view);
 Node& HealthLabelsLayout(HealthLabels& labels);
 /// 360 by 520.

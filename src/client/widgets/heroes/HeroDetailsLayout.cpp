@@ -28,7 +28,7 @@ Element StatRow(std::string_view symbol, const char* name, HeroDetails::Stat& st
 }
 
 Element Portrait(HeroDetails& view) {
-    const Element picture = Box(Picture().Size(500).At(Anchor::Center, {0, -4}).Bind(view.Avatar)).Fill(4).Clip();
+    const Element picture = Box(Picture().Size(440).At(Anchor::Center, {0, -28}).Bind(view.Avatar)).Fill(4).Clip();
     const Element stage = Picture("UI/TeamInfo/Stage");
     stage.Add(picture, Build(HeroAnimationFigureLayout).At(Anchor::Center).Hidden().Bind(view.HeroAnimationFigure),
               RoundButton("Manual", Tone::Violet, 60)

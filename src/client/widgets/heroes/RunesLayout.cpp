@@ -12,7 +12,7 @@ using namespace Ui;
 namespace {
 
 Element Socket() {
-    return Picture("UI/Widgets/RoundSlot").Fill(2);
+    return Picture("UI/Widgets/RuneSocket").Fill(2);
 }
 
 Node& RuneSlotLayout(RuneSlot& view) {

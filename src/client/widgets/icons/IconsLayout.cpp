@@ -61,7 +61,7 @@ Node& EquipIconLayout(EquipIcon& view) {
                               .Bind(view.HighlightFrame);
     const Element marks = Stack(ready, Symbol("Lock", 48).Hidden().Bind(view.LockObj),
                                 Symbol("Star", 40).At(Anchor::TopLeft, {-8, 8}).Hidden().Bind(view.defaultImg));
-    view.lockColor = Color::Hex(0x4a4062);
+    view.lockColor = Color::Hex(0x6a5f88);
     return IconOf(view, Picture("Theme/Slot"), Selection(), marks);
 }
 

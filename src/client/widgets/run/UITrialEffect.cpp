@@ -25,8 +25,7 @@ void PassiveWithDesc::SetPassive(TrialEffectPtr effect) {
     if (Icon) ClientRes::SetImg(*Icon, eff.get(), *this);
     const BattleEffectInfo& row = SkillFactory::BattleEffectInfos().At(eff->ID);
     Name->SetText(ClientConfig::Localized(row.name, row.name_en));
-    Desc->SetText(Cells::Replace(ClientConfig::Localized(row.desc, row.desc_en), "{0}",
-                                 std::to_string(row.ps().at(static_cast<std::size_t>(eff->Lv - 1)))));
+    Desc->SetText(Cells::Replace(ClientConfig::Localized(row.desc, row.desc_en), "{0}", std::to_string(eff->P())));
     Level->SetNumber(eff->Lv);
 }
 

@@ -1,0 +1,116 @@
+#include "battle/text/DisplayValues.h"
+
+#include "battle/factories/QuorinFactory.h"
+#include "battle/factories/SkillFactory.h"
+#include "battle/factories/WarriorFactory.h"
+#include "battle/pve/PatternSkill.h"
+#include "battle/records/Equip.h"
+#include "battle/records/EquipAttr.h"
+#include "data/ClientConfig.h"
+#include "data/GameData.h"
+#include "support/battle/Skirmish.h"
+
+namespace Quorin {
+namespace {
+
+using namespace DisplayValues;
+using testing::ElementsAre;
+
+class DisplayValuesTest : public BattleTest {
+protected:
+    DisplayValuesTest() { texts.Init("en"); }
+
+    static HeroInfo WithRunes(const std::vector<std::size_t>& slots, const std::string& id = "Delroy") {
+        HeroInfo hero(id, HeroInfo::MaxLv);
+        for (const std::size_t slot : slots) hero.Runes[slot] = true;
+        return hero;
+    }
+    static EquipPtr Piece(EquipType type, int atk, int arm, const std::vector<std::string>& attrs = {}) {
+        const auto piece = std::make_shared<Equip>();
+        piece->EquipType = type;
+        piece->ATK = atk;
+        piece->ARM = arm;
+        for (const std::string& id : attrs) piece->AddAttr(std::make_shared<EquipAttr>(id, 0, nullptr));
+        return piece;
+    }
+    static std::unique_ptr<Skill> Made(const std::string& id) { return SkillFactory::Instance().CreateUnowned(id); }
+
+    ClientConfig texts;
+};
+
+TEST_F(DisplayValuesTest, EachSkillFillsInItsOwnFormula) {
+    auto& skills = GameData::Instance().Skills;
+    skills.Set("Crescent", {{"A", 25}});
+    skills.Set("ShieldRobot", {{"A", 20}, {"X", 50}, {"Y", 100}, {"A1", 1}, {"X1", 100}, {"Y1", 50}});
+    const WarriorConfig attrs{.MaxHP = 300, .ATK = 40, .POW = 100, .ARM = 30, .RES = 10};
+    const struct {
+        std::string ID;
+        std::vector<std::size_t> Runes;
+        std::string Shown;
+    } cases[] = {
+        {"TearOfStars", {}, "50"},  {"SpikedSkin", {}, "12"},
+        {"SpikedSkin", {0}, "4"},   {"ShieldRobot", {}, "140"},
+        {"ShieldRobot", {1}, "91"}, {"ShieldBash", {}, "60"},
+        {"Crescent", {}, "25"},     {"Crescent", {1}, "12"},
+        {"Eclipse", {0}, "X"},      {"PureTide", {}, "150"},
+        {"PureTide", {1}, "X"},     {"WildStance", {}, "25"},
+        {"BloodThirst", {}, "180"}, {"DanceOfButterflySingle", {}, "50"},
+        {"Artisan", {}, "{0}"},
+    };
+    for (const auto& [id, runes, shown] : cases) {
+        texts.skillDesc.Set(id, {.Desc = "{0}"});
+        EXPECT_EQ(DescWithAttrs(*Made(id), attrs, WithRunes(runes)), shown) << id;
+    }
+}
+
+TEST_F(DisplayValuesTest, NoShippedDescriptionKeepsItsPlaceholderWhateverTheRunes) {
+    for (const char* language : {"en", "cn"}) {
+        texts.Init(language);
+        for (const std::string& id : QuorinFactory::WarriorFactory().GetHeroIDs()) {
+            for (unsigned runes = 0; runes < 16; ++runes) {
+                HeroInfo hero(id, HeroInfo::MaxLv);
+                for (std::size_t slot = 0; slot < 4; ++slot) hero.Runes[slot] = (runes >> slot & 1) != 0;
+                for (const auto& skill : GetBornSkill(hero))
+                    ASSERT_THAT(DescWithHeroEquipRune(*skill, hero), testing::Not(testing::HasSubstr("{0}")))
+                        << skill->ID;
+            }
+        }
+    }
+}
+
+TEST_F(DisplayValuesTest, RunesChangeTheShownCostPatternAndSkill) {
+    const auto cost = [](const std::string& id, const std::vector<std::size_t>& runes) {
+        const auto skill = Made(id);
+        As<ActiveSkill>(skill.get())->SetFireCost(45);
+        return GetActiveSkillCost(*As<ActiveSkill>(skill.get()), WithRunes(runes));
+    };
+    EXPECT_EQ(cost("Splendor", {0, 2}), 0);
+    EXPECT_EQ(cost("Splendor", {2}), 25);
+    EXPECT_EQ(cost("Splendor", {1}), 45);
+    EXPECT_EQ(cost("DeadlyCaress", {1}), 55);
+    EXPECT_EQ(cost("MysteriousPotionSinge", {1}), 50);
+
+    const auto winter = Made("WinterIsComing");
+    EXPECT_THAT(*ShowPattern(As<PatternSkill>(winter.get()), {}), ElementsAre("EN", "PT", "EN"));
+    EXPECT_THAT(*ShowPattern(As<PatternSkill>(winter.get()), WithRunes({3}).Runes), ElementsAre("PT"));
+    EXPECT_EQ(GetBornSkill(WithRunes({1}, "Faye")).back()->ID, "DanceOfButterflySingle");
+}
+
+TEST_F(DisplayValuesTest, EquipmentThatForbidsOtherPiecesLeavesThemOutOfTheSums) {
+    const HeroInfo hero("Delroy");
+    const WarriorConfig own = WarriorFactoryEx::Cfg(hero);
+    const EquipPtr sword = Piece(EquipType::Weapon, 10, 0, {"NoArmor", "MaxHP"});
+    const EquipPtr mail = Piece(EquipType::Armor, 0, 7, {"AttackArmor"});
+    const EquipPtr charm = Piece(EquipType::Trinket, 1, 0, {"NoWeapon"});
+
+    EXPECT_EQ(EquipValueAttrs({sword, nullptr, mail}, hero), (EquipBonus{.ATK = 10}));
+    EXPECT_EQ(EquipValueAttrs({sword, mail, charm}, hero), (EquipBonus{.ATK = 1 + 7 + own.ARM, .ARM = 7}));
+
+    const auto marks = ExtValueByEquip(hero, {sword, mail, charm});
+    EXPECT_EQ(marks[0], fmt::format("<color=#926DA4>({})</color>", 1 - own.MaxHP));
+    EXPECT_EQ(marks[1], "<color=#926DA4></color>");
+    EXPECT_EQ(marks[4], "<color=#55A600>(+7)</color>");
+}
+
+} // namespace
+} // namespace Quorin
