@@ -191,6 +191,17 @@ TEST_F(Playback, ASummonIsUnseenUntilTheQueueReachesIt) {
     EXPECT_THAT(staged.Mismatches(), IsEmpty());
 }
 
+TEST_F(Playback, TheBarOfAUnitThatCheatsDeathEmpties) {
+    const Cell cell = HeroIn(0)->GetAroundVacancy(1).at(0);
+    Npc* skeleton = QuorinFactory::WarriorFactory().CreateNpc("Skeleton", Battle(), Teams::Enemy);
+    Battle().AddWarriorAt(cell.X, cell.Y, skeleton);
+    HeroIn(0)->ATK = 9999;
+    Battle().AttackAll(HeroIn(0), Targets{skeleton->AsTarget()}, nullptr);
+    staged.Settle();
+    EXPECT_EQ(skeleton->HP, 1);
+    EXPECT_THAT(staged.Mismatches(), IsEmpty());
+}
+
 TEST_F(Playback, LaniaChangesFormInTheMiddleOfHerCast) {
     staged.Begin({.Heroes = {"Lania"}, .Rig = [](BattlePVE& battle) { battle.Energy = 100; }});
     staged.Fight();

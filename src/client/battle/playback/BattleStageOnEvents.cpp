@@ -148,7 +148,10 @@ private:
     }
 
     void OnAddHP(Warrior* unit, int dhp, bool isDead) const {
-        if (!isDead) OnAvatarThen(unit, doRefresh);
+        OnAvatarThen(unit, [isDead](MapAvatar& avatar) {
+            // Some units cheat death, and get their health back without a notice.
+            if (!isDead || !avatar.Warrior->IsDead()) doRefresh(avatar);
+        });
         if (dhp <= 0) return;
         aniPlayer.Op([*this, unit, dhp, cell = unit->Pos()] {
             MapAvatar* avatar =

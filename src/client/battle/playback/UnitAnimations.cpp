@@ -50,7 +50,6 @@ Routine MapAniPlayer::OpKrell(std::string aniName, Warrior* w) {
     const Weak<MapAvatar> avatar = stage.GetAvatarByWarrior(w);
     if (!avatar) co_return;
     const TrackEntryRef entry = avatar->SkAni->Track.Play(aniName);
-    avatar->SkAni->Track.Queue(Names::IdleAni(w), true);
     while (IsPlaying(avatar, *entry)) co_yield NextFrame;
 }
 
