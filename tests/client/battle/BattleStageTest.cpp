@@ -51,7 +51,7 @@ TEST_F(StageTest, ZoomKeepsThePinchedPointAndPanKeepsTheBackdropOverTheView) {
     EXPECT_THAT(Stage().SceneOffset->Position(), IsNear((51.2 - 19.2) / 2, (10.8 - 28.8) / 2));
 }
 
-TEST_F(StageTest, DISABLED_PathPiecesTurnToMeetTheirNeighbours) {
+TEST_F(StageTest, PathPiecesTurnToMeetTheirNeighbours) {
     constexpr Cell left{3, 3}, right{5, 3}, up{4, 2}, down{4, 4};
     const struct {
         Cell Last, Next;

@@ -148,10 +148,7 @@ private:
     }
 
     void OnAddHP(Warrior* unit, int dhp, bool isDead) const {
-        OnAvatarThen(unit, [isDead](MapAvatar& avatar) {
-            // Some units cheat death, and get their health back without a notice.
-            if (!isDead || !avatar.Warrior->IsDead()) doRefresh(avatar);
-        });
+        if (!isDead) OnAvatarThen(unit, doRefresh);
         if (dhp <= 0) return;
         aniPlayer.Op([*this, unit, dhp, cell = unit->Pos()] {
             MapAvatar* avatar =
@@ -453,6 +450,10 @@ private:
             aniPlayer.Op([*this, buff] { channellingAndDebuff(buff); }).WaitSec(0);
         }
         aniPlayer.Op([*this, buff, cell] { stage.CreateBuffEffect(buff, cell.X, cell.Y); });
+        // A unit that cheats death drops to 1 with no notice but that of the status it gains.
+        OnAvatarThen(buff->Owner, [](MapAvatar& avatar) {
+            if (avatar.Warrior->HP == 1) doRefresh(avatar);
+        });
     }
 
     void channellingAndDebuff(Buff* buff) const {
