@@ -19,9 +19,9 @@ namespace {
 
 namespace Names = WarriorAniNameDefine;
 
-constexpr float FigureScale = 2.6f;
-constexpr float BossScale = 1.9f;
-constexpr float NumberScale = 3.4f;
+constexpr float FigureScale = 3;
+constexpr float BossScale = 2.1f;
+constexpr float NumberScale = 3.6f;
 /// The scenery reaches this much beyond the view, which shakes.
 constexpr float Overscan = 1.04f;
 constexpr float AppearTime = 0.1f;

@@ -10,9 +10,9 @@ using namespace Ui;
 
 /// Where the figures on the right stand, in the order in which the places are taken. The first is within reach of a
 /// blow from the first on the left.
-constexpr Vector2 Feet[] = {{1.95f, -2.7f}, {4.2f, -1.7f}, {5.2f, -3.4f}, {6.7f, -1.9f}, {7.7f, -3.2f}, {3.2f, -3.7f}};
+constexpr Vector2 Feet[] = {{2.3f, -3.1f}, {4.7f, -2.1f}, {6.2f, -3.6f}, {7.7f, -2.2f}, {8.3f, -3.9f}, {4, -4.1f}};
 /// A place is at its figure's chest, from where the numbers rise.
-constexpr float ChestHeight = 1.7f;
+constexpr float ChestHeight = 2;
 
 Element Side(float direction, std::vector<SkeletonView*>& places) {
     std::vector<Element> stands;

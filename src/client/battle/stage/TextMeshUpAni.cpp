@@ -18,7 +18,7 @@ constexpr float Rise = 0.21f;
 
 Node& NumberLayout(TextMeshUpAni& view) {
     const Element digits = Label().FontSize(24).Weight(FontWeight::ExtraBold).Outline(2.5f, Palette::Ink).NoWrap();
-    return Box(Box(Picture("UI/BattleField/Crit").Scale(0.5f).Hidden().Bind(view.Crit), digits.Bind(view.TextMesh))
+    return Box(Box(Picture("UI/BattleField/Crit").Scale(0.36f).Hidden().Bind(view.Crit), digits.Bind(view.TextMesh))
                    .Hidden()
                    .Bind(view.Body))
         .Named("Number");
@@ -31,7 +31,7 @@ TextMeshUpAni& TextMeshUpAni::Create(int value, BattleNumsColor color, bool crit
     view.TextMesh->SetNumber(value);
     view.SetColor(color);
     view.Crit->GetNode().SetActive(critical);
-    if (critical) view.TextMesh->EditStyle().Size *= 1.3f;
+    if (critical) view.TextMesh->EditStyle().Size *= 1.2f;
     return view;
 }
 
