@@ -1,3 +1,4 @@
+#include "battle/text/DisplayText.h"
 #include "battle/units/Warrior.h"
 #include "client/battle/stage/BattleStage.h"
 #include "client/battle/stage/MapAvatar.h"
@@ -22,7 +23,7 @@ Element Bar(std::string_view key, float y) {
 }
 
 Element Plate(MapAvatar& view) {
-    const Element name = Caption({}, 20).Width(1.24f).Pivot(Anchor::Top).Offset(Pixels(0, -9));
+    const Element name = Caption({}, TextSize::Small).Width(1.3f).Pivot(Anchor::Top).Offset(Pixels(0, -9));
     TextStyle& style = name.Get<Text>().EditStyle();
     style.Wrap = true;
     style.LineHeight = 1;
@@ -47,6 +48,8 @@ MapAvatar& MapAvatar::Create(Quorin::BattleStage& stage, Quorin::Warrior* warrio
     auto& view = Build(MapAvatarLayout).Named(warrior->ID).Into(*stage.MapRoot).Get<MapAvatar>();
     view.BattleStage = &stage;
     view.Warrior = warrior;
+    view.Listen(ClientConfig::Instance().LanguageChanged,
+                [&view] { view.NameText->SetText(DisplayText::Name(*view.Warrior)); });
     if (const IBigObj* body = warrior->AsBigObj()) {
         // A boss is drawn to fill its cells, around the middle of their bottom row.
         view.DisplayContent->SetPosition({static_cast<float>(body->W - 1) / 2, 0});

@@ -16,22 +16,24 @@ constexpr float RiseTime = 0.7f;
 constexpr float FadeTime = 0.2f;
 constexpr float Rise = 0.21f;
 
-Node& NumberLayout(TextMeshUpAni& view) {
-    const Element digits = Label().FontSize(24).Weight(FontWeight::ExtraBold).Outline(2.5f, Palette::Ink).NoWrap();
-    return Box(Box(Picture("UI/BattleField/Crit").Scale(0.36f).Hidden().Bind(view.Crit), digits.Bind(view.TextMesh))
-                   .Hidden()
-                   .Bind(view.Body))
-        .Named("Number");
+Element Digits(int value, float size) {
+    return Label(std::to_string(value)).FontSize(size).Weight(FontWeight::ExtraBold).NoWrap();
 }
 
 } // namespace
 
 TextMeshUpAni& TextMeshUpAni::Create(int value, BattleNumsColor color, bool critical) {
-    auto& view = Build(NumberLayout).Get<TextMeshUpAni>();
-    view.TextMesh->SetNumber(value);
+    const Element number = Box().Named("Number").With<TextMeshUpAni>();
+    auto& view = number.Get<TextMeshUpAni>();
+    const float size = critical ? 29 : 24;
+    // The pale rim sets it off from water and grass of its own colour.
+    number.Add(Box(Picture("UI/BattleField/Crit").Scale(0.36f).Bind(view.Crit),
+                   Digits(value, size).Outline(3.6f, Palette::White),
+                   Digits(value, size).Outline(2, Palette::Ink).Bind(view.TextMesh))
+                   .Hidden()
+                   .Bind(view.Body));
     view.SetColor(color);
     view.Crit->GetNode().SetActive(critical);
-    if (critical) view.TextMesh->EditStyle().Size *= 1.2f;
     return view;
 }
 
