@@ -107,6 +107,13 @@ void ShowTransit(Action actDuring, Action actAfter) {
     OpenTip<Transit>(UIViewName::Transit)->ShowTransitAndAction(std::move(actDuring), std::move(actAfter));
 }
 
+void TransitFrom(Behaviour& view, Action next) {
+    ShowTransit([view = Weak(&view), next = std::move(next)] {
+        SetActiveIfNotNull(view, false);
+        if (next) next();
+    });
+}
+
 Routine ShowTransitEnumerator(Action actDuring, Action actAfter) {
     const auto view = OpenTip<Transit>(UIViewName::Transit);
     return view->ShowTransitAndActionEnumerator(std::move(actDuring), std::move(actAfter));

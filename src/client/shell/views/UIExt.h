@@ -88,6 +88,8 @@ void HideGameTip();
 void ForbidBttaleGroundOp(bool forbid);
 /// `actDuring` runs while the screen is covered, and every view that is hidden after it is destroyed.
 void ShowTransit(Action actDuring, Action actAfter = {});
+/// The usual change of screens: behind the cover, hides `view` and runs `next`, if there is one.
+void TransitFrom(Behaviour& view, Action next);
 [[nodiscard]] Routine ShowTransitEnumerator(Action actDuring, Action actAfter = {});
 
 // The application
