@@ -34,11 +34,13 @@ export function effect(duration, sprites, { loops = false, events = [], ...rest 
   const skeleton = { parts: Object.fromEntries(drawings.map((drawing, i) => [`part${i}`, drawing])), bones: [], slots: [] };
   const animation = { duration, ease: 'linear', bones: {}, slots: {}, events };
 
-  sprites.flat(Infinity).forEach(({ part, at = 0, life = duration - at, pace = 'linear', alpha = [0, 1, 1, 1, 0], color, additive, ...channels }, i) => {
+  sprites.flat(Infinity).forEach(({ part, at = 0, life = duration - at, pace = 'linear', alpha = [0, 1, 1, 1, 0], color, additive,
+    ...channels }, i) => {
     const name = `sprite${i}`;
     skeleton.bones.push({ name });
     skeleton.slots.push({ name, part: `part${drawings.indexOf(part)}`, ...(color && { color }), ...(additive && { additive }) });
-    animation.bones[name] = Object.fromEntries(Object.entries(channels).map(([channel, values]) => [channel, keysOf(values, { at, life, pace }, duration, loops)]));
+    animation.bones[name] = Object.fromEntries(Object.entries(channels).map(([channel, values]) =>
+      [channel, keysOf(values, { at, life, pace }, duration, loops)]));
     animation.slots[name] = { alpha: keysOf(alpha, { at, life, pace: 'linear' }, duration, loops) };
   });
   return { ...skeleton, animations: { default: animation }, ...rest };

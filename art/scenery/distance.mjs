@@ -1,6 +1,8 @@
 // Skies and whatever is far enough away to have no outline. Layers run across `span`, which covers the widest screen.
 
-import { each, ellipse, fill, glow, gradient, line, palette, place, polygon, puff, round, seeded, shade, star, tint } from '../kit/index.mjs';
+import {
+  each, ellipse, fill, glow, gradient, line, palette, place, polygon, puff, round, seeded, shade, star, tint,
+} from '../kit/index.mjs';
 import { arch, every, rect, scatter, times } from './strokes.mjs';
 
 export const span = Object.freeze({ left: -320, right: 2240, width: 2560 });
@@ -11,7 +13,8 @@ export const band = (top, bottom, stops) => gradient(rect(span.left, top, span.w
 export const haze = (top, bottom, colour, strength = 0.7) => band(top, bottom, [[colour, 0], [colour, strength]]);
 
 export const sun = (x, y, radius = 30, colour = '#fff2c0') =>
-  glow(x, y, radius * 17, colour, 0.9, radius * 6.5) + glow(x, y, radius * 3.6, '#ffffff', 0.85) + fill(ellipse(x, y, radius), '#fffff4');
+  glow(x, y, radius * 17, colour, 0.9, radius * 6.5) + glow(x, y, radius * 3.6, '#ffffff', 0.85) +
+    fill(ellipse(x, y, radius), '#fffff4');
 
 export const moon = (x, y, radius = 28, colour = '#f4f0ff') =>
   glow(x, y, radius * 6, '#c8c8ff', 0.5) + fill(ellipse(x, y, radius), colour) +
@@ -92,7 +95,8 @@ export const pyramid = (x, y, height, colour = '#d8a070') => place(x, y,
   fill('M-17,-86L0,-100 18,-86Z', '#ffe9a0'), { scale: height / 100 });
 
 export const birds = (x, y, colour = '#5a4a7a') =>
-  line(each([[0, 0], [26, -12], [48, 6], [-24, -16]], ([dx, dy]) => `M${x + dx - 8},${y + dy - 3}q5,-3 8,3q3,-6 8,-3`), colour, 1.8, 0.8);
+  line(each([[0, 0], [26, -12], [48, 6], [-24, -16]], ([dx, dy]) => `M${x + dx - 8},${y + dy - 3}q5,-3 8,3q3,-6 8,-3`), colour, 1.8,
+    0.8);
 
 /** A shaft of light that falls from (x, y) towards the lower right. */
 export const sunbeam = (x, y, width, length, colour = '#fff0b8', strength = 0.1) => each([1, 0.6], (part) =>
@@ -100,8 +104,8 @@ export const sunbeam = (x, y, width, length, colour = '#fff0b8', strength = 0.1)
     [x + length * 0.45 - width * part, y + length]]), [[colour, 0], [colour, strength, 0.12], [colour, 0]]));
 
 /** Darkens a 1920×1080 picture towards its edges, and on beyond them. */
-export const vignette = (colour = '#160e30', strength = 0.55) =>
+export const vignette = (colour = '#1c1468', strength = 0.62) =>
   '<radialGradient id="vignette" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="1" gradientTransform="translate(940 460) scale(1300 900)">' +
   each([[0.46, 0], [0.62, 0.36], [0.8, 0.78], [1, 1.15]], ([offset, part]) =>
     `<stop offset="${offset}" stop-color="${colour}" stop-opacity="${round(strength * part)}"/>`) +
-  `</radialGradient>${fill(rect(span.left, -180, span.width, 1440), 'url(#vignette)')}`;
+  `</radialGradient><path d="${rect(span.left, -180, span.width, 1440)}" fill="url(#vignette)" style="mix-blend-mode:multiply"/>`;

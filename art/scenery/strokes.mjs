@@ -35,5 +35,6 @@ export const prop = (halfWidth, draw, { contour = 5.5 } = {}) => (x, y, scale = 
   const body = () => draw({ random: seeded(x * 31 + y), ...options });
   const width = halfWidth * scale;
   return (halfWidth ? fill(ellipse(x + width * 0.3, y - 2, width * 1.15, width * 0.3), shadowColour, 0.28) : '') +
-    place(x, y, contour ? cutOut(body, round(contour / Math.max(1, scale * 0.8))) : body(), { scale: [flip ? -scale : scale, scale] });
+    place(x, y, contour ? cutOut(body, round(contour / Math.max(1, scale * 0.8))) : body(),
+      { scale: [flip ? -scale : scale, scale] });
 };

@@ -10,7 +10,8 @@ export const cornerOf = ([column, row]) => [board.left + column * board.cell, bo
 
 export const centreOf = (cell) => cornerOf(cell).map((value) => value + board.cell / 2);
 
-export const allCells = Array.from({ length: board.columns * board.rows }, (_, i) => [i % board.columns, Math.floor(i / board.columns)]);
+export const allCells = Array.from({ length: board.columns * board.rows }, (_, i) =>
+  [i % board.columns, Math.floor(i / board.columns)]);
 
 export const holds = (cells, [column, row]) => cells.some(([c, r]) => c === column && r === row);
 
@@ -19,12 +20,14 @@ export function readMaps() {
   return readdirSync(folder).sort().map((file) => {
     const { Env, tiles } = JSON.parse(readFileSync(new URL(file, folder), 'utf8'));
     const cellsOf = (kind) => allCells.filter((_, i) => tiles[i].startsWith(kind));
-    return { name: file.replace('.json', ''), environment: Env, ground: cellsOf('Ground'), low: cellsOf('LowLand'), high: cellsOf('HighLand') };
+    return { name: file.replace('.json', ''), environment: Env, ground: cellsOf('Ground'), low: cellsOf('LowLand'),
+      high: cellsOf('HighLand') };
   });
 }
 
 /** Clockwise round a cell: the side's name, the corner where it starts, its direction, and the way out across it. */
-const sides = [['top', [0, 0], [1, 0], [0, -1]], ['right', [1, 0], [0, 1], [1, 0]], ['bottom', [1, 1], [-1, 0], [0, 1]], ['left', [0, 1], [0, -1], [-1, 0]]];
+const sides = [['top', [0, 0], [1, 0], [0, -1]], ['right', [1, 0], [0, 1], [1, 0]], ['bottom', [1, 1], [-1, 0], [0, 1]],
+  ['left', [0, 1], [0, -1], [-1, 0]]];
 
 const plus = (a, b, times = 1) => [a[0] + b[0] * times, a[1] + b[1] * times];
 
@@ -43,7 +46,8 @@ function borders(cells) {
       loop.push(edge);
       edges.delete(`${edge.from},${edge.side}`);
       const [end, side] = [plus(edge.from, sides[edge.side][2]), edge.side];
-      edge = `${end}` === `${loop[0].from}` ? null : [1, 0, 3].map((turn) => edges.get(`${end},${(side + turn) % 4}`)).find(Boolean);
+      edge = `${end}` === `${loop[0].from}` ? null
+        : [1, 0, 3].map((turn) => edges.get(`${end},${(side + turn) % 4}`)).find(Boolean);
     }
     loops.push(loop.filter((edge, i) => edge.side !== loop.at(i - 1).side));
   }

@@ -25,8 +25,9 @@ const environments = {
 
 /** Places that only wider and taller screens show, or that panels mostly cover. */
 const outskirts = {
-  behind: [[-230, 270], [2150, 280], [-110, 400], [2040, 420], [-250, 540], [2180, 640], [-120, 800], [2050, 800], [-260, 930], [2190, 950]],
-  before: [[90, 1010], [1850, 1060], [-110, 1130], [2040, 1160], [250, 1200], [1660, 1220], [560, 1250], [1340, 1260]],
+  behind: [[-230, 270], [2150, 280], [-110, 400], [2040, 420], [-250, 540], [2180, 640], [-120, 800], [2050, 800], [-260, 930],
+    [2190, 950]],
+  before: [[-110, 1130], [2040, 1160], [70, 1190], [1870, 1200], [290, 1250], [1640, 1260]],
 };
 
 function roads(colour) {
@@ -40,14 +41,16 @@ function background(environment) {
   const random = seeded(11);
   const fillers = (places) => each(places, ([x, y]) => filler(x, y, random));
   const floor = island ? island() : surroundings(ground) + border(ground) + chequer(ground);
-  return [far(), floor, environment.trail && roads(environment.trail), fillers(outskirts.behind), sides(), fillers(outskirts.before),
-    glow(760, 380, 700, sunlight, 0.2, 400), vignette(dusk), light()];
+  return [far(), floor, environment.trail && roads(environment.trail), fillers(outskirts.behind), sides(),
+    fillers(outskirts.before),
+    glow(760, 380, 700, sunlight, 0.16, 400), vignette(dusk), light()];
 }
 
 /** The far scenery is the board's own, seen from nearer. */
 function closeUp({ far, ground, trail: trailColour, closeUp: { middle }, dusk, sunlight = '#ffe6a0' }) {
   const zoom = 1.8;
-  return [place(960 - 960 * zoom, closeUpHorizon - horizon * zoom, far(), { scale: zoom }), closeUpGround(ground, trailColour), middle(),
+  return [place(960 - 960 * zoom, closeUpHorizon - horizon * zoom, far(), { scale: zoom }), closeUpGround(ground, trailColour),
+    middle(),
     glow(900, 780, 800, sunlight, 0.22, 220), vignette(dusk)];
 }
 
@@ -63,16 +66,18 @@ export default function* () {
     yield skeleton(`MapAmbience/${name}`, () => ambience(environment.air));
 
     for (const [i, draw] of environment.obstacles.entries()) {
-      yield picture(`Envs/${name}/Obstacle${i}`, { box: [-80, -150, 160, 176], pivot: [0, 0], density: 2, draw });
+      yield picture(`Envs/${name}/Obstacle${i}`, { box: [-90, -180, 180, 210], pivot: [0, 0], density: 2, draw });
     }
     for (const [id, draw] of Object.entries(environment.decorations)) {
       yield picture(`Envs/${name}/${id}`, { box: [-60, -60, 120, 120], density: 2, draw });
     }
     for (const map of own) {
       if (environment.trail || environment.island || map.low.length || map.high.length) {
-        yield backdrop(`MapTerrain/${map.name}`, { box: [240, 60, 1440, 1200], pivot: [960, 540], draw: () => paintTerrain(map, environment) });
+        yield backdrop(`MapTerrain/${map.name}`, { box: [240, 60, 1440, 1200], pivot: [960, 540], draw: () =>
+          paintTerrain(map, environment) });
       }
-      if (map.low.length && environment.lowland.ripple) yield skeleton(`MapRipples/${map.name}`, () => ripples(map.low, environment.lowland.ripple));
+      if (map.low.length && environment.lowland.ripple) yield skeleton(`MapRipples/${map.name}`, () =>
+        ripples(map.low, environment.lowland.ripple));
     }
   }
 }
