@@ -69,7 +69,7 @@ TEST(PlayerOpLog, IsSavedAsOneLengthPrefixedText) {
     PlayerOpLog::ClearLog();
     PlayerOpLog::AddLog("click");
     PlayerOpLog::AddLog(std::string(193, 'x'));
-    EXPECT_EQ(saved(), std::string("\xC8\x01") + "click\n" + std::string(193, 'x') + "\n");
+    EXPECT_EQ(saved(), fmt::format("\xC8\x01{}\n{}\n", "click", std::string(193, 'x')));
     PlayerOpLog::ClearLog();
     EXPECT_EQ(saved(), std::string(1, '\0'));
 }

@@ -6,10 +6,7 @@
 #include "framework/bytes/WriteBuffer.h"
 
 namespace Quorin {
-namespace {
 
-/// Leaves out what only one side knows: the server draws the hard-core seed, and the client's battle notes a boss's
-/// forms.
 Bytes SharedBytesOf(Player& p) {
     const int seed = p.HardCoreInfo ? std::exchange(p.HardCoreInfo->randomSeed, 0) : 0;
     const bool bossIsOpen = p.Info && p.Info->CurrentCard() && p.Info->CurrentCard()->Selected && !p.Info->BossHpInfos;
@@ -19,8 +16,6 @@ Bytes SharedBytesOf(Player& p) {
     if (bossIsOpen) p.Info->BossStatesHp = std::move(forms);
     return bytes;
 }
-
-} // namespace
 
 Bytes BytesOf(const ISerializable& record) {
     WriteBuffer writer;

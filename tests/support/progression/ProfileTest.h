@@ -33,6 +33,9 @@ public:
 };
 
 Bytes BytesOf(const ISerializable& record);
+/// Leaves out what only one side knows: the server draws the hard-core seed, and the client's battle notes a boss's
+/// forms.
+Bytes SharedBytesOf(Player& p);
 
 /// Both cores on the shipped tables, with saves in a temporary folder.
 ///

@@ -1,0 +1,82 @@
+#include "sim/RandomBattle.h"
+
+#include "battle/records/EquipFactory.h"
+#include "data/GameData.h"
+#include "framework/FC.h"
+#include "progression/run/DestinyCards.h"
+#include "progression/run/PlayerInfo.h"
+#include "progression/run/TrialMap.h"
+
+namespace Quorin::Sim {
+namespace {
+
+void AddParty(PlayerInfo& run, int size, bool withRunes, SRandom& dice) {
+    std::vector<std::string> roster;
+    for (const auto& [id, faction] : GameData::Instance().Config.FactionInfoDic) {
+        std::ranges::copy(faction.GetAllHeros(), back_inserter(roster));
+    }
+    FC::ForEach(FC::GetRandom(roster, size, dice), [&](int slot, const std::string& id) {
+        const auto hero = std::make_shared<HeroInfo>(id, dice.Next(0, HeroInfo::MaxLv + 1));
+        for (int rune = 0; withRunes && hero->RuneUnlocked(rune); ++rune) hero->Runes.at(rune) = dice.Next100() < 70;
+        hero->SetCurrentBattleCardIndex(dice.Next(0, 2));
+        run.AddHeroInfo(hero);
+        run.InTeam(id, slot);
+    });
+}
+
+void AddEquipment(PlayerInfo& run, SRandom& dice) {
+    const GameData& data = GameData::Instance();
+    const EquipFactory& factory = EquipFactory::Instance();
+    for (const std::string& id : FC::GetRandom(data.Equips.Keys(), dice.Next(0, 6), dice)) {
+        const EquipPtr piece = factory.CreateEquip(id);
+        for (int left = piece->Enchantable ? dice.Next(0, 3) : 0; left > 0; --left) {
+            const std::string enchantment = FC::GetRandomOne(data.EnchantAttrs.Keys(), dice);
+            piece->SetEnchantAttr(factory.CreateEnchantAttr(enchantment, dice.Next()));
+        }
+        run.AddEquip(piece);
+        run.SetEquip(piece->UID.value());
+    }
+}
+
+void StandBeforeABoss(PlayerInfo& run, SRandom& dice) {
+    const auto& bosses = GameData::Instance().Bosses;
+    const auto isWhole = [&](const std::string& id) { return !bosses.At(id).Map.empty(); };
+    const auto card = std::make_shared<DCBoss>();
+    card->BossID = FC::TryGetRandomOne(bosses.Keys(), isWhole, dice);
+    // A boss with forms is only ever met unscaled.
+    if (card->BossID == "Sakia") run.Difficulty = Difficulty::Gallery;
+
+    run.TrialMap = std::make_shared<TrialMap>();
+    run.TrialMap->AddRoutes(std::make_shared<TrialRoute>(1));
+    run.TrialMap->SelectTrialRoute(0);
+    run.TrialMap->SetDestinyCard(card, 0, 0);
+}
+
+} // namespace
+
+void PlayRandomBattle(int seed, Referee& referee) {
+    const GameData& data = GameData::Instance();
+    SRandom dice(seed);
+    const std::string type = FC::GetRandomOne(data.Battles.Keys(), dice);
+    const bool isEscape = type == "Escape";
+
+    const auto run = std::make_shared<PlayerInfo>();
+    run->GameMode = GameMode::Faction;
+    run->Difficulty = FC::GetRandomOne(std::array{Difficulty::Easy, Difficulty::Normal, Difficulty::Hard}, dice);
+    AddParty(*run, isEscape ? 1 : PlayerInfo::HeroNum, !isEscape, dice);
+    AddEquipment(*run, dice);
+    for (const std::string& id : FC::GetRandom(data.BattleEffects.Keys(), dice.Next(0, 3), dice)) {
+        run->AddBattleEffect(id).Lv = dice.Next(1, TrialBattleEffect::Levels);
+        referee.Report.NoteUse(id);
+    }
+    if (type == "Boss") StandBeforeABoss(*run, dice);
+
+    StatueLevels statues;
+    for (const auto& [statue, values] : data.Config.idolEffects) statues.Add(statue, dice.NextIndex(values.size()));
+
+    const bool won = referee.Play(RunningBattle::Begin({run, statues}, type, dice.Next())).Result == WinInfo::Win;
+    referee.Report.Total.Add(won);
+    for (const auto& hero : run->AllHeros) referee.Report.ByHero[hero->ID].Add(won);
+}
+
+} // namespace Quorin::Sim

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "sim/Referee.h"
+
+namespace Quorin::Sim {
+
+/// Draws a party, its runes, equipment and enchantments, the run's effects and a kind of battle from all of the data,
+/// whether or not a real run could combine them, and plays that battle.
+void PlayRandomBattle(int seed, Referee& referee);
+
+} // namespace Quorin::Sim

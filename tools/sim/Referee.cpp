@@ -1,0 +1,90 @@
+#include "sim/Referee.h"
+
+#include "battle/messages/BattleDigest.h"
+#include "framework/FC.h"
+#include "framework/bytes/BufferExtension.h"
+#include "framework/bytes/RingBuffer.h"
+
+namespace Quorin::Sim {
+namespace {
+
+/// Some skills cost nothing and leave their caster free to act, so a turn need not end by itself.
+constexpr int MaxOperationsPerTurn = 40;
+/// A battle without a round limit can be a stand-off, which a person would give up.
+constexpr int RoundsOfPatience = 60;
+constexpr int UndoPercent = 4;
+
+void ExpectSame(std::string_view what, const std::string& expected, const std::string& found) {
+    if (expected == found) return;
+    const auto wanted = FC::StringToStringList(expected, "\n");
+    const auto got = FC::StringToStringList(found, "\n");
+    const auto [left, right] = std::ranges::mismatch(wanted, got);
+    throw Mismatch(fmt::format("{} gives \"{}\" instead of \"{}\"", what, right == got.end() ? "" : *right,
+                               left == wanted.end() ? "" : *left));
+}
+
+void CheckReplay(const RunningBattle& played) {
+    RingBuffer bytes(played.Looper.BattleReplay.ToBytes());
+    const BattleContext unobserved{played.Context.Run, played.Context.Statues, played.Context.AutoSortCard};
+    const auto again = RunningBattle::FromReplay(unobserved, *BufferExtension::Read<BattleReplay>(bytes));
+    again->Step();
+    ExpectSame("the replay", BattleDigest(*played.Battle), BattleDigest(*again->Battle));
+}
+
+std::string KindOf(const BattlePVE& battle) {
+    const Warriors bosses = battle.Map().GetAllWarriors([](Warrior* unit) { return Is<BossNpc>(unit); });
+    return bosses.empty() ? battle.BtType : "Boss " + bosses.front()->ID;
+}
+
+} // namespace
+
+BattleOutcome Referee::Play(std::shared_ptr<RunningBattle> running) {
+    SRandom dice(running->Looper.BattleReplay.SrandSeed);
+    SRandom undoDice(dice.Next());
+    const std::string kind = KindOf(*running->Battle);
+    Report.Watch(*running->Battle);
+    running->Room.DoPrepared();
+    running->Step();
+
+    for (int operations = 0; !running->Outcome;) {
+        if (running->Battle->RoundNum > RoundsOfPatience) {
+            running->Room.Surrender();
+            running->Step();
+        }
+        if (running->Outcome) break;
+        FC::Assert(running->Battle->RoundNum < 2 * RoundsOfPatience, "the battle does not end");
+
+        const Command command = ++operations < MaxOperationsPerTurn ? Player(*running->Battle, dice) : Command();
+        if (command.What == Command::Kind::EndTurn) operations = 0;
+        // Sorting is not an operation of its own to an undo.
+        if (Verify && command.What != Command::Kind::SortCards && undoDice.Next100() < UndoPercent) {
+            running = SendAndUndo(running, command);
+        } else {
+            Send(*running, command);
+        }
+    }
+    if (Verify) CheckReplay(*running);
+    Report.ByBattle[kind].Add(running->Outcome->Result == WinInfo::Win, running->Battle->RoundNum);
+    return *running->Outcome;
+}
+
+void Referee::Send(RunningBattle& running, const Command& command) {
+    ++Report.Operations;
+    command.SendTo(running.Room);
+    running.Step();
+}
+
+std::shared_ptr<RunningBattle> Referee::SendAndUndo(const std::shared_ptr<RunningBattle>& running,
+                                                    const Command& command) {
+    const std::string before = BattleDigest(*running->Battle);
+    Send(*running, command);
+    if (running->Outcome) return running;
+
+    auto undone = running->Undo();
+    Report.Watch(*undone->Battle);
+    undone->Step();
+    ExpectSame("an undo", before, BattleDigest(*undone->Battle));
+    return undone;
+}
+
+} // namespace Quorin::Sim

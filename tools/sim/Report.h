@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+namespace Quorin {
+
+class BattlePVE;
+
+namespace Sim {
+
+/// Two things that must be equal are not: a battle and its replay, or the two copies of a profile.
+struct Mismatch : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// What came of a series of battles or runs.
+class Report {
+public:
+    struct Score {
+        int Played = 0;
+        int Won = 0;
+        int Rounds = 0;
+        void Add(bool won, int rounds = 0);
+    };
+
+    Score Total;
+    std::int64_t Operations = 0;
+    int Errors = 0;
+    int Mismatches = 0;
+    /// Battles by kind, and by boss; whatever is being counted, by the heroes who set out.
+    std::map<std::string, Score> ByBattle;
+    std::map<std::string, Score> ByHero;
+
+    /// Notes every effect that the battle holds now or gains later.
+    void Watch(BattlePVE& battle);
+    void NoteUse(const std::string& id) { used.insert(id); }
+
+    std::string Tables() const;
+    std::string Json(double seconds) const;
+
+private:
+    std::set<std::string> used;
+};
+
+} // namespace Sim
+} // namespace Quorin

@@ -1,0 +1,107 @@
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+
+#include "battle/factories/QuorinFactory.h"
+#include "data/GameData.h"
+#include "effects/RegisterAllEffects.h"
+#include "framework/Clock.h"
+#include "framework/Log.h"
+#include "progression/ProgressionHost.h"
+#include "sim/RandomBattle.h"
+#include "sim/RunPlayer.h"
+#include "support/common/TemporaryFolder.h"
+
+using namespace Quorin;
+using namespace Quorin::Sim;
+
+namespace {
+
+struct Options {
+    int Count = 100;
+    int Seed = 1;
+    std::string Player = "greedy";
+    std::string Difficulty;
+    bool Verify = false;
+    bool Tables = false;
+};
+
+void PlayRun(int seed, const Veterancy& veterancy, Referee& referee) {
+    const TemporaryFolder saves;
+    ManualClock clock(seed);
+    const ProgressionHost host(clock, saves.Path);
+    RunPlayer(seed, referee).Play(veterancy);
+}
+
+/// Each of the series has a seed of its own, so that a failure can be repeated alone with `--count 1`.
+void PlaySeries(const Options& options, Report& report, const std::function<void(int seed)>& play) {
+    int seed = options.Seed;
+    const auto fail = [&](int& counter, std::string_view message) {
+        ++counter;
+        fmt::print(stderr, "seed {}: {}\n", seed, message);
+    };
+    Subscriptions log;
+    log.Listen(Log::Received(), [&](std::string_view message, std::string_view, LogType type) {
+        if (type != LogType::Log && type != LogType::Warning) fail(report.Errors, message);
+    });
+
+    const bool showsProgress = isatty(STDERR_FILENO) != 0;
+    for (int played = 0; played < options.Count; ++played, ++seed) {
+        if (showsProgress) fmt::print(stderr, "{} of {}\r", played, options.Count);
+        try {
+            play(seed);
+        } catch (const Mismatch& mismatch) {
+            fail(report.Mismatches, mismatch.what());
+        } catch (const std::exception& error) {
+            fail(report.Errors, error.what());
+        }
+        report.Total.Played = played + 1;
+    }
+}
+
+int Simulate(const Options& options, bool playsRuns) {
+    const GameData data;
+    const QuorinFactory factories(RegisterAllEffects());
+    Report report;
+    Referee referee(options.Player == "greedy" ? PlayGreedily : PlayRandomly, options.Verify, report);
+
+    const SystemClock clock;
+    const auto start = clock.Uptime();
+    if (playsRuns) {
+        const Veterancy veterancy = Veterancy::For(options.Difficulty);
+        PlaySeries(options, report, [&](int seed) { PlayRun(seed, veterancy, referee); });
+    } else {
+        PlaySeries(options, report, [&](int seed) { PlayRandomBattle(seed, referee); });
+    }
+
+    if (options.Tables) fmt::print("{}\n", report.Tables());
+    fmt::print("{}\n", report.Json(std::chrono::duration<double>(clock.Uptime() - start).count()));
+    return report.Errors + report.Mismatches == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Plays Quorin by itself, to prove the rules and to measure the tables.");
+    app.require_subcommand(1);
+    CLI::App* battles = app.add_subcommand("battles", "Single battles, drawn from all of the data");
+    CLI::App* runs = app.add_subcommand("runs", "Whole runs, with the unlocks usual at that difficulty");
+
+    Options options;
+    for (CLI::App* command : {battles, runs}) {
+        command->add_option("--count", options.Count, "How many to play")->check(CLI::NonNegativeNumber);
+        command->add_option("--seed", options.Seed, "The seed of the first; the others count up from it");
+        command->add_option("--player", options.Player)->check(CLI::IsMember({"random", "greedy"}));
+        command->add_flag("--verify", options.Verify, "Replay, undo, compare the profile's copies, reload the slot");
+        command->add_flag("--tables", options.Tables, "Also print the results by battle and by hero");
+    }
+    runs->add_option("--difficulty", options.Difficulty, "Mini, Easy, Normal, Hard, Suffering1...")->required();
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        return Simulate(options, runs->parsed());
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 2;
+    }
+}
