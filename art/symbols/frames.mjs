@@ -19,25 +19,25 @@ const badges = {
   immune: () => inked('M74,57Q82,63 90,63Q91,83 74,92Q57,83 58,63Q66,63 74,57Z', '#8fdcff', 4) + line('M67,74l5,6 9,-12', palette.ink, 4),
 };
 
-function sign(spec, y, size, outline) {
-  const [name, badge] = spec.split(' ');
+function sign(subject, y, size, outline) {
+  const [name, badge] = subject.split(' ');
   return emblem(name, 48, y, size, { outline }) + (badge ? badges[badge]() : '');
 }
 
-export const skill = (spec, colour) => framed(2, 2, 92, colour) + sign(spec, 48, 68, 4.5);
+export const skill = (subject, colour) => framed(2, 2, 92, colour) + sign(subject, 48, 68, 4.5);
 
-export const buff = (spec, colour) => disc(48, 48, 45.5, colour) + glow(48, 46, 34, tint(colour), 0.35) + sign(spec, 48, 60, 4.5);
+export const buff = (subject, colour) => disc(48, 48, 45.5, colour) + glow(48, 46, 34, tint(colour), 0.35) + sign(subject, 48, 60, 4.5);
 
-export function debuff(spec, colour) {
+export function debuff(subject, colour) {
   const diamond = (r) => `M48,${48 - r}Q${48 + r * 0.62},${48 - r * 0.62} ${48 + r},48Q${48 + r * 0.62},${48 + r * 0.62} 48,${48 + r}` +
     `Q${48 - r * 0.62},${48 + r * 0.62} ${48 - r},48Q${48 - r * 0.62},${48 - r * 0.62} 48,${48 - r}Z`;
-  return plated(diamond(46), silver, 3.5) + plated(diamond(40), [colour, shade(colour, 0.7)], 2) + sign(spec, 48, 52, 4.5);
+  return plated(diamond(46), silver, 3.5) + plated(diamond(40), [colour, shade(colour, 0.7)], 2) + sign(subject, 48, 52, 4.5);
 }
 
 /** A boon of the enemy, on a horned shield. */
-export function boon(spec, colour) {
+export function boon(subject, colour) {
   const shield = (i) => `M${5 + i},${4 + i * 1.3}Q26,${14 + i} 48,${3 + i}Q70,${14 + i} ${91 - i},${4 + i * 1.3}V54Q${90 - i},${80 - i / 2} 48,${94 - i}` +
     `Q${6 + i},${80 - i / 2} ${5 + i},54Z`;
   return plated(shield(0), golden, 3.5) + plated(shield(5), [colour, shade(colour, 0.75)], 2) + glow(48, 44, 36, tint(colour), 0.35) +
-    sign(spec, 47, 60, 4.5);
+    sign(subject, 47, 60, 4.5);
 }

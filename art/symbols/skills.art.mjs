@@ -8,9 +8,9 @@ import { boons, buffs, debuffs } from './statuses.mjs';
 export default function* () {
   for (const [table, frame] of [[heroSkills, skill], [monsterSkills, skill], [buffs, buff], [debuffs, debuff], [boons, boon]]) {
     for (const [hue, symbols] of Object.entries(table)) {
-      for (const [id, spec] of Object.entries(symbols)) {
+      for (const [id, subject] of Object.entries(symbols)) {
         const aliases = id in companions ? [`Skill/${companions[id]}`] : [];
-        yield picture(`Skill/${id}`, { size: [96, 96], density: 1.5, aliases, draw: () => frame(spec, hues[hue]) });
+        yield picture(`Skill/${id}`, { size: [96, 96], density: 1.5, aliases, draw: () => frame(subject, hues[hue]) });
       }
     }
   }
