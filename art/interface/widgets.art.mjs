@@ -20,7 +20,7 @@ const titles = {
   Veduzad: ['Veduzad', '维杜扎德'], LastBattle: ['The Last Battle', '最终之战'], Manager: ['Officers’ Lodge', '军官所'],
   Portal: ['Portal', '传送门'], Preparation: ['Preparation', '战前准备'], Priest: ['Priest', '祭司'],
   Quartermaster: ['Quartermaster', '军需官'], Reward: ['Reward', '奖励'], Summery: ['Summary', '结算'], Tavern: ['Tavern', '酒馆'],
-  TrialRoute: ['Trial Route', '试炼路线'], Gallery: ['Codex', '图鉴'], Help: ['Manual', '手册'],
+  TrialRoute: ['Trial Route', '试炼路线'], PrepareForBattle: ['Prepare for Battle', '备战'], Gallery: ['Codex', '图鉴'], Help: ['Manual', '手册'],
 };
 
 /** A plaque that hangs from the top of the screen. */

@@ -11,6 +11,7 @@ ViewTemplates RegisterAllViews() {
     RegisterBattleViews(views);
     RegisterStartViews(views);
     RegisterRunViews(views);
+    RegisterEventViews(views);
     RegisterHubViews(views);
     RegisterHeroViews(views);
     RegisterEquipmentViews(views);

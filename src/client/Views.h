@@ -11,6 +11,7 @@ void RegisterWidgetViews(ViewTemplates& views);
 void RegisterBattleViews(ViewTemplates& views);
 void RegisterStartViews(ViewTemplates& views);
 void RegisterRunViews(ViewTemplates& views);
+void RegisterEventViews(ViewTemplates& views);
 void RegisterHubViews(ViewTemplates& views);
 void RegisterHeroViews(ViewTemplates& views);
 void RegisterEquipmentViews(ViewTemplates& views);

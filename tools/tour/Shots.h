@@ -35,6 +35,7 @@ void AddBattleShots(Shots& shots);
 void AddStageShots(Shots& shots);
 void AddStartShots(Shots& shots);
 void AddRunShots(Shots& shots);
+void AddEventShots(Shots& shots);
 void AddHubShots(Shots& shots);
 void AddHeroShots(Shots& shots);
 void AddEquipmentShots(Shots& shots);
@@ -50,6 +51,7 @@ inline Shots AllShots() {
     AddStageShots(shots);
     AddStartShots(shots);
     AddRunShots(shots);
+    AddEventShots(shots);
     AddHubShots(shots);
     AddHeroShots(shots);
     AddEquipmentShots(shots);

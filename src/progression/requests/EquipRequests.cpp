@@ -17,6 +17,12 @@ EquipManager& Rules() {
     return ClientCore::Instance().EquipManager();
 }
 
+EquipPtr FirstPieceOfKind(const std::string& equipID) {
+    for (const EquipPtr& piece : Me().Run().AllEquips)
+        if (piece->ID == equipID) return piece;
+    return nullptr;
+}
+
 } // namespace
 
 void DoEnchan(const std::string& euid, EnchantAttrType kind, OnReply<> done) {
@@ -40,10 +46,11 @@ void EquipLevelUp(const std::string& euid, const std::string& upgradeID, OnReply
 }
 
 void EquipExchange(const std::string& euid, OnReply<EquipPtr> done) {
-    Request(Module, "EquipExchange", euid).WithReason().MirrorDraw(std::move(done), [=](IReadableBuffer& reply) {
+    const auto draw = [=](const std::string& drawnID, IReadableBuffer&) {
         const EquipPtr piece = Rules().ExchangeEquip(Me().Run(), euid);
-        return piece->ID == reply.ReadString() ? piece : nullptr;
-    });
+        return piece->ID == drawnID ? piece : nullptr;
+    };
+    Request(Module, "EquipExchange", euid).WithReason().MirrorDraw(std::move(done), draw, &FirstPieceOfKind);
 }
 
 void Set(const std::string& euid, OnReply<> done) {

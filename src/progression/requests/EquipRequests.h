@@ -13,7 +13,7 @@ void DoEnchan(const std::string& euid, EnchantAttrType kind, OnReply<> done = {}
 void DoReforge(const std::string& euid, int slot, OnReply<> done = {});
 void EquipLevelUp(const std::string& euid, const std::string& upgradeID, OnReply<EquipPtr> done = {});
 
-/// Gives the new piece. Should the two copies have drawn differently, it gives null, after reloading `Me`.
+/// Gives the new piece. Should the two copies have drawn differently, it reloads `Me` and gives the server's.
 void EquipExchange(const std::string& euid, OnReply<EquipPtr> done = {});
 
 void Set(const std::string& euid, OnReply<> done = {});

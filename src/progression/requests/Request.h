@@ -63,17 +63,23 @@ public:
         });
     }
 
-    /// For a rule that draws, and gives null if it drew otherwise than the server. The client's copy is then replaced
-    /// by the server's before `done` hears.
-    template <class T, class Rule>
-    void MirrorDraw(OnReply<T> done, Rule rule) {
-        OnReply<T> compare = [done = std::move(done)](const Reply<T>& reply) {
-            const auto tell = [done, reply] {
-                if (done) done(reply);
-            };
-            reply && !reply.Value ? ClientCore::Instance().SyncPlayer(tell) : tell();
+    /// For a rule that draws, whose reply begins with the ID that the server drew. `rule` takes that and the rest of
+    /// the reply, and gives null if it drew otherwise. The client's copy is then replaced by the server's, in which
+    /// `find` looks the ID up for `done`.
+    template <class T, class Rule, class Find>
+    void MirrorDraw(OnReply<T> done, Rule rule, Find find) {
+        const auto drawnID = std::make_shared<std::string>();
+        OnReply<T> compare = [=](const Reply<T>& reply) {
+            if (reply && !reply.Value) {
+                ClientCore::Instance().SyncPlayer([=] {
+                    if (done) done({true, {}, find(*drawnID)});
+                });
+            } else if (done) {
+                done(reply);
+            }
         };
-        Mirror(std::move(compare), std::move(rule));
+        Mirror(std::move(compare),
+               [=](IReadableBuffer& data) { return rule(*drawnID = data.ReadStringOrEmpty(), data); });
     }
 
     /// For any other reply.

@@ -55,12 +55,12 @@ void Revive(const std::string& heroID, OnReply<> done) {
 }
 
 void Exchange(const std::string& heroID, OnReply<HeroInfoPtr> done) {
-    Request(Module, "Exchange", heroID).WithReason().MirrorDraw(std::move(done), [=](IReadableBuffer& reply) {
-        const std::string drawnID = reply.ReadStringOrEmpty();
+    const auto draw = [=](const std::string& drawnID, IReadableBuffer& reply) {
         const int drawnLevel = reply.ReadInt();
         const HeroInfoPtr newcomer = Rules().HeroExchange(Me(), MyHero(heroID), Me().Run().Random());
         return newcomer->ID == drawnID && newcomer->Lv == drawnLevel ? newcomer : nullptr;
-    });
+    };
+    Request(Module, "Exchange", heroID).WithReason().MirrorDraw(std::move(done), draw, &MyHero);
 }
 
 void Upgrade(const std::string& heroID, OnReply<> done) {

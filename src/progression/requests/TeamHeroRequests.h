@@ -19,7 +19,7 @@ void EquipRune(const std::string& heroID, int slot, bool equip, OnReply<> done =
 void SelBattleCard(const std::string& heroID, int cardIndex, OnReply<> done = {});
 /// Counts towards the tasks by itself.
 void Revive(const std::string& heroID, OnReply<> done = {});
-/// Gives the newcomer. Should the two copies have drawn differently, it gives null, after reloading `Me`.
+/// Gives the newcomer. Should the two copies have drawn differently, it reloads `Me` and gives the server's.
 void Exchange(const std::string& heroID, OnReply<std::shared_ptr<HeroInfo>> done = {});
 
 /// These two give no reason.

@@ -93,7 +93,7 @@ TEST_F(Party, CopiesThatExchangedDifferentlyAreBroughtTogether) {
     StartRun({"Delroy"}, 1);
     MyRun().AllHeros[0]->Lv = 2;
     const auto reply = Ask(Exchange, "Delroy");
-    EXPECT_TRUE(reply && !reply.Value);
+    EXPECT_TRUE(reply && reply.Value == MyRun().AllHeros[0]);
     EXPECT_EQ(MyRun().AllHeros[0]->Lv, 0);
 }
 

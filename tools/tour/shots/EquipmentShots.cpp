@@ -1,7 +1,39 @@
+#include "client/screens/equipment/UIEquipInfo.h"
+#include "client/screens/equipment/UIEquipOps.h"
+#include "client/widgets/equipment/EnchantInfo.h"
+#include "support/client/DealtCard.h"
 #include "tour/Shots.h"
 
 namespace Quorin {
+namespace {
 
-void AddEquipmentShots(Shots&) {}
+void Pack(PlayerInfo& run) {
+    Carry(run, {"DuellistsRapier", "ChainShirt", "WolfTooth", "Saline"});
+    for (const EquipPtr& piece : run.AllEquips) run.SetEquip(*piece->UID);
+    Carry(run, {"Earthsplitter", "FrostSceptre", "HazelRod", "AmberCocoon"});
+}
+
+} // namespace
+
+void AddEquipmentShots(Shots& shots) {
+    shots.Add("UIEquipInfo", [](HeadlessGame& game) {
+        const PlayerInfo& run = DealCard(game, "Normal", Pack);
+        auto& view = game.Open<UIEquipInfo>(UIViewName::UIEquipInfo);
+        view.EnterUIEquipInfo(0);
+        view.SetCurrentEquip(run.Equipped()[0]);
+    });
+    shots.Add("UIEquipOps",
+              [](HeadlessGame& game) { VisitCard(game, "ElfArtisan", CardEventEnums::ElfArtisan, Pack); });
+    shots.Add("UIEquipOps-enchanted", [](HeadlessGame& game) {
+        VisitCard(game, "ElfArtisan", CardEventEnums::ElfArtisan, Pack);
+        const EnchantInfo& slots =
+            *UIViewManager::Ins().GetView<UIEquipOps>(UIViewName::UIEquipOps)->EquipInfo->EncInfo;
+        slots.EnchantAttrUnits[0]->ClickEnchant();
+        Driver::Click(*slots.EnchantOPsView->BtnEnchant);
+        Settle();
+    });
+    shots.Add("UIEquipOps-empty",
+              [](HeadlessGame& game) { VisitCard(game, "ElfArtisan", CardEventEnums::ElfArtisan); });
+}
 
 } // namespace Quorin

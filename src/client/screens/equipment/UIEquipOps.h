@@ -2,6 +2,7 @@
 
 #include "client/shell/views/UIContent.h"
 #include "client/widgets/equipment/EquipInfo.h"
+#include "progression/requests/Reply.h"
 
 namespace Quorin {
 
@@ -38,7 +39,8 @@ public:
 
 private:
     void OnCreate() override;
-    void ShowWork(bool accepted, const std::string& successTip, const std::string& uid);
+    /// What follows an enchantment or a reforge of the selected piece.
+    OnReply<> ShowWork(const std::string& successTip);
 
     std::shared_ptr<PlayerInfo> playerInfo;
     EquipPtr equip;

@@ -14,6 +14,8 @@ public:
     enum class HeroInfoMode { Normal, Exchange, Revive };
 
     Quorin::HeroDetails* HeroDetails = nullptr;
+    Image* Scenery = nullptr;
+    Text* Hint = nullptr;
 
     std::string ToModuleName() const override { return "TeamHero"; }
 
@@ -23,8 +25,8 @@ public:
 
 protected:
     void OnCreate() override;
-    /// Puts the details panel in that mode, and gives the key of the screen's title.
-    const char* ShowService(HeroInfoMode mode);
+    /// Suits the details panel, the backdrop and the hint to the mode, and gives the key of the title for it.
+    std::string ShowMode(HeroInfoMode mode, const std::string& normalTitle);
     /// After a service: shows the run again, with that hero selected.
     virtual void ShowOutcome(HeroInfoPtr hero) = 0;
 

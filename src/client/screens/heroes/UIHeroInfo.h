@@ -45,6 +45,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void ShowOutcome(HeroInfoPtr hero) override;
+    void ShowRun(std::shared_ptr<PlayerInfo> run);
     void ShowParty();
 
     HeroInfoPtr currentHero;

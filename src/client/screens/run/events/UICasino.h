@@ -22,6 +22,8 @@ public:
     Button* BetBtn = nullptr;
     UICasinoBetEvenOrOdd *Even = nullptr, *Odd = nullptr;
     Text *EvenText = nullptr, *OddText = nullptr, *TimesLeft = nullptr;
+    /// The dealer's patter.
+    Text* Verdict = nullptr;
     Node *EvenSelected = nullptr, *OddSelected = nullptr;
     std::array<Text*, 3> BetTexts{};
     /// Stops the pointer from the bet until the reel rests.
