@@ -6,7 +6,7 @@ import { abyss, disc, dropShadow, emblem, golden, plated, stud, tones, velvet } 
 
 const { ink, gold, brass, slate, steel, sun } = palette;
 
-const factions = {
+export const factions = {
   Auland: ['#3566c4', 'crown'],
   Chantigard: ['#c2742c', 'big-gear'],
   GuardiansOfNature: ['#3f8f4c', 'oak-leaf'],

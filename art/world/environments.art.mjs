@@ -18,7 +18,7 @@ import warehouse from './environments/warehouse.mjs';
 import { border, chequer, closeUpGround, closeUpHorizon, horizon, surroundings } from './ground.mjs';
 import { paintTerrain, trail, trailEnds } from './terrain.mjs';
 
-const environments = {
+export const environments = {
   Arena: arena, Cave: cave, City: city, Desert: desert, Forest: forest, Grass: grass, Palace: palace, Sea: sea, Snow: snow,
   Volcano: volcano, Warehouse: warehouse,
 };
@@ -47,7 +47,7 @@ function background(environment) {
 }
 
 /** The far scenery is the board's own, seen from nearer. */
-function closeUp({ far, ground, trail: trailColour, closeUp: { middle }, dusk, sunlight = '#ffe6a0' }) {
+export function closeUp({ far, ground, trail: trailColour, closeUp: { middle }, dusk, sunlight = '#ffe6a0' }) {
   const zoom = 1.8;
   return [place(960 - 960 * zoom, closeUpHorizon - horizon * zoom, far(), { scale: zoom }), closeUpGround(ground, trailColour),
     middle(),

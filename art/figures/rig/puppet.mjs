@@ -76,7 +76,7 @@ function assemble(design) {
 export const skeletonOf = (design, { foe = false } = {}) => (foe ? relit(() => assemble(design)) : assemble(design));
 
 /** The figure at rest, without its shadow, with its face on the origin and `headWidth` across. */
-function likeness(design, headWidth) {
+export function likeness(design, headWidth) {
   const { focus } = design();
   const skeleton = resolveSkeleton({ define: () => ({ ...assemble(design), scale: 1 }) });
   const drawings = Object.fromEntries(skeleton.parts.map(({ name, drawing }) => [name, drawing]));

@@ -43,7 +43,7 @@ Element Camp(UIHall& view) {
                     Clip("Flicker").Looping().Key("", Clip::Alpha,
                                                   {{0, 1}, {0.3f, 0.8f}, {0.5f, 0.95f}, {0.9f, 0.75f}, {1.3f, 1}})),
             Picture("UI/Hall/Hearth").At(Anchor::Center),
-            Playing(Picture("UI/Hall/Flame").At(Anchor::Bottom, {0, -12}),
+            Playing(Picture("UI/Hall/Flame").At(Anchor::Center).Pivot({0.5f, 0.385f}),
                     Clip("Flicker")
                         .Looping()
                         .Key("", Clip::ScaleY, {{0, 1}, {0.25f, 1.12f}, {0.55f, 0.94f}, {0.8f, 1.07f}, {1.1f, 1}})

@@ -24,7 +24,7 @@ public:
     void ShowTrialRoute(TrialRoutePtr route);
 };
 
-/// A panel, 1150 by 290 for a route of five.
+/// A panel, 1150 by 300 for a route of five.
 Node& UITrialRouteLayout(UITrialRoute& view);
 
 } // namespace Quorin

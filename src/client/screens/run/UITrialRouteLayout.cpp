@@ -20,7 +20,7 @@ Element Floor(float size) {
     const Element face = Box(arrow.Fill().PassThrough().Hidden().Bind(view.ArrowObj),
                              Picture().Fill().Contain().Bind(view.AvatarImg), passed.Hidden().Bind(view.PassedObj));
     return top.Add(Stack(Pressable(face.Size(size)).Blocking().Bind(view.IconBtn)).Height(184),
-                   Caption().MaxWidth(208).Bind(view.NameText));
+                   Paragraph().Bold().FontSize(24).Width(212).Height(60).Centered().Bind(view.NameText));
 }
 
 } // namespace
