@@ -43,7 +43,7 @@ function plate(metal, trim, inside = '') {
 
 const spikes = (colour) => () => shape('M48,-74L60,-100 68,-70ZM72,-68L98,-82 88,-50Z', colour, { depth: 3 });
 const fur = (colour) => shape(puff(0, -58, 68, 26, { lobes: 14 }), colour, { depth: 8 }) + inked(ellipse(0, -68, 22, 10), '#3a2846');
-const runes = (colour) => line('M-8,-28l8,8 8,-8M0,-20v12M-8,22h16l-16,16h16M0,48l9,10 -9,10 -9,-10Z', colour, 3.5);
+const runes = (colour) => line('M-8,-26q8,12 16,0M0,-20v12M-9,24q5,-6 9,0t9,0M-9,34q5,-6 9,0t9,0M0,48l9,10 -9,10 -9,-10Z', colour, 3.5);
 const stole = (colour) => inked('M-15,-60H15L20,100H-20Z', colour, 2);
 
 export const LinenGarb = () => jerkin(linen, { inside: lacing(leather) + inked('M12,46l22,-4 4,22 -22,4Z', palette.earth, 2) }) + tube('M-41,28Q0,38 41,28M-12,34l-6,26', palette.earth, 5);

@@ -3,7 +3,7 @@
 import { flame as fire } from '../figures/parts/armoury.mjs';
 import { dots, each, ellipse, fill, glow, inked, line, palette, place, polar, puff, roundRect, shade, shape, star, symmetric, tube } from '../kit/index.mjs';
 import { flask } from './flasks.mjs';
-import { book, cabochon, coin, collar, crystal, droplet, grip, heart, leaf, lightning, slanted, smallSkull, sparkle, stuff } from './parts.mjs';
+import { book, cabochon, coin, collar, crystal, droplet, grip, heart, leaf, lightning, slanted, slantedBroad, smallSkull, sparkle, stuff } from './parts.mjs';
 
 const { bone, brass, flame, frost, gold, ink, iron, leather, paper, steel, sun, white, wood } = palette;
 const { amber, amethyst, bright, copper, dark, emerald, glass, jade, linen, ruby, sapphire } = stuff;
@@ -73,7 +73,7 @@ export const Bloodstone = () => glow(0, 0, 96, ruby, 0.5) + shape('M-8,-84L50,-5
   depth: 12, inside: line('M-8,-84L-24,-34 -74,20M50,-58L32,-24 74,8M-34,80L-22,50M40,76L26,48', ink, 2, 0.5) + fill(dots([[-44, -26], [46, 30], [22, -56], [-44, 40]], 6), ruby),
 }) + droplet(0, 2, 2.7, ruby);
 
-export const TuningFork = () => slanted(symmetric(() => line('M46,-100q14,30 0,60M62,-104q20,34 0,70', frost, 4)) + tube('M-22,-108V-10C-22,26 22,26 22,-10V-108M0,20V96', bright, 13) + collar(30, gold) + cabochon(0, 102, 14, gold));
+export const TuningFork = () => slantedBroad(symmetric(() => line('M46,-100q14,30 0,60M62,-104q20,34 0,70', frost, 4)) + tube('M-22,-108V-10C-22,26 22,26 22,-10V-108M0,20V96', bright, 13) + collar(30, gold) + cabochon(0, 102, 14, gold));
 
 export const GamblersDeck = () => {
   const card = (rotate, colour, face) => turned(rotate, shape(roundRect(-42, -140, 84, 124, 9), colour, { depth: 3, inside: face }), 0, 76);
@@ -116,7 +116,7 @@ export const HermitsSash = () => shape('M-4,-14Q-50,30 -58,82L-22,88Q-20,30 8,-6
 
 export const SoulLantern = () => symmetric(() => shape('M30,-36Q76,-36 66,-80Q58,-54 20,-52Z', dark, { depth: 3 })) + lantern(dark, '#4fd8c8', fire(0, 58, 1.7, '#c8fff4') + fill(dots([[-8, 32], [8, 32]], 4.5), ink));
 
-export const BrandOfEmbers = () => slanted(tube('M0,60V-30', iron, 9) + grip(54, 112, leather, 16) + glow(0, -66, 74, flame, 0.9) + tube(ellipse(0, -68, 40), '#f0602f', 10)) + fire(46, -24, 1.2, gold);
+export const BrandOfEmbers = () => slantedBroad(tube('M0,60V-30', iron, 9) + grip(54, 112, leather, 16) + glow(0, -66, 74, flame, 0.9) + tube(ellipse(0, -68, 40), '#f0602f', 10)) + fire(32, -12, 1.1, gold);
 
 export const TortoiseIdol = () => shape('M-80,62H80L88,86H-88Z', gold, { depth: 4 }) + tube('M-44,30l-6,24M34,30l6,24M50,14Q68,6 68,-14', jade, 21) + shape(ellipse(74, -22, 21, 17), jade) + fill(ellipse(80, -26, 3.5), ink) +
   shape('M-78,28C-78,-76 56,-76 56,28Z', '#2f8a6c', { depth: 10, inside: line('M-30,-26H8L20,0 8,24H-30L-42,0ZM-30,-26l-12,-18M8,-26l12,-18M20,0H56M-42,0H-78', gold, 3.5) }) + tube('M-78,30H56', gold, 9);

@@ -75,14 +75,18 @@ function assemble(design) {
 /** A foe is always shown mirrored in battle, so it is lit from the right. */
 export const skeletonOf = (design, { foe = false } = {}) => (foe ? relit(() => assemble(design)) : assemble(design));
 
-/** The figure at rest, without its shadow, with its face on the origin and `headWidth` across. */
-export function likeness(design, headWidth) {
-  const { focus } = design();
-  const skeleton = resolveSkeleton({ define: () => ({ ...assemble(design), scale: 1 }) });
+/** The figure at rest as one drawing, without its shadow, with its feet on the origin. */
+export function stillOf(design) {
+  const skeleton = resolveSkeleton({ define: () => ({ ...assemble(design), scale: 1, animations: {} }) });
   const drawings = Object.fromEntries(skeleton.parts.map(({ name, drawing }) => [name, drawing]));
   const shown = pose(skeleton, { bones: {}, slots: {}, figure: {} }, 0).filter(({ part }) => !part.startsWith('ground.'));
-  const figure = each(shown, ({ part, transform }) => `<g transform="${transform}">${drawings[part]}</g>`);
-  return place(0, 0, place(-focus.x, -focus.y, figure), { scale: headWidth / focus.width });
+  return each(shown, ({ part, transform }) => `<g transform="${transform}">${drawings[part]}</g>`);
+}
+
+/** The same with its face on the origin and `headWidth` across. */
+export function likeness(design, headWidth) {
+  const { focus } = design();
+  return place(0, 0, place(-focus.x, -focus.y, stillOf(design)), { scale: headWidth / focus.width });
 }
 
 /** Every portrait has the face in its middle, so one frame or mask suits them all. */

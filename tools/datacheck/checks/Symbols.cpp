@@ -37,6 +37,11 @@ void CheckSymbols(Checker& check) {
     ExpectPictures(check, "Config/equipNew", data.Equips, {"Equip/Icon/{}", "Equip/Image/{}"});
     ExpectPictures(check, "ClientConfig/en/idolDesc", check.English.idolDesc,
                    {"UI/Hall/Idol{}", "UI/RaiseUI/Idol/Idol{}2"});
+    ExpectPictures(check, "Config/awardCardInfo", data.Config.AwardCardsDic, {"UI/AwardCards/{}"});
+    ExpectPictures(check, "Config/destinyCardInfo", data.Config.DestinyCardInfoDic,
+                   {"UI/Fate/FateCards/{}", "UI/TrialRoute/BattleFateIcon/{}"});
+    ExpectPictures(check, "Config/battleeFixed", data.Config.BattleFixedDic,
+                   {"UI/RaiseUI/TrainingCamp/PreTeamIcon{}", "UI/RaiseUI/TrainingCamp/PreTeamBg{}"});
 }
 
 } // namespace Quorin
