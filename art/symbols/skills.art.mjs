@@ -10,6 +10,7 @@ export default function* () {
     for (const [hue, symbols] of Object.entries(table)) {
       for (const [id, subject] of Object.entries(symbols)) {
         const aliases = id in companions ? [`Skill/${companions[id]}`] : [];
+        if (table === buffs || table === debuffs) aliases.push(`SkillAni/BuffTemp/images/${id}`);
         yield picture(`Skill/${id}`, { size: [96, 96], density: 1.5, aliases, draw: () => frame(subject, hues[hue]) });
       }
     }
