@@ -92,10 +92,10 @@ const heal = () => effect(0.55, [shockwave(hues.life, 0, 1.05), bloom(hues.life,
 
 /** The stage puts the status's own picture in place of the part `picture`. */
 function arrival() {
-  const y = [-70, -130, -138, -142, -146, -176];
+  const y = [0, -52, -58, -62, -66, -100];
   const rig = effect(0.65, [{ part: halo(white), y, scale: 0.9, alpha: [0, 0.6, 0.3, 0.2, 0], additive: true },
-    burst(twinkle(hues.holy), 6, { at: 0.08, y: -130, reach: 84, size: 0.7 })], { density: 1.2 });
-  rig.parts.picture = { box: [-46, -46, 92, 92], draw: fill(ellipse(0, 0, 44), white) };
+    burst(twinkle(hues.holy), 6, { at: 0.08, y: -52, reach: 84, size: 0.7 })], { density: 1.2 });
+  rig.parts.picture = { box: [-54, -54, 108, 108], draw: fill(ellipse(0, 0, 44), white) };
   rig.bones.push({ name: 'picture' });
   rig.slots.push({ name: 'picture' });
   rig.animations.default.bones.picture = { y: y.map((value, i) => [i * 0.13, value]), scale: [[0, 0.2], [0.2, 1, 'back']] };

@@ -107,11 +107,10 @@ function lowland(cells, { lip, bank, surface, deep, foam, sink = 20, radius = 26
 }
 
 /** The whole board as an island in the backdrop's sea. */
-function island(water, { ground, lowland: { bank, surface, foam, detail } }) {
+function island(water, { ground, lowland: { bank, surface, foam } }) {
   const land = allCells.filter((cell) => !holds(water, cell));
   const edge = (inset) => outline(land, { inset, radius: 26, wobble: 5 });
   return place(0, 10, each([-46, -30], (inset) => fill(edge(inset), surface, 0.4)) + line(edge(-27), foam, 2.5, 0.5)) +
-    details(water, detail) +
     place(0, 12, line(edge(-6), foam, 13, 0.95) + fill(edge(-5), bank)) + clip(edge(-5), fill(edge(-8), ground.colours[0]) +
     chequer(ground)) + line(edge(-5), shade(bank, 0.3), 2.5);
 }

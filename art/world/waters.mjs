@@ -5,8 +5,8 @@ import { each, fill, glow, gradient, lilyPad, line, puff, reeds, rock, round, ti
 export const wavelet = (x, y, width, colour = '#d4f8f4', opacity = 0.7) =>
   line(`M${round(x - width)},${round(y)}q${round(width / 2)},4 ${round(width)},0t${round(width)},0`, colour, 2.2, round(opacity));
 
-export const wavelets = (x, y, random, colour) => times(4, (i) =>
-  wavelet(x + random.between(-26, 26), y - 22 + i * 21, random.between(7, 15), colour, random.between(0.35, 0.8)));
+export const wavelets = (x, y, random) => times(4, (i) =>
+  wavelet(x + random.between(-26, 26), y - 22 + i * 21, random.between(7, 15), '#d4f8f4', random.between(0.35, 0.8)));
 
 /** A `lip` that is one soft stroke round the bank. */
 export const softLip = (colour) => (d) => line(d, colour, 15, 0.75);

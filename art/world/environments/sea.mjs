@@ -5,7 +5,7 @@ import {
   pebble, place, prop, puff, rock, scatter, seeded, shipwreck, solid, span, star, sun, times, tube,
 } from '../../scenery/index.mjs';
 import { rockFace } from '../terrain.mjs';
-import { wavelet, wavelets } from '../waters.mjs';
+import { wavelet } from '../waters.mjs';
 
 const [sand, foam, shallows] = ['#ecd49c', '#f0fffa', '#7fe0d0'];
 const reef = { colour: '#7a7c98', cap: '#58a880' };
@@ -63,7 +63,7 @@ export default {
   filler: (x, y, random) => seaRock(x, y, random.between(0.6, 1.3)),
   dusk: '#101c50',
   air: { mote: 'pollen', colour: '#ffffff' },
-  lowland: { bank: '#c0a06c', surface: shallows, foam, ripple: 'glint', detail: (x, y, random) => wavelets(x, y, random, foam) },
+  lowland: { bank: '#c0a06c', surface: shallows, foam, ripple: 'glint' },
   bridge: { colour: '#b89468' },
   highland: {
     top: '#9a9cb0', side: '#4a4c6c', face: rockFace('#6c7094'), fringe: '#48a078', radius: 20, wobble: 8,

@@ -1,6 +1,8 @@
+#include "battle/factories/SkillFactory.h"
 #include "battle/units/Hero.h"
 #include "client/battle/playback/BattleScene.h"
 #include "client/battle/stage/MapTile.h"
+#include "client/battle/stage/StageEffects.h"
 #include "client/battle/stage/TextMeshUpAni.h"
 #include "support/client/StagedBattle.h"
 #include "tour/Shots.h"
@@ -33,6 +35,23 @@ void StrikeAll(bool withMainTarget) {
                                   {Flag::CriticalAttack, Flag::IgnoreAttackRange});
     FC::Assert(Driver::WaitUntil([] { return StagedBattle::Stage().GetNode().GetInChildren<TextMeshUpAni>(); }),
                "no hit");
+}
+
+/// One lasting status on each unit, and then a spell that has both a grid effect and a full-screen one.
+void ShowEffects(bool withSpell) {
+    constexpr std::array statuses{"Precaution", "Burning", "Root", "Stun", "Freeze", "Sleep", "Poisoning", "Blind"};
+    BattlePVE& battle = StagedBattle::Battle();
+    Hero* caster = battle.Heros[0];
+    const Targets foes = caster->GetAllEnemyTargets();
+    Warriors units(battle.Heros.begin(), battle.Heros.end());
+    for (const TargetInfo& foe : foes) units.push_back(foe.Target);
+    for (std::size_t i = 0; i < units.size(); ++i) battle.GiveBuff(statuses[i % statuses.size()], units[i]);
+    FC::Assert(Driver::WaitUntil([] { return StagedBattle::Queue().AllAniEnd(); }), "stalled");
+    if (!withSpell) return;
+
+    battle.AttackAll(caster, foes, SkillFactory::Instance().Create("Eclipse", caster), {Flag::IgnoreAttackRange});
+    FC::Assert(Driver::WaitUntil([] { return StagedBattle::Stage().GetNode().GetInChildren<FullScreenEffect>(); }),
+               "no spell");
 }
 
 void ShowEveryMark() {
@@ -111,6 +130,17 @@ void AddStageShots(Shots& shots) {
                 StrikeAll(inCloseUp);
             },
             0.2f);
+    }
+    for (const bool withSpell : {false, true}) {
+        shots.Add(
+            withSpell ? "BattleStage-spell" : "BattleStage-statuses",
+            [withSpell](HeadlessGame& game) {
+                StagedBattle staged(game);
+                staged.Begin({.Suits = In("Sea")});
+                staged.Fight();
+                ShowEffects(withSpell);
+            },
+            0.35f);
     }
     shots.Add("BattleStage-marks", [](HeadlessGame& game) {
         StagedBattle staged(game);
