@@ -14,7 +14,7 @@ const fromLibrary = {
   Resistance: 'magic-shield', Move: 'footprint', Range: 'bullseye', Battle: 'crossed-swords', Energy: 'power-lightning',
   Forge: 'anvil', Rune: 'rune-stone', Bag: 'backpack', Person: 'person', Party: 'three-friends', Map: 'treasure-map',
   Sound: 'speaker', Music: 'musical-notes', Language: 'world', Eye: 'eyeball', Dice: 'dice-six-faces-five', Camp: 'campfire',
-  Coins: 'two-coins', Upgrade: 'upgrade', Sparkles: 'sparkles', Edit: 'quill-ink', Chest: 'locked-chest',
+  Coins: 'two-coins', Upgrade: 'upgrade', Sparkles: 'sparkles', Edit: 'quill-ink', Chest: 'locked-chest', Item: 'barrel',
 };
 
 const stroke = (d) => line(d, ink, 14) + line(d, paper, 8);

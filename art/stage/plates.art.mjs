@@ -53,11 +53,13 @@ const burst = () =>
   glow(0, 0, 92, palette.sun, 0.6, 66) +
   `<g transform="scale(1.35 .95)">${inked(star(0, 0, 60, 39, 11, 8), '#fff1b8', 3.5)}${fill(star(0, 0, 47, 32, 11, 8), CREAM)}</g>`;
 
+/** The renderer cannot be asked for Vollkorn's lining digits. */
 function digit(value) {
   const text = (paint) =>
-    `<text x="32" y="76" text-anchor="middle" font-family="Vollkorn" font-weight="800" font-size="96" ` +
-    `style="font-feature-settings:'lnum'" ${paint}>${value}</text>`;
-  return text(`stroke="${palette.ink}" stroke-width="11" fill="${palette.ink}"`) + text(`fill="${palette.sun}"`);
+    `<text x="32" y="76" text-anchor="middle" font-family="LXGW WenKai" font-weight="700" font-size="88" ` +
+    `${paint}>${value}</text>`;
+  return text(`stroke="${palette.ink}" stroke-width="14" fill="${palette.ink}"`) +
+    text(`stroke="${palette.sun}" stroke-width="4" fill="${palette.sun}"`);
 }
 
 export default function* () {

@@ -7,6 +7,10 @@
 #include "battle/pve/PatternSkill.h"
 #include "battle/units/Boss.h"
 #include "battle/units/Hero.h"
+#include "client/battle/hud/BattleStageCard.h"
+#include "client/battle/hud/BattleStageCardArea.h"
+#include "client/battle/hud/MapItemOp.h"
+#include "client/battle/hud/UIBattleStage.h"
 #include "client/battle/playback/BattleScene.h"
 #include "client/battle/stage/IStageHud.h"
 #include "client/battle/stage/MapAvatar.h"
@@ -15,7 +19,7 @@
 #include "client/shell/app/GameDriver.h"
 #include "client/shell/media/ClientRes.h"
 #include "client/shell/views/UIExt.h"
-#include "client/shell/views/ViewTemplates.h"
+#include "client/shell/views/UIViewName.h"
 #include "data/HeroInfo.h"
 #include "engine/animation/SkeletonView.h"
 #include "engine/scene/Scene.h"
@@ -25,12 +29,6 @@
 
 namespace Quorin {
 namespace {
-
-struct NoHud final : UIContent {};
-
-Node& NoHudLayout(NoHud&) {
-    return Ui::Screen();
-}
 
 class RiggedRun final : public PlainRun {
 public:
@@ -94,11 +92,7 @@ bool TryCasting(Hero& hero) {
     return false;
 }
 
-struct Plan {
-    Path Walk;
-    std::optional<Cell> Target;
-    int Worth = std::numeric_limits<int>::min();
-};
+using Plan = StagedBattle::Plan;
 
 /// Striking is worth most, then a walk that is long enough for the hero's pattern, then coming close.
 Plan PlanAlong(Hero& hero, Path walk) {
@@ -117,18 +111,6 @@ Plan PlanAlong(Hero& hero, Path walk) {
     const bool spendsPattern = pattern && steps >= std::ssize(pattern->CardsPattern());
     plan.Worth = (plan.Target ? 1000 : -10 * nearest) + (spendsPattern ? 100 : 0) - steps;
     return plan;
-}
-
-Plan BestPlan(Hero& hero) {
-    Plan best = PlanAlong(hero, {});
-    const BattleMap& map = hero.Map();
-    const auto [fx, fy] = hero.Pos();
-    for (int cell = 0; cell < map.Width * map.Height && hero.CanMove(); ++cell) {
-        Path walk =
-            map.FindPath(fx, fy, cell / map.Height, cell % map.Height, hero.MoveRange, hero.StandableTiles, hero.Team);
-        if (Plan plan = PlanAlong(hero, std::move(walk)); plan.Worth > best.Worth) best = std::move(plan);
-    }
-    return best;
 }
 
 // The comparison
@@ -177,12 +159,25 @@ void CompareAvatar(const MapAvatar& avatar, std::vector<std::string>& found) {
     if (unit.Team == Teams::Player) expect((avatar.SkAni->Color != Color::White) == unit.ActionDone, "wrong tint");
 }
 
+void CompareHud(const UIBattleStage& hud, std::vector<std::string>& found) {
+    const BattlePVE& battle = *hud.BT();
+    const BattleStageCardArea& area = *hud.CardAreaInBattleUse;
+    const auto shows = [](const std::vector<BattleStageCard*>& slots, BattleCards cards) {
+        cards.resize(slots.size());
+        return std::ranges::equal(slots, cards, {}, [](const BattleStageCard* slot) {
+            return slot->CardType->GetNode().IsActive() ? slot->Card() : nullptr;
+        });
+    };
+    if (!shows(area.CardsAvailable, battle.AvailableCards)) found.emplace_back("the hand");
+    if (!shows(area.CardsStash, battle.StashedCards)) found.emplace_back("the stash");
+    if (area.Energy != battle.Energy) found.emplace_back("the energy");
+    if (hud.ItemOp->Points() != battle.CardUsage) found.emplace_back("the item points");
+}
+
 } // namespace
 
 StagedBattle::StagedBattle(HeadlessGame& game) {
     game.StartRoute();
-    ViewTemplates& templates = UIViewManager::Ins().Templates();
-    if (!templates.Build(UIViewName::UIBattleStage)) templates.Add(UIViewName::UIBattleStage, NoHudLayout);
 }
 
 void StagedBattle::Begin(const Setup& setup) {
@@ -219,6 +214,18 @@ void StagedBattle::Undo() {
     Stage().TimeBackStart();
     FC::Assert(Driver::WaitUntil([&] { return Stage().Running() != before; }), "nothing was undone");
     Settle();
+}
+
+Plan StagedBattle::BestPlan(Hero& hero) {
+    Plan best = PlanAlong(hero, {});
+    const BattleMap& map = hero.Map();
+    const auto [fx, fy] = hero.Pos();
+    for (int cell = 0; cell < map.Width * map.Height && hero.CanMove(); ++cell) {
+        Path walk =
+            map.FindPath(fx, fy, cell / map.Height, cell % map.Height, hero.MoveRange, hero.StandableTiles, hero.Team);
+        if (Plan plan = PlanAlong(hero, std::move(walk)); plan.Worth > best.Worth) best = std::move(plan);
+    }
+    return best;
 }
 
 bool StagedBattle::CommandNextHero() {
@@ -268,6 +275,7 @@ std::vector<std::string> StagedBattle::Mismatches() const {
         if (view->Obj->Pos() != Cell{view->X(), view->Y()}) found.push_back(view->Obj->ID + " is shown astray");
     }
 
+    if (!Battle().Finished) CompareHud(*UIBattleStage::Find(), found);
     if (stage.BattleScene->GetNode().IsActive()) found.emplace_back("the close-up is still open");
     if (stage.BattleScene->HasNumbersWaiting()) found.emplace_back("numbers of a close-up were not shown");
     if (Queue().HasNumbersWaiting()) found.emplace_back("numbers on the map were not shown");

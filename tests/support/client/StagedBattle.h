@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,13 @@ public:
         std::function<bool(BattlePVE&)> Suits;
     };
 
+    /// A hero's walk, and the enemy to strike at its end.
+    struct Plan {
+        Path Walk;
+        std::optional<Cell> Target;
+        int Worth = 0;
+    };
+
     explicit StagedBattle(HeadlessGame& game);
 
     /// Up to the deployment.
@@ -38,6 +46,7 @@ public:
     /// Through the stage, as the player's button does it.
     void Undo();
 
+    static Plan BestPlan(Hero& hero);
     /// Has one hero cast, strike, close in or rest. False when none is left to act.
     bool CommandNextHero();
     /// Every hero acts, and the turn ends.

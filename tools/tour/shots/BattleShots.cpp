@@ -1,7 +1,169 @@
+#include "battle/factories/MapItemFactory.h"
+#include "battle/factories/QuorinFactory.h"
+#include "battle/frames/Channeling.h"
+#include "battle/map/ItemOnMap.h"
+#include "battle/records/EquipFactory.h"
+#include "battle/units/Boss.h"
+#include "battle/units/Hero.h"
+#include "client/battle/hud/BattleStageCard.h"
+#include "client/battle/hud/BattleStageCardArea.h"
+#include "client/battle/hud/BattleStageSettingGroup.h"
+#include "client/battle/hud/HeroControlButts.h"
+#include "client/battle/hud/MapItemOp.h"
+#include "client/battle/hud/TrialEffectRow.h"
+#include "client/battle/hud/UnitIcons.h"
+#include "client/battle/hud/WarriorAvatarInBattle.h"
+#include "client/battle/hud/WinLoseCondition.h"
+#include "client/battle/prepare/UIPrepareForBattle.h"
+#include "client/shell/input/PointerBehaviours.h"
+#include "client/widgets/heroes/Skills.h"
+#include "data/GameData.h"
+#include "progression/profile/Player.h"
+#include "progression/run/PlayerInfo.h"
+#include "support/client/BattleGestures.h"
 #include "tour/Shots.h"
 
 namespace Quorin {
+namespace {
 
-void AddBattleShots(Shots&) {}
+using namespace BattleGestures;
+
+constexpr Cell ItemCell{5, 3};
+
+void Equip(PlayerInfo& run) {
+    for (int count = 0; const auto& [id, row] : GameData::Instance().Equips)
+        if (count++ % 17 == 0) run.AddAndSetEquip(QuorinFactory::EquipFactory().CreateEquip(id));
+}
+
+void Burden(PlayerInfo& run) {
+    for (const char* id : {"StrongMonster", "Titanium", "ArcaneBarrier"}) run.AddBattleEffect(id);
+}
+
+void Furnish(BattlePVE& battle) {
+    OpenField({"EN", "ES", "ATK", "ATK", "PT", "EN", "ES"})(battle);
+    battle.AddObjAt(ItemCell.X, ItemCell.Y, MapItemFactory::Create("VitalityFruit", battle));
+    battle.Energy = 55;
+    battle.CardUsage = 75;
+    for (const char* status : {"ATKInc", "Bleeding", "Regeneration"}) battle.GiveBuff(status, battle.Heros[0]);
+}
+
+bool InForest(BattlePVE& battle) {
+    return battle.Map().Env() == "Forest";
+}
+
+/// A shot of the player's first turn on an open field.
+void AddTurn(Shots& shots, const std::string& name, const std::function<void(BattlePVE&)>& act, float delay = 0.5f) {
+    const auto arrange = [act](HeadlessGame& game) {
+        StagedBattle staged(game);
+        Equip(game.Me().Run());
+        Burden(game.Me().Run());
+        staged.Begin(
+            {.Heroes = {"Yuly", "Asimov", "Ward", "Melissa"}, .Runes = true, .Rig = Furnish, .Suits = InForest});
+        staged.Fight();
+        act(StagedBattle::Battle());
+    };
+    shots.Add("UIBattleStage-" + name, arrange, delay);
+}
+
+void AddPreparation(Shots& shots) {
+    shots.Add("UIPrepareForBattle", [](HeadlessGame& game) {
+        PlayerInfo& run = game.StartRoute();
+        Equip(run);
+        run.OutTeam(3);
+        game.Open<UIPrepareForBattle>(UIViewName::UIPrepareForBattle).EnterUIPrepareForBattle();
+    });
+    shots.Add("UIPrepareForBattle-refusing", [](HeadlessGame& game) {
+        game.NewProfile();
+        game.Arrange([](Player& p) {
+            for (const char* id : {"Asimov", "Yuly", "Delroy", "Melissa"}) p.UnLockHero(id);
+        });
+        for (const HeroInfoPtr& hero : game.StartRun("Auland", Difficulty::Mini).AllHeros) {
+            hero->Lv = HeroInfo::MaxLv;
+            hero->Runes.fill(true);
+        }
+        game.Open<UIPrepareForBattle>(UIViewName::UIPrepareForBattle).EnterUIPrepareForBattle();
+    });
+    shots.Add("UIBattlePreview", [](HeadlessGame& game) {
+        Burden(game.StartRoute());
+        const BattlePVE& battle = game.StartBattle("Protect", 3);
+        Tap(battle.Map().GetAllWarriorsOfTeam(Teams::Enemy).front()->Pos());
+    });
+}
+
+void AddPanels(Shots& shots) {
+    AddTurn(shots, "skills", [](BattlePVE& battle) {
+        Select(battle.Heros[0]);
+        Tap(Hud().HeroAvatar->Info->SkillIconArea);
+    });
+    AddTurn(shots, "statuses", [](BattlePVE& battle) {
+        Select(battle.Heros[0]);
+        Hud().HeroAvatar->ShowBuffDesc();
+    });
+    AddTurn(shots, "enemy", [](BattlePVE&) {
+        Tap({4, 1});
+        Hud().EnemyAvatar->ShowSkillDesc();
+    });
+    AddTurn(shots, "effects", [](BattlePVE&) {
+        Tap(ItemCell);
+        Hud().TrialBattleEffects->ShowTrialEffectDesc();
+    });
+    AddTurn(shots, "cards", [](BattlePVE&) { Driver::Click(*Hud().CardAreaSmall->BgHandle); });
+    AddTurn(shots, "menu", [](BattlePVE&) { Tap(Hud().SettingGroup->SwichBtn); });
+    AddTurn(shots, "equipment", [](BattlePVE&) { Hud().ShowEquipsInBattle(); });
+}
+
+} // namespace
+
+void AddBattleShots(Shots& shots) {
+    AddPreparation(shots);
+    AddPanels(shots);
+
+    shots.Add("UIBattleStage", [](HeadlessGame& game) {
+        StagedBattle staged(game);
+        staged.Begin({.Rig = [](BattlePVE& battle) { battle.Energy = 40; }, .Suits = InForest});
+        staged.Fight();
+        Hero& hero = *StagedBattle::Battle().Heros[0];
+        DragAlong(CellsOf(hero, StagedBattle::BestPlan(hero).Walk));
+    });
+    AddTurn(shots, "path", [](BattlePVE&) {
+        Driver::Drag(*Hud().CardAreaSmall->CardsAvailable[6], *Hud().CardAreaSmall->CardsStash[0]);
+        DragAlong({{1, 2}, {2, 2}, {2, 1}, {3, 1}});
+    });
+    AddTurn(shots, "aiming", [](BattlePVE& battle) {
+        Select(battle.Heros[2]);
+        Tap(Hud().HeroControlBtns->SkillButt);
+    });
+    AddTurn(
+        shots, "held",
+        [](BattlePVE& battle) {
+            Select(battle.Heros[1]);
+            Driver::Press(*Hud().HeroControlBtns->SkillButt);
+        },
+        0.8f);
+    AddTurn(shots, "item", [](BattlePVE& battle) {
+        battle.ForceAddCardUsage(battle.MaxCardUsage);
+        Tap(Hud().ItemOp->DoBtn);
+        DragAlong({ItemCell, {3, 3}});
+    });
+    AddTurn(
+        shots, "ending", [](BattlePVE&) { Tap(Hud().EndRoundBtn); }, 0.8f);
+    AddTurn(shots, "banner", [](BattlePVE&) {
+        Tap(Hud().EndRoundBtn);
+        FC::Assert(Driver::WaitUntil([] { return Hud().CurrentRoundAni != nullptr; }), "no banner");
+    });
+    shots.Add("UIBattleStage-boss", [](HeadlessGame& game) {
+        StagedBattle staged(game);
+        const auto harden = [](BattlePVE& battle) {
+            for (Hero* hero : battle.Heros) hero->HP = hero->MaxHP *= 9;
+        };
+        staged.Begin({.Type = "Boss", .Boss = "AmirSaud", .Rig = harden});
+        staged.Fight();
+        for (int turn = 0; turn < 8 && Hud().WinLoseCondition->ChannelingInfos.empty(); ++turn) staged.PlayTurn();
+        UIExt::ClearGameTip();
+        Hud().ShowInfoPanel(StagedBattle::Battle().Map().GetByType<BossNpc>("AmirSaud").at(0));
+        Tap(Hud().WinLoseCondition->ChannelingInfos.at(0)->SkillIcon);
+        Hud().SetBossAngerAni(true);
+    });
+}
 
 } // namespace Quorin

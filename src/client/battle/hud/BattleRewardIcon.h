@@ -5,10 +5,19 @@
 
 namespace Quorin {
 
+/// One reward of a battle's result.
 class BattleRewardIcon final : public UIContent {
 public:
-    void SetRaise(RaiseRes, int) {}
-    void SetCurrency(CurrencyType, int) {}
+    Image* IconImg = nullptr;
+    Text* NumText = nullptr;
+
+    void SetRaise(RaiseRes resource, int amount);
+    void SetCurrency(CurrencyType currency, int amount);
+
+private:
+    void Show(const std::string& name, int amount);
 };
+
+Node& BattleRewardIconLayout(BattleRewardIcon& view);
 
 } // namespace Quorin

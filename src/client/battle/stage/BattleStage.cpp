@@ -178,6 +178,7 @@ void BattleStage::Clear() {
 }
 
 void BattleStage::ClearMap() {
+    Hud().ForgetBattle();
     Tiles = {};
     MapObjs = {};
     Avatars.clear();

@@ -15,6 +15,8 @@ public:
     virtual void SetRoom(BattlePVERoomClient* /*room*/) {}
     virtual void EnterUIBattleStage() {}
     virtual void ExitBattleStage() {}
+    /// The battle on show is about to be freed, however it was left.
+    virtual void ForgetBattle() {}
 
     /// The panels of the hero, the enemy and the map item.
     virtual void HidePanels() {}

@@ -4,9 +4,9 @@
 
 #include "battle/factories/QuorinFactory.h"
 #include "client/account/AccountManager.h"
-#include "client/battle/UIBattlePreview.h"
-#include "client/battle/UIBattleStage.h"
+#include "client/battle/hud/UIBattleStage.h"
 #include "client/battle/playback/BattleStageOnEvents.h"
+#include "client/battle/prepare/UIBattlePreview.h"
 #include "client/battle/stage/BattleStage.h"
 #include "client/shell/View.h"
 #include "client/shell/app/GameCore.h"

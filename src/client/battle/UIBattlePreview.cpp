@@ -1,9 +1,0 @@
-#include "client/battle/UIBattlePreview.h"
-
-namespace Quorin {
-
-void UIBattlePreview::SetRoom(BattlePVERoomClient&) {}
-
-void UIBattlePreview::EnterUIBattlePreview() {}
-
-} // namespace Quorin

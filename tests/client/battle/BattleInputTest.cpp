@@ -1,0 +1,333 @@
+#include "HudTest.h"
+#include "battle/factories/MapItemFactory.h"
+#include "battle/factories/QuorinFactory.h"
+#include "battle/factories/WarriorFactory.h"
+#include "battle/frames/ActiveSkill.h"
+#include "battle/frames/Capabilities.h"
+#include "battle/map/ItemOnMap.h"
+#include "client/battle/hud/ConfirmAndCancel.h"
+#include "client/battle/hud/MapItemOp.h"
+#include "client/battle/hud/WarriorAvatarInBattle.h"
+#include "client/battle/input/PosSelOps.h"
+#include "client/battle/input/UseMapItemOps.h"
+#include "client/battle/stage/MapObj.h"
+
+namespace Quorin {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+using PathInput = HudTest;
+
+TEST_F(PathInput, APlannedWalkShowsItsCardsAndEstimatesAndIsSentOnlyByTheDial) {
+    Hero* hero = HeroIn(0);
+    DragAlong({{1, 1}, {2, 1}, {2, 0}});
+    EXPECT_EQ(State(), "OpPreAttack");
+    EXPECT_THAT(Sent(), IsEmpty());
+    EXPECT_EQ(Stage().GetMapTileAt(1, 1)->Card()->Name, "EN");
+    EXPECT_EQ(Stage().GetMapTileAt(2, 1)->Card()->Name, "ES");
+    EXPECT_EQ(Stage().GetMapTileAt(2, 0)->Card(), nullptr);
+    EXPECT_TRUE(Area().CardsAvailable[1]->SelectedInPath());
+    EXPECT_FALSE(Area().CardsAvailable[2]->SelectedInPath());
+    const int energy = Area().Energy;
+    const std::string shield = Hud().HeroAvatar->Info->ESText->GetText();
+    EXPECT_GT(energy, Battle().Energy);
+    EXPECT_EQ(hero->ES, 0);
+
+    Tap(Dial().CompleteMoveButt);
+    staged.Settle();
+    EXPECT_THAT(Sent(), ElementsAre("MoveOnPath"));
+    EXPECT_EQ(hero->Pos(), (Cell{2, 0}));
+    EXPECT_EQ(Battle().Energy, energy);
+    EXPECT_GT(hero->ES, 0);
+    EXPECT_EQ(fmt::format("{}/{}", hero->ES, hero->MaxES), shield);
+    EXPECT_EQ(Shown(Area().CardsAvailable), (Names{"ATK", "PT"}));
+    EXPECT_THAT(staged.Mismatches(), IsEmpty());
+}
+
+TEST_F(PathInput, TheDragExtendsCutsAndReroutesThePathWithinTheMoveRange) {
+    const std::pair<Cells, Cells> cases[] = {
+        {{{1, 1}, {1, 0}, {2, 0}, {2, 1}}, {{1, 1}, {1, 0}, {2, 0}, {2, 1}}},
+        {{{1, 1}, {2, 1}, {3, 1}, {2, 1}}, {{1, 1}, {2, 1}}},
+        {{{1, 1}, {0, 1}, {3, 1}}, {{1, 1}, {2, 1}, {3, 1}}},
+        {{{1, 1}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}, {{1, 1}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}},
+        {{{1, 1}, {2, 1}, {3, 1}, {4, 1}}, {{1, 1}, {2, 1}, {3, 1}}},
+        {{{1, 1}, {1, 2}, {2, 2}}, {{1, 1}, {1, 2}, {2, 2}}},
+        // Back to the start, and onto a friend.
+        {{{1, 1}, {2, 1}, {1, 1}}, {}},
+        {{{1, 1}, {2, 1}, {2, 2}, {1, 2}}, {}},
+    };
+    for (const auto& [dragged, planned] : cases) {
+        DragAlong(dragged);
+        EXPECT_EQ(PlannedPath(), planned);
+        EXPECT_EQ(State(), planned.empty() ? "OpNone" : "OpPreAttack");
+        Tap({6, 4});
+        EXPECT_EQ(HeroIn(0)->Pos(), (Cell{1, 1}));
+        EXPECT_THAT(staged.Mismatches(), IsEmpty());
+    }
+    EXPECT_THAT(Sent(), IsEmpty());
+}
+
+TEST_F(PathInput, ARightClickTakesTheWalkBackAndTheDialThenIdles) {
+    DragAlong({{1, 1}, {2, 1}});
+    DragAlong({{2, 1}, {3, 1}});
+    EXPECT_EQ(PlannedPath(), (Cells{{1, 1}, {2, 1}, {3, 1}}));
+    Tap({6, 4}, PointerButton::Right);
+    EXPECT_EQ(State(), "OpPrepare1");
+    EXPECT_EQ(HeroIn(0)->Pos(), (Cell{1, 1}));
+    EXPECT_THAT(staged.Mismatches(), IsEmpty());
+
+    Tap(Dial().CompleteMoveButt);
+    EXPECT_THAT(Sent(), ElementsAre("Idle"));
+    DragAlong({{1, 1}, {2, 1}});
+    EXPECT_TRUE(TipSays("CantMoveTips"));
+}
+
+TEST_F(PathInput, StepsBeyondTheHandShowNoCardAndAShrinkingHandCutsThePath) {
+    Deal({"EN", "EN"});
+    HeroIn(0)->MoveRange = 4;
+    DragAlong({{1, 1}, {1, 0}, {2, 0}, {3, 0}, {4, 0}});
+    EXPECT_EQ(Stage().GetMapTileAt(2, 0)->Card(), nullptr);
+    EXPECT_EQ(Ops().PathEnergy, 2 * Battle().EstimatedAddENOnCardConsume(Battle().AvailableCards[0]));
+
+    Driver::Drag(*Area().CardsAvailable[1], *Area().CardsStash[0]);
+    Driver::Step(2);
+    EXPECT_EQ(PlannedPath(), (Cells{{1, 1}, {1, 0}}));
+    Tap(Dial().CompleteMoveButt);
+    EXPECT_EQ(HeroIn(0)->Pos(), (Cell{1, 0}));
+}
+
+TEST_F(PathInput, AForcedRouteAdmitsOnlyItsOwnCellsAndOnlyWhole) {
+    int ensured = 0;
+    Ops().PreSetHeroMovePath({1, 1, 2, 1, 3, 1}, [&] { ++ensured; });
+    HoldAlong({{1, 1}, {1, 0}, {2, 1}, {2, 0}});
+    EXPECT_EQ(PlannedPath(), (Cells{{1, 1}, {2, 1}}));
+    Driver::Release(SpotOf({2, 0}));
+    EXPECT_EQ(State(), "OpSelMovingPath");
+
+    DragAlong({{2, 1}, {3, 1}});
+    EXPECT_EQ(State(), "OpPreAttack");
+    EXPECT_EQ(ensured, 1);
+}
+
+TEST_F(PathInput, EndingTheTurnDropsAPlannedWalk) {
+    DragAlong({{1, 1}, {1, 0}});
+    Tap(Hud().EndRoundBtn);
+    staged.Settle();
+    EXPECT_EQ(HeroIn(0)->Pos(), (Cell{1, 1}));
+    EXPECT_THAT(staged.Mismatches(), IsEmpty());
+}
+
+using AttackInput = HudTest;
+
+TEST_F(AttackInput, OneCommandCarriesTheWalkAndTheBlow) {
+    Warrior* foe = Foe();
+    DragAlong({{1, 1}, {2, 1}, {3, 1}});
+    EXPECT_EQ(Marked(&MapTile::AttackableFlag), (Cells{{4, 1}}));
+    Tap({4, 1});
+    staged.Settle();
+    EXPECT_THAT(Sent(), ElementsAre("Attack"));
+    EXPECT_EQ(HeroIn(0)->Pos(), (Cell{3, 1}));
+    EXPECT_LT(foe->HP, 900);
+    EXPECT_EQ(Hud().EnemyAvatar->Info->HpText->GetText(), fmt::format("{}/900", foe->HP));
+}
+
+TEST_F(AttackInput, ATapAttacksInRangeAndInspectsOutsideIt) {
+    Select(HeroIn(0));
+    EXPECT_THAT(Marked(&MapTile::SelRangeFlag), UnorderedElementsAre(Cell{0, 1}, Cell{1, 0}, Cell{1, 2}, Cell{2, 1}));
+    Tap({4, 1});
+    EXPECT_THAT(Sent(), IsEmpty());
+    EXPECT_TRUE(IsShown(Hud().EnemyAvatar));
+    EXPECT_THAT(Marked(&MapTile::NpcMoveRangeDirect), Contains(Cell{5, 1}));
+
+    Battle().MoveWarriorsDirectly(Foe(), 2, 1);
+    staged.Settle();
+    Select(HeroIn(0));
+    Tap({2, 1});
+    EXPECT_THAT(Sent(), ElementsAre("Attack"));
+    EXPECT_EQ(Battle().AvailableCards.size(), 4u);
+}
+
+TEST_F(AttackInput, TheDialNeverCoversAnEnemyThatItCanAvoid) {
+    const Warriors foes = Foes();
+    const Cells around{{2, 2}, {3, 3}, {4, 2}, {3, 1}};
+    for (std::size_t i = 0; i < foes.size(); ++i) Battle().MoveWarriorsDirectly(foes[i], around[i].X, around[i].Y);
+    Battle().MoveWarriorsDirectly(HeroIn(0), 3, 2);
+    staged.Settle();
+    Select(HeroIn(0));
+    for (const Cell cell : around) {
+        const Rect area = Rect::Around(SpotOf(cell), {118, 118});
+        EXPECT_TRUE(area.Intersection(Dial().SkillButt->GetNode().ScreenRect()).Empty());
+        EXPECT_TRUE(area.Intersection(Dial().CompleteMoveButt->GetNode().ScreenRect()).Empty());
+    }
+}
+
+TEST_F(AttackInput, APositionOfferTakesOnlyItsOwnCellsAndEndsWithAnyTap) {
+    PosSelOps& layer = *Stage().PosSelOps;
+    Cells picked;
+    layer.onSelPos = [&](int x, int y) { picked.push_back({x, y}); };
+    Stage().SetCurrentOpLayer(&layer);
+    // The strip left of the map counts as its first column.
+    for (const Cell tapped : {Cell{5, 3}, Cell{-1, 3}}) {
+        layer.Range = {Stage().GetMapTileAt(0, 3)};
+        Tap(tapped);
+        EXPECT_THAT(layer.Range, IsEmpty());
+    }
+    EXPECT_EQ(picked, (Cells{{0, 3}}));
+}
+
+class SkillInput : public HudTest {
+protected:
+    SkillInput() : HudTest({"Ward", "Barlok", "Fizwick", "Melissa"}) {}
+
+    static void PressSkillOf(const Hero* hero) {
+        Select(hero);
+        Tap(Dial().SkillButt);
+    }
+};
+
+TEST_F(SkillInput, ASkillWithoutAimFiresAtOnceOnTheEnergyThatTheWalkBrings) {
+    Deal({"EN", "EN"});
+    PressSkillOf(HeroIn(1));
+    EXPECT_TRUE(TipSays("LackEnergy"));
+    EXPECT_NE(Dial().SkillButt->Img->Color, Color::White);
+
+    DragAlong({{1, 2}, {2, 2}, {3, 2}});
+    EXPECT_EQ(Dial().SkillButt->Img->Color, Color::White);
+    Tap(Dial().SkillButt);
+    EXPECT_THAT(Sent(), ElementsAre("FireActiveSkill"));
+    EXPECT_EQ(HeroIn(1)->Pos(), (Cell{3, 2}));
+    EXPECT_EQ(HeroIn(1)->State, "BarlokArcher");
+}
+
+TEST_F(SkillInput, ADirectionIsAimedFromThePathsEndAndAimingCanBeLeft) {
+    Warrior* foe = Foe();
+    Battle().ForceAddEN(100);
+    PressSkillOf(HeroIn(0));
+    EXPECT_TRUE(IsShown(Hud().ConfirmAndCancel));
+    EXPECT_FALSE(IsShown(&Area()));
+    Tap(Hud().ConfirmAndCancel->BtnCancel);
+    EXPECT_EQ(State(), "OpPreAttack");
+    EXPECT_TRUE(IsShown(&Area()));
+    EXPECT_THAT(Marked(&MapTile::SelDirectFlag), IsEmpty());
+
+    DragAlong({{1, 1}, {2, 1}});
+    Tap(Dial().SkillButt);
+    EXPECT_THAT(Marked(&MapTile::SelDirectFlag), UnorderedElementsAre(Cell{1, 1}, Cell{3, 1}, Cell{2, 0}, Cell{2, 2}));
+    Tap({3, 1});
+    EXPECT_THAT(Sent(), ElementsAre("FireActiveSkillAt"));
+    EXPECT_EQ(HeroIn(0)->Pos(), (Cell{2, 1}));
+    EXPECT_LT(foe->HP, 900);
+    EXPECT_FALSE(IsShown(Hud().ConfirmAndCancel));
+}
+
+TEST_F(SkillInput, TheDialSaysWhyItRefuses) {
+    Battle().ForceAddEN(100);
+    PressSkillOf(HeroIn(3));
+    EXPECT_TRUE(TipSays("NoActionFire"));
+    Battle().GiveBuff("Stun", HeroIn(0));
+    staged.Settle();
+    PressSkillOf(HeroIn(0));
+    EXPECT_TRUE(TipSays("HeroControlled"));
+    EXPECT_FALSE(Dial().CompleteMoveButt->IsInteractable());
+    EXPECT_THAT(Sent(), IsEmpty());
+}
+
+class EveryAim : public ClientTest {};
+
+TEST_F(EveryAim, EachHerosSkillIsCastByTapsOrSaysThatItHasNoTarget) {
+    StagedBattle staged(game);
+    int aimed = 0, direct = 0, anywhere = 0;
+    for (const std::string& id : QuorinFactory::WarriorFactory().GetHeroIDs()) {
+        SCOPED_TRACE(id);
+        staged.Begin({.Heroes = {id, "Delroy"}, .Rig = OpenField()});
+        BattlePVE& battle = StagedBattle::Battle();
+        const ActiveSkill* skill = battle.Heros[0]->GetDefaultActiveSkill();
+        if (!skill) continue;
+        staged.Fight();
+        battle.ForceAddEN(100);
+        int casts = 0;
+        battle.BeforeFireSkill.Add(this, [&] { ++casts; });
+        battle.BeforeFireSkillAt.Add(this, [&] { ++casts; });
+
+        DragAlong({{1, 1}, {2, 1}, {3, 1}});
+        Tap(Hud().HeroControlBtns->SkillButt);
+        const BattleStage& stage = StagedBattle::Stage();
+        const auto target = std::ranges::find_if(
+            stage.Tiles, [](const MapTile* tile) { return tile->SkillOnTeammateFlag->GetNode().IsActive(); });
+        const bool needsAim = Is<ISkillWithPosSel>(skill), hasTarget = target != stage.Tiles.end();
+        if (hasTarget) Tap({(*target)->X(), (*target)->Y()});
+        EXPECT_EQ(casts, needsAim && !hasTarget ? 0 : 1);
+        EXPECT_FALSE(Hud().ConfirmAndCancel->GetNode().IsActive());
+        ++(!needsAim ? direct : Is<ISkillWithRange>(skill) ? aimed : anywhere);
+        staged.Settle();
+    }
+    EXPECT_GT(std::min({aimed, direct, anywhere}), 0);
+}
+
+class ItemInput : public HudTest {
+protected:
+    ItemInput() {
+        Battle().AddObjAt(5, 3, item);
+        Battle().ForceAddCardUsage(100);
+        staged.Settle();
+        Tap(Hud().ItemOp->DoBtn);
+    }
+
+    static bool InItemMode() { return Stage().CurrentOpLayer() == Stage().UseMapItemOps.get(); }
+
+    ItemOnMap* item = MapItemFactory::Create("VitalityFruit", Battle());
+};
+
+TEST_F(ItemInput, AnItemDroppedOnAUnitIsThrownOnceAndPaidFor) {
+    EXPECT_EQ(Marked(&MapTile::RespawnFlag), (Cells{{5, 3}}));
+    DragAlong({{6, 3}, {1, 1}});
+    EXPECT_FALSE(IsShown(Hud().ConfirmAndCancel->BtnConfirm));
+    DragAlong({{5, 3}, {1, 1}});
+    Hud().ConfirmAndCancel->BtnConfirm->Clicked();
+    Tap(Hud().ConfirmAndCancel->BtnConfirm);
+    staged.Settle();
+    EXPECT_THAT(Sent(), ElementsAre("UseItem2"));
+    EXPECT_NE(HeroIn(0)->GetBuffByID("Regeneration"), nullptr);
+    EXPECT_FALSE(InItemMode());
+    EXPECT_FALSE(Hud().ItemOp->DoBtn->IsInteractable());
+}
+
+TEST_F(ItemInput, EveryWayOutLeavesTheItemWhereItWas) {
+    Battle().Map().SetTile(6, 3, TileType::HighLand);
+    const std::function<void()> waysOut[] = {
+        [] { Tap(Hud().ConfirmAndCancel->BtnCancel); },
+        [] {
+            Tap({7, 4}, PointerButton::Right);
+        },
+        [] { Driver::HitKey(Key::Q); },
+        [] {
+            DragAlong({{5, 3}, {10, 2}});
+        },
+        [] {
+            DragAlong({{5, 3}, {6, 3}});
+            Tap(Hud().ConfirmAndCancel->BtnConfirm);
+        },
+    };
+    for (const auto& leave : waysOut) {
+        ASSERT_TRUE(InItemMode());
+        leave();
+        EXPECT_FALSE(InItemMode());
+        EXPECT_TRUE(IsShown(Stage().MapObjs.At(5, 3)));
+        EXPECT_TRUE(IsShown(&Area()));
+        Driver::HitKey(Key::Q);
+    }
+    EXPECT_THAT(Sent(), IsEmpty());
+
+    DragAlong({{5, 3}, {5, 4}});
+    Tap(Hud().ConfirmAndCancel->BtnConfirm);
+    staged.Settle();
+    EXPECT_EQ(item->Pos(), (Cell{5, 4}));
+    EXPECT_THAT(staged.Mismatches(), IsEmpty());
+}
+
+} // namespace
+} // namespace Quorin
