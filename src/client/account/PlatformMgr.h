@@ -1,29 +1,34 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
-#include "framework/SingleInstance.h"
+#include <optional>
+#include <string>
+
+#include "client/account/SDKMgr.h"
+#include "framework/account/AccountProtocol.h"
 
 namespace Quorin {
 
-enum class Platform { PC, Steam, Android, TapTap, Google, BiliBili, IphoneCN, IphoneEn, HYKB, Mi };
+class GameCore;
 
 std::string_view PlatformName(Platform platform);
-
-/// The glue to a store channel's SDK.
-class SDKMgr {
-public:
-    virtual ~SDKMgr() = default;
-    virtual void UpDate() {}
-    virtual void PressEscape() {}
-};
 
 class PlatformMgr : public SingleInstance<PlatformMgr> {
 public:
     Platform CurrentPlatform = Platform::Mi;
     std::unique_ptr<SDKMgr> SDKManager;
+    /// Why the game's own account server did not start.
+    std::optional<std::string> LocalServerFailure;
 
     void Init();
+    /// If `Init` has left no account server's address, adds the game's own server to the core and points at that.
+    void EnsureAccountServer(GameCore& core);
 };
+
+namespace PlatformUtils {
+inline PlatformMgr& PM() {
+    return PlatformMgr::Instance();
+}
+} // namespace PlatformUtils
 
 } // namespace Quorin

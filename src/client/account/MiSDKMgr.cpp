@@ -1,0 +1,34 @@
+#include "client/account/MiSDKMgr.h"
+
+#include "client/account/PlatformSetting.h"
+#include "engine/system/System.h"
+
+namespace Quorin {
+
+void MiSDKMgr::Init() {
+    activity.emplace(System::Instance().DataFolder);
+    PlatformSetting& setting = PlatformSetting::Instance();
+    setting.DatabaseName = "quorinxiaomi";
+    setting.srvPort = setting.ChannelPort;
+    setting.RemoteServer = setting.ChannelServer;
+}
+
+void MiSDKMgr::UserAgreePrivacy() {
+    System::Instance().Preferences.SetInt(PrivacyKey, 1);
+    activity->userAgreed();
+}
+
+void MiSDKMgr::StartLogin() {
+    UID.clear();
+    LoginFailed = false;
+    activity->startLogin(listener);
+}
+
+void MiSDKMgr::LoginListener::onLoginFinished(int code, const std::string& uid, const std::string&) {
+    if (code == Succeeded)
+        Instance().LoginSucceed(uid);
+    else
+        Instance().LoginFailed = true;
+}
+
+} // namespace Quorin

@@ -1,0 +1,53 @@
+#include "client/account/views/NetView.h"
+
+#include "client/account/AccountManager.h"
+#include "client/shell/View.h"
+#include "engine/application/Application.h"
+
+namespace Quorin {
+
+NetView& NetView::Open(CanvasType canvas) {
+    return *UIViewManager::Ins().OpenView<NetView>(UIViewName::NetView, canvas);
+}
+
+void NetView::OnCreate() {
+    BtnExitGame->Clicked.Add(this, &NetView::Exit);
+    BtnReTry->Clicked.Add(this, &NetView::ReTry);
+}
+
+void NetView::ShowNetWait(bool show) {
+    UIExt::SetActive(this, show);
+    ObjNetMask->SetActive(show);
+    ObjRetry->SetActive(false);
+}
+
+void NetView::ShowReTry(bool automatic, std::optional<std::string> accountID, Action success, Action fail) {
+    AccountID = std::move(accountID);
+    Action_Success = std::move(success);
+    Action_Fail = std::move(fail);
+    ObjRetry->SetActive(!automatic);
+    UIExt::SetActive(this, !automatic);
+    automatic ? ReTry() : ObjNetMask->SetActive(false);
+}
+
+/// The callbacks hold copies of the actions, which may replace themselves, and may outlive this view.
+void NetView::ReTry() {
+    AccountManager& account = AccountManager::Instance();
+    const auto id = AccountID ? AccountID : account.AccountID();
+    if (!id) return UIExt::Hide(this);
+    account.ReqLogin(
+        LoginType::ReOnline, *id, std::nullopt,
+        [success = Action_Success] {
+            if (success) success();
+            UIViewManager::Ins().CloseUIView(UIViewName::NetView);
+        },
+        [fail = Action_Fail](const std::string&) {
+            if (fail) fail();
+        });
+}
+
+void NetView::Exit() {
+    Application::Instance().Quit();
+}
+
+} // namespace Quorin

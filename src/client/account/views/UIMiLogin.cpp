@@ -1,0 +1,40 @@
+#include "client/account/views/UIMiLogin.h"
+
+#include "client/account/AccountManager.h"
+#include "client/account/MiSDKMgr.h"
+#include "client/account/views/NetView.h"
+#include "client/shell/View.h"
+#include "engine/scene/Routines.h"
+
+namespace Quorin {
+
+void UIMiLogin::OnCreate() {
+    LoginBtn->Clicked.Add(this, &UIMiLogin::StartLogin);
+}
+
+/// Hiding the view has ended any wait.
+void UIMiLogin::OnEnable() {
+    waiting = false;
+}
+
+void UIMiLogin::StartLogin() {
+    if (std::exchange(waiting, true)) return;
+    StopAllRoutines();
+    MiSDKMgr::Instance().StartLogin();
+    StartRoutine(AwaitStore());
+}
+
+Routine UIMiLogin::AwaitStore() {
+    const MiSDKMgr& store = MiSDKMgr::Instance();
+    while (store.UID.empty() && !store.LoginFailed) co_yield NextFrame;
+    waiting = false;
+    if (store.LoginFailed) {
+        UIExt::TipPopup("StoreLoginFailed");
+        co_return;
+    }
+    UIViewManager::Ins().CloseUIView(UIViewName::UIMiLogin);
+    AccountManager::Instance().ReqLogin(LoginType::Channel, store.UID, std::nullopt, {},
+                                        [uid = store.UID](const std::string&) { NetView::Open().ShowReTry(false, uid); });
+}
+
+} // namespace Quorin

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace Quorin {
+
+class LoginProgressListener {
+public:
+    static constexpr int Succeeded = 0, Failed = -18003;
+
+    virtual ~LoginProgressListener() = default;
+    virtual void onLoginFinished(int code, const std::string& uid, const std::string& token) = 0;
+};
+
+/// Takes the place of a store's SDK. Its one user is an ID that is drawn at the first login and kept in the data
+/// folder, so that a copy of the folder finds its saves.
+class LocalStoreSdk {
+public:
+    static constexpr char UserFile[] = "store-user";
+
+    explicit LocalStoreSdk(const std::filesystem::path& dataFolder) : file(dataFolder / UserFile) {}
+
+    /// There is nobody to tell of the consent, and no dialog of the store's for Escape to open.
+    void userAgreed() {}
+    void pressEscape() {}
+    /// Answers before it returns.
+    void startLogin(LoginProgressListener& listener) const;
+
+private:
+    std::string UserID() const;
+
+    std::filesystem::path file;
+};
+
+} // namespace Quorin
