@@ -25,6 +25,12 @@ int main(int argc, char** argv) try {
         return Application::ParseSize(text) ? "" : "expected a size such as 1280x720";
     });
     command.add_option("--data-dir", options.DataFolder, "Where saves, settings and logs are kept");
+    command.add_option("--account-server", addresses.ChannelServer,
+                       "Log in at this host or IPv4 address, unencrypted, and not at the game's own server");
+    command.add_option("--account-port", addresses.ChannelPort, "Its port")->check(CLI::Range(1, 65535));
+    command.add_option("--terms-url", addresses.UserAgreementUrl, "The web page of the user agreement");
+    command.add_option("--privacy-url", addresses.PrivacyPolicyUrl, "The web page of the privacy policy");
+    command.add_option("--group-url", addresses.PlayerGroupUrl, "The web page of the Chinese players' group");
     command.add_option("--bug-server", addresses.BugReporterIP, "Upload bug reports to this IPv4 address")
         ->check(CLI::ValidIPV4);
     command.add_option("--second-bug-server", addresses.SecondBugReporterIP, "Or else to this one")

@@ -1,5 +1,6 @@
 #include "battle/pve/BattlePVE.h"
 #include "battle/units/Hero.h"
+#include "client/account/MiSDKMgr.h"
 #include "client/screens/start/AvPlayer.h"
 #include "client/shell/app/CombatTestDriver.h"
 #include "client/shell/app/GameCore.h"
@@ -22,7 +23,7 @@ TEST_F(StartUpTest, TheFilmWaitsForConsentAndLeadsToTheStartScreen) {
     EXPECT_TRUE(game.IsOpen(UIViewName::UIMiPrivacy));
     EXPECT_FALSE(game.IsOpen(UIViewName::AvPlayer));
 
-    System::Instance().Preferences.SetInt(CombatTestDriver::PrivacyKey, 1);
+    System::Instance().Preferences.SetInt(MiSDKMgr::PrivacyKey, 1);
     game.Restart();
     EXPECT_FALSE(game.IsOpen(UIViewName::UIMiPrivacy));
     Views().GetView<AvPlayer>(UIViewName::AvPlayer)->ActionPlayerDone();

@@ -5,6 +5,7 @@
 #include "client/account/playtime/AntiAddictionTip.h"
 #include "client/account/playtime/PlayerAniAddictionLogicMgr.h"
 #include "client/shell/app/GameCore.h"
+#include "framework/Clock.h"
 #include "framework/EventManager.h"
 #include "framework/Log.h"
 

@@ -17,12 +17,12 @@ AntiAddictionTip& AntiAddictionTip::Open() {
 }
 
 void AntiAddictionTip::OnCreate() {
-    CertificateBtn->Clicked.Add([this] {
+    CertificateBtn->Clicked.Add(this, [this] {
         const auto form = UIViewManager::Ins().OpenView<NameCertificateView>(UIViewName::NameCertificateView);
         form->ShowData(WhileAlive([this] { ShowTips(); }));
     });
-    ExitGameBtn->Clicked.Add([] { Application::Instance().Quit(); });
-    EnterGame->Clicked.Add([this] { UIExt::Hide(this); });
+    ExitGameBtn->Clicked.Add(this, [] { Application::Instance().Quit(); });
+    EnterGame->Clicked.Add(this, [this] { UIExt::Hide(this); });
 }
 
 void AntiAddictionTip::ShowTips() {

@@ -8,7 +8,7 @@
 /// What the account's layouts share.
 namespace Quorin::Ui {
 
-/// A caption above an `InputField`.
+/// A caption above an `InputField`, which bug reports do not show.
 Element FormField(const Wording& caption, InputField*& field, bool masked = false);
 /// A button for a web page, hidden if there is no address.
 Element LinkButton(const Wording& wording, const std::string& url);

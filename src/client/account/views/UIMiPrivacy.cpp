@@ -9,7 +9,7 @@ namespace Quorin {
 
 void UIMiPrivacy::OnCreate() {
     AgreeBtn->Clicked.Add(this, &UIMiPrivacy::Agree);
-    RefuseBtn->Clicked.Add([] { Application::Instance().Quit(); });
+    RefuseBtn->Clicked.Add(this, [] { Application::Instance().Quit(); });
 }
 
 void UIMiPrivacy::Agree() {

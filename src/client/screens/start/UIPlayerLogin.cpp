@@ -185,7 +185,7 @@ void UIPlayerLogin::StartGuide() {
 }
 
 void UIPlayerLogin::OnUpdate(float) {
-    if (Input::Instance().WasPressed(Key::G) && !Input::Instance().IsTyping()) ReplayGuide();
+    if (Input::Instance().WasPressed(Key::G) && !Input::Instance().Focused()) ReplayGuide();
 }
 
 /// The server has left the last profile, whose slot may since have been deleted, or replaced from the cloud.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "client/account/MiSDKMgr.h"
 #include "client/account/PlatformMgr.h"
 #include "client/screens/start/AvPlayer.h"
 #include "client/screens/start/UIPlayerLogin.h"
@@ -20,7 +21,7 @@ void CombatTestDriver::OnCreate() {
     Listen(System::Instance().LanguageChanged, &CombatTestDriver::ReloadClientConfig);
     LoadSettings();
     Log::Info(fmt::format("Game Start. Current version {}", GameVersion::CurDevVer));
-    if (System::Instance().Preferences.HasKey(PrivacyKey))
+    if (System::Instance().Preferences.HasKey(MiSDKMgr::PrivacyKey))
         PlayIntro();
     else
         UIViewManager::Ins().OpenView(UIViewName::UIMiPrivacy);
@@ -68,7 +69,7 @@ void CombatTestDriver::ReloadClientConfig() {
 void CombatTestDriver::PlayIntro() {
     UIViewManager::Ins().OpenView<AvPlayer>(UIViewName::AvPlayer)->ActionPlayerDone = [] {
         UIExt::ShowTransit([] {
-            UIViewManager::Ins().OpenView<UIPlayerLogin>(UIViewName::UIPlayerLogin)->EnterStartingUI(true);
+            UIPlayerLogin::Open().EnterStartingUI(true);
             UIViewManager::Ins().CloseUIView(UIViewName::AvPlayer);
         });
     };

@@ -7,9 +7,6 @@ namespace Quorin {
 /// The game's own driver: it takes the player from the settings, the consent and the film to the start screen.
 class CombatTestDriver final : public GameDriver {
 public:
-    /// The preference that records the player's consent.
-    static constexpr char PrivacyKey[] = "MiPrivacy";
-
     /// Plays the film, and then changes to the start screen.
     static void PlayIntro();
 

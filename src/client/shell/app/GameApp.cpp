@@ -4,6 +4,9 @@
 #include "battle/factories/QuorinFactory.h"
 #include "client/Views.h"
 #include "client/account/AccountManager.h"
+#include "client/account/GamedataManger.h"
+#include "client/account/playtime/AntiAddictionHub.h"
+#include "client/account/playtime/PlayerAniAddictionLogicMgr.h"
 #include "client/account/PlatformMgr.h"
 #include "client/account/PlatformSetting.h"
 #include "client/battle/stage/BattleStage.h"
@@ -24,6 +27,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Scene.h"
+#include "engine/system/CredentialStore.h"
 #include "engine/system/System.h"
 #include "engine/text/Typesetter.h"
 #include "framework/LogHelper.h"
@@ -58,11 +62,14 @@ struct GameApp::Services {
     QuorinFactory factories{RegisterAllEffects()};
     PlatformSetting platformSetting;
     PlatformMgr platform;
-    AccountManager account;
+    CredentialStore credentials;
     ClientHost host;
     OpManager gate;
     UIViewManager views{RegisterAllViews()};
     GameCore core;
+    AccountManager account{core};
+    GamedataManger cloudSaves{core};
+    PlayerAniAddictionLogicMgr playTime;
 };
 
 GameApp::GameApp(const Application::Options& options, Clock& clock, const std::function<void()>& configure)
@@ -96,6 +103,7 @@ void GameApp::BuildScene(Clock& clock) {
     scene.GetCamera().GetNode().Add<MainCamera>();
     root.AddChild("MusicManager").Add<MusicManager>(clock);
     root.AddChild("SoundEffectManager").Add<SoundEffectManager>();
+    root.AddChild("AntiAddictionHub").Add<AntiAddictionHub>();
 
     // Last, since it opens the first view as it comes to life.
     Node& driverNode = scene.NewNode("GameDriver");

@@ -14,6 +14,7 @@ namespace Quorin {
 void GameCore::Initialize() {
     if (inited) return;
     PlatformMgr::Instance().Init();
+    PlatformMgr::Instance().EnsureAccountServer(*this);
     BuildBaseComponents();
     BuildLogicComponents();
     StartServer(Scheduler());

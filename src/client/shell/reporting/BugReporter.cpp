@@ -9,6 +9,8 @@
 #include "client/shell/app/GameDriver.h"
 #include "client/shell/reporting/BugUpload.h"
 #include "client/shell/views/UIExt.h"
+#include "client/shell/reporting/Confidential.h"
+#include "engine/scene/Scene.h"
 #include "engine/application/Application.h"
 #include "engine/scene/Routines.h"
 #include "engine/system/Device.h"
@@ -46,6 +48,14 @@ std::string ReportName(const Clock& clock) {
 const BattleReplay* CurrentReplay() {
     const RunningBattle* battle = GameDriver::HasInstance() ? GameDriver::Instance().Running.get() : nullptr;
     return battle ? &battle->Looper.BattleReplay : nullptr;
+}
+
+auto DiscreetScreenshot() {
+    const std::vector<Confidential*> secrets = Scene::Instance().Root().GetAllInChildren<Confidential>();
+    for (const Confidential* secret : secrets) secret->GetNode().Tint.a = 0;
+    auto picture = Application::Instance().Screenshot();
+    for (const Confidential* secret : secrets) secret->GetNode().Tint.a = 1;
+    return picture;
 }
 
 } // namespace
@@ -110,7 +120,7 @@ void BugReporter::File(const std::string& errorText, const fs::path& saveFolder)
     const fs::path log = dataFolder / "Player.log";
     const fs::path logCopy = dataFolder / "PlayerCopy.log";
 
-    Files::Replace(screenshot, Application::Instance().Screenshot().EncodePng(), Files::Durability::Cached);
+    Files::Replace(screenshot, DiscreetScreenshot().EncodePng(), Files::Durability::Cached);
     Files::Replace(text, PlayerOpLog::LengthPrefixed(errorText), Files::Durability::Cached);
     PlayerOpLog::SaveLog(dataFolder);
     if (fs::exists(log)) fs::copy_file(log, logCopy, fs::copy_options::overwrite_existing);
