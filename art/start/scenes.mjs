@@ -90,7 +90,7 @@ export function brinkNear() {
   return solid('M500,800L748,860 730,960 770,1010 742,1100H480Z', '#7a6078', { depth: 26 }) + crack(680, 1010, 2.4, ink, 2, 0.5) +
     solid(turf, '#86a850', { depth: 16 }) + clip(turf, glow(420, 740, 460, '#ffe0a0', 0.55, 170) + haze(860, 1100, '#24405a', 0.6)) +
     scatter(26, [0, 730, 600, 300], random, (x, y) => tuft(x, y, 1.5)) +
-    scatter(12, [0, 760, 560, 280], random, (x, y) => flower(x, y, 1.6)) +
+    each([[250, 1030], [470, 960], [520, 770], [690, 850], [30, 860]], ([x, y]) => flower(x, y, 1.6)) +
     pine(-10, 720, 2.4) + bush(640, 790, 0.9) + rock(500, 1040, 1.1, { cap: '#86a850' }) + fern(660, 930, 1.2) +
     solid('M1130,1100L1210,1010 1330,1030 1420,975 1560,1000 1690,950 1810,965 1940,880V1100Z', '#3a2c5c', { depth: 18 }) +
     spire(1860, 1010, 2.3, { vein: abyssLight }) + spire(1270, 1080, 1.3, { vein: abyssLight }) +

@@ -6,7 +6,7 @@ namespace Quorin {
 
 class UIGuide final : public UIContent {
 public:
-    void EnterGuide() {}
+    static void Begin() {}
 };
 
 } // namespace Quorin

@@ -23,7 +23,6 @@
 #include "framework/GameVersion.h"
 #include "framework/bytes/BufferExtension.h"
 #include "progression/profile/GamePlayerInfos.h"
-#include "progression/profile/PlayerManager.h"
 #include "progression/requests/PlayerRequests.h"
 
 namespace Quorin {
@@ -176,9 +175,7 @@ void UIPlayerLogin::StartGuide() {
     };
     // The client's copy starts its step only once the guide is there to hear of it.
     const Action begin = WhileAlive([this] {
-        UIViewManager& views = UIViewManager::Ins();
-        views.LoadView<UIGuide>(UIViewName::UIGuide, *views.GuideCanvas)->EnterGuide();
-        PlayerManager().StartGuide(Me(), FirstGuideStep);
+        UIGuide::Begin();
         ExitScene();
     });
     Request("StartGuide", write, [begin](IReadableBuffer&) { UIExt::ShowTransit(begin); });

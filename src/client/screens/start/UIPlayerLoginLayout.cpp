@@ -2,8 +2,7 @@
 #include "client/screens/start/UIPlayerLogin.h"
 #include "client/screens/start/UISelectSaveData.h"
 #include "client/theme/Theme.h"
-#include "engine/animation/FilmPlayer.h"
-#include "engine/assets/Assets.h"
+#include "client/widgets/Ambience.h"
 
 namespace Quorin {
 
@@ -38,7 +37,7 @@ Element Notice(const char* title, Element text, Element buttons) {
 } // namespace
 
 Node& UIPlayerLoginLayout(UIPlayerLogin& view) {
-    return Screen(Backdrop("Login/Backdrop"),
+    return Screen(Backdrop("Login/Backdrop"), Motes(),
                   Picture("Login/Title").At(Anchor::Top, {0, -40}),
                   Menu(view).At(Anchor::Bottom, {0, 96}),
                   Corner(view).At(Anchor::TopRight, {-ScreenMargin, -ScreenMargin}),
