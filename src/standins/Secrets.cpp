@@ -28,8 +28,9 @@ std::string RandomToken() {
 
 std::string HashPassword(std::string_view password, std::string_view salt) {
     std::array<unsigned char, 32> hash{};
-    const int done = EVP_PBE_scrypt(password.data(), password.size(), reinterpret_cast<const unsigned char*>(salt.data()),
-                                    salt.size(), Rounds, BlockSize, Lanes, MemoryLimit, hash.data(), hash.size());
+    const int done =
+        EVP_PBE_scrypt(password.data(), password.size(), reinterpret_cast<const unsigned char*>(salt.data()),
+                       salt.size(), Rounds, BlockSize, Lanes, MemoryLimit, hash.data(), hash.size());
     FC::Assert(done == 1, "cannot hash a password");
     return Hex(hash);
 }

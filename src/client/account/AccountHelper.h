@@ -6,7 +6,13 @@ namespace Quorin {
 
 class UserInfo;
 
-enum class AgeStatus { None = 16777217, Under8 = 34603009, From8To16 = 34603010, From16To18 = 34603011, Adult = 35651588 };
+enum class AgeStatus {
+    None = 16777217,
+    Under8 = 34603009,
+    From8To16 = 34603010,
+    From16To18 = 34603011,
+    Adult = 35651588
+};
 
 namespace AccountHelper {
 

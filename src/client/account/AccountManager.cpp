@@ -34,7 +34,8 @@ struct AccountManager::Login {
     }
 
     void Record(std::string_view what, std::string_view detail) const {
-        constexpr std::array names{"Normal", "Regist", "Visitor", "ReOnline", "VistorRegist", "Auto", "AlphaTest", "Channel"};
+        constexpr std::array names{"Normal",       "Regist", "Visitor",   "ReOnline",
+                                   "VistorRegist", "Auto",   "AlphaTest", "Channel"};
         PlayerOpLog::AddLog(fmt::format("{},srvaddr {},srvPort {},loginType {},{}", what, Address, Port,
                                         names.at(static_cast<std::size_t>(Type)), detail));
     }

@@ -24,7 +24,8 @@ void GamedataManger::UpLoadData(Action success, Action fail) {
         if (!local) return;
         Loacal = local.Value;
         UpLodaData([success, fail](const std::string& code) {
-            if (code == LoginCode::NetOvertime && !AccountManager::Instance().NeedLogIn()) NetView::Open().ShowReTry(true);
+            if (code == LoginCode::NetOvertime && !AccountManager::Instance().NeedLogIn())
+                NetView::Open().ShowReTry(true);
             Finish(code == LoginCode::UpDataSuccess ? success : fail, code);
         });
     });

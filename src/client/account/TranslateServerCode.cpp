@@ -7,18 +7,12 @@ namespace Quorin::TranslateServerCode {
 
 void ShowCode(const std::string& code) {
     static const std::map<std::string, std::string> texts{
-        {LoginCode::CheckAccount, "账号不存在"},
-        {LoginCode::CheckPassword, "密码错误"},
-        {LoginCode::LoginSuccess, "登录成功"},
-        {LoginCode::RepeatAccount, "账号已经存在"},
-        {LoginCode::ErrorVersion, "请更新游戏"},
-        {LoginCode::NeedDeviceInfo, "需要设备信息"},
-        {LoginCode::UpDataSuccess, "上传存档成功"},
-        {LoginCode::UpDataFaild, "上传存档失败"},
-        {LoginCode::DowndataSuccess, "下载成功"},
-        {LoginCode::DowndataFaild, "下载存档失败"},
-        {LoginCode::NetOvertime, "无法连接到服务器"},
-        {LoginCode::RetryFail, "无法连接到服务器"},
+        {LoginCode::CheckAccount, "账号不存在"},      {LoginCode::CheckPassword, "密码错误"},
+        {LoginCode::LoginSuccess, "登录成功"},        {LoginCode::RepeatAccount, "账号已经存在"},
+        {LoginCode::ErrorVersion, "请更新游戏"},      {LoginCode::NeedDeviceInfo, "需要设备信息"},
+        {LoginCode::UpDataSuccess, "上传存档成功"},   {LoginCode::UpDataFaild, "上传存档失败"},
+        {LoginCode::DowndataSuccess, "下载成功"},     {LoginCode::DowndataFaild, "下载存档失败"},
+        {LoginCode::NetOvertime, "无法连接到服务器"}, {LoginCode::RetryFail, "无法连接到服务器"},
         {LoginCode::ErrorAccount, "账号错误"},
     };
     const auto found = texts.find(code);

@@ -12,7 +12,8 @@ const SecretSchema Schema{"quorin.Credential", SECRET_SCHEMA_NONE, {{KeyAttribut
 
 std::optional<std::string> CredentialStore::Get(const std::string& key) const {
     const std::unique_ptr<gchar, decltype(&secret_password_free)> secret(
-        secret_password_lookup_sync(&Schema, nullptr, nullptr, KeyAttribute, key.c_str(), nullptr), secret_password_free);
+        secret_password_lookup_sync(&Schema, nullptr, nullptr, KeyAttribute, key.c_str(), nullptr),
+        secret_password_free);
     return secret ? std::optional<std::string>(secret.get()) : std::nullopt;
 }
 

@@ -27,8 +27,11 @@ UIPlayerLogin& Slots(HeadlessGame& game) {
 } // namespace
 
 void AddStartShots(Shots& shots) {
-    for (const auto& [scene, time] : {std::pair{"valley", 3.5f}, {"abyss", 7.8f}, {"muster", 11.5f}, {"charge", 16.1f}, {"title", 18.0f}})
-        shots.Add(std::string("AvPlayer-") + scene, [](HeadlessGame& game) { game.Open<UIContent>(UIViewName::AvPlayer); }, time);
+    for (const auto& [scene, time] :
+         {std::pair{"valley", 3.5f}, {"abyss", 7.8f}, {"muster", 11.5f}, {"charge", 16.1f}, {"title", 18.0f}})
+        shots.Add(
+            std::string("AvPlayer-") + scene, [](HeadlessGame& game) { game.Open<UIContent>(UIViewName::AvPlayer); },
+            time);
     shots.Add("UILoading", [](HeadlessGame& game) { game.Open<UILoading>(UIViewName::UILoading).SetEnabled(false); });
 
     shots.Add("UIPlayerLogin", Menu);

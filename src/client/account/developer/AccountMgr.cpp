@@ -28,8 +28,8 @@ void AccountMgr::CC(const CAccountData& row) {
         finish();
     });
     CA(row, WhileAlive([this, row, upload](const std::shared_ptr<UserInfo>& user) {
-        row.namece > 0 ? SendNameCertificate(row, user, upload, row.age) : upload(user);
-    }));
+           row.namece > 0 ? SendNameCertificate(row, user, upload, row.age) : upload(user);
+       }));
 }
 
 void AccountMgr::CA(const CAccountData& row, WithUser next) {
@@ -55,7 +55,8 @@ void AccountMgr::SendNameCertificate(const CAccountData& row, std::shared_ptr<Us
         [user, next](IReadableBuffer& reply) {
             if (!reply.ReadBool()) return;
             const bool certified = reply.ReadBool();
-            Log::Info((certified ? AccountRequests::ReadUser(reply)->AcountId : reply.ReadStringOrEmpty()) + "实名认证失成功");
+            Log::Info((certified ? AccountRequests::ReadUser(reply)->AcountId : reply.ReadStringOrEmpty()) +
+                      "实名认证失成功");
             next(certified ? user : nullptr);
         },
         {});

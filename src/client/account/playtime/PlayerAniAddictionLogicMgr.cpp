@@ -28,7 +28,8 @@ void PlayerAniAddictionLogicMgr::SetState(PlayerAccountState state) {
     const PlayerAccountState previous = std::exchange(CurAccountStates, state);
     const auto& user = AccountManager::Instance().UserInfo;
     if (!AniOnEnable || !user) return;
-    const bool limited = state == LimitTimeSpan || state == CertificationedUnAnitLimit || state == CertificationedAnitLimit;
+    const bool limited =
+        state == LimitTimeSpan || state == CertificationedUnAnitLimit || state == CertificationedAnitLimit;
     if (limited || (previous == UnLogin && user->NeedNameCertificated()))
         AntiAddictionHub::Instance().ShowAntiAddictionTip();
 }

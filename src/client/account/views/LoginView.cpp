@@ -64,10 +64,11 @@ void LoginView::Register() {
 
 void LoginView::Submit(LoginType type, Action LoginView::*after) {
     RememberOrForget();
-    AccountManager::Instance().ReqLogin(type, AccountInput->GetText(), PasswordInput->GetText(), WhileAlive([this, after] {
-        UIViewManager::Ins().CloseUIView(UIViewName::LoginView);
-        if (const Action action = this->*after) action();
-    }));
+    AccountManager::Instance().ReqLogin(type, AccountInput->GetText(), PasswordInput->GetText(),
+                                        WhileAlive([this, after] {
+                                            UIViewManager::Ins().CloseUIView(UIViewName::LoginView);
+                                            if (const Action action = this->*after) action();
+                                        }));
 }
 
 void LoginView::RememberOrForget() const {

@@ -16,7 +16,8 @@ Node& LoginViewLayout(LoginView& view) {
     const Element form = Column(
         FormField("AccountName", view.AccountInput), FormField("Password", view.PasswordInput, true),
         FormField("RepeatPassword", view.ConfirmPWDInput, true).Bind(view.ConfirmPwdObj),
-        Row(Checkbox("RememberAccount").Bind(view.RemeberIDToggle), Checkbox("RememberPassword").Bind(view.RemeberPsdToggle))
+        Row(Checkbox("RememberAccount").Bind(view.RemeberIDToggle),
+            Checkbox("RememberPassword").Bind(view.RemeberPsdToggle))
             .Gap(32),
         agreement.Bind(view.UserAgreementObj),
         Row(SecondaryButton("Register").Bind(view.RegisterBtn), PrimaryButton("LogIn").Bind(view.LogInBtn),

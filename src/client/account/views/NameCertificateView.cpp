@@ -46,8 +46,8 @@ void NameCertificateView::Click_ConfirmBtn() {
 
     waitMsg = true;
     const bool taken = AccountManager::Instance().SendNameCertificate(
-        NameInput->GetText(), id, WhileAlive([this](bool certified, const std::string& code) { OnVerdict(certified, code); }),
-        WhileAlive([this] {
+        NameInput->GetText(), id,
+        WhileAlive([this](bool certified, const std::string& code) { OnVerdict(certified, code); }), WhileAlive([this] {
             UIExt::TipPopup("认证请求失败，请稍后重试");
             waitMsg = false;
         }));

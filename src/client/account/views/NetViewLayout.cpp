@@ -34,10 +34,11 @@ Node& WaitMaskLayout(WaitMask& mask) {
 } // namespace
 
 Node& NetViewLayout(NetView& view) {
-    const Element retry = Column(Paragraph("无法连接到服务器").FontSize(30).Width(720).MinHeight(100).Centered().Bind(view.InfoText),
-                                 Row(SecondaryButton("退出游戏").Bind(view.BtnExitGame).Bind(view.ExitGame),
-                                     PrimaryButton("重新连接").Bind(view.BtnReTry).Bind(view.RetryTxt))
-                                     .Gap(40));
+    const Element retry =
+        Column(Paragraph("无法连接到服务器").FontSize(30).Width(720).MinHeight(100).Centered().Bind(view.InfoText),
+               Row(SecondaryButton("退出游戏").Bind(view.BtnExitGame).Bind(view.ExitGame),
+                   PrimaryButton("重新连接").Bind(view.BtnReTry).Bind(view.RetryTxt))
+                   .Gap(40));
     return Screen(Build(WaitMaskLayout).Hidden().Bind(view.ObjNetMask),
                   Modal(Dialog(Ribbon("ConnectionTitle"), retry.Gap(32))).Hidden().Bind(view.ObjRetry));
 }

@@ -33,8 +33,9 @@ Routine UIMiLogin::AwaitStore() {
         co_return;
     }
     UIViewManager::Ins().CloseUIView(UIViewName::UIMiLogin);
-    AccountManager::Instance().ReqLogin(LoginType::Channel, store.UID, std::nullopt, {},
-                                        [uid = store.UID](const std::string&) { NetView::Open().ShowReTry(false, uid); });
+    AccountManager::Instance().ReqLogin(
+        LoginType::Channel, store.UID, std::nullopt, {},
+        [uid = store.UID](const std::string&) { NetView::Open().ShowReTry(false, uid); });
 }
 
 } // namespace Quorin

@@ -11,7 +11,9 @@ namespace {
 
 Element Clause(std::string_view symbol, const char* title, const char* text) {
     return Row(Disc(72).Add(Symbol(symbol, 44)),
-               Column(Heading(title).FontSize(30).Colored(Palette::Gold), Paragraph(text).Width(960)).AlignX(Alignment::Start).Gap(4))
+               Column(Heading(title).FontSize(30).Colored(Palette::Gold), Paragraph(text).Width(960))
+                   .AlignX(Alignment::Start)
+                   .Gap(4))
         .AlignY(Alignment::Start)
         .Gap(24);
 }
@@ -36,8 +38,10 @@ Node& UIMiPrivacyLayout(UIMiPrivacy& view) {
 
     const Element links = Row(Link("UserAgreement", view.service), Link("PrivacyPolicy", view.privacy)).Gap(24);
     if (view.service.empty() && view.privacy.empty()) links.Hidden();
-    const Element buttons = Row(SecondaryButton("Refuse").Bind(view.RefuseBtn), PrimaryButton("Agree").Bind(view.AgreeBtn));
-    return Stack(Backdrop(), Dialog(Ribbon("ConsentTitle"), Column(clauses.Gap(28), links, buttons.Gap(40)).Gap(32))).Fill();
+    const Element buttons =
+        Row(SecondaryButton("Refuse").Bind(view.RefuseBtn), PrimaryButton("Agree").Bind(view.AgreeBtn));
+    return Stack(Backdrop(), Dialog(Ribbon("ConsentTitle"), Column(clauses.Gap(28), links, buttons.Gap(40)).Gap(32)))
+        .Fill();
 }
 
 } // namespace Quorin

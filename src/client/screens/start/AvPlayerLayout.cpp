@@ -22,8 +22,8 @@ private:
     };
 
     /// The times follow art/start/intro.art.mjs.
-    static constexpr std::array Lines{Line{0.6f, 4.1f, "Intro1"}, Line{4.6f, 8.3f, "Intro2"}, Line{9.0f, 12.7f, "Intro3"},
-                                      Line{13.2f, 16.6f, "Intro4"}};
+    static constexpr std::array Lines{Line{0.6f, 4.1f, "Intro1"}, Line{4.6f, 8.3f, "Intro2"},
+                                      Line{9.0f, 12.7f, "Intro3"}, Line{13.2f, 16.6f, "Intro4"}};
     static constexpr float FadeSeconds = 0.4f;
 
     void OnLateUpdate(float) override {
@@ -40,12 +40,16 @@ private:
 } // namespace
 
 Node& AvPlayerLayout(AvPlayer& view) {
-    const Element film = Screen().With<FilmPlayer>(Assets::Instance().Load<SkeletonData>("Login/Intro")).Bind(view.avPlayer);
-    const Element narration = Caption({}, TextSize::Title).Width(1700).Centered().At(Anchor::Bottom, {0, 48}).With<Narration>();
+    const Element film =
+        Screen().With<FilmPlayer>(Assets::Instance().Load<SkeletonData>("Login/Intro")).Bind(view.avPlayer);
+    const Element narration =
+        Caption({}, TextSize::Title).Width(1700).Centered().At(Anchor::Bottom, {0, 48}).With<Narration>();
     narration.Bind(view.AnimatorTxt).Bind(narration.Get<Narration>().Words);
     narration.Get<Narration>().Film = view.avPlayer;
     return Screen(film, narration,
-                  CaptionedButton("Skip", "SkipFilm").At(Anchor::TopRight, {-ScreenMargin, -ScreenMargin}).Bind(view.SkipBtn))
+                  CaptionedButton("Skip", "SkipFilm")
+                      .At(Anchor::TopRight, {-ScreenMargin, -ScreenMargin})
+                      .Bind(view.SkipBtn))
         .Background(Palette::Ink);
 }
 

@@ -8,8 +8,8 @@ using namespace Ui;
 namespace {
 
 Element Mode(const std::string& name, Node*& mark) {
-    const Element card = Box(Picture("Login/" + name).Fill(), Rim(), Caption(name, TextSize::Title).At(Anchor::Bottom, {0, 16}),
-                             Selection().Bind(mark));
+    const Element card = Box(Picture("Login/" + name).Fill(), Rim(),
+                             Caption(name, TextSize::Title).At(Anchor::Bottom, {0, 16}), Selection().Bind(mark));
     return Pressable(card.Size(520, 340));
 }
 

@@ -18,7 +18,9 @@ std::function<void()> ResumePoint(const Player& me) {
         return DestinyCardNavigation::Instance.NavigationByDestinyCard(run.CurrentCard());
     if (run.GameMode == GameMode::LastBattle) {
         return [] {
-            UIViewManager::Ins().OpenView<UIPrepareForBattle>(UIViewName::UIPrepareForBattle)->EnterUIPrepareForBattle();
+            UIViewManager::Ins()
+                .OpenView<UIPrepareForBattle>(UIViewName::UIPrepareForBattle)
+                ->EnterUIPrepareForBattle();
         };
     }
     if (run.GameMode == GameMode::Faction)

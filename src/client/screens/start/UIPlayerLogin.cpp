@@ -33,7 +33,8 @@ constexpr int FirstGuideStep = 1;
 std::optional<Clock::LocalTime> CreationTimeOf(const Player& p) {
     using namespace std::chrono;
     int y = 0, m = 0, d = 0, h = 0, min = 0, s = 0;
-    if (std::sscanf(p.CreateTime.c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &y, &m, &d, &h, &min, &s) != 6) return std::nullopt;
+    if (std::sscanf(p.CreateTime.c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &y, &m, &d, &h, &min, &s) != 6)
+        return std::nullopt;
     const year_month_day date = year(y) / m / d;
     if (!date.ok()) return std::nullopt;
     return local_days(date) + hours(h) + minutes(min) + seconds(s);
@@ -56,7 +57,8 @@ Clock::LocalTime UIPlayerLogin::GameDataCreatTime(const Profiles& players) {
 
 void UIPlayerLogin::OnCreate() {
     QQLink = PlatformSetting::Instance().PlayerGroupUrl;
-    VersionText->SetText(fmt::format("Build Version {}  CurDevVer {}", GameVersion::CurBuildVer, GameVersion::CurDevVer));
+    VersionText->SetText(
+        fmt::format("Build Version {}  CurDevVer {}", GameVersion::CurBuildVer, GameVersion::CurDevVer));
 
     StartBtn->OnClicked = [this] { StartGame(); };
     HelpBtn->OnClicked = SideScreens::OpenManual;
@@ -132,13 +134,14 @@ void UIPlayerLogin::ShowSlots(const Profiles& players) {
 void UIPlayerLogin::ShowGameModeSelect(int slot) {
     const auto panel = UIViewManager::Ins().OpenView<GameModeSelectPanel>(UIViewName::GameModeSelectPanel);
     panel->DataIndex = slot;
-    panel->Action_SelectGameMode = WhileAlive([this](int index, bool hardCore) { AfterSelectGameMode(index, hardCore); });
+    panel->Action_SelectGameMode =
+        WhileAlive([this](int index, bool hardCore) { AfterSelectGameMode(index, hardCore); });
 }
 
 void UIPlayerLogin::AfterSelectGameMode(int slot, bool hardCore) {
     PlayerRequests::CreateNewPlayer(slot, hardCore, WhileAlive([this](const Reply<PlayerPtr>& created) {
-        if (created) ContinueGame(created.Value);
-    }));
+                                        if (created) ContinueGame(created.Value);
+                                    }));
 }
 
 void UIPlayerLogin::AskDeleteSaveData(int slot) {
@@ -149,8 +152,8 @@ void UIPlayerLogin::AskDeleteSaveData(int slot) {
 void UIPlayerLogin::Click_DeleteSaveData() {
     UIExt::Hide(DeleteSaveDataPopup);
     PlayerRequests::DeleteSaveData(CurDelete, WhileAlive([this, slot = CurDelete](const Reply<>& deleted) {
-        if (deleted) UISelectSaveData->AfterDeleteSaveDate(slot);
-    }));
+                                       if (deleted) UISelectSaveData->AfterDeleteSaveDate(slot);
+                                   }));
 }
 
 // Into the game
@@ -158,14 +161,14 @@ void UIPlayerLogin::Click_DeleteSaveData() {
 void UIPlayerLogin::ContinueGame(const PlayerPtr& p) {
     if (std::exchange(leaving, true)) return;
     PlayerRequests::EnterGameWithData(p, WhileAlive([this](const Reply<>& entered) {
-        leaving = entered.Accepted;
-        if (!entered) return;
-        if (!Me().GuideFinished) return StartGuide();
-        UIExt::ShowTransit(WhileAlive([this, open = ResumePoint(Me())] {
-            if (open) open();
-            ExitScene();
-        }));
-    }));
+                                          leaving = entered.Accepted;
+                                          if (!entered) return;
+                                          if (!Me().GuideFinished) return StartGuide();
+                                          UIExt::ShowTransit(WhileAlive([this, open = ResumePoint(Me())] {
+                                              if (open) open();
+                                              ExitScene();
+                                          }));
+                                      }));
 }
 
 void UIPlayerLogin::StartGuide() {
@@ -193,9 +196,9 @@ void UIPlayerLogin::ReplayGuide() {
         leaving = p != nullptr;
         if (!p) return;
         PlayerRequests::EnterGameWithData(p, WhileAlive([this](const Reply<>& entered) {
-            leaving = entered.Accepted;
-            if (entered) StartGuide();
-        }));
+                                              leaving = entered.Accepted;
+                                              if (entered) StartGuide();
+                                          }));
     }));
 }
 

@@ -31,28 +31,29 @@ Element Corner(UIPlayerLogin& view) {
 }
 
 Element Notice(const char* title, Element text, Element buttons) {
-    return Modal(Dialog(Ribbon(title), Column(text.FontSize(28).Width(860).MinHeight(120).Centered(), buttons).Gap(32))).Hidden();
+    return Modal(Dialog(Ribbon(title), Column(text.FontSize(28).Width(860).MinHeight(120).Centered(), buttons).Gap(32)))
+        .Hidden();
 }
 
 } // namespace
 
 Node& UIPlayerLoginLayout(UIPlayerLogin& view) {
-    return Screen(Backdrop("Login/Backdrop"), Motes(),
-                  Picture("Login/Title").At(Anchor::Top, {0, -40}),
-                  Menu(view).At(Anchor::Bottom, {0, 96}),
-                  Corner(view).At(Anchor::TopRight, {-ScreenMargin, -ScreenMargin}),
-                  Caption({}, TextSize::Small).At(Anchor::BottomLeft, {ScreenMargin, ScreenMargin}).Bind(view.VersionText),
-                  Build(UISelectSaveDataLayout).Hidden().Bind(view.UISelectSaveData),
-                  Notice("DeleteSaveTitle", Paragraph("DeleteSaveDesc"),
-                         Row(SecondaryButton("Cancel").Bind(view.PopupNoBtn),
-                             SecondaryButton("DeleteSave", Tone::Red).Bind(view.PopupYesBtn))
-                             .Gap(40))
-                      .Bind(view.DeleteSaveDataPopup),
-                  Notice("InfoBtn", Paragraph("StartWarning").Bind(view.BeforeBeginGameTip),
-                         PrimaryButton("Close").Bind(view.BeginGameBtn))
-                      .Bind(view.BeforeBeginGame),
-                  Notice("AgeRating", Paragraph("AgeRatingDesc"), PrimaryButton("Close").Bind(view.AgeConfirmBtn))
-                      .Bind(view.AgeTipsObj))
+    return Screen(
+               Backdrop("Login/Backdrop"), Motes(), Picture("Login/Title").At(Anchor::Top, {0, -40}),
+               Menu(view).At(Anchor::Bottom, {0, 96}),
+               Corner(view).At(Anchor::TopRight, {-ScreenMargin, -ScreenMargin}),
+               Caption({}, TextSize::Small).At(Anchor::BottomLeft, {ScreenMargin, ScreenMargin}).Bind(view.VersionText),
+               Build(UISelectSaveDataLayout).Hidden().Bind(view.UISelectSaveData),
+               Notice("DeleteSaveTitle", Paragraph("DeleteSaveDesc"),
+                      Row(SecondaryButton("Cancel").Bind(view.PopupNoBtn),
+                          SecondaryButton("DeleteSave", Tone::Red).Bind(view.PopupYesBtn))
+                          .Gap(40))
+                   .Bind(view.DeleteSaveDataPopup),
+               Notice("InfoBtn", Paragraph("StartWarning").Bind(view.BeforeBeginGameTip),
+                      PrimaryButton("Close").Bind(view.BeginGameBtn))
+                   .Bind(view.BeforeBeginGame),
+               Notice("AgeRating", Paragraph("AgeRatingDesc"), PrimaryButton("Close").Bind(view.AgeConfirmBtn))
+                   .Bind(view.AgeTipsObj))
         .BindAll(view.LoginButtons);
 }
 

@@ -35,7 +35,7 @@ void SaveDataUnit::SetPlayer(PlayerPtr value) {
 void UISelectSaveData::OnCreate() {
     AddClickOp(*CloseBtn, [this] { UIExt::Hide(this); });
     SaveDataUnits = DataTrans->GetAllInChildren<SaveDataUnit>(true);
-    for (int i = 0; SaveDataUnit* unit : SaveDataUnits) {
+    for (int i = 0; SaveDataUnit * unit : SaveDataUnits) {
         unit->SetIndex(i++);
         unit->Action_DeleteSaveData = [this](int slot) { Action_DeleteSaveData(slot); };
         unit->Action_EnterGameWithData = [this](const PlayerPtr& p) { Action_EnterGameWithData(p); };
