@@ -195,7 +195,7 @@ TEST_F(StageTest, ANumberWaitsShowsAndStopsOnce) {
     EXPECT_EQ(stops, 1);
 }
 
-TEST_F(StageTest, DISABLED_SmokeHidesAnArrivalAndClears) {
+TEST_F(StageTest, SmokeHidesAnArrivalAndClears) {
     int arrivals = 0;
     ShowSmoke::ShowSmokeOnGrid(2, 3, [&] { ++arrivals; });
     EXPECT_NE(Stage().MapRoot->Find("smoke_2_3"), nullptr);

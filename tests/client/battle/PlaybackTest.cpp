@@ -140,7 +140,7 @@ TEST_F(Playback, AHandlerThatFiresLateSkipsTargetsThatHaveGone) {
     EXPECT_TRUE(Driver::WaitUntil([] { return Playing(Foes().at(0)) == "hurt"; }));
 }
 
-TEST_F(Playback, DISABLED_HealingShowsItsAmountWhenTheEffectEnds) {
+TEST_F(Playback, HealingShowsItsAmountWhenTheEffectEnds) {
     HeroIn(0)->HP = 1;
     Battle().AddHP(HeroIn(0), 25, nullptr, true);
     EXPECT_THAT(AwaitNumbers(AvatarOf(HeroIn(0))), ElementsAre(Reads("25", Green)));

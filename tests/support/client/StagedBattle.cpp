@@ -42,7 +42,7 @@ public:
 std::shared_ptr<RiggedRun> MakeRun(const StagedBattle::Setup& setup) {
     auto run = std::make_shared<RiggedRun>();
     run->Rig = setup.Rig;
-    run->Standing.Difficulty = Difficulty::Normal;
+    run->Standing.Difficulty = Difficulty::Mini;
     run->Standing.BossID = setup.Boss;
     for (const std::string& id : setup.Heroes) {
         run->Party.push_back(std::make_shared<HeroInfo>(id, HeroInfo::MaxLv));
