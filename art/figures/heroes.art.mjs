@@ -32,7 +32,7 @@ export default function* () {
       yield skeleton(forms ? `HeroAni/${hero}/${name}/${name}` : `HeroAni/${hero}/${hero}`, () => skeletonOf(design));
       if (forms && name !== forms[0]) continue;
 
-      yield picture(`Hero/Image/${hero}`, portraitOf(design));
+      yield picture(`Hero/Image/${hero}`, { ...portraitOf(design), aliases: [`UI/Guide/${hero}`] });
       yield picture(`Hero/Icon/${hero}S`, {
         ...iconOf(design, colour),
         aliases: [`Hero/Icon/${hero}`],

@@ -168,7 +168,7 @@ void MoveOnGuide(OnReply<> done) {
 }
 
 void FinishGuideCheat(OnReply<> done) {
-    Request(Module, "FinishGuideCheat", Me().ID).Mirror(std::move(done), [] { Rules().FinishGuide(Me()); });
+    Request(Module, "FinishGuideCheat", Me().ID).Mirror(std::move(done), [] {});
 }
 
 void SelectFactionInAdjust(const std::string& faction, OnReply<> done) {

@@ -61,6 +61,7 @@ void UnlockDifficulty(int bits, OnReply<> done = {});
 
 void StartGuide(int stepID, OnReply<> done = {});
 void MoveOnGuide(OnReply<> done = {});
+/// Finishes only the server's copy: the tutorial first has to leave its battle, and then finishes the client's.
 void FinishGuideCheat(OnReply<> done = {});
 
 // The start of a run. These are saved only with the next request that saves.

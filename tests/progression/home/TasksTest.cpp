@@ -261,6 +261,7 @@ TEST_F(TaskBook, AFolderThatCannotBeWrittenIsReportedOnceAndStopsNothing) {
 TEST_F(TaskBook, TheShippedBookLeadsToEveryUnlock) {
     Texts.Init("en");
     Tasks.Init(Client.Me);
+    Client.PlayerManager().FinishGuide(Me());
     Ask(PlayerRequests::FinishGuideCheat);
     for (int level = 1; Tasks.GetStageTaskId(level, 1) >= 0; ++level) {
         ASSERT_EQ(Stage(), level);

@@ -37,6 +37,8 @@ public:
     Node* BgHandle = nullptr;
     // Optional
     Image* BigBlackImgMask = nullptr;
+    /// Explains the four kinds of card.
+    Node* Legend = nullptr;
     /// Where unspent cards fly.
     Node* FlyTarget = nullptr;
 

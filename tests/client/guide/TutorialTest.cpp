@@ -1,0 +1,153 @@
+#include "support/client/Tutorial.h"
+
+#include "battle/pve/BattleModes.h"
+#include "battle/units/Hero.h"
+#include "client/battle/hud/BattleStageCard.h"
+#include "client/battle/hud/BattleStageCardArea.h"
+#include "client/battle/hud/UIBattleStage.h"
+#include "client/battle/stage/BattleStage.h"
+#include "client/screens/guide/GuideTips.h"
+#include "client/screens/hub/MainScene.h"
+#include "progression/profile/Player.h"
+#include "progression/profile/PlayerManager.h"
+#include "progression/server/FakeServer.h"
+#include "support/client/ClientTest.h"
+
+namespace Quorin {
+namespace {
+
+using namespace Tutorial;
+using testing::ElementsAre;
+
+class TutorialTest : public ClientTest {
+protected:
+    explicit TutorialTest(HeadlessGame::Options options = {}) : ClientTest(std::move(options)) {
+        game.NewProfile();
+        UIGuide::Begin();
+    }
+
+    static Vector2 At(int x, int y) { return BattleStage::Instance().GetGridScreenCenterPos(x, y); }
+    static Warrior* UnitAt(int x, int y) { return Running()->Battle->Map().GetAt(x, y); }
+    static Node& Card(std::size_t index) {
+        return UIBattleStage::Find()->CardAreaInBattleUse->CardsAvailable[index]->GetNode();
+    }
+
+    static std::vector<std::string> Hand() {
+        std::vector<std::string> names;
+        for (const BattleCard* card : Running()->Battle->AvailableCards) names.emplace_back(card->Name);
+        return names;
+    }
+
+    /// Whether the row is still the same a moment after.
+    static bool Refuses(const std::function<void()>& input) {
+        const int row = Running()->CurID();
+        input();
+        Driver::Wait(0.3f);
+        return Running()->CurID() == row;
+    }
+
+    void ExpectWorkingHomeBase() {
+        ASSERT_TRUE(Driver::WaitUntil([] { return !Running(); }, 20));
+        EXPECT_TRUE(game.Me().GuideFinished);
+        EXPECT_TRUE(FakeServer::Instance().Store.CurPlayer()->GuideFinished);
+        EXPECT_EQ(game.Me().Info, nullptr);
+        EXPECT_FALSE(BattleStage::Instance().GetNode().IsActive());
+        ASSERT_TRUE(game.IsOpen(UIViewName::MainScene));
+        Driver::Click(*Views().GetView<MainScene>(UIViewName::MainScene)->BtnEnterBattle);
+        EXPECT_TRUE(Driver::WaitUntil([&] { return game.IsOpen(UIViewName::UIAdjustTeam); }));
+    }
+};
+
+class TutorialOnAnyScreen : public TutorialTest, public testing::WithParamInterface<HeadlessGame::Options> {
+protected:
+    TutorialOnAnyScreen() : TutorialTest(GetParam()) {}
+};
+
+TEST_P(TutorialOnAnyScreen, WhatItPointsAtDoesWhatItSays) {
+    PlayTo("ClickEndRoundBtn");
+    ASSERT_NE(UnitAt(3, 2), nullptr);
+    EXPECT_THAT(Hand(), ElementsAre("ATK", "PT"));
+
+    PlayTo("ClickUseItem");
+    const Warrior* melissa = UnitAt(5, 2);
+    ASSERT_NE(melissa, nullptr);
+    EXPECT_EQ(melissa->HP, 178);
+    EXPECT_EQ(Running()->Battle->CardUsage, 100);
+
+    PlayTo("PatternTwinkle");
+    EXPECT_NE(melissa->GetBuffByID("Regeneration"), nullptr);
+
+    PlayTo("BlankArea");
+    EXPECT_EQ(UnitAt(2, 2), melissa);
+    EXPECT_EQ(melissa->HP, 200);
+    const Warrior* jerboa = UnitAt(7, 2);
+    for (int row = 0; row < 3; ++row) PlayRow();
+    AwaitTurn();
+    EXPECT_LT(jerboa->HP, 100);
+    EXPECT_EQ(UnitAt(6, 2), nullptr);
+
+    PlayToEnd();
+    ExpectWorkingHomeBase();
+    EXPECT_THAT(game.MissingAssets, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TutorialOnAnyScreen,
+                         testing::Values(HeadlessGame::Options{},
+                                         HeadlessGame::Options{.Language = GameLanguage::SimplifiedChinese,
+                                                               .ScreenSize{2520, 1080}},
+                                         HeadlessGame::Options{.ScreenSize{1024, 768}}),
+                         [](const auto& test) { return std::to_string(static_cast<int>(test.param.ScreenSize.x)); });
+
+TEST_F(TutorialTest, WrongInputIsRefusedAndEveryStepCanStillBeCompleted) {
+    PlayTo("MoveMelissa12To32");
+    EXPECT_TRUE(Refuses([] { Driver::Drag(At(2, 2), At(3, 2), 8); }));
+    EXPECT_TRUE(Refuses([] { Driver::Drag(At(1, 2), At(1, 4), 8); }));
+    EXPECT_TRUE(Refuses([] { Driver::Click(*UIBattleStage::Find()->EndRoundBtn); }));
+    EXPECT_NE(UnitAt(1, 2), nullptr);
+    // After an early release the drag goes on from there, and its last release counts anywhere.
+    EXPECT_TRUE(Refuses([] { Driver::Drag(At(1, 2), At(2, 2), 8); }));
+    EXPECT_EQ(GuidePointer::On(*Running()->MoveMelissa12To32Tip).Start(), At(2, 2));
+    EXPECT_TRUE(Refuses([] { Driver::Drag(At(1, 2), At(3, 2), 8); }));
+    EXPECT_FALSE(Refuses([] { Driver::Drag(At(2, 2), At(5, 2), 16); }));
+
+    PlayTo("MoveMelissa32To52");
+    PlayRow();
+    AwaitTurn();
+    EXPECT_TRUE(Refuses([] { Driver::Click(At(6, 3)); }));
+
+    PlayTo("ThrowVitalityFruit");
+    EXPECT_TRUE(Refuses([] { Driver::Drag(At(4, 2), At(5, 2), 8); }));
+    EXPECT_TRUE(Refuses([] { Driver::Drag(At(6, 2), At(3, 4), 8); }));
+
+    PlayTo("ExchangeCard32");
+    EXPECT_EQ(UnitAt(5, 2)->HP, 178);
+    EXPECT_TRUE(Refuses([] { Driver::Drag(Card(2), Card(3)); }));
+    Driver::Wait(3);
+    EXPECT_TRUE(Refuses([] { Driver::Drag(Card(1), Card(2)); }));
+    Driver::Wait(3);
+    PlayTo("MoveMelissa52To22");
+    Driver::Drag(Card(3), Card(2));
+    Driver::Wait(3);
+    EXPECT_THAT(Hand(), ElementsAre("PT", "PT", "PT", "ATK"));
+
+    PlayTo("AddEnergeBarTwinkle");
+    EXPECT_EQ(UnitAt(2, 2)->HP, 200);
+}
+
+TEST_F(TutorialTest, SkippingAtOnceEndsAtHome) {
+    Driver::Click(*Running()->SkipBtn);
+    ExpectWorkingHomeBase();
+}
+
+TEST_F(TutorialTest, SkippingWaitsForTheExchangeAndLeavesTheBattle) {
+    PlayTo("ExchangeCard32");
+    Driver::Click(*Running()->SkipBtn);
+    Driver::Wait(3);
+    ASSERT_NE(Running(), nullptr);
+    EXPECT_FALSE(game.Me().GuideFinished);
+    Driver::Drag(Card(3), Card(2));
+    ExpectWorkingHomeBase();
+}
+
+} // namespace
+} // namespace Quorin
