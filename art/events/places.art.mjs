@@ -100,7 +100,7 @@ const coins = (x, y, count) => times(count, (i) => solid(ellipse(x + (i % 2) * 3
 
 const den = () => room(gradient(rect(...wallBox), ['#38204c', '#58305c']) +
   fill(times(120, (i) => star((i % 15) * 140 + (Math.floor(i / 15) % 2) * 70 - 30, Math.floor(i / 15) * 100 + 40, 22, 8)), palette.gold, 0.12),
-cobbles(floorBox, '#5c4868', [110, 56])) + glow(960, 520, 900, '#ff9a60', 0.3, 560) + each([340, 1600], (x) => torch(x, 470, 1.8)) + drape(0, 1) + drape(1920, -1) +
+cobbles(floorBox, '#5c4868', [110, 56])) + glow(960, 520, 900, '#ff9a60', 0.3, 560) + each([380, 1540], (x) => torch(x, 290, 1.8)) + drape(0, 1) + drape(1920, -1) +
   table(170, 970, '#2f7c60') + coins(110, 980, 5) + coins(180, 990, 8) + coins(250, 972, 3) + urn(1760, 900, 1.9) + vignette();
 
 export default function* () {

@@ -1,5 +1,7 @@
 #include "support/client/DealtCard.h"
 
+#include <algorithm>
+
 #include "battle/records/EquipFactory.h"
 #include "client/screens/run/DestinyCardNavigation.h"
 #include "client/screens/run/events/UIDestinyCardDetail.h"
@@ -53,6 +55,8 @@ void Kill(PlayerInfo& run, int heroIndex) {
 }
 
 void Carry(PlayerInfo& run, const std::vector<std::string>& equipIDs) {
+    std::ranges::fill(run.EquipId4Equipped, std::nullopt);
+    run.AllEquips.clear();
     for (const std::string& id : equipIDs) run.AddEquip(EquipFactory::Instance().CreateEquip(id));
 }
 

@@ -23,7 +23,7 @@ PlayerInfo& VisitCard(HeadlessGame& game, const std::string& cardID, CardEventEn
 void Settle();
 
 void Kill(PlayerInfo& run, int heroIndex);
-/// Gives the run these pieces, without equipping them.
+/// Leaves the run just these pieces, with none equipped.
 void Carry(PlayerInfo& run, const std::vector<std::string>& equipIDs);
 
 } // namespace Quorin

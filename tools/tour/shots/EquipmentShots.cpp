@@ -1,3 +1,4 @@
+#include "client/screens/codex/ManualTitleBtn.h"
 #include "client/screens/equipment/UIEquipInfo.h"
 #include "client/screens/equipment/UIEquipOps.h"
 #include "client/widgets/equipment/EnchantInfo.h"
@@ -8,9 +9,9 @@ namespace Quorin {
 namespace {
 
 void Pack(PlayerInfo& run) {
-    Carry(run, {"DuellistsRapier", "ChainShirt", "WolfTooth", "Saline"});
-    for (const EquipPtr& piece : run.AllEquips) run.SetEquip(*piece->UID);
-    Carry(run, {"Earthsplitter", "FrostSceptre", "HazelRod", "AmberCocoon"});
+    Carry(run, {"DuellistsRapier", "ChainShirt", "WolfTooth", "Saline", "Earthsplitter", "FrostSceptre", "HazelRod",
+                "AmberCocoon"});
+    for (int i = 0; i < 4; ++i) run.SetEquip(*run.AllEquips[i]->UID);
 }
 
 } // namespace
@@ -22,6 +23,14 @@ void AddEquipmentShots(Shots& shots) {
         view.EnterUIEquipInfo(0);
         view.SetCurrentEquip(run.Equipped()[0]);
     });
+    shots.Add("EnchantTypeBtn", [](HeadlessGame& game) {
+        const Ui::Element row = game.Show(Ui::Row().Gap(20));
+        for (const EnchantAttrType kind : EnumValues<EnchantAttrType>()) {
+            auto& button = Ui::Build(EnchantTypeBtnLayout).Into(row).Get<EnchantTypeBtn>();
+            button.SetEnchantAttrType(kind);
+            button.SetSelected(kind == EnchantAttrType::Defence);
+        }
+    });
     shots.Add("UIEquipOps",
               [](HeadlessGame& game) { VisitCard(game, "ElfArtisan", CardEventEnums::ElfArtisan, Pack); });
     shots.Add("UIEquipOps-enchanted", [](HeadlessGame& game) {
@@ -32,8 +41,9 @@ void AddEquipmentShots(Shots& shots) {
         Driver::Click(*slots.EnchantOPsView->BtnEnchant);
         Settle();
     });
-    shots.Add("UIEquipOps-empty",
-              [](HeadlessGame& game) { VisitCard(game, "ElfArtisan", CardEventEnums::ElfArtisan); });
+    shots.Add("UIEquipOps-empty", [](HeadlessGame& game) {
+        VisitCard(game, "ElfArtisan", CardEventEnums::ElfArtisan, [](PlayerInfo& run) { Carry(run, {}); });
+    });
 }
 
 } // namespace Quorin

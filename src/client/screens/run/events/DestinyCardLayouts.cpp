@@ -15,7 +15,8 @@ using namespace Ui;
 namespace {
 
 constexpr Vector2 FaceSize{400, 560};
-constexpr float StoryWidth = 860;
+/// Of the texts beside a card: on a screen of its own, and in a popup.
+constexpr float StoryWidth = 860, NarrowStoryWidth = 560;
 
 Element CardFace(Element picture, Text*& name) {
     return Box(Box(picture.Fill().Cover()).Fill(14).Clip(), Picture("UI/Fate/CardFrame").Fill(),
@@ -23,16 +24,22 @@ Element CardFace(Element picture, Text*& name) {
         .Size(FaceSize.x, FaceSize.y);
 }
 
-Element Story(Element heading, Text*& desc) {
+Element Story(Element heading, Text*& desc, float width = NarrowStoryWidth) {
     const Element tale = Paragraph().FontSize(30).TextAlign(Anchor::TopLeft).Stretch().Bind(desc);
     return PaperPanel(Column(heading, Divider(), tale).Gap(12).AlignX(Alignment::Start))
         .Padding({44, 32, 44, 38})
-        .Width(StoryWidth);
+        .Width(width);
 }
 
 /// Its last child is the column that holds the story.
 Element FaceBeside(Element face, Element story) {
     return Row(face, Column(story).Gap(20)).Gap(56);
+}
+
+template <float Width>
+Node& CardInfoLayout(UIDestinyCardInfo& view) {
+    return FaceBeside(Build(UIDestinyCardLayout).Bind(view.UIDestinyCard),
+                      Story(Title().Bind(view.Title), view.Desc, Width));
 }
 
 Element FloorCounter(Text*& floor) {
@@ -74,7 +81,7 @@ Node& UIDestinyCardLayout(UIDestinyCard& view) {
 }
 
 Node& UIDestinyCardInfoLayout(UIDestinyCardInfo& view) {
-    return FaceBeside(Build(UIDestinyCardLayout).Bind(view.UIDestinyCard), Story(Title().Bind(view.Title), view.Desc));
+    return CardInfoLayout<NarrowStoryWidth>(view);
 }
 
 Node& DestinyCardInfoPopupLayout(DestinyCardInfoPopup& view) {
@@ -100,7 +107,7 @@ Node& DestinyCardEventUnitLayout(DestinyCardEventUnit& view) {
 }
 
 Node& UIDestinyCardDetailLayout(UIDestinyCardDetail& view) {
-    const Element info = Build(UIDestinyCardInfoLayout).Bind(view.DestinyCardInfo);
+    const Element info = Build(&CardInfoLayout<StoryWidth>).Bind(view.DestinyCardInfo);
     Dealt(view.DestinyCardInfo->UIDestinyCard->GetNode(), view.CurFloorText);
     Column().Gap(12).Bind(view.EventSelectionTrans).Into(*info->Children().back());
     return FateScreen(info, view.GeneralFrame);
@@ -109,7 +116,7 @@ Node& UIDestinyCardDetailLayout(UIDestinyCardDetail& view) {
 Node& UIDestinyCardResultLayout(UIDestinyCardResult& view) {
     const Element heading = Column(Note().Bind(view.CardTitleText), Title().Bind(view.ResultTitleText));
     const Element outcome =
-        Column(Story(heading.AlignX(Alignment::Start), view.ResultDescText),
+        Column(Story(heading.AlignX(Alignment::Start), view.ResultDescText, StoryWidth),
                Gain(view.GetCurrencyObj, view.CurrencyTipText, Row().Gap(16).Bind(view.CurrencyTrans)),
                Gain(view.HeroTipObj, view.HeroTipText, Row().Gap(16).Bind(view.HeroListTrans)),
                Gain(view.HeroTransTipObj, view.HeroTransTipText, Build(HeroTransIconLayout).Bind(view.HeroTransIcon)),

@@ -84,7 +84,7 @@ Node& UICasinoLayout(UICasino& view) {
     const Element bet =
         SecondaryButton("CasinoBet", Tone::Green).Bind(view.BetBtn).OnClick(view, &UICasino::ClickBetBtn);
     const Element cabinet = Gambling("Cabinet").Add(
-        Lever(view).At(Anchor::Center, {580, -30}),
+        Lever(view).At(Anchor::Center, {556, -30}),
         Caption("CasinoInvite", 32).Size(620, 56).At(Anchor::Center, {0, 282}).Bind(view.Verdict),
         Stakes(view).At(Anchor::Center, {-336, 10}),
         Build(ReelLayout).At(Anchor::Center, {0, 4}).Bind(view.UICasinoNumbers),
