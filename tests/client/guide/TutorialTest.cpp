@@ -8,8 +8,9 @@
 #include "client/battle/stage/BattleStage.h"
 #include "client/screens/guide/GuideTips.h"
 #include "client/screens/hub/MainScene.h"
+#include "client/screens/start/UIPlayerLogin.h"
 #include "progression/profile/Player.h"
-#include "progression/profile/PlayerManager.h"
+#include "progression/requests/PlayerRequests.h"
 #include "progression/server/FakeServer.h"
 #include "support/client/ClientTest.h"
 
@@ -146,6 +147,19 @@ TEST_F(TutorialTest, SkippingWaitsForTheExchangeAndLeavesTheBattle) {
     ASSERT_NE(Running(), nullptr);
     EXPECT_FALSE(game.Me().GuideFinished);
     Driver::Drag(Card(3), Card(2));
+    ExpectWorkingHomeBase();
+}
+
+TEST_F(TutorialTest, WhoeverQuitsHalfwayBeginsAgain) {
+    PlayTo("ClickCompleteMoveBtn");
+    const std::string slot = game.Me().ID;
+    game.Restart();
+    UIPlayerLogin& start = UIPlayerLogin::Open();
+    PlayerRequests::GetAllPlayerData([&](const auto& slots) { start.ContinueGame(slots.Value.At(slot)); });
+    ASSERT_TRUE(Driver::WaitUntil([] { return Running() != nullptr; }));
+    EXPECT_EQ(Running()->CurID(), 1);
+    EXPECT_EQ(game.Me().Info, nullptr);
+    PlayToEnd();
     ExpectWorkingHomeBase();
 }
 
