@@ -144,12 +144,13 @@ MapAvatar* BattleStage::GetAvatarAt(int x, int y) const {
     return taken;
 }
 
-/// A name hangs into the cell below, where it would cover the face of whoever stands there.
+/// A name hangs into the cell below, where it would cover the face of whoever stands there. Below the last
+/// row lies the hand.
 void BattleStage::HideCoveredNames() const {
     for (const MapAvatar* avatar : Avatars) {
         const MapAvatar* below = GetAvatarAt(avatar->X(), avatar->Y() + 1);
         const bool covered = below && (!below->HiddenAvatar() || IsBossOrPart(below->Warrior));
-        avatar->NameText->Color.a = covered ? 0 : 1;
+        avatar->NameText->Color.a = covered || avatar->Y() + 1 == Tiles.Height() ? 0 : 1;
     }
 }
 

@@ -24,6 +24,8 @@ namespace {
 
 constexpr std::string_view FallbackModel = "NpcAni/Hog/Hog_SkeletonData.asset";
 constexpr float NumberSpacing = 0.3f;
+/// The letters that fit under a unit.
+constexpr std::size_t LongestWord = 10;
 
 void Fill(Image& bar, int value, int max) {
     const float share = max > 0 ? static_cast<float>(value) / static_cast<float>(max) : 0;
@@ -66,10 +68,19 @@ void MapAvatar::RefreshAttrs(bool hideAttrs) {
     NameText->GetNode().SetActive(!hideAttrs);
     Frame->GetNode().SetActive(!hideAttrs);
     if (!hideAttrs) {
-        NameText->SetText(DisplayText::Name(*Warrior));
+        RefreshName();
         DelayRefreshAttrs()();
     }
     RefreshActionDone(Warrior->ActionDone);
+}
+
+/// A long name takes two lines if it can break between short words, and otherwise shrinks.
+void MapAvatar::RefreshName() {
+    const std::string name = DisplayText::Name(*Warrior);
+    const std::size_t space = name.find(' ');
+    NameText->EditStyle().Wrap =
+        space != std::string::npos && std::max(space, name.size() - name.rfind(' ') - 1) <= LongestWord;
+    NameText->SetText(name);
 }
 
 void MapAvatar::RefreshAttrs2(int hp, int, int es) {

@@ -77,6 +77,7 @@ public:
     void OnNextAniEvent(std::string name, Action action);
 
 private:
+    void RefreshName();
     bool LoadFigure(const SkeletonAction& beforeSet);
     void ShowBrokenParts();
     void OnTrackEvent(const std::string& name);

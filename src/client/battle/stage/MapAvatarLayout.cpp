@@ -1,9 +1,9 @@
-#include "battle/text/DisplayText.h"
 #include "battle/units/Warrior.h"
 #include "client/battle/stage/BattleStage.h"
 #include "client/battle/stage/MapAvatar.h"
 #include "client/battle/stage/StageLayout.h"
 #include "client/theme/Theme.h"
+#include "data/ClientConfig.h"
 #include "engine/animation/SkeletonView.h"
 
 namespace Quorin {
@@ -24,9 +24,7 @@ Element Bar(std::string_view key, float y) {
 
 Element Plate(MapAvatar& view) {
     const Element name = Caption({}, TextSize::Small).Width(1.3f).Pivot(Anchor::Top).Offset(Pixels(0, -9));
-    TextStyle& style = name.Get<Text>().EditStyle();
-    style.Wrap = true;
-    style.LineHeight = 1;
+    name.Get<Text>().EditStyle().LineHeight = 1;
 
     return Box(Picture().Add(Bar({}, 0).Bind(view.Life), Bar("UI/ShieldBar", -8).Bind(view.Shield)).Bind(view.Frame),
                name.Bind(view.NameText), Picture().Offset(Pixels(-46, 1)).Hidden().Bind(view.BuffSign1),
@@ -48,8 +46,7 @@ MapAvatar& MapAvatar::Create(Quorin::BattleStage& stage, Quorin::Warrior* warrio
     auto& view = Build(MapAvatarLayout).Named(warrior->ID).Into(*stage.MapRoot).Get<MapAvatar>();
     view.BattleStage = &stage;
     view.Warrior = warrior;
-    view.Listen(ClientConfig::Instance().LanguageChanged,
-                [&view] { view.NameText->SetText(DisplayText::Name(*view.Warrior)); });
+    view.Listen(ClientConfig::Instance().LanguageChanged, &MapAvatar::RefreshName);
     if (const IBigObj* body = warrior->AsBigObj()) {
         // A boss is drawn to fill its cells, around the middle of their bottom row.
         view.DisplayContent->SetPosition({static_cast<float>(body->W - 1) / 2, 0});
