@@ -1,0 +1,183 @@
+#include "client/account/AccountManager.h"
+#include "client/screens/start/AvPlayer.h"
+#include "client/screens/start/UIPlayerLogin.h"
+#include "client/screens/start/UISelectSaveData.h"
+#include "progression/profile/Player.h"
+#include "progression/requests/TrialRequests.h"
+#include "progression/server/FakeServer.h"
+#include "support/client/Accounts.h"
+#include "support/client/ClientTest.h"
+
+namespace Quorin {
+namespace {
+
+/// Once whatever is on its way in has arrived.
+void Choose(std::string_view text) {
+    Driver::Wait(1.5f);
+    Driver::Click(Driver::Showing(text));
+}
+
+class StartScreenTest : public ClientTest {
+protected:
+    using ClientTest::ClientTest;
+
+    static UIPlayerLogin& Screen() { return *Views().GetView<UIPlayerLogin>(UIViewName::UIPlayerLogin); }
+    static SaveDataUnit& Slot(int index) { return *Screen().UISelectSaveData->SaveDataUnits.at(index); }
+    static bool IsFilled(int index) { return Slot(index).DataInfoObj->IsActive(); }
+
+    static void ShowSlots() {
+        Views().CloseAllUI();
+        UIPlayerLogin::Open().EnterStartingUI(true);
+        Choose("Start");
+        Driver::Wait(0.5f);
+    }
+
+    static void Delete(int index) {
+        Driver::Click(*Slot(index).DeleteBtn);
+        Choose("Delete");
+        Driver::Wait(0.5f);
+    }
+
+    static void Enter(int index) {
+        ShowSlots();
+        Driver::Click(*Slot(index).EnterGameBtn);
+        Driver::Wait(2);
+    }
+};
+
+class FirstLaunchTest : public StartScreenTest {
+protected:
+    FirstLaunchTest() : StartScreenTest({.KeepFirstView = true}) {}
+
+    static void LogInAndStart() {
+        Choose("Log In");
+        ASSERT_TRUE(AwaitNetwork([] { return !AccountManager::Instance().NeedLogIn(); }));
+        Driver::Wait(2);
+        Choose("Start");
+        Driver::Wait(0.5f);
+    }
+};
+
+TEST_F(FirstLaunchTest, LeadsByClicksToANewSlotWhichTheSecondFinds) {
+    Choose("Agree");
+    EXPECT_FALSE(game.IsOpen(UIViewName::UIMiPrivacy));
+    ASSERT_TRUE(Driver::WaitUntil([&] { return game.IsOpen(UIViewName::UIMiLogin); }, 25));
+    LogInAndStart();
+    Driver::Click(*Slot(1).EnterGameBtn);
+    Choose("Hard-core");
+    Choose("Confirm");
+    Driver::Wait(2);
+    EXPECT_FALSE(game.IsOpen(UIViewName::UIPlayerLogin));
+    EXPECT_EQ(game.Me().ID, "savedata1");
+
+    game.Restart();
+    Choose("Skip");
+    LogInAndStart();
+    EXPECT_THAT((std::array{IsFilled(0), IsFilled(1), IsFilled(2)}), testing::ElementsAre(false, true, false));
+    Driver::Showing("Hard-core");
+}
+
+TEST_F(StartScreenTest, ACloudSaveGoesUpAndComesDownOntoEmptiedSlots) {
+    LogInLocally();
+    game.NewProfile(false, 2);
+    game.VeteranProfile();
+    ShowSlots();
+    Choose("Cloud Save");
+    Choose("Upload");
+    Driver::Wait(4);
+    Views().CloseUIView(UIViewName::CloadDataView);
+    Delete(2);
+    EXPECT_TRUE(IsFilled(0) && !IsFilled(2));
+    Delete(0);
+
+    Choose("Cloud Save");
+    Choose("Download");
+    ASSERT_TRUE(AwaitNetwork([] { return IsFilled(0) && IsFilled(2); }));
+    EXPECT_EQ(Slot(0).MedalText->GetText(), "240");
+
+    // The cloud's copy is offered only while it is older than every local one.
+    Driver::Wait(4);
+    ShowSlots();
+    EXPECT_FALSE(game.IsOpen(UIViewName::GeneralPopup));
+    Delete(0);
+    Delete(2);
+    ShowSlots();
+    Choose("Back");
+    EXPECT_FALSE(IsFilled(0));
+    ShowSlots();
+    Choose("Confirm");
+    Driver::Wait(0.5f);
+    EXPECT_TRUE(IsFilled(0));
+}
+
+TEST_F(StartScreenTest, AProfileResumesWhereItsRunStands) {
+    const auto expectAt = [&](const char* view) {
+        Enter(0);
+        EXPECT_TRUE(game.IsOpen(view)) << view;
+        EXPECT_FALSE(game.IsOpen(UIViewName::UIPlayerLogin));
+    };
+    LogInLocally();
+    game.VeteranProfile();
+    expectAt(UIViewName::MainScene);
+
+    TrialRequests::CreateNewGame(GameMode::Faction, 0, {});
+    Driver::Step(2);
+    game.Arrange([](Player&) {});
+    expectAt(UIViewName::UIAdjustTeam);
+
+    game.Arrange([](Player& p) { p.Info = nullptr; });
+    game.StartRun();
+    expectAt(UIViewName::UISelectTrialRoute);
+}
+
+TEST_F(StartScreenTest, TheGKeyReplaysTheTutorialOnlyOfASlotThatStillExists) {
+    const auto pressG = [&] {
+        Driver::HitKey(Key::G);
+        Driver::Wait(2);
+        return !game.IsOpen(UIViewName::UIPlayerLogin);
+    };
+    LogInLocally();
+    ShowSlots();
+    EXPECT_FALSE(pressG());
+
+    game.VeteranProfile();
+    ShowSlots();
+    Delete(0);
+    EXPECT_FALSE(pressG());
+
+    game.VeteranProfile();
+    ShowSlots();
+    EXPECT_TRUE(pressG());
+    EXPECT_TRUE(FakeServer::Instance().Store.CurPlayer());
+}
+
+using FilmTest = ClientTest;
+
+TEST_F(FilmTest, EndsOncePerShowingAndIgnoresEscapeInItsFade) {
+    int endings = 0;
+    AvPlayer& film = game.Open<AvPlayer>(UIViewName::AvPlayer);
+    film.ActionPlayerDone = [&] { ++endings; };
+    Driver::Step();
+    Driver::HitKey(Key::Escape);
+    Driver::Click(*film.SkipBtn);
+    Driver::Wait(25);
+    EXPECT_EQ(endings, 1);
+
+    Views().CloseUIView(film);
+    game.Open<AvPlayer>(UIViewName::AvPlayer);
+    ASSERT_TRUE(Driver::WaitUntil([&] { return film.OnAni; }, 25));
+    Driver::HitKey(Key::Escape);
+    EXPECT_EQ(endings, 1);
+    Driver::Click(*film.SkipBtn);
+    EXPECT_EQ(endings, 2);
+}
+
+TEST_F(FilmTest, FollowsTheLoadingView) {
+    game.Open<UIContent>(UIViewName::UILoading);
+    ASSERT_TRUE(Driver::WaitUntil([&] { return game.IsOpen(UIViewName::AvPlayer); }));
+    EXPECT_FALSE(game.IsOpen(UIViewName::UILoading));
+}
+
+} // namespace
+
+} // namespace Quorin
