@@ -8,6 +8,7 @@
 #include "client/account/TranslateServerCode.h"
 #include "client/account/playtime/PlayerAniAddictionLogicMgr.h"
 #include "client/account/views/NetView.h"
+#include "client/battle/hud/UIBattleStage.h"
 #include "client/battle/stage/BattleStage.h"
 #include "client/screens/start/UIPlayerLogin.h"
 #include "client/shell/View.h"
@@ -216,10 +217,8 @@ std::optional<std::pair<bool, std::string>> AccountManager::ApplyCertificateRepl
 
 void AccountManager::ExitAccount(Action afterExit) {
     ExitAccountLogic([afterExit = std::move(afterExit)] {
-        UIViewManager& views = UIViewManager::Ins();
-        const auto& stage = GameDriver::Instance().BattleStage;
-        if (views.GetView(UIViewName::UIBattleStage) && stage && stage->GetNode().IsActive()) stage->CloseStage();
-        views.CloseAllUI();
+        if (const UIBattleStage* hud = UIBattleStage::Find(); hud && hud->Stage) hud->Stage->CloseStage();
+        UIViewManager::Ins().CloseAllUI();
         UIPlayerLogin::Open().EnterStartingUI(true);
         if (afterExit) afterExit();
     });

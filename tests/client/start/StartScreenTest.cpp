@@ -71,7 +71,7 @@ TEST_F(FirstLaunchTest, LeadsByClicksToANewSlotWhichTheSecondFinds) {
     EXPECT_EQ(game.Me().ID, "savedata1");
 
     game.Restart();
-    Choose("Skip");
+    Driver::HitKey(Key::Escape);
     LogInAndStart();
     EXPECT_THAT((std::array{IsFilled(0), IsFilled(1), IsFilled(2)}), testing::ElementsAre(false, true, false));
     Driver::Showing("Hard-core");
@@ -128,6 +128,16 @@ TEST_F(StartScreenTest, AProfileResumesWhereItsRunStands) {
     game.Arrange([](Player& p) { p.Info = nullptr; });
     game.StartRun();
     expectAt(UIViewName::UISelectTrialRoute);
+
+    game.StartRoute();
+    game.Arrange([](Player& p) { p.Run().GameMode = GameMode::Fixed; });
+    expectAt(UIViewName::UIHall);
+
+    game.Arrange([](Player& p) {
+        p.Run().GameMode = GameMode::LastBattle;
+        for (auto& route : p.Run().Map().Routes) route->CurFloor = route->RouteLength;
+    });
+    expectAt(UIViewName::UIFinale);
 }
 
 TEST_F(StartScreenTest, TheGKeyReplaysTheTutorialOnlyOfASlotThatStillExists) {

@@ -1,7 +1,7 @@
 #include "client/battle/prepare/UIBattlePreview.h"
 
 #include "battle/messages/RunningBattle.h"
-#include "client/account/NetView.h"
+#include "client/account/views/NetView.h"
 #include "client/battle/hud/TrialEffectRow.h"
 #include "client/battle/hud/UIBattleStage.h"
 #include "client/battle/hud/WinLoseCondition.h"
