@@ -52,7 +52,8 @@ TEST_F(CloudSaveTest, NoFailedDownloadTouchesTheSlots) {
     LogInAndSave();
     CloadData garbled;
     garbled.PlayerData = Bytes{1, 255, 255, 255, 127};
-    for (const Writer& answer : {Fields(false), Fields(true), Fields(true, false), Fields(true, CloadData()), Fields(true, garbled)})
+    for (const Writer& answer :
+         {Fields(false), Fields(true), Fields(true, false), Fields(true, CloadData()), Fields(true, garbled)})
         EXPECT_EQ(Download(answer), "下载存档失败");
     EXPECT_FALSE(GamedataManger::Instance().Romote);
     EXPECT_EQ(Download(Fields(true, HoldingOnly("../savedata0"))), "覆盖本地存档失败");
@@ -105,7 +106,9 @@ TEST_F(DeveloperToolsTest, TheBatchSkipsTheUploadOfARowThatIsNotCertified) {
 
     ClientConfig::Instance().CAcountDic.Add("a", CAccountData{.id = "a", .psd = "p", .namece = 1, .age = 12});
     ClientConfig::Instance().CAcountDic.Add("b", CAccountData{.id = "b", .psd = "p"});
-    Answers = {{"ReqLogin", Admitting(Account())}, {"ReqNameCertificate", Fields(true, false, "02")}, {"ReqUploadCloudData", Fields(true)}};
+    Answers = {{"ReqLogin", Admitting(Account())},
+               {"ReqNameCertificate", Fields(true, false, "02")},
+               {"ReqUploadCloudData", Fields(true)}};
     batch.Go();
     ASSERT_TRUE(AwaitNetwork([&] { return batch.creatSum == 2; }));
     EXPECT_EQ(Received["ReqLogin"].size(), 2u);

@@ -15,9 +15,10 @@ using enum LoginType;
 class LocalServerTest : public ClientTest {
 protected:
     bool IsStored(std::string_view secret) const {
-        return std::ranges::any_of(fs::recursive_directory_iterator(game.Folder.Path), [&](const fs::directory_entry& entry) {
-            return entry.is_regular_file() && Files::ReadText(entry)->find(secret) != std::string::npos;
-        });
+        return std::ranges::any_of(
+            fs::recursive_directory_iterator(game.Folder.Path), [&](const fs::directory_entry& entry) {
+                return entry.is_regular_file() && Files::ReadText(entry)->find(secret) != std::string::npos;
+            });
     }
 
     static std::string CodeOf(const std::function<void(GamedataManger::OnResult)>& transfer) {
@@ -68,7 +69,8 @@ TEST_F(LocalServerTest, AConnectionReachesOnlyItsOwnAccount) {
 TEST_F(LocalServerTest, CertificationKeepsNoNameOrNumber) {
     LogInLocally();
     bool certified = false;
-    AccountManager::Instance().SendNameCertificate("Ann Other", "11010519491231002X", [&](bool passed, const std::string&) { certified = passed; }, {}, 12);
+    AccountManager::Instance().SendNameCertificate(
+        "Ann Other", "11010519491231002X", [&](bool passed, const std::string&) { certified = passed; }, {}, 12);
     ASSERT_TRUE(AwaitNetwork([&] { return certified; }));
     EXPECT_EQ(AccountManager::Instance().UserInfo->Age(game.Time), 12);
     EXPECT_FALSE(IsStored("Ann Other") || IsStored("19491231"));
@@ -89,7 +91,8 @@ TEST_F(LocalServerTest, ThePlayerIsToldOfAStandInThatFailsAndCanTryAgain) {
     Driver::Wait(4);
     Driver::Click(Driver::Showing("Log In"));
     Driver::Showing("Reconnect");
-    EXPECT_EQ(fs::status(game.Folder.Path / LocalStoreSdk::UserFile).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(game.Folder.Path / LocalStoreSdk::UserFile).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 } // namespace

@@ -4,10 +4,10 @@
 #include "client/account/ScriptedServer.h"
 #include "client/account/views/LoginView.h"
 #include "client/shell/app/GameCore.h"
+#include "engine/application/Application.h"
 #include "engine/system/System.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
-#include "engine/application/Application.h"
 #include "framework/Files.h"
 #include "framework/PlayerOpLog.h"
 #include "framework/bytes/RingBuffer.h"
@@ -46,8 +46,9 @@ TEST_F(LoginTest, TheRequestHasItsFieldsInOrder) {
 
 TEST_F(LoginTest, EachRefusalIsShownByItsText) {
     const std::map<std::string, std::string> texts{
-        {"1600", "账号不存在"}, {"1601", "密码错误"}, {"1603", "账号已经存在"}, {"1604", "请更新游戏"}, {"1605", "需要设备信息"},
-        {"1606", "1606"}, {"1611", "1611"}, {"1614", "无法连接到服务器"}, {"1615", "账号错误"}, {"1616", "1616"}};
+        {"1600", "账号不存在"},   {"1601", "密码错误"}, {"1603", "账号已经存在"}, {"1604", "请更新游戏"},
+        {"1605", "需要设备信息"}, {"1606", "1606"},     {"1611", "1611"},         {"1614", "无法连接到服务器"},
+        {"1615", "账号错误"},     {"1616", "1616"}};
     for (const auto& [code, text] : texts) {
         EXPECT_EQ(LogIn(Fields(false, code)), code);
         EXPECT_EQ(TakeTip(), text);
@@ -64,8 +65,9 @@ TEST_F(LoginTest, ABrokenReplyChangesNothing) {
     CloadData unreadable;
     unreadable.PlayerData = Bytes{1, 2, 3};
     const std::int64_t time = 0;
-    for (const Writer& broken : {Fields(true), Fields(true, true, time, false, false), Fields(true, true, time, Account()),
-                                 Fields(true, true, time, Account(), true, unreadable)}) {
+    for (const Writer& broken :
+         {Fields(true), Fields(true, true, time, false, false), Fields(true, true, time, Account()),
+          Fields(true, true, time, Account(), true, unreadable)}) {
         EXPECT_THAT(LogIn(broken), StartsWith("net error "));
         EXPECT_EQ(TakeTip(), "");
         EXPECT_TRUE(Accounts().NeedLogIn());
@@ -193,7 +195,9 @@ TEST_F(HeartbeatTest, BeatsEveryTenSecondsWhileLoggedInAndAnswersTheServers) {
 
     for (const bool sent : {true, false}) {
         int length = -1;
-        NetUtils::Request("ServerHeartMsg", "ServerPort", Fields(sent), [&](IReadableBuffer& reply) { length = reply.Available(); }, Client);
+        NetUtils::Request(
+            "ServerHeartMsg", "ServerPort", Fields(sent), [&](IReadableBuffer& reply) { length = reply.Available(); },
+            Client);
         ASSERT_TRUE(AwaitNetwork([&] { return length >= 0; }));
         EXPECT_EQ(length, sent ? 1 : 0);
     }

@@ -22,11 +22,22 @@ constexpr char ValidID[] = "11010519491231002x";
 
 TEST(CalendarTest, HolidaysDoubleTheAllowanceOfCertifiedPlayers) {
     const std::vector<std::pair<year_month_day, int>> minutes{
-        {2023y / 10 / 3, 180}, {2023y / 10 / 4, 90}, {2025y / 1 / 1, 180}, {2025y / 5 / 1, 180},
+        {2023y / 10 / 3, 180},
+        {2023y / 10 / 4, 90},
+        {2025y / 1 / 1, 180},
+        {2025y / 5 / 1, 180},
         // Qingming, Mid-Autumn, and the fifth day of a fifth month and of its leap month.
-        {2024y / 4 / 4, 180}, {2024y / 4 / 5, 90}, {2024y / 9 / 17, 180}, {2028y / 5 / 28, 180}, {2028y / 6 / 27, 90},
+        {2024y / 4 / 4, 180},
+        {2024y / 4 / 5, 90},
+        {2024y / 9 / 17, 180},
+        {2028y / 5 / 28, 180},
+        {2028y / 6 / 27, 90},
         // New Years that a new moon at midnight makes hard to place.
-        {2027y / 2 / 6, 180}, {2027y / 2 / 8, 180}, {2027y / 2 / 9, 90}, {2030y / 2 / 2, 90}, {2030y / 2 / 5, 180}};
+        {2027y / 2 / 6, 180},
+        {2027y / 2 / 8, 180},
+        {2027y / 2 / 9, 90},
+        {2030y / 2 / 2, 90},
+        {2030y / 2 / 5, 180}};
     for (const auto& [date, allowed] : minutes) {
         SCOPED_TRACE(fmt::format("{}-{}-{}", int(date.year()), unsigned(date.month()), unsigned(date.day())));
         EXPECT_EQ(TodayValidTime(false, local_days(date) + 23h), allowed * 60'000);
@@ -51,8 +62,8 @@ TEST(CalendarTest, TheNightBanAndAgesTurnOnTheHourAndTheDay) {
 TEST(IdCardTest, ChecksProvinceDateAndCheckCharacter) {
     for (const char* id : {ValidID, "11010519491231002X", "110105491231002", "910105000229002"})
         EXPECT_TRUE(IdCard::CheckIDCard18(id) || IdCard::CheckIDCard15(id)) << id;
-    for (const char* id : {"110105194912310021", "1x010519491231002x", "1101051949123100", "100105491231002", "010105491231002",
-                           "110105490229002", "110105491301002"})
+    for (const char* id : {"110105194912310021", "1x010519491231002x", "1101051949123100", "100105491231002",
+                           "010105491231002", "110105490229002", "110105491301002"})
         EXPECT_FALSE(IdCard::CheckIDCard18(id) || IdCard::CheckIDCard15(id)) << id;
 }
 
@@ -79,9 +90,11 @@ TEST_F(PlayTimeTest, EachAgeAndReasonHasItsNotice) {
         std::string Key;
         bool MayEnter = false;
     };
-    const std::vector<Case> cases{{-1, {}, "IDInfos"}, {18, {}, ""}, {7, {}, "childInfo", true}, {8, {}, "YongInfo", true},
-                                  {15, {}, "YongInfo", true}, {16, {}, "YongInfo2", true}, {12, "1701", "TimeOver"},
-                                  {12, "1703", "TimeBan"}, {12, "1700", ""}, {12, "1702", ""}};
+    const std::vector<Case> cases{{-1, {}, "IDInfos"},        {18, {}, ""},
+                                  {7, {}, "childInfo", true}, {8, {}, "YongInfo", true},
+                                  {15, {}, "YongInfo", true}, {16, {}, "YongInfo2", true},
+                                  {12, "1701", "TimeOver"},   {12, "1703", "TimeBan"},
+                                  {12, "1700", ""},           {12, "1702", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(fmt::format("{} {}", c.Age, c.Reason.value_or("")));
         Views().CloseAllUI();

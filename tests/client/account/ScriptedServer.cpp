@@ -14,8 +14,10 @@ namespace Quorin {
 ScriptedServer::ScriptedServer() {
     NetCore& transport = core.Emplace<NetCore>("NetCore", clock);
     Port& port = core.Emplace<Port>("UserPort");
-    for (const std::string op : {"ReqLogin", "ReqNameCertificate", "UnLogin", "ReqUploadCloudData", "ReqDownloadCloudData", "ClientHeartMsg"}) {
-        port.OnRequest(op, [this, op](const ConnectionPtr& peer, IReadableBuffer& data, IWriteableBuffer& reply, std::function<void()> end) {
+    for (const std::string op : {"ReqLogin", "ReqNameCertificate", "UnLogin", "ReqUploadCloudData",
+                                 "ReqDownloadCloudData", "ClientHeartMsg"}) {
+        port.OnRequest(op, [this, op](const ConnectionPtr& peer, IReadableBuffer& data, IWriteableBuffer& reply,
+                                      std::function<void()> end) {
             Client = peer;
             Received[op].push_back(data.ReadBytes(data.Available()));
             const auto answer = [this, op, &reply, end] {

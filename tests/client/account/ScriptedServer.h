@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "framework/account/UserInfo.h"
 #include "framework/account/CloadData.h"
+#include "framework/account/UserInfo.h"
 #include "framework/bytes/BufferExtension.h"
 #include "framework/components/Core.h"
 #include "framework/net/Connection.h"

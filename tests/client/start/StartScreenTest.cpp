@@ -135,7 +135,7 @@ TEST_F(StartScreenTest, AProfileResumesWhereItsRunStands) {
 
     game.Arrange([](Player& p) {
         p.Run().GameMode = GameMode::LastBattle;
-        for (auto& route : p.Run().Map().Routes) route->CurFloor = route->RouteLength;
+        for (auto& route : p.Run().Map().TrialRoutes) route->CurFloor = route->RouteLength;
     });
     expectAt(UIViewName::UIFinale);
 }
