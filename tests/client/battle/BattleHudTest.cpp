@@ -117,6 +117,8 @@ TEST_F(Turns, TheHandThatWasLeftFliesOffAndInputWaitsForTheNextTurn) {
     };
     ASSERT_TRUE(Driver::WaitUntil([&] { return !inFlight().empty(); }));
     EXPECT_THAT(inFlight(), ElementsAre("Attack", "Attack"));
+    Tap(HeroIn(1)->Pos());
+    EXPECT_EQ(State(), "OpNone");
 
     ASSERT_TRUE(Driver::WaitUntil([] { return Hud().CurrentRoundAni == Hud().EnemyRoundStartAni; }));
     EXPECT_THAT(Shown(Area().CardsAvailable), IsEmpty());

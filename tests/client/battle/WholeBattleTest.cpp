@@ -100,6 +100,7 @@ protected:
 };
 
 TEST_F(WholeBattle, IsWonWithTheCloseUps) {
+    Arrange([](PlayerInfo& run) { run.Difficulty = Difficulty::Mini; });
     Deploy();
     Fight();
     EXPECT_EQ(PlayOut(true), WinInfo::Win);

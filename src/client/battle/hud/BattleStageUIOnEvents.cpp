@@ -68,7 +68,10 @@ struct Wiring {
         stage.ForeachAvatar([&](MapAvatar& avatar) {
             if (avatar.Warrior->Team == team) stage.AniPlayer->Op(avatar.DelayRefreshAttrs());
         });
-        if (team == Teams::Player) Step([hand](const Wiring& w) { w.Area().RefreshCardsAvailable(hand); });
+        if (team != Teams::Player) return;
+        // By the time the cards have flown, the rules are a whole turn ahead of the map.
+        UIExt::ForbidBttaleGroundOp(true);
+        Step([hand](const Wiring& w) { w.Area().RefreshCardsAvailable(hand); });
     }
 
     void OnExchangeRefused(std::string_view reason) const {

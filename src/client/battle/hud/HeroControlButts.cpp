@@ -176,6 +176,8 @@ void HeroControlButts::Arrange(Cell at) {
         return std::ranges::count(stage.InBattleOps->PathInSel(), tile) > 0 ? DialSeating::OverPath : DialSeating::Free;
     });
     SkillButt->GetNode().SetPosition(seating.Skill);
+    // The price hangs on the side that faces away from the hero's row.
+    for (Node* tag : {EnergyObj, PatternObj}) tag->SetPosition({0, seating.Skill.y > 1 ? 49.0f : -49.0f});
     PaskillImg->GetNode().SetPosition(seating.Passive);
     CompleteMoveButt->GetNode().SetPosition(seating.Complete);
     Arc->SetRotation(seating.Degrees);

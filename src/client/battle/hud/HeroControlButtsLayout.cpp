@@ -10,7 +10,7 @@ using namespace Ui;
 
 Node& HeroControlButtsLayout(HeroControlButts& view) {
     const auto tag = [](Element row) {
-        return row.Background("Theme/Badge").Height(38).Padding({10, 0}).At(Anchor::Bottom, {0, -24}).PassThrough();
+        return row.Background("Theme/Badge").Height(38).Padding({10, 0}).PassThrough();
     };
     const Element energy = Row(Picture("UI/CardType/ENIcon").Size(26), Caption({}, 24).Bind(view.EnCost)).Gap(2);
     const Element skill = Box(Picture().Fill().Bind(view.ActiveSkillImg), tag(energy).Bind(view.EnergyObj),

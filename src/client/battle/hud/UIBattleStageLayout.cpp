@@ -62,7 +62,7 @@ Node& UIBattleStageLayout(UIBattleStage& view) {
         Row(Symbol("Time", 38).Colored(Palette::Gold), Heading("RoundLabel"), Heading().Bind(view.RoundValue))
             .Gap(10)
             .Bind(view.RoundObj);
-    const Element screen = Screen(Build(BossBloodBarLayout).Bind(view.BossBloodBar));
+    const Element screen = Screen(Rage().Bind(view.BossAngerAni), Build(BossBloodBarLayout).Bind(view.BossBloodBar));
     screen.Add(Build(MapItemOpLayout).At(Anchor::BottomRight, {-ScreenMargin, 136}).Bind(view.ItemOp),
                MainAction("EndTurn").Bind(view.EndRoundBtn));
     screen.Add(BattleTerms(round, view.WinLoseCondition, view.TrialBattleEffects), InfoPanelsLayout(view));
@@ -72,7 +72,7 @@ Node& UIBattleStageLayout(UIBattleStage& view) {
         .Add(Build(HeroControlButtsLayout).Bind(view.HeroControlBtns), CardAreas(view),
              Build(ConfirmAndCancelLayout).At(Anchor::Bottom, {0, ScreenMargin}).Bind(view.ConfirmAndCancel),
              Banner("PlayerTurn", "Hud/Banner/Player", view.PlayerRoundStart),
-             Banner("EnemyTurn", "Hud/Banner/Enemy", view.EnemyRoundStartAni), Rage().Bind(view.BossAngerAni),
+             Banner("EnemyTurn", "Hud/Banner/Enemy", view.EnemyRoundStartAni),
              Build(BattleStageSettingGroupLayout).Bind(view.SettingGroup),
              Build(EquipsInBattleLayout).Hidden().Bind(view.EquipsInBattle),
              Build(UIWinLoseSummeryLayout).Hidden().Bind(view.UIWinLose))
