@@ -50,7 +50,7 @@ void UIBattlePreview::Click_EnterBattleBtn() {
     UIViewManager& views = UIViewManager::Ins();
     const auto isLoading = [](const MapAvatar* avatar) { return !avatar->HiddenAvatar() && !avatar->SkAni->Data(); };
     if (std::ranges::any_of(Stage->Avatars, isLoading))
-        views.OpenView<NetView>(UIViewName::NetView, CanvasType::Net)->ShowNetWait(true);
+        NetView::Open(CanvasType::Net).ShowNetWait(true);
     if (Stage->CurrentOpLayer() == Stage->PreparingOps.get()) Stage->PreparingOps->Leave();
 
     Room->DoPrepared();
