@@ -49,8 +49,7 @@ void UIBattlePreview::Click_EnterBattleBtn() {
     if (!Room) return;
     UIViewManager& views = UIViewManager::Ins();
     const auto isLoading = [](const MapAvatar* avatar) { return !avatar->HiddenAvatar() && !avatar->SkAni->Data(); };
-    if (std::ranges::any_of(Stage->Avatars, isLoading))
-        NetView::Open(CanvasType::Net).ShowNetWait(true);
+    if (std::ranges::any_of(Stage->Avatars, isLoading)) NetView::Open(CanvasType::Net).ShowNetWait(true);
     if (Stage->CurrentOpLayer() == Stage->PreparingOps.get()) Stage->PreparingOps->Leave();
 
     Room->DoPrepared();
