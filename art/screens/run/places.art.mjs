@@ -3,7 +3,7 @@
 import { factions } from '../../interface/widgets.art.mjs';
 import { backdrop, picture } from '../../pipeline/assets.mjs';
 import {
-  band, barrel, birds, blob, brokenColumn, bush, cart, chamfer, cloud, crates, crystals, each, ellipse, farCastle, fern, fill, flame, frond, glow, haze,
+  band, barrel, birds, blob, brokenColumn, bush, chamfer, cloud, crates, crystals, each, ellipse, farCastle, fern, fill, flame, frond, glow, haze,
   hills, lantern, line, log, menhir, moon, mushroom, oak, palette, pine, place, polar, polygon, radial, ridge, rock, sacks, signpost, solid, standard, stars,
   streetLamp, sun, sunbeam, tent, times, treeline, tube, tuft, vignette, weaponRack,
 } from '../../scenery/index.mjs';
@@ -39,7 +39,7 @@ function campsite() {
   return nightSky(['#1c1848', '#3a3078', '#8a5c94']) + moon(1700, 220, 44) + closeUpGround(nightMeadow) +
     fill(blob(960, 860, 620, 150, { corners: 14, jitter: 0.08 }), '#8a6a54') + fill(blob(960, 850, 380, 90, { corners: 12, jitter: 0.1 }), '#a8805a') +
     fir(250, 660, 2) + fir(60, 720, 2.8) + fir(1690, 660, 1.9) + fir(1880, 730, 2.9) + tent(470, 720, 1.7, { colour: '#7a48b8' }) + tent(1470, 720, 1.6) +
-    cart(960, 660, 1) + sacks(690, 700, 0.9) + barrel(1660, 770, 1.1) + lantern(1660, 690, 1) + log(290, 880, 1.3) + rock(1700, 900, 1, { colour: '#6a6890' }) +
+    sacks(690, 700, 0.9) + barrel(1660, 770, 1.1) + lantern(1660, 690, 1) + log(290, 880, 1.3) + rock(1700, 900, 1, { colour: '#6a6890' }) +
     mushroom(1600, 940, 0.9, { colour: '#7fe0d0', shines: true }) + glow(960, 800, 760, '#ff9a3a', 0.3, 330) + vignette('#100a28', 0.7) + leaves('#12202e');
 }
 

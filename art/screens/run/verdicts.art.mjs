@@ -42,7 +42,7 @@ function verdict({ english, chinese, won }) {
     parts: {
       rays: won ? rays(sun) : glow(0, 0, 320, '#6a4cb0', 0.5),
       laurel: won ? laurel(gold) : '',
-      sword: sword(won ? '#dce8f8' : shade(steel, 0.3), metal, !won),
+      sword: place(0, -40, sword(won ? '#dce8f8' : shade(steel, 0.3), metal, !won), { scale: 1.2 }),
       shield: shield(won ? '#3f78d8' : '#54486c', metal, won ? 'crown' : 'death-skull', !won),
       ribbon: ribbon(won ? '#c83c48' : '#4c4478', won ? golden[0] : metal),
       word: word(english, 'font-family="Vollkorn"', 12, letters),

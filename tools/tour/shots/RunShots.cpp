@@ -1,4 +1,5 @@
-#include "battle/rules/BattleHooks.h"
+#include "battle/messages/RunningBattle.h"
+#include "client/battle/prepare/UIBattlePreview.h"
 #include "client/screens/hub/FactionFlag.h"
 #include "client/screens/run/UIAdjustTeam.h"
 #include "client/screens/run/UIFinale.h"
@@ -8,11 +9,12 @@
 #include "client/screens/run/UISelectTrialRoute.h"
 #include "client/screens/run/UISummary.h"
 #include "client/screens/run/UIWinLoseSummery.h"
+#include "client/shell/app/GameDriver.h"
 #include "client/theme/Theme.h"
 #include "progression/profile/Player.h"
-#include "progression/requests/TrialRequests.h"
 #include "progression/run/PlayerInfo.h"
 #include "progression/run/TrialMap.h"
+#include "support/client/BattleGestures.h"
 #include "support/client/RunScenes.h"
 #include "tour/Shots.h"
 
@@ -103,7 +105,16 @@ void AddResults(Shots& shots) {
             if (button) Driver::Click(*(result.*button));
         });
     };
-    add("UIWinLoseSummery", WinInfo::Win);
+    shots.Add(
+        "UIWinLoseSummery",
+        [](HeadlessGame& game) {
+            game.StartBattle();
+            Driver::Wait(1);
+            Driver::Click(*BattleGestures::Preview().EnterBattleBtn);
+            Driver::Wait(4);
+            GameDriver::Instance().Room()->PlayerWin();
+        },
+        8);
     add("UIWinLoseSummery-wipedOut", WinInfo::AllDead);
     add("AcceptBattleResult", WinInfo::OverTime, &UIWinLoseSummery::ConfirmBtn);
     add("EndTrialPopup", WinInfo::AllDead, &UIWinLoseSummery::EndTrialBtn);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "client/shell/View.h"
+#include "client/widgets/frame/GeneralFrame.h"
+#include "data/ClientConfig.h"
+#include "progression/profile/Player.h"
+#include "progression/run/PlayerInfo.h"
+#include "progression/run/TrialMap.h"
+#include "support/client/ClientTest.h"
+#include "support/client/RunScenes.h"
+
+namespace Quorin {
+
+class RunScreenTest : public ClientTest {
+protected:
+    /// Clicks, and waits until every reply, tip and transition that follows is over.
+    void Click(Driver::Spot spot) const {
+        Driver::Click(spot);
+        WaitForScreen();
+    }
+
+    void WaitForScreen() const {
+        const auto covers = {UIViewName::Transit, UIViewName::UITipPopup, UIViewName::SuccessPopupAnimation};
+        const auto isOpen = [this](const char* view) { return game.IsOpen(view); };
+        Driver::Wait(0.2f);
+        EXPECT_TRUE(Driver::WaitUntil([&] { return std::ranges::none_of(covers, isOpen); }));
+    }
+
+    /// Clicks, and tells whether a tip with that text appears.
+    bool Refuses(Driver::Spot spot, const std::string& key) const {
+        Driver::Click(spot);
+        Driver::Step(3);
+        const bool shown = Shows(ClientConfig::Translation(key));
+        WaitForScreen();
+        return shown;
+    }
+
+    static bool Shows(const std::string& text) {
+        try {
+            Driver::Showing(text);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
+    static bool IsShown(UIExt::NodeRef part) { return part->IsActiveInScene(); }
+
+    template <class T>
+    static T& View(std::string_view path) {
+        return *Views().GetView<T>(path).operator->();
+    }
+
+    static void SpeakChinese() { ClientConfig::Instance().SetCurrentLanguage(ClientConfig::Chinese); }
+    PlayerInfo& Run() const { return game.Me().Run(); }
+};
+
+} // namespace Quorin

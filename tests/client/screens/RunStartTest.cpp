@@ -1,0 +1,145 @@
+#include "RunScreenTest.h"
+#include "client/screens/hub/FactionFlag.h"
+#include "client/screens/run/DestinyCardIcon.h"
+#include "client/screens/run/UIAdjustTeam.h"
+#include "client/screens/run/UISelectDifficulty.h"
+#include "client/screens/run/UISelectTrialRoute.h"
+#include "client/shell/reporting/BugReporter.h"
+#include "client/widgets/icons/Icons.h"
+#include "data/HeroInfo.h"
+#include "progression/requests/PlayerRequests.h"
+
+namespace Quorin {
+namespace {
+
+using namespace RunScenes;
+using testing::ElementsAre;
+
+class RunStartTest : public RunScreenTest {
+protected:
+    UISelectDifficulty& OpenDifficulty() {
+        UIAdjustTeam::EnterModeLevelSelect();
+        Driver::Step(3);
+        return View<UISelectDifficulty>(UIViewName::UISelectDifficulty);
+    }
+
+    UISelectTrialRoute& OpenRoutes() {
+        auto& routes = game.Open<UISelectTrialRoute>(UIViewName::UISelectTrialRoute);
+        routes.EnterSelectTrialRoute();
+        Driver::Step(2);
+        return routes;
+    }
+};
+
+TEST_F(RunStartTest, ThePartyHoldsOneToFourUnlockedHeroesInTheOrderPicked) {
+    Novice(game);
+    game.Arrange([](Player& p) { p.DefaultHeros.At("Auland") = {"Delroy", "Melissa", "Asimov", "Yuly"}; });
+    UIAdjustTeam& team = OpenTeam(game);
+    EXPECT_TRUE(Refuses(*team.FactionFlags[1], "FactionLocked"));
+    EXPECT_TRUE(Refuses(*team.HeroIcons[7], "HeroLocked"));
+    EXPECT_TRUE(Refuses(*team.HeroIcons[4], "CantSelectMoreHero"));
+
+    for (int i = 0; i < 4; ++i) Click(*team.HeroIcons[i]);
+    EXPECT_TRUE(Refuses(*team.Frame->ConfirmBtn, "未选择初始英雄"));
+
+    Click(*team.HeroIcons[4]);
+    Click(*team.HeroIcons[1]);
+    EXPECT_EQ(team.SelectedCount->GetText(), "2");
+    Click(*team.Frame->ConfirmBtn);
+    EXPECT_THAT(Run().HeroIdInParty, ElementsAre("Barlok", "Melissa", std::nullopt, std::nullopt));
+    EXPECT_TRUE(CopiesAgree(game));
+}
+
+TEST_F(RunStartTest, GoingBackKeepsTheChoicesAndThenDropsTheRun) {
+    game.VeteranProfile();
+    UIAdjustTeam& first = OpenTeam(game);
+    Click(*first.FactionFlags[2]);
+    const std::vector<std::string> chosen = first.CurSelectedHeros;
+    Click(*first.Frame->ConfirmBtn);
+    Click(*View<UISelectDifficulty>(UIViewName::UISelectDifficulty).Frame->ReturnBtn);
+
+    UIAdjustTeam& second = View<UIAdjustTeam>(UIViewName::UIAdjustTeam);
+    EXPECT_EQ(second.CurFaction, "GuardiansOfNature");
+    EXPECT_EQ(second.CurSelectedHeros, chosen);
+    EXPECT_THAT(Run().AllHeros, testing::IsEmpty());
+    Click(*second.Frame->ReturnBtn);
+    EXPECT_EQ(game.Me().Info, nullptr);
+    EXPECT_TRUE(game.IsOpen(UIViewName::MainScene));
+}
+
+TEST_F(RunStartTest, ANewDefaultOfficerOrLanguageRewritesTheFactionsEffect) {
+    game.VeteranProfile();
+    game.Arrange([](Player& p) { p.UnLockOffericer("Diplomatist"); });
+    UIAdjustTeam& team = OpenTeam(game);
+    EXPECT_THAT(team.FactionEffect->GetText(), testing::HasSubstr("gain 2 more"));
+    PlayerRequests::SetDefault("Diplomatist");
+    Driver::Step(2);
+    EXPECT_THAT(team.FactionEffect->GetText(), testing::HasSubstr("gain 4 more"));
+    SpeakChinese();
+    EXPECT_THAT(team.FactionEffect->GetText(), testing::HasSubstr("额外获得4枚"));
+}
+
+TEST_F(RunStartTest, AHardCorePartyIsShownButCannotBeChanged) {
+    game.NewProfile(true);
+    UIAdjustTeam& team = OpenTeam(game);
+    EXPECT_EQ(std::ranges::count_if(team.FactionFlags, IsShown), 1);
+    EXPECT_EQ(std::ranges::count_if(team.HeroIcons, IsShown), std::ssize(team.CurSelectedHeros));
+    EXPECT_TRUE(Refuses(**std::ranges::find_if(team.HeroIcons, IsShown), "HardCoreModeLimit"));
+}
+
+TEST_F(RunStartTest, TheLevelsOfSufferingWrapRound) {
+    game.VeteranProfile();
+    UISelectDifficulty& portal = OpenDifficulty();
+    EXPECT_FALSE(IsShown(portal.SufferingPanel));
+    Click(*portal.DifficultyBtns.back());
+    Click(*portal.SufferingDownBtn);
+    EXPECT_EQ(portal.DifficultyName->GetText(), "Suffering 16");
+    EXPECT_EQ(game.Me().DefaultSufferingLv, 16);
+    Click(*portal.SufferingUpBtn);
+    EXPECT_EQ(portal.DifficultyName->GetText(), "Suffering 1");
+}
+
+TEST_F(RunStartTest, ALockedDifficultyNamesItsStageAndALockedDefaultIsReported) {
+    Novice(game);
+    game.Me().DefaultDifficulty = Difficulty::Hard;
+    Subscriptions subscriptions;
+    std::string reported;
+    subscriptions.Listen(BugReporter::Instance().Requested, [&](std::string_view message) { reported = message; });
+    UISelectDifficulty& portal = OpenDifficulty();
+    EXPECT_EQ(reported, "DefaultDifficulty error");
+
+    const int stage = StageTask::DiffToTaskLevel(static_cast<int>(Difficulty::Normal));
+    EXPECT_TRUE(Refuses(*portal.DifficultyBtns[2],
+                        "Finish stage " + std::to_string(stage) + " of the task book to unlock it."));
+    EXPECT_EQ(portal.CurDifficulty, Difficulty::Mini);
+}
+
+TEST_F(RunStartTest, AFinishedRouteCanBeSeenButNotChosen) {
+    game.StartRoute();
+    Walk(game, 5);
+    UISelectTrialRoute& routes = OpenRoutes();
+    EXPECT_FALSE(IsShown(routes.Frame->ConfirmBtn));
+    EXPECT_TRUE(IsShown(routes.FinishedTip));
+    EXPECT_TRUE(Refuses(*routes.Frame->ReturnBtn, "CannotReturn"));
+    const Color passed = routes.UITrialRoute->DestinyCardIcons[0]->AvatarImg->Color;
+    EXPECT_EQ(UIExt::ToHexString(passed), "#666666FF");
+
+    Click(*routes.TrialRouteIcons[1]);
+    Click(*routes.Frame->ConfirmBtn);
+    EXPECT_EQ(Run().Map().CurrentRouteIndex, 1);
+    EXPECT_TRUE(game.IsOpen(UIViewName::UIHall));
+}
+
+TEST_F(RunStartTest, AShortRouteEndsOnTheLastPlaceOfTheStrip) {
+    const auto cards = game.StartRun("Auland", Difficulty::Mini).Map().TrialRoutes[0]->DestinyCards;
+    const UITrialRoute& strip = *OpenRoutes().UITrialRoute;
+    for (int place = 0; place < 5; ++place) {
+        EXPECT_EQ(IsShown(strip.Icons[place]), place >= 2);
+        EXPECT_EQ(strip.DestinyCardIcons[place]->DestinyCard, place >= 2 ? cards[place - 2] : nullptr);
+    }
+    Click(*strip.DestinyCardIcons[4]->IconBtn);
+    EXPECT_TRUE(game.IsOpen(UIViewName::DestinyCardInfoPopup));
+}
+
+} // namespace
+} // namespace Quorin

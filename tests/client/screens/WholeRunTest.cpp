@@ -1,0 +1,165 @@
+#include <set>
+
+#include "RunScreenTest.h"
+#include "battle/map/BattleMap.h"
+#include "battle/messages/RunningBattle.h"
+#include "battle/units/Hero.h"
+#include "client/battle/hud/UIBattleStage.h"
+#include "client/battle/prepare/UIBattlePreview.h"
+#include "client/screens/hub/MainScene.h"
+#include "client/screens/run/UISelectDifficulty.h"
+#include "client/screens/run/UISelectTrialRoute.h"
+#include "client/screens/run/UIWinLoseSummery.h"
+#include "client/screens/run/events/UIDestinyCardDetail.h"
+#include "client/screens/start/UIPlayerLogin.h"
+#include "client/shell/app/GameDriver.h"
+#include "client/widgets/GameTips.h"
+#include "progression/server/FakeServer.h"
+#include "support/client/DealtCard.h"
+
+namespace Quorin {
+namespace {
+
+namespace Name = UIViewName;
+
+/// Every screen of a run, and where a player who quits there comes back to, if that is elsewhere.
+const std::vector<std::pair<std::string, std::string>> Screens = {
+    {Name::MainScene, ""},
+    {Name::UIAdjustTeam, ""},
+    {Name::UISelectDifficulty, Name::UIAdjustTeam},
+    {Name::UISelectTrialRoute, ""},
+    {Name::UIHall, Name::UIDestinyCardDetail},
+    {Name::UIDestinyCardDetail, ""},
+    {Name::UIDestinyCardResult, ""},
+    {Name::UITavern, ""},
+    {Name::UICasino, ""},
+    {Name::UIHeroInfo, ""},
+    {Name::UIEquipOps, ""},
+    {Name::UIPrepareForBattle, ""},
+    {Name::UIBattlePreview, Name::UIPrepareForBattle},
+    {Name::UIBattleStage, Name::UIPrepareForBattle},
+    {Name::UINewHeroTip, Name::UIDestinyCardDetail},
+    {Name::UISummery, ""},
+};
+
+/// Plays from the home base back to it by clicks, but for the blows of each battle, which is declared won.
+class WholeRunTest : public RunScreenTest {
+protected:
+    /// `cards` are laid on all floors but the bosses'. With `quitting`, the game is restarted once on every screen.
+    void Play(const std::vector<std::string>& cards, bool quitting) {
+        game.VeteranProfile();
+        MainScene::Open();
+        bool dealt = false;
+        for (int step = 0; !visited.contains(Name::UISummery) || game.Me().Info; ++step) {
+            ASSERT_LT(step, 200) << "stuck on " << Current();
+            SCOPED_TRACE(Current());
+            if (!dealt && Current() == Name::UISelectTrialRoute) {
+                Deal(cards);
+                dealt = true;
+            }
+            if (const std::string screen = Current(); visited.insert(screen).second && quitting) {
+                const std::string elsewhere =
+                    std::ranges::find(Screens, screen, &decltype(Screens)::value_type::first)->second;
+                QuitAndContinue();
+                ASSERT_EQ(Current(), elsewhere.empty() ? screen : elsewhere);
+            }
+            ASSERT_NO_FATAL_FAILURE(Advance());
+            // A boss's battle notes its forms on the client alone, until the result is sent.
+            if (!Current().starts_with("Nurturance system/Mobile")) {
+                ASSERT_TRUE(RunScenes::CopiesAgree(game));
+            }
+            ASSERT_THAT(game.Logged.Errors, testing::IsEmpty());
+        }
+        EXPECT_EQ(Current(), Name::MainScene);
+        EXPECT_THAT(game.MissingAssets, testing::IsEmpty());
+    }
+
+    std::set<std::string> visited;
+
+private:
+    std::string Current() const {
+        std::string open;
+        for (const auto& [screen, elsewhere] : Screens)
+            if (game.IsOpen(screen)) open += screen;
+        return open;
+    }
+
+    void Deal(const std::vector<std::string>& cards) {
+        game.Arrange([&](Player& p) {
+            for (int i = 0; i < std::ssize(cards); ++i) {
+                const DestinyCardPtr card = DestinyCard::CreateDestinyCard(cards[i], nullptr);
+                card->SrandSeed = i + 1;
+                p.Run().Map().SetDestinyCard(card, i / 4, i % 4);
+            }
+            p.Run().AbyssCoin = 200;
+            Kill(p.Run(), 3);
+        });
+        View<UISelectTrialRoute>(Name::UISelectTrialRoute).EnterSelectTrialRoute();
+        Driver::Step();
+    }
+
+    void QuitAndContinue() {
+        game.Restart();
+        auto& store = FakeServer::Instance().Store;
+        store.LoadAllPlayer();
+        store.EnterGameWithData(Player::SlotID(0));
+        game.Open<UIPlayerLogin>(Name::UIPlayerLogin).ContinueGame(store.CurPlayer()->Clone<Player>());
+        WaitForScreen();
+    }
+
+    void CloseGameTips() {
+        if (!game.IsOpen(Name::GameTips)) return;
+        for (const auto* tip : View<GameTips>(Name::GameTips).GetNode().GetAllInChildren<GeneralGameTip>())
+            Click(*tip->CloseBtn);
+    }
+
+    void Advance() {
+        CloseGameTips();
+        const std::string screen = Current();
+        ASSERT_TRUE(game.IsOpen(screen)) << "not exactly one screen is open";
+        if (screen == Name::MainScene) return Click(*View<MainScene>(screen).BtnEnterBattle);
+        if (screen == Name::UIBattlePreview) return Click(*View<UIBattlePreview>(screen).EnterBattleBtn);
+        if (screen == Name::UIBattleStage) return Win();
+        if (screen == Name::UISelectDifficulty) Click(*View<UISelectDifficulty>(screen).DifficultyBtns[3]);
+        if (screen == Name::UISelectTrialRoute) {
+            const auto& icons = View<UISelectTrialRoute>(screen).TrialRouteIcons;
+            Click(**std::ranges::find_if(icons, [](const auto* icon) { return !icon->TrialRoute->Finished(); }));
+        }
+        Node& view = View<UIContent>(screen).GetNode();
+        for (const auto* event : view.GetAllInChildren<DestinyCardEventUnit>())
+            if (event->UnitBtn->IsInteractable()) return Click(*event);
+        Click(*view.GetInChildren<GeneralFrame>()->ConfirmBtn);
+    }
+
+    void Win() {
+        const UIWinLoseSummery& result = *View<UIBattleStage>(Name::UIBattleStage).UIWinLose;
+        RunningBattle& running = *GameDriver::Instance().Running;
+        if (Run().CurrentCard()->ID == "Escape") {
+            for (Hero* prisoner : running.Battle->Map().GetAllHerosOfTeam(Teams::Player))
+                running.Battle->RemoveWarrior(prisoner, Reason::Escaped);
+        }
+        running.Room.PlayerWin();
+        ASSERT_TRUE(Driver::WaitUntil([&] { return IsShown(result.ConfirmBtn); }, 30));
+        Driver::Wait(0.3f);
+        CloseGameTips();
+        Click(*result.ConfirmBtn);
+    }
+};
+
+TEST_F(WholeRunTest, ARunThroughEveryServiceResumesFromEveryScreen) {
+    Play({"Normal", "Priest", "Tavern", "Escape", "Portal", "ElfArtisan", "Casino", "Treasure", "BoneFire", "Altar",
+          "BlackMarket", "MineCave"},
+         true);
+    EXPECT_EQ(visited.size(), Screens.size());
+}
+
+TEST_F(WholeRunTest, ARunThroughTheOtherCardsPaysItsSpoils) {
+    Play({"Elite", "TrappedCaravan", "Scryer", "Shaman", "TradeMarket", "Quartermaster", "Veteran", "Train", "Workshop",
+          "Escape", "Treasure", "Treasure"},
+         false);
+    EXPECT_GT(game.Me().Medal, 240);
+    EXPECT_TRUE(visited.contains(Name::UINewHeroTip));
+}
+
+} // namespace
+} // namespace Quorin
