@@ -1,17 +1,12 @@
 #include "client/theme/Theme.h"
+#include "client/widgets/Ambience.h"
 #include "client/widgets/SuccessAni.h"
-#include "engine/animation/ClipPlayer.h"
 
 namespace Quorin {
 
 using namespace Ui;
 
 namespace {
-
-Element Playing(Element element, Clip clip) {
-    element->Add<ClipPlayer>().Add(std::move(clip)).PlaysWhenShown = true;
-    return element;
-}
 
 Element PoppingStar(float size, float delay, float lift) {
     const Clip pop = Clip("Pop").Key("", Clip::Scale, {{delay, 0}, {delay + 0.14f, 1.3f}, {delay + 0.24f, 1}});
