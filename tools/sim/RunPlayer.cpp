@@ -44,6 +44,25 @@ void RunPlayer::Play(const Veterancy& veterancy) {
     for (const std::string& hero : team.Heros) referee.Report.ByHero[hero].Add(won);
 }
 
+void RunPlayer::PlayChallenge(int index) {
+    client.StartAlone();
+    CreateProfile({});
+    Require(Ask(CreateNewGame, GameMode::Fixed, index), "the challenge");
+    referee.Report.Total.Add(WalkTheMap());
+}
+
+void RunPlayer::PlayLastBattle(const Veterancy& veterancy) {
+    client.StartAlone();
+    CreateProfile(veterancy);
+    const TeamInfo team = veterancy.ChooseTeam(client.Profile(), dice);
+    Require(Ask(CreateNewGame, GameMode::LastBattle, 0), "the last battle");
+    FC::ForEach(team.Heros, [&](int slot, const std::string& hero) { Ask(TeamHeroRequests::InTeam, hero, slot); });
+    for (const EquipPtr& piece : Run().AllEquips) {
+        if (FC::Contains(team.Equips, piece->ID)) Ask(EquipRequests::Set, piece->UID.value());
+    }
+    referee.Report.Total.Add(WalkTheMap());
+}
+
 void RunPlayer::CreateProfile(const Veterancy& veterancy) {
     client.Me = Store().CreateNewPlayer(0, false);
     veterancy.GrantTo(*client.Me);
@@ -138,7 +157,7 @@ void RunPlayer::SetRunes() {
 
 bool RunPlayer::Fight(const DestinyCard& card) {
     FillParty();
-    if (IsSensible()) SetRunes();
+    if (IsSensible() && Run().GameMode != GameMode::Fixed) SetRunes();
 
     const Player& me = client.Profile();
     std::optional<HeroInfos> prisoner;

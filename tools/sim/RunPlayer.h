@@ -16,6 +16,9 @@ public:
 
     /// The run is won when its map is finished with a hero left alive.
     void Play(const Veterancy& veterancy);
+    void PlayChallenge(int index);
+    /// With the heroes and equipment of a profile that has come that far.
+    void PlayLastBattle(const Veterancy& veterancy);
 
 private:
     void CreateProfile(const Veterancy& veterancy);

@@ -22,15 +22,24 @@ struct Options {
     int Seed = 1;
     std::string Player = "greedy";
     std::string Difficulty;
+    int Challenge = 0;
+    bool LastBattle = false;
     bool Verify = false;
     bool Tables = false;
 };
 
-void PlayRun(int seed, const Veterancy& veterancy, Referee& referee) {
+void PlayRun(int seed, const Options& options, const Veterancy& veterancy, Referee& referee) {
     const TemporaryFolder saves;
     ManualClock clock(seed);
     const ProgressionHost host(clock, saves.Path);
-    RunPlayer(seed, referee).Play(veterancy);
+    RunPlayer player(seed, referee);
+    if (options.Challenge > 0) {
+        player.PlayChallenge(options.Challenge);
+    } else if (options.LastBattle) {
+        player.PlayLastBattle(veterancy);
+    } else {
+        player.Play(veterancy);
+    }
 }
 
 /// Each of the series has a seed of its own, so that a failure can be repeated alone with `--count 1`.
@@ -68,8 +77,8 @@ int Simulate(const Options& options, bool playsRuns) {
     const SystemClock clock;
     const auto start = clock.Uptime();
     if (playsRuns) {
-        const Veterancy veterancy = Veterancy::For(options.Difficulty);
-        PlaySeries(options, report, [&](int seed) { PlayRun(seed, veterancy, referee); });
+        const Veterancy veterancy = options.Challenge > 0 ? Veterancy() : Veterancy::For(options.Difficulty);
+        PlaySeries(options, report, [&](int seed) { PlayRun(seed, options, veterancy, referee); });
     } else {
         PlaySeries(options, report, [&](int seed) { PlayRandomBattle(seed, referee); });
     }
@@ -95,7 +104,11 @@ int main(int argc, char** argv) {
         command->add_flag("--verify", options.Verify, "Replay, undo, compare the profile's copies, reload the slot");
         command->add_flag("--tables", options.Tables, "Also print the results by battle and by hero");
     }
-    runs->add_option("--difficulty", options.Difficulty, "Mini, Easy, Normal, Hard, Suffering1...")->required();
+    CLI::App* kind = runs->add_option_group("kind")->require_option(1);
+    auto* difficulty = kind->add_option("--difficulty", options.Difficulty, "Mini, Easy, Normal, Hard, Suffering1...");
+    kind->add_option("--challenge", options.Challenge, "The number of a challenge")->check(CLI::PositiveNumber);
+    runs->add_flag("--last-battle", options.LastBattle, "Only Sakia, with that difficulty's unlocks")
+        ->needs(difficulty);
     CLI11_PARSE(app, argc, argv);
 
     try {

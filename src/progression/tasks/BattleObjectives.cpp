@@ -85,6 +85,7 @@ void BattleObjectives::AfterAddEn(int change) {
 void BattleObjectives::AfterAttack(AttackerWrap& attacker, TargetWrap* main, TargetSpan additional) {
     if (attacker.Attacker->Team != Teams::Player) return;
     Count(atk);
+    if (additional.empty()) return;
     if (IsBossOrPart(UnitOf(main)) || std::ranges::any_of(additional, IsBossOrPart, &TargetWrap::Target)) {
         Count(toBossAoeDamageTime);
     }

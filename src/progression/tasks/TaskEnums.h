@@ -41,7 +41,7 @@ enum class TaskOBJName {
     catalyst,
     breakBossPart,
     breakBoss,
-    toBossAoeDamageTime, ///< An attack hits a boss or a part.
+    toBossAoeDamageTime, ///< An area attack hits a boss or a part.
     bossBreakChanning,
     healthHeroFormDamge,
     priestReliveHero,

@@ -152,6 +152,11 @@ TEST_F(BattleProgress, ABossFallsAfterItsParts) {
         const auto hero = field.AddHero();
         const auto yan = field.AddBoss({.ID = "Yan"});
         field.Attack(hero, yan);
+        EXPECT_EQ(Counted("toBossAoeDamageTime"), parts - 1) << "a single blow is no area attack";
+        field.Arrange([&] {
+            const Targets area{field.Find("YanHide")->AsTarget(), field.Find("YanTusks")->AsTarget()};
+            field.Battle().AttackAll(hero, area, nullptr, {Flag::ExtraAttack});
+        });
         if (parts == 2) field.Give(yan, "Anger");
         Kill(field.Find("YanHide"));
         if (parts == 2) Kill(field.Find("YanTusks"));

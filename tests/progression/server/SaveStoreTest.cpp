@@ -7,6 +7,7 @@
 
 #include "framework/Files.h"
 #include "progression/profile/GamePlayerInfos.h"
+#include "progression/requests/PlayerRequests.h"
 #include "support/progression/RunTest.h"
 
 namespace Quorin {
@@ -137,7 +138,7 @@ TEST_F(SaveStoreTest, AFullDiskKeepsTheOldSlotAndTheGameGoesOn) {
     {
         const FullDisk full;
         EXPECT_TRUE(Ask(TrialRequests::CreateNewGame, GameMode::Faction, 0));
-        EXPECT_FALSE(Store().Save(BundleOf("savedata2", "savedata2")));
+        EXPECT_FALSE(Ask(PlayerRequests::OverrideLocalData, BundleOf("savedata2", "savedata2")));
     }
     EXPECT_EQ(std::exchange(Host.BugReports, {}).size(), 2u);
     EXPECT_THAT(Listing(), ElementsAre("savedata0"));
