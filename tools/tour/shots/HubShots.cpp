@@ -1,11 +1,62 @@
 #include "client/screens/hub/MainScene.h"
+#include "client/screens/hub/tasks/RewardScene.h"
+#include "client/screens/hub/tasks/TaskScene.h"
+#include "client/screens/hub/tasks/TaskInfoPage.h"
+#include "client/widgets/cards/UIHeroOrEquipCard.h"
+#include "support/client/FinishedTasks.h"
 #include "client/widgets/frame/SceneTitle.h"
 #include "progression/profile/Player.h"
 #include "tour/Shots.h"
 
 namespace Quorin {
 
+namespace {
+
+TaskScene& OpenBook(HeadlessGame& game, int stage, std::initializer_list<int> done, bool atHome = true) {
+    game.NewProfile();
+    MainScene::Open();
+    SkipToTaskStage(stage);
+    FinishTasks(done);
+    TaskScene& book = game.Open<TaskScene>(UIViewName::TaskScene);
+    book.EnterScene(atHome);
+    return book;
+}
+
+RewardScene& OpenChest(HeadlessGame& game, RewardTypeEnum type, std::initializer_list<const char*> keys) {
+    game.NewProfile();
+    Table<int> rewards;
+    for (const char* key : keys) rewards[key] = 25;
+    RewardScene& chest = game.Open<RewardScene>(UIViewName::RewardScene);
+    chest.EnterScene(rewards, type);
+    Driver::Wait(2);
+    return chest;
+}
+
+void AddTaskShots(Shots& shots) {
+    shots.Add("TaskScene", [](HeadlessGame& game) {
+        TaskScene& book = OpenBook(game, 1, {101, 104});
+        TaskMannager::Instance().ReceiveSubTaskReward(101);
+        TaskMannager::Instance().Refresh(InteractType::Reduce, TaskOBJName::battleCard, 26);
+        book.Refresh();
+    });
+    shots.Add("TaskScene-complete", [](HeadlessGame& game) { OpenBook(game, 7, {701, 702, 703, 704, 705}); });
+    shots.Add("TaskScene-inRun", [](HeadlessGame& game) { OpenBook(game, 6, {602}, false); });
+    shots.Add("TaskInfoPage", [](HeadlessGame& game) { OpenBook(game, 6, {}).TaskInfoPage->Open(0, 2, 603); });
+
+    using enum RewardTypeEnum;
+    shots.Add("RewardScene", [](HeadlessGame& game) { OpenChest(game, Currency, {"Medal", "Cipee", "Hiralion"}); });
+    shots.Add("RewardScene-faction", [](HeadlessGame& game) { OpenChest(game, Faction, {"Chantigard"}); });
+    shots.Add("RewardScene-building", [](HeadlessGame& game) { OpenChest(game, Building, {"Armory"}); });
+    shots.Add("RewardScene-hero", [](HeadlessGame& game) { OpenChest(game, Hero, {"Charles"}); });
+    shots.Add("HeroAndEquipDetails", [](HeadlessGame& game) {
+        Driver::Click(*OpenChest(game, Hero, {"Charles"}).RewardList->GetInChildren<UIHeroOrEquipCard>());
+    });
+}
+
+} // namespace
+
 void AddHubShots(Shots& shots) {
+    AddTaskShots(shots);
     shots.Add(
         "MainScene",
         [](HeadlessGame& game) {

@@ -1,7 +1,12 @@
+#include "client/screens/codex/UIDialogue.h"
+#include "client/screens/codex/UISetting.h"
 #include "client/Views.h"
 
 namespace Quorin {
 
-void RegisterCodexViews(ViewTemplates&) {}
+void RegisterCodexViews(ViewTemplates& views) {
+    views.Add(UIViewName::UISetting, UISettingLayout);
+    views.Add(UIViewName::UIDialogue, UIDialogueLayout);
+}
 
 } // namespace Quorin

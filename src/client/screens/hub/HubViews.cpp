@@ -1,10 +1,14 @@
 #include "client/Views.h"
+#include "client/screens/hub/tasks/RewardScene.h"
+#include "client/screens/hub/tasks/TaskScene.h"
 #include "client/screens/hub/MainScene.h"
 
 namespace Quorin {
 
 void RegisterHubViews(ViewTemplates& views) {
     views.Add(UIViewName::MainScene, MainSceneLayout);
+    views.Add(UIViewName::TaskScene, TaskSceneLayout);
+    views.Add(UIViewName::RewardScene, RewardSceneLayout);
 }
 
 } // namespace Quorin

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 
+#include "client/screens/hub/tasks/TaskScene.h"
 #include "client/screens/hub/ArmoryScene.h"
 #include "client/screens/hub/FactionScene.h"
 #include "client/screens/hub/InnScene.h"
@@ -104,6 +105,7 @@ void MainScene::EnterScene() {
     RefreshBuilding();
     RefreshDays();
     Init();
+    TaskScene::UnlockMissedMapLevels();
 }
 
 void MainScene::Init() {

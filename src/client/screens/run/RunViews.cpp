@@ -1,4 +1,5 @@
 #include "client/Views.h"
+#include "client/screens/run/HeroAndEquipDetails.h"
 #include "client/screens/run/UIAdjustTeam.h"
 #include "client/screens/run/UIFinale.h"
 #include "client/screens/run/UIHall.h"
@@ -9,6 +10,7 @@
 namespace Quorin {
 
 void RegisterRunViews(ViewTemplates& views) {
+    views.Add(UIViewName::HeroAndEquipDetailsSceneScene, HeroAndEquipDetailsLayout);
     views.Add(UIViewName::UIAdjustTeam, UIAdjustTeamLayout);
     views.Add(UIViewName::UISelectDifficulty, UISelectDifficultyLayout);
     views.Add(UIViewName::UISelectTrialRoute, UISelectTrialRouteLayout);

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "battle/factories/QuorinFactory.h"
+#include "client/screens/hub/tasks/TaskScene.h"
+#include "progression/tasks/TaskMannager.h"
 #include "client/account/AccountManager.h"
 #include "client/battle/hud/UIBattleStage.h"
 #include "client/battle/playback/BattleStageOnEvents.h"
@@ -30,6 +32,7 @@ void GameDriver::OnCreate() {
     if (GetNode().Parent()->GetAllInChildren<GameDriver>().size() > 1)
         Log::Error("there should be only one gamedriver");
     GameCore::Instance().Initialize();
+    Listen(TaskMannager::Instance().TaskCompleted, [] { TaskScene::OnTaskCompleted(); });
 }
 
 void GameDriver::OnFixedUpdate(float step) {

@@ -3,7 +3,7 @@
 #include "client/screens/codex/UIGallery.h"
 #include "client/screens/codex/UIInstruction.h"
 #include "client/screens/codex/UISetting.h"
-#include "client/screens/hub/TaskScene.h"
+#include "client/screens/hub/tasks/TaskScene.h"
 #include "client/shell/View.h"
 
 namespace Quorin::SideScreens {

@@ -1,0 +1,80 @@
+#include "client/screens/codex/UISetting.h"
+#include "client/shell/app/SettingInfo.h"
+#include "client/widgets/controls/Switches.h"
+#include "client/widgets/frame/SideScreens.h"
+#include "data/ClientConfig.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Slider.h"
+#include "progression/profile/Player.h"
+#include "support/client/ClientTest.h"
+
+namespace Quorin {
+namespace {
+
+class SettingsScreenTest : public ClientTest {
+protected:
+    static UISetting& Open() {
+        SideScreens::OpenSettings();
+        Driver::Wait(0.3f);
+        return *Views().GetView<UISetting>(UIViewName::UISetting);
+    }
+
+    static void Choose(Dropdown& list, std::string_view option) {
+        Driver::Click(list);
+        Driver::Click(Driver::Showing(option));
+    }
+};
+
+TEST_F(SettingsScreenTest, EveryChangeActsAtOnceAndSurvivesARestart) {
+    UISetting& screen = Open();
+    Driver::Click(*screen.MusicSwitch);
+    Driver::Click(*screen.SoundSwitch);
+    EXPECT_EQ(UIExt::Settings().AudibleSoundVolume(), 0);
+    Driver::Click(*screen.SoundSlider);
+    EXPECT_NEAR(UIExt::Settings().AudibleSoundVolume(), 0.5f, 0.01f);
+    Driver::Click(*screen.BattleAniSwitchBtn);
+    Choose(*screen.ResDropdown, "Borderless");
+    Choose(*screen.LanDropdown, "简体中文");
+    EXPECT_TRUE(ClientConfig::IsCN());
+    EXPECT_NO_THROW(Driver::Showing("无边框全屏"));
+
+    // A new screen fills its controls, which must not switch the music back on.
+    Driver::Click(*screen.CloseBtn);
+    Views().ReleaseUnActiveUIView();
+    EXPECT_FALSE(Open().BattleAniSwitchBtn->IsOn());
+
+    game.Restart();
+    const SettingInfo& saved = UIExt::Settings();
+    EXPECT_TRUE(saved.MusicOff && saved.HasActiveSelectLanguage);
+    EXPECT_FALSE(saved.SoundOff || saved.PlayBattleAni);
+    EXPECT_NEAR(saved.SoundVolume, 0.5f, 0.01f);
+    EXPECT_EQ(saved.ScreenMode, ScreenForm::FullScreenWindow);
+    EXPECT_EQ(saved.Language, GameLanguage::SimplifiedChinese);
+}
+
+TEST_F(SettingsScreenTest, GivingUpInABattleLeadsHome) {
+    game.StartBattle();
+    UISetting& screen = Open();
+    Driver::Click(*screen.GiveUpGameBtn);
+    Driver::Wait(0.3f);
+    Driver::Click(*screen.YesBtn);
+    ASSERT_TRUE(Driver::WaitUntil([&] { return game.IsOpen(UIViewName::MainScene); }));
+    Driver::Wait(2);
+    EXPECT_FALSE(game.Me().Info || game.IsOpen(UIViewName::UIBattleStage));
+}
+
+TEST_F(SettingsScreenTest, TheStartScreenKeepsTheRunAndCannotGiveItUp) {
+    game.StartRun();
+    Driver::Click(*Open().BackMainMuneBtn);
+    ASSERT_TRUE(Driver::WaitUntil([&] { return game.IsOpen(UIViewName::UIPlayerLogin); }));
+    Driver::Wait(2);
+    ASSERT_TRUE(game.Me().Info);
+
+    UISetting& screen = Open();
+    Driver::Click(*screen.GiveUpGameBtn);
+    EXPECT_FALSE(screen.GiveUpPopupObj->IsActive());
+    EXPECT_NO_THROW(Driver::Showing(ClientConfig::Translation("FailOutsideGame")));
+}
+
+} // namespace
+} // namespace Quorin

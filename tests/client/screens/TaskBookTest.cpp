@@ -1,0 +1,162 @@
+#include "client/screens/codex/UIDialogue.h"
+#include "client/screens/hub/MainScene.h"
+#include "client/screens/hub/tasks/RewardIcon.h"
+#include "client/screens/hub/tasks/RewardScene.h"
+#include "client/screens/hub/tasks/SubTaskFlag.h"
+#include "client/screens/hub/tasks/TaskInfoPage.h"
+#include "client/screens/hub/tasks/TaskScene.h"
+#include "client/widgets/frame/GeneralFrame.h"
+#include "client/widgets/paging/SliderPageUpAndDown.h"
+#include "data/ClientConfig.h"
+#include "progression/profile/Player.h"
+#include "progression/profile/PlayerManager.h"
+#include "support/client/ClientTest.h"
+#include "support/client/FinishedTasks.h"
+
+namespace Quorin {
+namespace {
+
+class TaskBookTest : public ClientTest {
+protected:
+    TaskBookTest() {
+        game.NewProfile();
+        MainScene::Open();
+    }
+
+    static TaskMannager& Tasks() { return TaskMannager::Instance(); }
+    static GeneralFrame& Frame() { return *Views().GetView<MainScene>(UIViewName::MainScene)->Frame; }
+    static UIDialogue& Dialogue() { return *Views().GetView<UIDialogue>(UIViewName::UIDialogue); }
+
+    static TaskScene& OpenBook() {
+        Driver::Click(*Frame().TaskBookBtn);
+        Driver::Wait(0.3f);
+        return *Views().GetView<TaskScene>(UIViewName::TaskScene);
+    }
+
+    /// Also sits through the chest.
+    void Claim(const Behaviour& control) {
+        Driver::Click(control);
+        Driver::Wait(0.3f);
+        Driver::Click({100, 500});
+        ASSERT_TRUE(game.IsOpen(UIViewName::RewardScene)) << "it cannot be closed before it bursts";
+        Driver::Wait(1.5f);
+        Driver::Click({100, 500});
+        ASSERT_FALSE(game.IsOpen(UIViewName::RewardScene));
+    }
+
+    bool HasEasy() { return game.Me().CheckDifficultyUnlocked(Difficulty::Easy); }
+    bool HasBuilding(SceneNameEnum building) { return UIExt::PlayerManger().CheckBuildingUnlocked(game.Me(), building); }
+};
+
+TEST_F(TaskBookTest, AStageIsClaimedFromItsFirstTaskToItsDifficulty) {
+    FinishTasks({101, 102, 103, 104});
+    TaskScene& book = OpenBook();
+    EXPECT_FLOAT_EQ(book.TaskProgressBarImg->FillAmount, 0.8f);
+    Driver::Click(*book.TaskProgressRewardIcon);
+    Driver::Wait(0.2f);
+    EXPECT_FALSE(game.IsOpen(UIViewName::RewardScene));
+
+    Tasks().Refresh(InteractType::Get, TaskOBJName::gameVictory, 3, 1);
+    EXPECT_EQ(book.SubTaskFlags[4]->TaskFinshNumTxt->GetText(), "1");
+    EXPECT_TRUE(game.IsOpen(UIViewName::GameTips));
+    UIExt::HideGameTip();
+
+    EXPECT_FALSE(HasBuilding(SceneNameEnum::Armory));
+    for (SubTaskFlag* row : book.SubTaskFlags) {
+        Claim(*row->ReciveRewardBtn);
+        EXPECT_TRUE(row->TaskDone->IsActive());
+    }
+    EXPECT_TRUE(Frame().LightAniObj->IsActive());
+    Claim(*book.TaskProgressRewardIcon);
+    EXPECT_FALSE(Frame().LightAniObj->IsActive() || game.IsOpen(UIViewName::TaskScene));
+
+    // One click completes a line and the next goes on.
+    for (const char* speaker : {"Barlok", "Melissa", "Pippa", "Barlok"}) {
+        Driver::Wait(0.2f);
+        EXPECT_EQ(Dialogue().Name->GetText(), speaker);
+        EXPECT_FALSE(HasEasy() || Dialogue().EndSign->IsActive());
+        Driver::Click({960, 200});
+        EXPECT_TRUE(Dialogue().EndSign->IsActive());
+        Driver::Click({960, 200});
+    }
+    Driver::Wait(2);
+    EXPECT_EQ(OpenBook().CurTaskLevel, 2);
+
+    // The server has it all too.
+    game.Arrange([](Player&) {});
+    EXPECT_TRUE(HasEasy() && HasBuilding(SceneNameEnum::Armory));
+}
+
+TEST_F(TaskBookTest, ADifficultyIsNotLostToAnUnfinishedDialogue) {
+    FinishTasks({101, 102, 103, 104, 105});
+    Claim(*OpenBook().TaskProgressRewardIcon);
+    Views().CloseAllUI();
+    Driver::Wait(0.2f);
+    ASSERT_FALSE(HasEasy());
+    MainScene::Open();
+    Driver::Wait(0.2f);
+    EXPECT_TRUE(HasEasy());
+}
+
+TEST_F(TaskBookTest, AStageWithoutTasksOrDialogueIsFullAndUnlocksAtOnce) {
+    Tasks().DicTask = {};
+    ClientConfig::Instance().DicTaskDialogueDatas = {};
+    TaskScene& book = OpenBook();
+    EXPECT_EQ(book.TaskProgressBarImg->FillAmount, 1);
+    Claim(*book.TaskProgressRewardIcon);
+    Driver::Wait(0.2f);
+    EXPECT_TRUE(HasEasy());
+}
+
+TEST_F(TaskBookTest, DuringARunNothingIsClaimed) {
+    FinishTasks({104});
+    Frame().Mode = GeneralFrame::CurrencyMode::Hide;
+    Driver::Click(*OpenBook().SubTaskFlags[3]->ReciveRewardBtn);
+    Driver::Wait(0.3f);
+    EXPECT_NO_THROW(Driver::Showing(ClientConfig::Translation("CollectLater")));
+    EXPECT_FALSE(HasBuilding(SceneNameEnum::Armory) || Tasks().DicTask[104].RecivedReward);
+}
+
+TEST_F(TaskBookTest, TheLastStageEndsTheBook) {
+    SkipToTaskStage(8);
+    FinishTasks({801, 802, 803, 804, 805});
+    for (int id = 801; id <= 805; ++id) Tasks().ReceiveSubTaskReward(id);
+    Claim(*OpenBook().TaskProgressRewardIcon);
+    Driver::Click(*Dialogue().SkipBtn);
+    EXPECT_FALSE(game.IsOpen(UIViewName::UIDialogue) || Frame().TaskBookBtn->GetNode().IsActive());
+    EXPECT_TRUE(Tasks().MgrData.TaskClear);
+}
+
+TEST_F(TaskBookTest, EveryStageAndSpeakerHasItsPictures) {
+    TaskScene& book = OpenBook();
+    for (const auto& [id, stage] : ClientConfig::Instance().DicStageTaskData) {
+        SkipToTaskStage(stage.TaskLevel);
+        book.Refresh();
+        Driver::Step(2);
+    }
+    for (const auto& [id, line] : ClientConfig::Instance().DicTaskDialogueDatas) {
+        game.Open<UIDialogue>(UIViewName::UIDialogue).PlayerDialogue(id);
+        Driver::Step(2);
+    }
+    EXPECT_THAT(game.MissingAssets, testing::IsEmpty());
+}
+
+TEST_F(TaskBookTest, HelpPagesTurnAndOnlyTheBackgroundClosesTheBook) {
+    TaskScene& book = OpenBook();
+    TaskInfoPage& help = *book.TaskInfoPage;
+    Driver::Click(*book.SubTaskFlags[1]->TaskInfoBtn);
+    Driver::Wait(0.3f);
+    Driver::Click(*help.NextBtn);
+    EXPECT_EQ(help.SliderPageUpAndDown->CurrentPageIndex(), 1);
+    EXPECT_EQ(help.CurIndexTxt->GetText(), "2/2");
+    EXPECT_FALSE(help.NextBtn->GetNode().IsActive());
+    Driver::Click(*help.CloseBtn);
+
+    Driver::Click(*book.TaskNameTxt);
+    EXPECT_TRUE(game.IsOpen(UIViewName::TaskScene));
+    Driver::Click({30, 500});
+    EXPECT_FALSE(game.IsOpen(UIViewName::TaskScene));
+}
+
+} // namespace
+} // namespace Quorin
