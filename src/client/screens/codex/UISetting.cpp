@@ -194,7 +194,7 @@ void UISetting::EnterMainMune() {
         PlayerOpLog::AddLog(" EnterMainMune ");
         CloseBattleStage();
         UIViewManager::Ins().CloseAllUI();
-        UIViewManager::Ins().OpenView<UIPlayerLogin>(UIViewName::UIPlayerLogin)->EnterStartingUI(true);
+        UIPlayerLogin::Open().EnterStartingUI(true);
     });
 }
 
