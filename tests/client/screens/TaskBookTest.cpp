@@ -45,7 +45,9 @@ protected:
     }
 
     bool HasEasy() { return game.Me().CheckDifficultyUnlocked(Difficulty::Easy); }
-    bool HasBuilding(SceneNameEnum building) { return UIExt::PlayerManger().CheckBuildingUnlocked(game.Me(), building); }
+    bool HasBuilding(SceneNameEnum building) {
+        return UIExt::PlayerManger().CheckBuildingUnlocked(game.Me(), building);
+    }
 };
 
 TEST_F(TaskBookTest, AStageIsClaimedFromItsFirstTaskToItsDifficulty) {

@@ -1,11 +1,11 @@
 #include "client/screens/hub/MainScene.h"
 #include "client/screens/hub/tasks/RewardScene.h"
-#include "client/screens/hub/tasks/TaskScene.h"
 #include "client/screens/hub/tasks/TaskInfoPage.h"
+#include "client/screens/hub/tasks/TaskScene.h"
 #include "client/widgets/cards/UIHeroOrEquipCard.h"
-#include "support/client/FinishedTasks.h"
 #include "client/widgets/frame/SceneTitle.h"
 #include "progression/profile/Player.h"
+#include "support/client/FinishedTasks.h"
 #include "tour/Shots.h"
 
 namespace Quorin {

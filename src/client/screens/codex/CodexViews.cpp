@@ -1,6 +1,6 @@
+#include "client/Views.h"
 #include "client/screens/codex/UIDialogue.h"
 #include "client/screens/codex/UISetting.h"
-#include "client/Views.h"
 
 namespace Quorin {
 

@@ -12,8 +12,8 @@ Node& UIDialogueLayout(UIDialogue& view) {
     const Element speech = PaperPanel(line)
                                .Padding({170, 66, 50, 24})
                                .Add(Ribbon().MinWidth(360).At(Anchor::TopLeft, {130, 40}).Bind(view.Name), sign);
-    const Element dialog = Box(speech.At(Anchor::BottomRight),
-                               Picture().At(Anchor::BottomLeft, {-40, -50}).Bind(view.Avatar));
+    const Element dialog =
+        Box(speech.At(Anchor::BottomRight), Picture().At(Anchor::BottomLeft, {-40, -50}).Bind(view.Avatar));
     return Screen(Solid(Palette::Dim).Fill().Alpha(0.7f).Clickable().Bind(view.DialogBtn),
                   dialog.Size(1580, 480).At(Anchor::Bottom, {0, 56}).PassThrough().Bind(view.DialogGO),
                   SecondaryButton("SkipDialogue").At(Anchor::TopRight, {-ScreenMargin, -140}).Bind(view.SkipBtn));

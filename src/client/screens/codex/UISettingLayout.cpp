@@ -31,16 +31,16 @@ Element GiveUpPopup(UISetting& view) {
 } // namespace
 
 Node& UISettingLayout(UISetting& view) {
-    const Element account =
-        Row(Paragraph("SettingNoAccount").Colored(Palette::Muted).NoWrap().Shrink().MaxWidth(380).Bind(view.AccountText),
-            SmallButton("SettingLogOut").Bind(view.ExitAccountBtn));
-    const Element settings =
-        Column(Setting("Music", "SettingMusic", Volume(view.MusicSlider, view.MusicSwitch)),
-               Setting("Sound", "SettingSound", Volume(view.SoundSlider, view.SoundSwitch)),
-               Setting("Language", "SettingLanguage", Chooser(ControlWidth).Bind(view.LanDropdown)).Bind(view.LanguageObj),
-               Setting("Eye", "SettingScreen", Chooser(ControlWidth).Bind(view.ResDropdown)),
-               Setting("Battle", "SettingBattleAni", Build(SliderButtonLayout).Bind(view.BattleAniSwitchBtn)),
-               Setting("Person", "SettingAccount", account.Gap(24)));
+    const Element account = Row(
+        Paragraph("SettingNoAccount").Colored(Palette::Muted).NoWrap().Shrink().MaxWidth(380).Bind(view.AccountText),
+        SmallButton("SettingLogOut").Bind(view.ExitAccountBtn));
+    const Element settings = Column(
+        Setting("Music", "SettingMusic", Volume(view.MusicSlider, view.MusicSwitch)),
+        Setting("Sound", "SettingSound", Volume(view.SoundSlider, view.SoundSwitch)),
+        Setting("Language", "SettingLanguage", Chooser(ControlWidth).Bind(view.LanDropdown)).Bind(view.LanguageObj),
+        Setting("Eye", "SettingScreen", Chooser(ControlWidth).Bind(view.ResDropdown)),
+        Setting("Battle", "SettingBattleAni", Build(SliderButtonLayout).Bind(view.BattleAniSwitchBtn)),
+        Setting("Person", "SettingAccount", account.Gap(24)));
     const Element exits = Row(SecondaryButton("SettingGiveUp", Tone::Red).Bind(view.GiveUpGameBtn),
                               SecondaryButton("SettingMainMenu").Bind(view.BackMainMuneBtn),
                               SecondaryButton("SettingQuit").Bind(view.ExitBtn));

@@ -1,7 +1,7 @@
 #include "client/Views.h"
+#include "client/screens/hub/MainScene.h"
 #include "client/screens/hub/tasks/RewardScene.h"
 #include "client/screens/hub/tasks/TaskScene.h"
-#include "client/screens/hub/MainScene.h"
 
 namespace Quorin {
 

@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 #include <algorithm>
 
-#include "client/screens/hub/tasks/TaskScene.h"
 #include "client/screens/hub/ArmoryScene.h"
 #include "client/screens/hub/FactionScene.h"
 #include "client/screens/hub/InnScene.h"
 #include "client/screens/hub/OfficerScene.h"
 #include "client/screens/hub/StatueScene.h"
 #include "client/screens/hub/TrainingCamp.h"
+#include "client/screens/hub/tasks/TaskScene.h"
 #include "client/screens/run/UIAdjustTeam.h"
 #include "client/screens/run/UILastBattle.h"
 #include "client/screens/start/UIPlayerLogin.h"

@@ -1,10 +1,10 @@
 #include "client/screens/run/HeroAndEquipDetails.h"
 
+#include "battle/records/Equip.h"
 #include "client/shell/View.h"
 #include "client/theme/Theme.h"
 #include "client/widgets/heroes/Runes.h"
 #include "data/HeroInfo.h"
-#include "battle/records/Equip.h"
 
 namespace Quorin {
 

@@ -3,13 +3,12 @@
 #include <fmt/format.h>
 
 #include "battle/factories/QuorinFactory.h"
-#include "client/screens/hub/tasks/TaskScene.h"
-#include "progression/tasks/TaskMannager.h"
 #include "client/account/AccountManager.h"
 #include "client/battle/hud/UIBattleStage.h"
 #include "client/battle/playback/BattleStageOnEvents.h"
 #include "client/battle/prepare/UIBattlePreview.h"
 #include "client/battle/stage/BattleStage.h"
+#include "client/screens/hub/tasks/TaskScene.h"
 #include "client/shell/View.h"
 #include "client/shell/app/GameCore.h"
 #include "client/shell/app/SettingInfo.h"
@@ -18,6 +17,7 @@
 #include "progression/achievements/AchievementMgr.h"
 #include "progression/profile/Player.h"
 #include "progression/profile/PlayerManager.h"
+#include "progression/tasks/TaskMannager.h"
 
 namespace Quorin {
 namespace {

@@ -16,8 +16,7 @@ Node& RewardIconLayout(RewardIcon& view) {
     const Element received = Disc(48, Tone::Green).Add(Symbol("Check", 30)).At(Anchor::TopRight, {4, 4});
     const Element faces =
         Stack(Box().With<SkeletonView>().At(Anchor::Center).Hidden().Bind(view.BreathLightAni),
-              currency.Bind(view.CurrencyObj),
-              Picture().Size(116).Hidden().Bind(view.FactionImg).Bind(view.FacionObj),
+              currency.Bind(view.CurrencyObj), Picture().Size(116).Hidden().Bind(view.FactionImg).Bind(view.FacionObj),
               Picture().Size(116).Hidden().Bind(view.BuildingImg).Bind(view.BuildingObj),
               Build(HeroIconLayout).Hidden().Bind(view.HeroIcon), received.Hidden().Bind(view.RewwardTips));
     // The hero and the currency would otherwise take the click for themselves.

@@ -46,10 +46,9 @@ Node& SubTaskFlagLayout(SubTaskFlag& view) {
 
 Node& TaskInfoPageLayout(TaskInfoPage& view) {
     const Element pager = SwipePager(Row().Bind(view.ImgContaniner), HelpWidth, HelpHeight);
-    const Element content =
-        Row(Stack(RoundButton("Left").Bind(view.BeforeBtn)).Size(TouchSize),
-            Column(pager.Bind(view.SliderPageUpAndDown), Note().Bind(view.CurIndexTxt)),
-            Stack(RoundButton("Right").Bind(view.NextBtn)).Size(TouchSize));
+    const Element content = Row(Stack(RoundButton("Left").Bind(view.BeforeBtn)).Size(TouchSize),
+                                Column(pager.Bind(view.SliderPageUpAndDown), Note().Bind(view.CurIndexTxt)),
+                                Stack(RoundButton("Right").Bind(view.NextBtn)).Size(TouchSize));
     return Modal(Dialog(Ribbon().Bind(view.NameTxt), content.Gap(16)).Add(CloseButton().Bind(view.CloseBtn))).Hidden();
 }
 
@@ -81,15 +80,17 @@ Node& TaskPageContentItemLayout(TaskPageContentItem& view) {
 Node& TaskSceneLayout(TaskScene& view) {
     const Element rows = Column(Repeat(TasksOnPage, [](int) { return Build(SubTaskFlagLayout); }));
     const Element lock = Stack(Column(Symbol("Lock", 96), Heading().Bind(view.LockInfoTxt)).Gap(20));
-    const Element book =
-        Picture("UI/Task/Book")
-            .Add(ChapterPage(view).Size(PageWidth, 800).At(Anchor::Center, {-404, 6}),
-                 rows.AlignY(Alignment::Start).Size(PageWidth, 800).At(Anchor::Center, {408, 6}).BindAll(view.SubTaskFlags),
-                 lock.Fill(40).Background(Palette::Dim).Hidden().Bind(view.LockMaskObj),
-                 Ribbon("TaskBook").At(Anchor::Top, {0, 40}),
-                 RoundButton("Close", Tone::Red).At(Anchor::TopRight, {14, 14}).Bind(view.CloseBtn));
-    return Screen(Solid(Palette::Dim).Fill().Clickable().Bind(view.BgBtn),
-                  PopIn(book).At(Anchor::Center, {0, -16}), Build(TaskInfoPageLayout).Bind(view.TaskInfoPage));
+    const Element book = Picture("UI/Task/Book")
+                             .Add(ChapterPage(view).Size(PageWidth, 800).At(Anchor::Center, {-404, 6}),
+                                  rows.AlignY(Alignment::Start)
+                                      .Size(PageWidth, 800)
+                                      .At(Anchor::Center, {408, 6})
+                                      .BindAll(view.SubTaskFlags),
+                                  lock.Fill(40).Background(Palette::Dim).Hidden().Bind(view.LockMaskObj),
+                                  Ribbon("TaskBook").At(Anchor::Top, {0, 40}),
+                                  RoundButton("Close", Tone::Red).At(Anchor::TopRight, {14, 14}).Bind(view.CloseBtn));
+    return Screen(Solid(Palette::Dim).Fill().Clickable().Bind(view.BgBtn), PopIn(book).At(Anchor::Center, {0, -16}),
+                  Build(TaskInfoPageLayout).Bind(view.TaskInfoPage));
 }
 
 } // namespace Quorin
