@@ -36,6 +36,8 @@ void Novice(HeadlessGame& game) {
     game.NewProfile();
     PlayerRequests::FinishGuideCheat();
     Driver::Step(2);
+    // That request changes only the server's copy.
+    game.Arrange([](Player&) {});
 }
 
 UIAdjustTeam& OpenTeam(HeadlessGame& game) {
