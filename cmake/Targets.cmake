@@ -43,13 +43,24 @@ function(quorin_test_support name)
     target_link_libraries(${name} PUBLIC GTest::gmock ${ARGN})
 endfunction()
 
-# quorin_tests(<layer> libraries...): the program <layer>-tests, from the current folder of tests/.
+# quorin_tests(<layer> libraries... [SHARDS count]): the program <layer>-tests, from the current folder of tests/.
+# A slow program is split into shards, which ctest runs side by side.
 function(quorin_tests layer)
+    cmake_parse_arguments(ARG "" "SHARDS" "" ${ARGN})
     add_executable(${layer}-tests)
     quorin_add_sources(${layer}-tests "${CMAKE_CURRENT_SOURCE_DIR}" test-headers)
     target_include_directories(${layer}-tests PRIVATE "${PROJECT_SOURCE_DIR}/tests")
-    target_link_libraries(${layer}-tests PRIVATE GTest::gmock_main ${ARGN})
-    add_test(NAME ${layer} COMMAND ${layer}-tests --gtest_brief=1)
+    target_link_libraries(${layer}-tests PRIVATE GTest::gmock_main ${ARG_UNPARSED_ARGUMENTS})
+    if(NOT ARG_SHARDS)
+        add_test(NAME ${layer} COMMAND ${layer}-tests --gtest_brief=1)
+        return()
+    endif()
+    foreach(shard RANGE 1 ${ARG_SHARDS})
+        math(EXPR index "${shard} - 1")
+        add_test(NAME ${layer}-${shard} COMMAND ${layer}-tests --gtest_brief=1)
+        set_tests_properties(${layer}-${shard} PROPERTIES
+                             ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
+    endforeach()
 endfunction()
 
 # quorin_tool(<name> libraries...): the program quorin-<name>, from the current folder of tools/.

@@ -35,6 +35,7 @@ int main(int argc, char** argv) try {
     std::vector<std::string> names;
     std::string language = "en";
     std::string size = "1920x1080";
+    std::pair<std::size_t, std::size_t> shard{1, 1};
 
     CLI::App command("Runs the game without a window, and looks at its views.");
     command.require_subcommand(1);
@@ -46,6 +47,7 @@ int main(int argc, char** argv) try {
     shots->add_option("--size", size, "Of the screen, as WxH")->check([](const std::string& text) {
         return Application::ParseSize(text) ? "" : "expected a size such as 1280x720";
     });
+    shots->add_option("--shard", shard, "K N: only the Kth of every N shots")->check(CLI::PositiveNumber);
     CLI11_PARSE(command, argc, argv);
 
     std::vector<Shots::Shot> chosen = AllShots().All;
@@ -65,7 +67,8 @@ int main(int argc, char** argv) try {
         .ScreenSize = *Application::ParseSize(size)};
     std::filesystem::create_directories(folder);
     bool faultless = true;
-    for (const Shots::Shot& shot : chosen) {
+    for (std::size_t index = shard.first - 1; index < chosen.size(); index += shard.second) {
+        const Shots::Shot& shot = chosen[index];
         const std::filesystem::path file = folder / (shot.Name + ".png");
         fmt::print("{}\n", file.string());
         std::fflush(stdout);
