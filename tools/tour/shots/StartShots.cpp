@@ -8,7 +8,7 @@ namespace Quorin {
 namespace {
 
 UIPlayerLogin& Menu(HeadlessGame& game) {
-    game.Excused.push_back("missing text: Build Version");
+    game.Excused.emplace_back("missing text: Build Version");
     LogInLocally();
     UIPlayerLogin& screen = UIPlayerLogin::Open();
     screen.EnterStartingUI(true);

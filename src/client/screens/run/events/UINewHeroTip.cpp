@@ -22,7 +22,8 @@ void UINewHeroTip::OnStart() {
 
 void UINewHeroTip::ShowData() {
     PlayerInfo& run = Me().Run();
-    const std::string marker = std::exchange(run.NewHero, std::nullopt).value();
+    const std::string marker = run.NewHero.value();
+    run.NewHero.reset();
     Card->SetElem(run.RequiredHero(marker.substr(marker.find('_') + 1)));
     GeneralFrame->RefreshCurrency();
 

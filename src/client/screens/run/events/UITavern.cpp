@@ -52,8 +52,8 @@ void UITavern::OnCreate() {
 }
 
 void UITavern::LoadTitle() {
-    ResMgrEx::SetImg(*TitleImg, std::string("UI/Fate/BuyHero/RecruitHero") + (ClientConfig::IsCN() ? "CN" : "EN"),
-                     *this);
+    const char* key = ClientConfig::IsCN() ? "UI/Fate/BuyHero/RecruitHeroCN" : "UI/Fate/BuyHero/RecruitHeroEN";
+    ResMgrEx::SetImg(*TitleImg, key, *this);
 }
 
 void UITavern::EnterTavern() {
