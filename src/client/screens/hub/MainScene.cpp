@@ -149,8 +149,14 @@ void MainScene::EnterSubScene(SceneNameEnum building) {
     if (!PlayerManager().CheckBuildingUnlocked(Me(), building))
         return UIExt::TipPopup(PlayerManager().OnHardCoreMode(Me()) ? "HardCoreModeLimit" : "NeedUnLockBuilding");
     UIExt::TransitFrom(*this, [building] {
-        Action_EnterSubScene(building)();
-        MarkVisited(building);
+        try {
+            Action_EnterSubScene(building)();
+            MarkVisited(building);
+        } catch (const std::exception& error) {
+            // The home base is hidden by now, and a building that fails to open would leave an empty screen.
+            Log::Error(error.what());
+            Open();
+        }
     });
 }
 
