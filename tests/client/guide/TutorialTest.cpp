@@ -9,6 +9,8 @@
 #include "client/screens/guide/GuideTips.h"
 #include "client/screens/hub/MainScene.h"
 #include "client/screens/start/UIPlayerLogin.h"
+#include "data/ConfigManager.h"
+#include "data/rows/GuideRows.h"
 #include "progression/profile/Player.h"
 #include "progression/requests/PlayerRequests.h"
 #include "progression/server/FakeServer.h"
@@ -148,6 +150,29 @@ TEST_F(TutorialTest, SkippingWaitsForTheExchangeAndLeavesTheBattle) {
     EXPECT_FALSE(game.Me().GuideFinished);
     Driver::Drag(Card(3), Card(2));
     ExpectWorkingHomeBase();
+}
+
+// The training camp starts it on the client's copy alone; the server's copy goes on from its own step.
+TEST_F(TutorialTest, AReplayOnAFinishedProfileLeavesTheServersStepAlone) {
+    Driver::Click(*Running()->SkipBtn);
+    ASSERT_TRUE(Driver::WaitUntil([] { return !Running(); }, 20));
+    int last = 1;
+    while (const int next = ConfigManager::Instance().GetGuideInfo(last)->nextid) last = next;
+    game.Arrange([last](Player& p) { p.GuideID = last; });
+    const auto serversStep = [] { return FakeServer::Instance().Store.CurPlayer()->GuideID; };
+
+    UIExt::ShowTransit([] {
+        UIExt::Hide(Views().GetView<MainScene>(UIViewName::MainScene));
+        UIGuide::Begin();
+    });
+    ASSERT_TRUE(Driver::WaitUntil([] { return Running() != nullptr; }));
+    EXPECT_EQ(Running()->CurID(), 1);
+    EXPECT_EQ(serversStep(), last);
+    PlayTo("ClickCompleteMoveBtn");
+    EXPECT_EQ(serversStep(), last);
+    PlayToEnd();
+    ExpectWorkingHomeBase();
+    EXPECT_EQ(serversStep(), last);
 }
 
 TEST_F(TutorialTest, WhoeverQuitsHalfwayBeginsAgain) {
