@@ -115,6 +115,15 @@ TEST_F(LoginTest, ARefusedChannelLoginOffersToReconnect) {
     Driver::Click(Driver::Showing("登录"));
     ASSERT_TRUE(AwaitNetwork([&] { return RetryIsOffered(); }));
     TakeTip();
+    Driver::Wait(0.3f);
+    Driver::Click(Driver::Showing("重新连接"));
+    ASSERT_TRUE(AwaitNetwork([&] { return game.IsOpen(UIViewName::UIMiLogin); }));
+    EXPECT_FALSE(RetryIsOffered());
+    TakeTip();
+    Driver::Wait(0.3f);
+    Driver::Click(Driver::Showing("登录"));
+    ASSERT_TRUE(AwaitNetwork([&] { return RetryIsOffered(); }));
+    TakeTip();
 
     Answers["ReqLogin"] = Admitting(Account());
     Driver::Wait(0.3f);

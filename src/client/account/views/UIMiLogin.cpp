@@ -33,9 +33,11 @@ Routine UIMiLogin::AwaitStore() {
         co_return;
     }
     UIViewManager::Ins().CloseUIView(UIViewName::UIMiLogin);
+    // Should the reconnection fail too, the menu must not be left open to nobody's saves: the login comes back.
     AccountManager::Instance().ReqLogin(
-        LoginType::Channel, store.UID, std::nullopt, {},
-        [uid = store.UID](const std::string&) { NetView::Open().ShowReTry(false, uid); });
+        LoginType::Channel, store.UID, std::nullopt, {}, [uid = store.UID](const std::string&) {
+            NetView::Open().ShowReTry(false, uid, {}, [] { AccountManager::Instance().OpenLogInView(); });
+        });
 }
 
 } // namespace Quorin
