@@ -1,9 +1,14 @@
 // The codex: its reading room, its tabs and the badges of its second-level titles.
 
-import { abyss, dropShadow, emblem, golden, plated, stud, velvet } from '../../interface/ornaments.mjs';
+import { readFileSync } from 'node:fs';
+import * as greatBeasts from '../../figures/bosses/greatBeasts.mjs';
+import { sakiaForms } from '../../figures/bosses/sakia.mjs';
+import * as tyrants from '../../figures/bosses/tyrants.mjs';
+import { iconOf } from '../../figures/rig/puppet.mjs';
+import { abyss, disc, dropShadow, emblem, golden, halo, plated, stud, velvet } from '../../interface/ornaments.mjs';
 import { factions } from '../../interface/widgets.art.mjs';
 import { backdrop, picture } from '../../pipeline/assets.mjs';
-import { each, ellipse, fill, glow, gradient, line, palette, polygon, radial, roundRect, seeded, shade, star, tint } from '../../kit/index.mjs';
+import { chamfer, clip, each, ellipse, fill, glow, gradient, line, palette, polygon, radial, roundRect, seeded, shade, star, tint } from '../../kit/index.mjs';
 
 const { ink, gold, brass, sun, slate } = palette;
 const rectangle = (x, y, width, height) => `M${x},${y}h${width}v${height}h${-width}Z`;
@@ -35,6 +40,40 @@ const underline = () =>
 const factionBadge = (colour, sign) =>
   plated(ellipse(40, 40, 36), golden, 3) + plated(ellipse(40, 40, 30), [tint(colour, 0.15), shade(colour, 0.5)], 1.5) +
   glow(40, 34, 26, tint(colour), 0.45) + emblem(sign, 40, 40, 44, { outline: 4 });
+
+/** The niche in which a monster stands in the list, 156 by 236: an arch of dusk over a patch of lit ground, above the
+ * plate that bears its name. */
+function alcove() {
+  const outline = (inset) => `M${4 + inset},150V${66 + inset}Q${4 + inset},${4 + inset} 78,${4 + inset}T${152 - inset},${66 + inset}V150Z`;
+  const plate = (inset) => chamfer(2 + inset, 146 + inset, 152 - 2 * inset, 88 - 2 * inset, 10 - inset / 2);
+  const random = seeded(3);
+  const stars = Array.from({ length: 9 }, () => [random.between(24, 132), random.between(22, 90), random.between(1.5, 3.5)]);
+  return dropShadow(outline(0) + plate(0), 0.4) + line(outline(0), ink, 6) + gradient(outline(0), [brass, shade(brass, 0.5)]) +
+    gradient(outline(4), ['#3a3270', '#5a4a8a', '#6f5a8c']) +
+    clip(outline(4), each(stars, ([x, y, r]) => fill(star(x, y, r, r * 0.35), sun, 0.35)) + glow(78, 128, 90, sun, 0.22, 40) +
+      fill(ellipse(78, 140, 62, 14), '#8aab4e', 0.55) + fill(ellipse(78, 140, 44, 9), '#2c2244', 0.35)) +
+    line(outline(10), gold, 1.2, 0.35) + line(plate(0), ink, 6) + gradient(plate(0), golden) + gradient(plate(3.5), velvet) +
+    stud(12, 154, 6) + stud(144, 154, 6);
+}
+
+/** The ground of a boss's or a part's icon in the row that switches between them, 104 square. */
+function partFrame(selected) {
+  const face = chamfer(6, 6, 92, 92, 14);
+  return (selected ? halo(face, sun, 10) + plated(face, golden, 3.5) : plated(face, [brass, shade(brass, 0.5)], 3.5)) +
+    plated(chamfer(11, 11, 82, 82, 11), selected ? ['#7a5cb8', '#3b3260'] : velvet, 1.5);
+}
+
+/** What stands for each boss part, and the hue of its boss. */
+const bossHues = {
+  Arktos: '#5a4a6e', Elisa: '#a8323c', Tylan: '#3f8a8a', Cthul: '#4a6a9c', AmirSaud: '#c49a3c', Reagar: '#c2742c', Hakyo: '#4f8f6c', Yan: '#8a5a40',
+  Sakia: '#7a48b8',
+};
+const partSigns = {
+  ArktosBeak: 'triple-beak', ArktosTalons: 'bird-claw', ElisaMirror: 'mirror-mirror', TylanLantern: 'old-lantern', TylanHound: 'hound',
+  CthulTentacle: 'curled-tentacle', CthulMaw: 'shark-jaws', AmirSaudHammer: 'flat-hammer', AmirSaudSling: 'sling', AmirSaudScarab: 'scarab-beetle',
+  ReagarMane: 'lion', ReagarPaw: 'paw', HakyoShell: 'turtle-shell', HakyoNest: 'nest-eggs', YanTusks: 'boar-tusks', YanHide: 'animal-hide',
+};
+const bossTable = JSON.parse(readFileSync(new URL('../../../assets/Config/boss.json', import.meta.url), 'utf8'));
 
 /** Shelves of books in the warm light of a high window. */
 function readingRoom() {
@@ -72,5 +111,16 @@ export default function* () {
   yield crisp('L2Off', [200, 88], () => pill(false), [40, 0, 40, 0]);
   yield crisp('L2Underline', [300, 12], underline);
   for (const [name, [colour, sign]] of Object.entries(factions)) yield crisp(`L2TitleIcon/${name}`, [80, 80], () => factionBadge(colour, sign));
+  yield picture('UI/Gallery/Alcove', { size: [156, 236], density: 1.5, draw: alcove });
+  yield crisp('PartOn', [104, 104], () => partFrame(true));
+  yield crisp('PartOff', [104, 104], () => partFrame(false));
   yield backdrop('UI/Gallery/Backdrop', { draw: readingRoom });
+
+  const designs = { ...greatBeasts, ...tyrants, Sakia: sakiaForms[bossTable.Sakia.State] };
+  for (const [id, draw] of Object.entries(designs)) {
+    yield picture(`UI/Manual/Icon/${id}`, iconOf(() => draw({}), bossHues[id]));
+    for (const part of Object.keys(bossTable[id].Subs ?? {})) {
+      yield picture(`UI/Manual/Icon/${id}_${part}`, { size: [128, 128], density: 2, draw: () => disc(64, 64, 60, bossHues[id]) + emblem(partSigns[part], 64, 64, 72) });
+    }
+  }
 }
