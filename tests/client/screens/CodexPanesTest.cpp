@@ -146,7 +146,7 @@ TEST_F(CodexPanesTest, RunesAndCardsOnlySayThatTheyBelongToATrial) {
 
 TEST_F(CodexPanesTest, FromTheStartScreenEveryPaneReadsAsForANewProfile) {
     ASSERT_EQ(UIExt::Me(), nullptr);
-    UIPlayerLogin::Open().ClickGalleryBtn();
+    Driver::Click(*UIPlayerLogin::Open().GalleryBtn);
     Driver::Wait(0.3f);
     EXPECT_EQ(IconIDs(), (Strings{"Delroy", "Melissa", "Asimov", "Yuly", "Barlok", "Ancel", "Charles", "Morchil"}));
     EXPECT_EQ(Padlocks(), std::vector<bool>(8, true)) << "a new profile has unlocked no faction yet";

@@ -68,6 +68,7 @@ void UIPlayerLogin::OnCreate() {
     AddClickOp(*BeginGameBtn, [this] { UIExt::Hide(BeforeBeginGame); });
     AddClickOp(*EnterQQGroupBtn, [this] { System::Instance().OpenUrl(QQLink); });
     AddClickOp(*AgeBtn, [this] { UIExt::Show(AgeTipsObj); });
+    AddClickOp(*GalleryBtn, [this] { ClickGalleryBtn(); });
     AddClickOp(*AgeConfirmBtn, [this] { UIExt::Hide(AgeTipsObj); });
     AddClickOp(*PopupNoBtn, [this] { UIExt::Hide(DeleteSaveDataPopup); });
     AddClickOp(*PopupYesBtn, [this] { Click_DeleteSaveData(); });

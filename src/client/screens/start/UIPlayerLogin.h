@@ -34,6 +34,7 @@ public:
     Node* EnterQQGroupInfoObj = nullptr;
     Quorin::UISelectSaveData* UISelectSaveData = nullptr;
     Button* AgeBtn = nullptr;
+    Button* GalleryBtn = nullptr;
     Button* AgeConfirmBtn = nullptr;
     Node* AgeTipsObj = nullptr;
     std::vector<LoginButton*> LoginButtons;

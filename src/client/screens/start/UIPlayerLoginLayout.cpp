@@ -25,6 +25,7 @@ Element Menu(UIPlayerLogin& view) {
 
 Element Corner(UIPlayerLogin& view) {
     return Row(CaptionedButton("Party", "PlayerGroup").Bind(view.EnterQQGroupBtn).Bind(view.EnterQQGroupInfoObj),
+               CaptionedButton("Codex", "BattleMenuCodex").Bind(view.GalleryBtn),
                CaptionedButton("Person", "AgeRating").Bind(view.AgeBtn),
                MenuEntry(CaptionedButton("Info", "InfoBtn"), view.InfoBtn))
         .Gap(24);
