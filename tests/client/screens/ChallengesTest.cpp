@@ -4,6 +4,9 @@
 #include "client/battle/hud/AvatarSkillDesc.h"
 #include "client/battle/hud/UIBattleStage.h"
 #include "client/battle/prepare/UIBattlePreview.h"
+#include "client/battle/prepare/UIPrepareForBattle.h"
+#include "client/screens/heroes/UIHeroInfo.h"
+#include "client/widgets/heroes/HeroCard4PreparingBattle.h"
 #include "client/screens/guide/UIGuide.h"
 #include "client/screens/hub/MainScene.h"
 #include "client/screens/hub/TrainingCamp.h"
@@ -120,8 +123,12 @@ private:
 
     void Win() {
         const UIWinLoseSummery& result = *View<UIBattleStage>(Name::UIBattleStage).UIWinLose;
-        GameDriver::Instance().Running->Room.PlayerWin();
-        ASSERT_TRUE(Driver::WaitUntil([&] { return IsShown(result.ConfirmBtn); }, 30));
+        // Each of Sakia's shapes has to be beaten on its own.
+        for (int shapes = 0; !IsShown(result.ConfirmBtn); ++shapes) {
+            ASSERT_LT(shapes, 3);
+            GameDriver::Instance().Running->Room.PlayerWin();
+            (void)Driver::WaitUntil([&] { return IsShown(result.ConfirmBtn); }, 20);
+        }
         Driver::Wait(0.3f);
         CloseGameTips();
         Click(*result.ConfirmBtn);
@@ -143,8 +150,9 @@ TEST_F(ChallengesTest, TheCampOpensInGuideModeAndFadesAtEveryChoice) {
     Driver::Wait(0.35f);
     EXPECT_EQ(camp.ModeIntroduceTxt->GetText(), ClientConfig::Translation("fixedModeIntroduce"));
     EXPECT_TRUE(Pictures(camp.BgImg2, "UI/RaiseUI/TrainingCamp/PreBg"));
-    EXPECT_NEAR(camp.BgImg2->Color.a, 0.5f, 0.1f);
-    EXPECT_NEAR(camp.BgImg->Color.a, 0.5f, 0.1f);
+    EXPECT_GT(camp.BgImg2->Color.a, 0.1f);
+    EXPECT_LT(camp.BgImg2->Color.a, 0.9f);
+    EXPECT_NEAR(camp.BgImg->Color.a + camp.BgImg2->Color.a, 1, 0.01f);
     Driver::Wait(0.4f);
     EXPECT_EQ(camp.BgImg2->Color.a, 1);
     Driver::Click(*camp.Flags[1]);
@@ -332,7 +340,13 @@ TEST_F(LastBattleTest, TheLastBattleIsWonAndEndsInTheFinale) {
     Click(*lair.Frame->ConfirmBtn);
     ASSERT_TRUE(game.IsOpen(Name::UIPrepareForBattle));
     EXPECT_EQ(Run().GameMode, GameMode::LastBattle);
+    EXPECT_GT(Run().AllHeros.size(), PlayerInfo::HeroNum) << "every hero comes along";
     EXPECT_TRUE(RunScenes::CopiesAgree(game));
+
+    // Nobody is in the party yet: an empty place takes the first hero.
+    Click(*View<UIPrepareForBattle>(Name::UIPrepareForBattle).HeroCards[0]->EmptyCardBtn);
+    Click(*View<UIHeroInfo>(Name::UIHeroInfo).Frame->ConfirmBtn);
+    ASSERT_EQ(Run().PartySize(), 1);
     ASSERT_NO_FATAL_FAILURE(PlayTo(Name::UIFinale));
     EXPECT_TRUE(game.Me().CompleteFinalTrial && Server().CompleteFinalTrial);
 

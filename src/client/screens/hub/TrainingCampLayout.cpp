@@ -28,7 +28,7 @@ Node& TrainingCampLayout(TrainingCamp& view) {
     const Element story = Dialog(Ribbon().Bind(view.ModeTitleTxt),
                                  Paragraph().FontSize(30).Width(640).MinHeight(200).Bind(view.ModeIntroduceTxt));
     constexpr float top = GeneralFrame::TopHeight + 16;
-    return Screen(background, Motes(), flags.At(Anchor::TopLeft, {48, top}), story.At(Anchor::TopRight, {-48, top}),
+    return Screen(background, Motes(), flags.At(Anchor::TopLeft, {48, -top}), story.At(Anchor::TopRight, {-48, -top}),
                   Build(GeneralFrameLayout).Bind(view.Frame));
 }
 

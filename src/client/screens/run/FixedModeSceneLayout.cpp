@@ -42,10 +42,10 @@ Element Chest(FixedModeScene& view) {
                           Row(Amount("Medal", view.MedalText), Amount("Cipee", view.CipeeText),
                               Amount("Hiralion", view.HiralionText))
                               .Gap(18)))
-            .At(Anchor::Bottom, {0, 250})
+            .At(Anchor::Bottom, {0, 230})
             .Hidden()
             .Bind(view.RewardPreview);
-    const Element chest = Box().With<SkeletonView>().Scale(0.55f).At(Anchor::Bottom, {0, -20}).Bind(view.ChestAni);
+    const Element chest = Box().With<SkeletonView>().Scale(0.55f).At(Anchor::Bottom, {0, 20}).Bind(view.ChestAni);
     return Stack(Pressable(Box(chest).Size(230, 200)).Blocking().Bind(view.ChestBtn), preview)
         .Size(230, 200)
         .Bind(view.ChestArea);
@@ -56,10 +56,10 @@ Element Chest(FixedModeScene& view) {
 Node& FixedModeSceneLayout(FixedModeScene& view) {
     const Element flags = Row(Repeat(Challenges, [](int) { return Build(GeneralFlagLayout); })).Gap(-20).BindAll(view.Flags);
     return Screen(Build(CrossFadeLayout).Bind(view.Background),
-                  Story(view).At(Anchor::TopLeft, {ScreenMargin, GeneralFrame::TopHeight + 8}),
-                  flags.At(Anchor::TopRight, {-ScreenMargin, GeneralFrame::TopHeight - 8}),
-                  Party(view).At(Anchor::BottomLeft, {ScreenMargin, -ScreenMargin}),
-                  Chest(view).At(Anchor::BottomRight, {-120, -GeneralFrame::ConfirmCorner.y - 24}),
+                  Story(view).At(Anchor::TopLeft, {ScreenMargin, -GeneralFrame::TopHeight - 8}),
+                  flags.At(Anchor::TopRight, {-ScreenMargin, -GeneralFrame::TopHeight + 8}),
+                  Party(view).At(Anchor::BottomLeft, {ScreenMargin, ScreenMargin}),
+                  Chest(view).At(Anchor::BottomRight, {-120, GeneralFrame::ConfirmCorner.y + 24}),
                   Build(GeneralFrameLayout).Bind(view.Frame));
 }
 
