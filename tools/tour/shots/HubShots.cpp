@@ -114,7 +114,9 @@ void AddTrainingShots(Shots& shots) {
     shots.Add("UILastBattle-hardCore", [](HeadlessGame& game) {
         game.NewProfile(true);
         game.Arrange([](Player& p) { p.HardCoreInfo->battleEffects = {{"Titanium", 2}, {"StrongMonster", 1}, {"ArcaneBarrier", 3}}; });
-        Driver::Click(*OpenLair(game).EffectContainer->Children().at(1));
+        UILastBattle& lair = OpenLair(game);
+        Driver::Step(2);
+        Driver::Click(*lair.EffectContainer->Children().at(1));
     });
 }
 

@@ -14,7 +14,8 @@ namespace {
 constexpr float FlagScale = 1.5f;
 
 Element BigFlag(int) {
-    return Stack(Build(GeneralFlagLayout).Scale(FlagScale)).Size(150 * FlagScale, 200 * FlagScale);
+    // The flag's own scale is left for it to grow under the pointer.
+    return Stack(Stack(Build(GeneralFlagLayout)).Scale(FlagScale)).Size(150 * FlagScale, 200 * FlagScale);
 }
 
 } // namespace
