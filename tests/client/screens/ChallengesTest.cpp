@@ -1,13 +1,12 @@
 #include "RunScreenTest.h"
-#include "battle/messages/RunningBattle.h"
 #include "battle/frames/TrialBattleEffect.h"
+#include "battle/messages/RunningBattle.h"
 #include "client/battle/hud/AvatarSkillDesc.h"
 #include "client/battle/hud/UIBattleStage.h"
 #include "client/battle/prepare/UIBattlePreview.h"
 #include "client/battle/prepare/UIPrepareForBattle.h"
-#include "client/screens/heroes/UIHeroInfo.h"
-#include "client/widgets/heroes/HeroCard4PreparingBattle.h"
 #include "client/screens/guide/UIGuide.h"
+#include "client/screens/heroes/UIHeroInfo.h"
 #include "client/screens/hub/MainScene.h"
 #include "client/screens/hub/TrainingCamp.h"
 #include "client/screens/hub/tasks/RewardScene.h"
@@ -25,6 +24,7 @@
 #include "client/widgets/cards/UIHeroOrEquipCard.h"
 #include "client/widgets/controls/CrossFade.h"
 #include "client/widgets/frame/SceneTitle.h"
+#include "client/widgets/heroes/HeroCard4PreparingBattle.h"
 #include "client/widgets/run/UITrialEffect.h"
 #include "data/HeroInfo.h"
 #include "engine/animation/SkeletonView.h"
@@ -182,6 +182,17 @@ TEST_F(ChallengesTest, TheCampOpensInGuideModeAndFadesAtEveryChoice) {
     EXPECT_TRUE(game.IsOpen(Name::MainScene));
 }
 
+TEST_F(ChallengesTest, ALockedCampSendsThePlayerHome) {
+    RunScenes::Novice(game);
+    ASSERT_FALSE(UIExt::PlayerManger().CheckBuildingUnlocked(game.Me(), SceneNameEnum::Train));
+    game.Open<TrainingCamp>(Name::TrainningCamp).EnterScene();
+    Driver::Step();
+    EXPECT_TRUE(Shows(ClientConfig::Translation("NeedUnLockBuilding")));
+    WaitForScreen();
+    EXPECT_FALSE(game.IsOpen(Name::TrainningCamp));
+    EXPECT_TRUE(game.IsOpen(Name::MainScene)) << "not an empty screen";
+}
+
 TEST_F(ChallengesTest, AChallengeIsStartedWonAndPaysItsChestOnce) {
     game.VeteranProfile();
     FixedModeScene& scene = OpenChallenges();
@@ -189,7 +200,8 @@ TEST_F(ChallengesTest, AChallengeIsStartedWonAndPaysItsChestOnce) {
     EXPECT_EQ(scene.TitleTxt->GetText(), "Hold the Line");
     EXPECT_THAT(Party(scene), testing::ElementsAre("Delroy", "Melissa", "Yuly", "Asimov"));
     EXPECT_EQ(scene.HeroCards[0]->Level->GetText(), "2");
-    EXPECT_THAT(Kit(scene), testing::ElementsAre("SoldiersSword", "PaddedJack", "WolfTooth", "PilgrimsLantern", "RedTonic"));
+    EXPECT_THAT(Kit(scene),
+                testing::ElementsAre("SoldiersSword", "PaddedJack", "WolfTooth", "PilgrimsLantern", "RedTonic"));
     EXPECT_TRUE(Pictures(scene.Background->CurBg, "UI/RaiseUI/TrainingCamp/PreTeamBg1"));
     EXPECT_EQ(Chest(scene), "still");
     EXPECT_FALSE(game.Me().Info) << "the challenge shown is not the profile's run";

@@ -1,12 +1,12 @@
 #include "client/screens/hub/MainScene.h"
 #include "client/screens/hub/TrainingCamp.h"
+#include "client/screens/hub/tasks/RewardScene.h"
+#include "client/screens/hub/tasks/TaskInfoPage.h"
+#include "client/screens/hub/tasks/TaskScene.h"
 #include "client/screens/run/FactionEquipIcon.h"
 #include "client/screens/run/FixedModeScene.h"
 #include "client/screens/run/GeneralFlag.h"
 #include "client/screens/run/UILastBattle.h"
-#include "client/screens/hub/tasks/RewardScene.h"
-#include "client/screens/hub/tasks/TaskInfoPage.h"
-#include "client/screens/hub/tasks/TaskScene.h"
 #include "client/widgets/cards/UIHeroOrEquipCard.h"
 #include "client/widgets/frame/SceneTitle.h"
 #include "progression/profile/Player.h"
@@ -82,22 +82,17 @@ UILastBattle& OpenLair(HeadlessGame& game) {
 
 void AddTrainingShots(Shots& shots) {
     shots.Add("TrainingCamp", [](HeadlessGame& game) { OpenCamp(game); });
-    shots.Add("TrainingCamp-fixed", [](HeadlessGame& game) { Driver::Click(*OpenCamp(game).Flags[1]); }, 1);
+    shots.Add(
+        "TrainingCamp-fixed", [](HeadlessGame& game) { Driver::Click(*OpenCamp(game).Flags[1]); }, 1);
     for (int challenge = 1; challenge <= 8; ++challenge) {
         shots.Add(
             "FixedModeScene-" + std::to_string(challenge),
             [challenge](HeadlessGame& game) { OpenChallenge(game, challenge, challenge % 2 == 0); }, 1);
     }
-    shots.Add("FixedModeScene", [](HeadlessGame& game) {
-        Driver::Hover(*OpenChallenge(game, 3, true).Flags[4]);
-    });
+    shots.Add("FixedModeScene", [](HeadlessGame& game) { Driver::Hover(*OpenChallenge(game, 3, true).Flags[4]); });
     shots.Add("FixedModeScene-preview", [](HeadlessGame& game) { Driver::Click(*OpenChallenge(game, 1).ChestBtn); });
-    shots.Add("FixedModeScene-hero", [](HeadlessGame& game) {
-        Driver::Click(*OpenChallenge(game, 5).HeroCards[1]);
-    });
-    shots.Add("FixedModeScene-equip", [](HeadlessGame& game) {
-        Driver::Click(*OpenChallenge(game, 6).EquipIcons[1]);
-    });
+    shots.Add("FixedModeScene-hero", [](HeadlessGame& game) { Driver::Click(*OpenChallenge(game, 5).HeroCards[1]); });
+    shots.Add("FixedModeScene-equip", [](HeadlessGame& game) { Driver::Click(*OpenChallenge(game, 6).EquipIcons[1]); });
     shots.Add("FixedModeScene-hardCore", [](HeadlessGame& game) {
         game.NewProfile(true);
         game.Open<FixedModeScene>(UIViewName::BattleFixedScene).EnterScene();
@@ -113,7 +108,9 @@ void AddTrainingShots(Shots& shots) {
     });
     shots.Add("UILastBattle-hardCore", [](HeadlessGame& game) {
         game.NewProfile(true);
-        game.Arrange([](Player& p) { p.HardCoreInfo->battleEffects = {{"Titanium", 2}, {"StrongMonster", 1}, {"ArcaneBarrier", 3}}; });
+        game.Arrange([](Player& p) {
+            p.HardCoreInfo->battleEffects = {{"Titanium", 2}, {"StrongMonster", 1}, {"ArcaneBarrier", 3}};
+        });
         UILastBattle& lair = OpenLair(game);
         Driver::Step(2);
         Driver::Click(*lair.EffectContainer->Children().at(1));

@@ -15,9 +15,9 @@
 #include "client/widgets/frame/GeneralFrame.h"
 #include "data/ClientConfig.h"
 #include "data/ConfigManager.h"
+#include "data/reader/Cells.h"
 #include "engine/animation/SkeletonView.h"
 #include "engine/input/Input.h"
-#include "data/reader/Cells.h"
 #include "progression/profile/Player.h"
 #include "progression/requests/TrialRequests.h"
 #include "progression/run/PlayerInfo.h"
@@ -165,22 +165,22 @@ void FixedModeScene::CompleteBattle() {
 
 void FixedModeScene::GetReward() {
     const int challenge = CurFixdModeID;
-    TrialRequests::GetFixedModeReward(challenge, WhileAlive([this, challenge](const Reply<>& paid) {
-                                          const std::vector<int> amounts = RewardsOf(challenge);
-                                          if (paid) {
-                                              const Table<int> rewards{
-                                                  {"Medal", amounts[0]}, {"Cipee", amounts[1]}, {"Hiralion", amounts[2]}};
-                                              UIViewManager::Ins()
-                                                  .OpenView<RewardScene>(UIViewName::RewardScene)
-                                                  ->EnterScene(rewards, RewardTypeEnum::Currency);
-                                              return Refresh();
-                                          }
-                                          if (Me().OnHardMode()) return;
-                                          MedalText->SetNumber(amounts[0]);
-                                          CipeeText->SetNumber(amounts[1]);
-                                          HiralionText->SetNumber(amounts[2]);
-                                          UIExt::Show(RewardPreview);
-                                      }));
+    TrialRequests::GetFixedModeReward(
+        challenge, WhileAlive([this, challenge](const Reply<>& paid) {
+            const std::vector<int> amounts = RewardsOf(challenge);
+            if (paid) {
+                const Table<int> rewards{{"Medal", amounts[0]}, {"Cipee", amounts[1]}, {"Hiralion", amounts[2]}};
+                UIViewManager::Ins()
+                    .OpenView<RewardScene>(UIViewName::RewardScene)
+                    ->EnterScene(rewards, RewardTypeEnum::Currency);
+                return Refresh();
+            }
+            if (Me().OnHardMode()) return;
+            MedalText->SetNumber(amounts[0]);
+            CipeeText->SetNumber(amounts[1]);
+            HiralionText->SetNumber(amounts[2]);
+            UIExt::Show(RewardPreview);
+        }));
 }
 
 void FixedModeScene::OnUpdate(float) {

@@ -28,23 +28,24 @@ Element Story(FixedModeScene& view) {
 
 Element Party(FixedModeScene& view) {
     const auto card = [](int) {
-        return Stack(Build(UIHeroOrEquipCardLayout).Scale(CardScale)).Size(CardSize.x * CardScale, CardSize.y * CardScale);
+        return Stack(Build(UIHeroOrEquipCardLayout).Scale(CardScale))
+            .Size(CardSize.x * CardScale, CardSize.y * CardScale);
     };
     const Element cards = Row(Repeat(PlayerInfo::HeroNum, card)).Gap(12).BindAll(view.HeroCards);
-    const Element kit = Row(Repeat(PlayerInfo::EquipSlotNum, [](int) { return Build(FactionEquipIconLayout); }))
-                            .BindAll(view.EquipIcons);
+    const Element kit = Row(Repeat(PlayerInfo::EquipSlotNum, [](int) {
+                            return Build(FactionEquipIconLayout);
+                        })).BindAll(view.EquipIcons);
     return Panel(Row(cards, Divider(), kit).Gap(20)).Padding({24, 16});
 }
 
 Element Chest(FixedModeScene& view) {
-    const Element preview =
-        PaperPanel(Column(OnPaper(Paragraph("FixedChestPreview").Width(300).Centered()),
-                          Row(Amount("Medal", view.MedalText), Amount("Cipee", view.CipeeText),
-                              Amount("Hiralion", view.HiralionText))
-                              .Gap(18)))
-            .At(Anchor::Bottom, {0, 230})
-            .Hidden()
-            .Bind(view.RewardPreview);
+    const Element preview = PaperPanel(Column(OnPaper(Paragraph("FixedChestPreview").Width(300).Centered()),
+                                              Row(Amount("Medal", view.MedalText), Amount("Cipee", view.CipeeText),
+                                                  Amount("Hiralion", view.HiralionText))
+                                                  .Gap(18)))
+                                .At(Anchor::Bottom, {0, 230})
+                                .Hidden()
+                                .Bind(view.RewardPreview);
     const Element chest = Box().With<SkeletonView>().Scale(0.55f).At(Anchor::Bottom, {0, 20}).Bind(view.ChestAni);
     return Stack(Pressable(Box(chest).Size(230, 200)).Blocking().Bind(view.ChestBtn), preview)
         .Size(230, 200)
@@ -54,7 +55,8 @@ Element Chest(FixedModeScene& view) {
 } // namespace
 
 Node& FixedModeSceneLayout(FixedModeScene& view) {
-    const Element flags = Row(Repeat(Challenges, [](int) { return Build(GeneralFlagLayout); })).Gap(-20).BindAll(view.Flags);
+    const Element flags =
+        Row(Repeat(Challenges, [](int) { return Build(GeneralFlagLayout); })).Gap(-20).BindAll(view.Flags);
     return Screen(Build(CrossFadeLayout).Bind(view.Background),
                   Story(view).At(Anchor::TopLeft, {ScreenMargin, -GeneralFrame::TopHeight - 8}),
                   flags.At(Anchor::TopRight, {-ScreenMargin, -GeneralFrame::TopHeight + 8}),
