@@ -29,6 +29,7 @@
 #include "data/HeroInfo.h"
 #include "engine/animation/SkeletonView.h"
 #include "engine/assets/Assets.h"
+#include "progression/profile/PlayerManager.h"
 #include "progression/requests/ClientCore.h"
 #include "progression/run/TrialManager.h"
 #include "progression/run/TrialMap.h"
