@@ -54,9 +54,9 @@ const standoff = ({ party, boss }, place) => closeUp(environments[place]).join('
 
 /** Where the tutorial is played again: its first pupils, its dummy and its jerboas, on the drill ground. */
 const drillGround = () => closeUp(environments.Grass).join('') + tent(1560, 690, 2.3, { colour: '#3f93e8' }) + tent(1800, 720, 1.9) +
-  fence(620, 700, 2.2, { posts: 9 }) + bunting(600, 1480, 560, 40) + weaponRack(1480, 990, 2) + crates(300, 760, 1.8) +
+  fence(620, 700, 2.2, { posts: 9 }) + bunting(600, 1480, 560, 40) + weaponRack(200, 990, 2) + crates(300, 760, 1.8) +
   stand(FireJerboa, 1280, 840, 1.5, { flip: true }) + stand(Dummy, 1060, 800, 1.7, { flip: true }) + stand(FireJerboa, 1420, 930, 1.5, { flip: true }) +
-  stand(heroes.Asimov, 760, 830, 1.6) + stand(heroes.Melissa, 600, 900, 1.6) + rock(180, 960, 1.6);
+  stand(heroes.Asimov, 760, 830, 1.6) + stand(heroes.Melissa, 600, 900, 1.6);
 
 /** Where the challenges are chosen: their pennants planted round the sand of a practice ring. */
 const pennantField = () => closeUp(environments.Arena).join('') + glow(960, 760, 520, palette.sun, 0.25) +
