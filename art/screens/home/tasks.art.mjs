@@ -85,7 +85,7 @@ function hoard() {
   return each(heap, ([x, y], i) => place(x, y, kinds[(i + 3) % kinds.length](), { scale: 0.36, rotate: x / 4 }));
 }
 
-function chest() {
+export function chest() {
   const burst = 0.6;
   const opened = { lid: { part: [[0, 'lidOpen']] }, shut: { alpha: [[0, 0]] }, hoard: { alpha: [[0, 1]] }, rays: { alpha: [[0, 1]] } };
   const from = (before, after) => [[0, before], [burst, after, 'step']];

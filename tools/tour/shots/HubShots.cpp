@@ -1,7 +1,12 @@
 #include "client/screens/hub/MainScene.h"
+#include "client/screens/hub/TrainingCamp.h"
 #include "client/screens/hub/tasks/RewardScene.h"
 #include "client/screens/hub/tasks/TaskInfoPage.h"
 #include "client/screens/hub/tasks/TaskScene.h"
+#include "client/screens/run/FactionEquipIcon.h"
+#include "client/screens/run/FixedModeScene.h"
+#include "client/screens/run/GeneralFlag.h"
+#include "client/screens/run/UILastBattle.h"
 #include "client/widgets/cards/UIHeroOrEquipCard.h"
 #include "client/widgets/frame/SceneTitle.h"
 #include "progression/profile/Player.h"
@@ -53,10 +58,70 @@ void AddTaskShots(Shots& shots) {
     });
 }
 
+TrainingCamp& OpenCamp(HeadlessGame& game) {
+    game.VeteranProfile();
+    TrainingCamp& camp = game.Open<TrainingCamp>(UIViewName::TrainningCamp);
+    camp.EnterScene();
+    return camp;
+}
+
+FixedModeScene& OpenChallenge(HeadlessGame& game, int challenge, std::optional<bool> passed = {}) {
+    game.VeteranProfile();
+    if (passed) game.Arrange([&](Player& p) { p.PassFixdModeAndReward.Add(challenge, *passed); });
+    FixedModeScene& scene = game.Open<FixedModeScene>(UIViewName::BattleFixedScene);
+    scene.EnterScene();
+    scene.SelectFixedMode(std::to_string(challenge));
+    return scene;
+}
+
+UILastBattle& OpenLair(HeadlessGame& game) {
+    UILastBattle& lair = game.Open<UILastBattle>(UIViewName::UILastBattle);
+    lair.EnterUILastBttle();
+    return lair;
+}
+
+void AddTrainingShots(Shots& shots) {
+    shots.Add("TrainingCamp", [](HeadlessGame& game) { OpenCamp(game); });
+    shots.Add(
+        "TrainingCamp-fixed", [](HeadlessGame& game) { Driver::Click(*OpenCamp(game).Flags[1]); }, 1);
+    for (int challenge = 1; challenge <= 8; ++challenge) {
+        shots.Add(
+            "FixedModeScene-" + std::to_string(challenge),
+            [challenge](HeadlessGame& game) { OpenChallenge(game, challenge, challenge % 2 == 0); }, 1);
+    }
+    shots.Add("FixedModeScene", [](HeadlessGame& game) { Driver::Hover(*OpenChallenge(game, 3, true).Flags[4]); });
+    shots.Add("FixedModeScene-preview", [](HeadlessGame& game) { Driver::Click(*OpenChallenge(game, 1).ChestBtn); });
+    shots.Add("FixedModeScene-hero", [](HeadlessGame& game) { Driver::Click(*OpenChallenge(game, 5).HeroCards[1]); });
+    shots.Add("FixedModeScene-equip", [](HeadlessGame& game) { Driver::Click(*OpenChallenge(game, 6).EquipIcons[1]); });
+    shots.Add("FixedModeScene-hardCore", [](HeadlessGame& game) {
+        game.NewProfile(true);
+        game.Open<FixedModeScene>(UIViewName::BattleFixedScene).EnterScene();
+    });
+    shots.Add("UILastBattle", [](HeadlessGame& game) {
+        game.VeteranProfile();
+        OpenLair(game);
+    });
+    shots.Add("UILastBattle-won", [](HeadlessGame& game) {
+        game.VeteranProfile();
+        game.Arrange([](Player& p) { p.CompleteFinalTrial = true; });
+        OpenLair(game);
+    });
+    shots.Add("UILastBattle-hardCore", [](HeadlessGame& game) {
+        game.NewProfile(true);
+        game.Arrange([](Player& p) {
+            p.HardCoreInfo->battleEffects = {{"Titanium", 2}, {"StrongMonster", 1}, {"ArcaneBarrier", 3}};
+        });
+        UILastBattle& lair = OpenLair(game);
+        Driver::Step(2);
+        Driver::Click(*lair.EffectContainer->Children().at(1));
+    });
+}
+
 } // namespace
 
 void AddHubShots(Shots& shots) {
     AddTaskShots(shots);
+    AddTrainingShots(shots);
     shots.Add(
         "MainScene",
         [](HeadlessGame& game) {

@@ -1,5 +1,6 @@
 #include "client/Views.h"
 #include "client/screens/hub/MainScene.h"
+#include "client/screens/hub/TrainingCamp.h"
 #include "client/screens/hub/tasks/RewardScene.h"
 #include "client/screens/hub/tasks/TaskScene.h"
 
@@ -9,6 +10,7 @@ void RegisterHubViews(ViewTemplates& views) {
     views.Add(UIViewName::MainScene, MainSceneLayout);
     views.Add(UIViewName::TaskScene, TaskSceneLayout);
     views.Add(UIViewName::RewardScene, RewardSceneLayout);
+    views.Add(UIViewName::TrainningCamp, TrainingCampLayout);
 }
 
 } // namespace Quorin
