@@ -466,7 +466,10 @@ const battleGoal = {
       figure(field, Skeleton, [4, 0], { flip: true }) + figure(field, GreyWolf, [5, 1], { flip: true }) +
       plated(chamfer(40, 30, 400, 110, 14), ['#3b3260', '#241d3b'], 4) + line(chamfer(46, 36, 388, 98, 11), gold, 2) +
       label(pick(lang, 'Round 3 / 20', '回合 3 / 20'), 240, 78, { lang, size: 34, bold: true, colour: paper, anchor: 'middle' }) +
-      label(pick(lang, 'Defeat all enemies', '消灭所有敌人'), 240, 118, { lang, size: 26, colour: paper, anchor: 'middle' });
+      label(pick(lang, 'Defeat all enemies', '消灭所有敌人'), 240, 118, { lang, size: 26, colour: paper, anchor: 'middle' }) +
+      fill(roundRect(20, 456, 680, 76, 16), ink, 0.55) +
+      each([['crossed-swords', palette.attack, 'Defeat', '消灭'], ['shield', palette.shield, 'Protect', '保护'], ['sprint', palette.potion, 'Escape', '逃脱']],
+        ([symbol, colour, en, cn], i) => sign(symbol, 90 + i * 225, 494, 28, colour) + label(pick(lang, en, cn), 130 + i * 225, 504, { lang, size: 28, bold: true, colour: paper }));
   },
 };
 

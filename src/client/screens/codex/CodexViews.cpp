@@ -1,5 +1,6 @@
 #include "client/Views.h"
 #include "client/screens/codex/UIDialogue.h"
+#include "client/screens/codex/UIInstruction.h"
 #include "client/screens/codex/UISetting.h"
 
 namespace Quorin {
@@ -7,6 +8,7 @@ namespace Quorin {
 void RegisterCodexViews(ViewTemplates& views) {
     views.Add(UIViewName::UISetting, UISettingLayout);
     views.Add(UIViewName::UIDialogue, UIDialogueLayout);
+    views.Add(UIViewName::UIInstruction, UIInstructionLayout);
 }
 
 } // namespace Quorin
