@@ -10,7 +10,7 @@ const escape = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').repla
 
 // Vollkorn's letters average about half an em; its capitals and bold run wider.
 const widthOf = (text, size, lang, bold) => {
-  if (lang === 'cn') return [...text].reduce((sum, c) => sum + (c.charCodeAt(0) < 0x2e80 ? 0.55 : 1), 0) * size;
+  if (lang === 'cn') return [...text].reduce((sum, c) => sum + (c === ' ' ? 0.3 : c.charCodeAt(0) < 0x2e80 ? 0.52 : 1), 0) * size;
   const em = [...text].reduce((sum, c) => sum + (c === ' ' ? 0.25 : /[A-Z0-9]/.test(c) ? 0.66 : /[iljtf.,'’:;!]/.test(c) ? 0.3 : 0.5), 0);
   return em * size * (bold ? 1.06 : 1);
 };

@@ -148,7 +148,7 @@ const walkSteps = {
   ], [
     '按住英雄一格一格拖动。每走一步，消耗手牌中*最左边*的一张。',
     '将被消耗的牌会在手牌中升起，并显示在路径上。',
-    '*蓝色轮廓*表示英雄能走到的范围。',
+    '*蓝色边框*表示英雄能走到的范围。',
     '点击对勾确认移动。',
   ]),
   scene: (lang) => {
@@ -158,7 +158,7 @@ const walkSteps = {
     return meadow(70) + field.ground + reach(field, area) + walk(field, route) +
       each(route.slice(1), (cell, i) => stepMark(['ATK', 'ES', 'EN'][i], ...field.centre(cell).map((v, k) => v + (k ? 30 : 30)))) +
       figure(field, Delroy, [0, 1]) + fill(roundRect(20, 420, 680, 120, 16), ink, 0.55) +
-      hand(['ATK', 'ES', 'EN', 'PT', 'ATK', 'ES'], 360, 484, 0.62, (i) => ({ raised: i < 3 }));
+      hand(['ATK', 'ES', 'EN', 'PT'], 360, 484, 0.62, (i) => ({ raised: i < 3 }));
   },
 };
 
@@ -264,7 +264,7 @@ const patternEnergy = {
 
 const damageKinds = [
   ['physic', 'broadsword', palette.attack, 'Physical', '物理', 'Armour', '护甲'],
-  ['magic', 'fairy-wand', palette.arcane, 'Magic', '魔法', 'Resistance', '抵抗'],
+  ['magic', 'fairy-wand', palette.arcane, 'Magic', '魔法', 'Resistance', '魔抗'],
   ['chaos', 'skull-crack', '#58468c', 'Chaos', '混沌', 'nothing', '无'],
 ];
 const damageTypes = {
@@ -276,8 +276,8 @@ const damageTypes = {
     '*Chaos* damage ignores both.',
   ], [
     '*攻击*决定物理伤害，*法强*决定魔法伤害。',
-    '护甲减免物理伤害：\n伤害 × 100 ÷ (100 + 护甲)',
-    '抵抗减免魔法伤害：\n伤害 × 100 ÷ (100 + 抵抗)',
+    '护甲减免物理伤害：\n伤害 × 100 ÷（100 + 护甲）',
+    '魔抗减免魔法伤害：\n伤害 × 100 ÷（100 + 魔抗）',
     '*混沌*伤害无视两者。',
   ]),
   scene: (lang) => hall() + each(damageKinds, ([, symbol, colour, en, cn, guardEn, guardCn], i) => {
@@ -329,7 +329,7 @@ const statusMarks = {
     'Point at an icon to read what it does.',
   ], [
     '*圆形*图标对持有者有利，*菱形*图标对其有害。图标上的数字是层数。',
-    '攻击、法强、护甲和抵抗每层提高或降低15%，最多5层。',
+    '攻击、法强、护甲和魔抗每层提高或降低15%，最多5层。',
     '获得一种效果会移除与之相反的效果：攻击提升会移除攻击降低。',
     '指向图标即可查看其说明。',
   ]),

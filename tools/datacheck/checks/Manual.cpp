@@ -18,16 +18,18 @@ void CheckManual(Checker& check) {
             row.Expect(!pages.empty(), section + " has a page");
             for (const std::string& page : pages) {
                 for (const std::string folder : {"UI/Manual/ManualContent/", "UI/Manual/ManualContent/en/"})
-                    row.Expect(check.Media.Find(MediaIndex::Kind::Picture, folder + page), "has no picture " + folder + page);
+                    row.Expect(check.Media.Find(MediaIndex::Kind::Picture, folder + page),
+                               "has no picture " + folder + page);
             }
         }
     });
     // The screens that open the manual at a place.
-    for (const auto& [chapter, section] : {std::pair{"Battle", "Keeper"}, {"Battle", "Prepare4Battle"}, {"Card", "Function"},
-                                           {"UI", "Enchantment"}}) {
+    for (const auto& [chapter, section] :
+         {std::pair{"Battle", "Keeper"}, {"Battle", "Prepare4Battle"}, {"Card", "Function"}, {"UI", "Enchantment"}}) {
         const auto* sections = chapters.Find(chapter);
         check.At("ClientConfig/cn/manualCfg", chapter)
-            .Expect(sections && sections->Contains(section), fmt::format("has the section {}, which screens open", section));
+            .Expect(sections && sections->Contains(section),
+                    fmt::format("has the section {}, which screens open", section));
     }
 }
 

@@ -39,8 +39,8 @@ void UIInstruction::OnCreate() {
 }
 
 void UIInstruction::ShowTitleImage() {
-    ResMgrEx::SetImg(*FrameTitleImage, std::string("UI/GeneralFrame/Titles/Help") + (ClientConfig::IsCN() ? "CN" : "EN"),
-                     *this);
+    ResMgrEx::SetImg(*FrameTitleImage,
+                     std::string("UI/GeneralFrame/Titles/Help") + (ClientConfig::IsCN() ? "CN" : "EN"), *this);
 }
 
 void UIInstruction::EnterUIInstruction() {
@@ -79,8 +79,8 @@ void UIInstruction::OnClickL2Btn(const std::string& title) {
 }
 
 void UIInstruction::ShowL2Titles() {
-    L2TitleBtnList->ShowL2TitleBtnList(ClientConfig::GetL2Titles(CurL1Title),
-                                       [this](const std::string& title) { OnClickL2Btn(title); }, false);
+    L2TitleBtnList->ShowL2TitleBtnList(
+        ClientConfig::GetL2Titles(CurL1Title), [this](const std::string& title) { OnClickL2Btn(title); }, false);
 }
 
 void UIInstruction::ShowContent() {

@@ -20,10 +20,10 @@ public:
     /// Makes one page; "image template" of the table's pages.
     Node& (*ManualContent)() = nullptr;
     Node* L1TitleBtnTrans = nullptr;
-    L2TitleBtnList* L2TitleBtnList = nullptr;
+    Quorin::L2TitleBtnList* L2TitleBtnList = nullptr;
     Button* ReturnBtn = nullptr;
     Image* FrameTitleImage = nullptr;
-    SliderPageUpAndDown* SliderPageUpAndDown = nullptr;
+    Quorin::SliderPageUpAndDown* SliderPageUpAndDown = nullptr;
     Node* ManualContentTranform = nullptr;
     /// Has no behaviour of its own.
     Button* TaskBookBtn = nullptr;

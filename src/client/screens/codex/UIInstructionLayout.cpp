@@ -22,11 +22,13 @@ Node& ManualPageLayout() {
 Node& UIInstructionLayout(UIInstruction& view) {
     view.ManualContent = ManualPageLayout;
     const Element chapters = Row().Gap(4).Height(84).Bind(view.L1TitleBtnTrans);
-    const Element sections = Panel(Build(L2TitleBtnListLayout).Bind(view.L2TitleBtnList)).Padding({0, 16}).AlignY(Alignment::Start);
+    const Element sections =
+        Panel(Build(L2TitleBtnListLayout).Bind(view.L2TitleBtnList)).Padding({0, 16}).AlignY(Alignment::Start);
     const Element pages = SwipePager(Row().Bind(view.ManualContentTranform), PageWidth, PageHeight);
-    const Element book = Column(chapters, Row(sections, pages.Bind(view.SliderPageUpAndDown)).Gap(24).AlignY(Alignment::Start))
-                             .Gap(12)
-                             .AlignX(Alignment::Start);
+    const Element book =
+        Column(chapters, Row(sections, pages.Bind(view.SliderPageUpAndDown)).Gap(24).AlignY(Alignment::Start))
+            .Gap(12)
+            .AlignX(Alignment::Start);
     return Screen(Backdrop(), Picture().Size(520, TitleHeight).At(Anchor::Top).PassThrough().Bind(view.FrameTitleImage),
                   RoundButton("Back").At(Anchor::TopLeft, {ScreenMargin, -14}).Bind(view.ReturnBtn),
                   RoundButton("Tasks").At(Anchor::TopRight, {ScreenMargin, -14}).Hidden().Bind(view.TaskBookBtn),
