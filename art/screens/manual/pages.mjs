@@ -339,7 +339,7 @@ const statusMarks = {
     label(pick(lang, 'Debuffs', '减益'), 530, 105, { lang, size: 34, bold: true, colour: paper, anchor: 'middle' }) +
     each(['ATKInc', 'ARMInc', 'Regeneration', 'Inspiration'], (id, i) => icon(id, 120 + (i % 2) * 140, 190 + Math.floor(i / 2) * 140, 100)) +
     each(['ATKDec', 'RESDec', 'Bleeding', 'Stun'], (id, i) => icon(id, 460 + (i % 2) * 140, 190 + Math.floor(i / 2) * 140, 100)) +
-    stack(2, 158, 232) + stack(3, 498, 232) +
+    stack(2, 82, 230) + stack(3, 422, 230) +
     caption(pick(lang, 'Round for good, diamond for ill.', '圆形为增益，菱形为减益。'), lang),
 };
 
