@@ -495,7 +495,7 @@ const keeper = {
       label(pick(lang, 'Yan, Mother of the Herd', '兽群之母 岩'), 495, 54, { lang, size: 26, bold: true, colour: paper, anchor: 'middle' }) +
       gauge(340, 70, 340, 0.62, palette.foe, { h: 24 }) + sign('skull-crack', 330, 82, 26, palette.foe) +
       tag(pick(lang, 'Tusks', '獠牙'), field.centre([3, 2])[0], field.centre([3, 2])[1] - 66, lang, { face: '#ffd8c8' }) +
-      caption(pick(lang, 'Yan’s tusks are a part: break them first.', '岩的獠牙是一个部位：先打破它。'), lang, height - 8);
+      caption(pick(lang, 'Her tusks are a part: break them, and they gore no more.', '獠牙是岩的一个部位：打破它，它就不再顶撞。'), lang, height - 8);
   },
 };
 
