@@ -32,7 +32,7 @@ Node& UIInstructionLayout(UIInstruction& view) {
     return Screen(Backdrop(), Picture().Size(520, TitleHeight).At(Anchor::Top).PassThrough().Bind(view.FrameTitleImage),
                   RoundButton("Back").At(Anchor::TopLeft, {ScreenMargin, -14}).Bind(view.ReturnBtn),
                   RoundButton("Tasks").At(Anchor::TopRight, {ScreenMargin, -14}).Hidden().Bind(view.TaskBookBtn),
-                  book.At(Anchor::Bottom, {0, ScreenMargin}));
+                  book.At(Anchor::Bottom, {0, ScreenMargin + 40}));
 }
 
 } // namespace Quorin
