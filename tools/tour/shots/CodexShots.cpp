@@ -1,4 +1,6 @@
 #include "client/screens/codex/UIDialogue.h"
+#include "client/screens/codex/UIGallery.h"
+#include "client/screens/codex/UIGalleryMonster.h"
 #include "client/screens/codex/UIInstruction.h"
 #include "client/screens/codex/UISetting.h"
 #include "client/screens/hub/MainScene.h"
@@ -7,7 +9,37 @@
 
 namespace Quorin {
 
+namespace {
+
+UIGallery& OpenGallery(HeadlessGame& game) {
+    game.VeteranProfile();
+    MainScene::Open();
+    return game.Open<UIGallery>(UIViewName::UIGallery);
+}
+
+void AddGalleryShots(Shots& shots) {
+    shots.Add("UIGallery", [](HeadlessGame& game) { OpenGallery(game).ShowHero("Pippa"); });
+    shots.Add("UIGallery-newProfile",
+              [](HeadlessGame& game) { game.Open<UIGallery>(UIViewName::UIGallery).ShowGallery(false); });
+    shots.Add(
+        "UIGallery-monsters", [](HeadlessGame& game) { OpenGallery(game).ShowMonster("Hog"); }, 1);
+    shots.Add(
+        "UIGallery-bosses",
+        [](HeadlessGame& game) {
+            UIGallery& codex = OpenGallery(game);
+            codex.ShowBoss("AmirSaud");
+            auto& info = *static_cast<UIGalleryMonster*>(codex.UIGalleryBoss)->GalleryMonsterInfo;
+            Driver::Wait(0.5f);
+            Driver::Click(*info.BossPartIconsUnsel.at(2));
+            Driver::Click(*info.UIGallyMosterSkills->SkillIcons.at(0));
+        },
+        1);
+}
+
+} // namespace
+
 void AddCodexShots(Shots& shots) {
+    AddGalleryShots(shots);
     shots.Add("UIDialogue", [](HeadlessGame& game) {
         game.NewProfile();
         MainScene::Open();
