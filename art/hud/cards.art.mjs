@@ -8,7 +8,7 @@ import { cardEmblem, cardTypes } from './emblems.mjs';
 const { ink, paper, sun, white } = palette;
 const outline = roundRect(2, 2, 94, 128, 9);
 
-function card(type, foot) {
+export function card(type, foot) {
   const { colour } = cardTypes[type];
   const bottom = foot ? 97 : 116;
   const middle = bottom / 2 + 5;

@@ -13,7 +13,7 @@ const twinkle = (x, y, size, colour = white) => fill(star(x, y, size, size * 0.2
 const heart = 'M0,10C-18,-2 -12,-16 0,-8C12,-16 18,-2 0,10Z';
 
 // Each stands on the origin and is at most 70 tall.
-const boons = {
+export const boons = {
   VitalityFruit: () => tube('M0,-44q0,-10 5,-15', wood, 3) + shape('M0,-44C-30,-58 -36,-10 -12,-1Q0,2 12,-1C36,-10 30,-58 0,-44Z',
     '#e8443c', { inside: fill(ellipse(-13, -33, 4, 7), white, 0.7) }) +
     place(17, -56, shape(heart, green, { depth: 3 }), { rotate: 60 }),

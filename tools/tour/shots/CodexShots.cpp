@@ -1,8 +1,10 @@
 #include "client/screens/codex/UIDialogue.h"
 #include "client/screens/codex/UIGallery.h"
 #include "client/screens/codex/UIGalleryMonster.h"
+#include "client/screens/codex/UIInstruction.h"
 #include "client/screens/codex/UISetting.h"
 #include "client/screens/hub/MainScene.h"
+#include "data/ClientConfig.h"
 #include "tour/Shots.h"
 
 namespace Quorin {
@@ -58,6 +60,24 @@ void AddCodexShots(Shots& shots) {
         settings.EnterSetting();
         settings.WetherGiveUpGame();
     });
+    // The manual over the home base, at the start of each chapter, and at a section with several pages.
+    // No section is named: the first is wanted.
+    const auto manualAt = [](HeadlessGame& game, const std::string& chapter, std::string section = {}) {
+        game.NewProfile();
+        MainScene::Open();
+        if (section.empty()) section = ClientConfig::GetL2Titles(chapter).at(0);
+        game.Open<UIInstruction>(UIViewName::UIInstruction).EnterUIInstructionWithPostion(chapter, section, 0);
+        Driver::Wait(0.5f);
+    };
+    shots.Add("UIInstruction", [](HeadlessGame& game) {
+        game.NewProfile();
+        MainScene::Open();
+        game.Open<UIInstruction>(UIViewName::UIInstruction).EnterUIInstruction();
+        Driver::Wait(0.5f);
+    });
+    for (const std::string chapter : {"Move", "Damage", "Status", "Battle", "UI", "Trial"})
+        shots.Add("UIInstruction-" + chapter, [=](HeadlessGame& game) { manualAt(game, chapter); });
+    shots.Add("UIInstruction-Keeper", [=](HeadlessGame& game) { manualAt(game, "Battle", "Keeper"); });
 }
 
 } // namespace Quorin

@@ -3,6 +3,7 @@
 #include "client/screens/codex/UIDialogue.h"
 #include "client/screens/codex/UIGallery.h"
 #include "client/screens/codex/UIGalleryMonster.h"
+#include "client/screens/codex/UIInstruction.h"
 #include "client/screens/codex/UISetting.h"
 
 namespace Quorin {
@@ -10,6 +11,7 @@ namespace Quorin {
 void RegisterCodexViews(ViewTemplates& views) {
     views.Add(UIViewName::UISetting, UISettingLayout);
     views.Add(UIViewName::UIDialogue, UIDialogueLayout);
+    views.Add(UIViewName::UIInstruction, UIInstructionLayout);
     views.Add(UIViewName::UIGallery, UIGalleryLayout);
     views.Add(UIViewName::L1TitleBtn, L1TitleBtnLayout);
     views.Add(UIViewName::L2TitleBtn, L2TitleBtnLayout);

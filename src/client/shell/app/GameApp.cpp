@@ -10,6 +10,7 @@
 #include "client/account/playtime/AntiAddictionHub.h"
 #include "client/account/playtime/PlayerAniAddictionLogicMgr.h"
 #include "client/battle/stage/BattleStage.h"
+#include "client/screens/codex/InstructionManager.h"
 #include "client/shell/app/CombatTestDriver.h"
 #include "client/shell/app/GameCore.h"
 #include "client/shell/input/OpManager.h"
@@ -104,6 +105,7 @@ void GameApp::BuildScene(Clock& clock) {
     root.AddChild("MusicManager").Add<MusicManager>(clock);
     root.AddChild("SoundEffectManager").Add<SoundEffectManager>();
     root.AddChild("AntiAddictionHub").Add<AntiAddictionHub>();
+    root.AddChild("InstructionManager").Add<InstructionManager>();
 
     // Last, since it opens the first view as it comes to life.
     Node& driverNode = scene.NewNode("GameDriver");
