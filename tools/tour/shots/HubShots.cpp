@@ -1,7 +1,10 @@
+#include "client/screens/hub/InnScene.h"
 #include "client/screens/hub/MainScene.h"
+#include "client/screens/hub/OfficerScene.h"
 #include "client/screens/hub/tasks/RewardScene.h"
 #include "client/screens/hub/tasks/TaskInfoPage.h"
 #include "client/screens/hub/tasks/TaskScene.h"
+#include "client/widgets/cards/AwardCards.h"
 #include "client/widgets/cards/UIHeroOrEquipCard.h"
 #include "client/widgets/frame/SceneTitle.h"
 #include "progression/profile/Player.h"
@@ -53,10 +56,53 @@ void AddTaskShots(Shots& shots) {
     });
 }
 
+InnScene& OpenInn(HeadlessGame& game, int rooms, const std::vector<std::string>& guests) {
+    game.VeteranProfile();
+    game.Arrange([&](Player& p) {
+        for (int i = 0; i < rooms; ++i) p.InnAddRoom();
+        for (std::size_t i = 0; i < guests.size(); ++i) p.InnRoomHeroChange(static_cast<int>(i), guests[i]);
+    });
+    InnScene& inn = game.Open<InnScene>(UIViewName::InnScene);
+    inn.EnterScene();
+    return inn;
+}
+
+OfficerScene& OpenLodge(HeadlessGame& game) {
+    game.VeteranProfile();
+    game.Arrange([](Player& p) { p.SetDefaultOfficer("VaultGuard"); });
+    OfficerScene& lodge = game.Open<OfficerScene>(UIViewName::OfficerScene);
+    lodge.EnterScene();
+    return lodge;
+}
+
+void AddInnAndOfficerShots(Shots& shots) {
+    shots.Add("InnScene", [](HeadlessGame& game) { OpenInn(game, 3, {"Charles", "Melissa"}); }, 1);
+    shots.Add("InnScene-full", [](HeadlessGame& game) { OpenInn(game, 5, {"Charles", "Melissa", "Pippa", "Barlok"}); }, 1);
+    shots.Add("InnScene-picker", [](HeadlessGame& game) { OpenInn(game, 2, {"Charles"}).RoomClick(1); });
+    shots.Add("InnScene-tight", [](HeadlessGame& game) {
+        game.VeteranProfile();
+        game.Arrange([](Player& p) { p.Cipee = 4; });
+        game.Open<InnScene>(UIViewName::InnScene).EnterScene();
+    });
+    shots.Add("OfficerScene", [](HeadlessGame& game) { OpenLodge(game); });
+    shots.Add("OfficerScene-locked", [](HeadlessGame& game) {
+        OfficerScene& lodge = OpenLodge(game);
+        lodge.CurAwardCard = AwardCard::CreatAwardCard("Instructor");
+        lodge.Refresh();
+    });
+    shots.Add("OfficerScene-scrolled", [](HeadlessGame& game) {
+        OfficerScene& lodge = OpenLodge(game);
+        Driver::Drag(*lodge.Cards.At("Heretic")->UIAwardCard, {0, 700});
+        lodge.CurAwardCard = AwardCard::CreatAwardCard("SoulCustodian");
+        lodge.Refresh();
+    });
+}
+
 } // namespace
 
 void AddHubShots(Shots& shots) {
     AddTaskShots(shots);
+    AddInnAndOfficerShots(shots);
     shots.Add(
         "MainScene",
         [](HeadlessGame& game) {

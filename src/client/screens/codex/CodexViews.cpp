@@ -1,4 +1,5 @@
 #include "client/Views.h"
+#include "client/screens/codex/GalleryManagerCard.h"
 #include "client/screens/codex/UIDialogue.h"
 #include "client/screens/codex/UISetting.h"
 
@@ -7,6 +8,7 @@ namespace Quorin {
 void RegisterCodexViews(ViewTemplates& views) {
     views.Add(UIViewName::UISetting, UISettingLayout);
     views.Add(UIViewName::UIDialogue, UIDialogueLayout);
+    views.Add(UIViewName::GalleryManagerCard, GalleryManagerCardLayout);
 }
 
 } // namespace Quorin
