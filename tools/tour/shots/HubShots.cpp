@@ -1,3 +1,4 @@
+#include "client/screens/codex/GalleryManagerCard.h"
 #include "client/screens/hub/InnScene.h"
 #include "client/screens/hub/MainScene.h"
 #include "client/screens/hub/OfficerScene.h"
@@ -7,6 +8,7 @@
 #include "client/widgets/cards/AwardCards.h"
 #include "client/widgets/cards/UIHeroOrEquipCard.h"
 #include "client/widgets/frame/SceneTitle.h"
+#include "engine/ui/ScrollView.h"
 #include "progression/profile/Player.h"
 #include "support/client/FinishedTasks.h"
 #include "tour/Shots.h"
@@ -87,13 +89,14 @@ void AddInnAndOfficerShots(Shots& shots) {
     shots.Add("OfficerScene", [](HeadlessGame& game) { OpenLodge(game); });
     shots.Add("OfficerScene-locked", [](HeadlessGame& game) {
         OfficerScene& lodge = OpenLodge(game);
-        lodge.CurAwardCard = AwardCard::CreatAwardCard("Instructor");
+        lodge.CurAwardCard = AwardCard::CreatAwardCard("Heretic");
         lodge.Refresh();
     });
-    shots.Add("OfficerScene-scrolled", [](HeadlessGame& game) {
+    shots.Add("OfficerScene-tooDear", [](HeadlessGame& game) {
         OfficerScene& lodge = OpenLodge(game);
-        Driver::Drag(*lodge.Cards.At("Heretic")->UIAwardCard, {0, 700});
-        lodge.CurAwardCard = AwardCard::CreatAwardCard("SoulCustodian");
+        game.Arrange([](Player& p) { p.Cipee = 30; });
+        lodge.CardList->GetInParents<ScrollView>()->ScrollTo(lodge.Cards.At("RoyalAmbassador")->GetNode());
+        lodge.CurAwardCard = AwardCard::CreatAwardCard("RoyalAmbassador");
         lodge.Refresh();
     });
 }

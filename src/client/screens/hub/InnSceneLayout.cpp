@@ -37,8 +37,11 @@ Node& InnRoomLayout(InnRoom& view) {
     const Element vacant = Picture("UI/Inn/Room").Fill().Clickable().Hidden().Bind(view.UnLockImgBg).Bind(view.InBtn);
     const Element locked = Picture("UI/Inn/RoomLocked").Fill().Clickable().Bind(view.LockImgBG).Bind(view.LockBtn);
     const Element rug = Picture("UI/Inn/Rest").At(Anchor::Bottom, {0, FloorY - 46});
-    const Element name = Caption({}, TextSize::Body).NoWrap().Shrink().MaxWidth(RoomWidth - 40).At(Anchor::Bottom, {0, 92});
-    const Element rest = Box(rug, name.Bind(view.HeroName)).Fill().PassThrough().Hidden().Bind(view.PoolAniObj);
+    // The guest's name hangs on the plate over the door.
+    const Element name = Plate(Caption({}, TextSize::Body).NoWrap().Shrink().MaxWidth(RoomWidth - 70).Bind(view.HeroName))
+                             .Padding({18, 4})
+                             .At(Anchor::Top, {0, 2});
+    const Element rest = Box(rug, name).Fill().PassThrough().Hidden().Bind(view.PoolAniObj);
     const Element leave = SmallButton("InnLeave", Tone::Red).MinWidth(200).At(Anchor::Bottom, {0, 14});
     return Box(vacant, locked, rest, Resting(view), Vacancy().Hidden().Bind(view.BallImg),
                leave.Hidden().Bind(view.LeaveBtn))
