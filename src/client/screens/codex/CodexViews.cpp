@@ -3,6 +3,8 @@
 #include "client/screens/codex/TitleBtns.h"
 #include "client/screens/codex/UIDialogue.h"
 #include "client/screens/codex/UIGallery.h"
+#include "client/screens/codex/UIGalleryEnchant.h"
+#include "client/screens/codex/UIGalleryPassive.h"
 #include "client/screens/codex/UISetting.h"
 
 namespace Quorin {
@@ -14,6 +16,8 @@ void RegisterCodexViews(ViewTemplates& views) {
     views.Add(UIViewName::L1TitleBtn, L1TitleBtnLayout);
     views.Add(UIViewName::L2TitleBtn, L2TitleBtnLayout);
     views.Add(UIViewName::GalleryManagerCard, GalleryManagerCardLayout);
+    views.Add(UIViewName::GalleryEnchantAttrUnit, GalleryEnchantAttrUnitLayout);
+    views.Add(UIViewName::GalleryPassiveUnit, GalleryPassiveUnitLayout);
 }
 
 } // namespace Quorin
