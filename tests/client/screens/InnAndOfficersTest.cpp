@@ -12,8 +12,8 @@
 #include "data/ConfigManager.h"
 #include "data/HeroInfo.h"
 #include "engine/text/Text.h"
-#include "progression/server/FakeServer.h"
 #include "progression/profile/PlayerManager.h"
+#include "progression/server/FakeServer.h"
 
 namespace Quorin {
 namespace {
@@ -64,9 +64,7 @@ protected:
         Driver::Step();
     }
 
-    static std::vector<std::string> Unrested() {
-        return UIExt::PlayerManger().GetCanBattleHeroList(*UIExt::Me());
-    }
+    static std::vector<std::string> Unrested() { return UIExt::PlayerManger().GetCanBattleHeroList(*UIExt::Me()); }
 };
 
 TEST_F(InnTest, TheHomeBaseOpensTheRoomsOfTheInnAndItsReturnLeadsBack) {

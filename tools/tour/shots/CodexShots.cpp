@@ -28,7 +28,8 @@ void AddOfficerAndEffectPaneShots(Shots& shots) {
     shots.Add("UIGallery-specialEnchantments", [](HeadlessGame& game) {
         game.VeteranProfile();
         OpenCodexOn(game, "L1TitleEnchant");
-        dynamic_cast<UIGalleryEnchant&>(*game.Open<UIGallery>(UIViewName::UIGallery).UIGalleryEnchant).ShowEnchantAttrs("Special");
+        dynamic_cast<UIGalleryEnchant&>(*game.Open<UIGallery>(UIViewName::UIGallery).UIGalleryEnchant)
+            .ShowEnchantAttrs("Special");
     });
     shots.Add("UIGallery-passives", [](HeadlessGame& game) {
         game.VeteranProfile();

@@ -78,8 +78,18 @@ OfficerScene& OpenLodge(HeadlessGame& game) {
 }
 
 void AddInnAndOfficerShots(Shots& shots) {
-    shots.Add("InnScene", [](HeadlessGame& game) { OpenInn(game, 3, {"Charles", "Melissa"}); }, 1);
-    shots.Add("InnScene-full", [](HeadlessGame& game) { OpenInn(game, 5, {"Charles", "Melissa", "Pippa", "Barlok"}); }, 1);
+    shots.Add(
+        "InnScene",
+        [](HeadlessGame& game) {
+            OpenInn(game, 3, {"Charles", "Melissa"});
+        },
+        1);
+    shots.Add(
+        "InnScene-full",
+        [](HeadlessGame& game) {
+            OpenInn(game, 5, {"Charles", "Melissa", "Pippa", "Barlok"});
+        },
+        1);
     shots.Add("InnScene-picker", [](HeadlessGame& game) { OpenInn(game, 2, {"Charles"}).RoomClick(1); });
     shots.Add("InnScene-tight", [](HeadlessGame& game) {
         game.VeteranProfile();

@@ -21,8 +21,8 @@ Node& GalleryManagerCardLayout(GalleryManagerCard& view) {
     const Element card = Build(UIAwardCardLayout).Scale(GalleryManagerCard::Scale).At(Anchor::Center);
     // Set here rather than when it wakes, so that an owner may take the click over before the grid is shown.
     card.Get<UIAwardCard>().Action_ClickCard = [&view](OptionalAwardCard clicked) { view.ClickAwardCard(clicked); };
-    return Box(card.Bind(view.UIAwardCard)).Size(CardSize.x * GalleryManagerCard::Scale,
-                                                  CardSize.y * GalleryManagerCard::Scale);
+    return Box(card.Bind(view.UIAwardCard))
+        .Size(CardSize.x * GalleryManagerCard::Scale, CardSize.y * GalleryManagerCard::Scale);
 }
 
 } // namespace Quorin

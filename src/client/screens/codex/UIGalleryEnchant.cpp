@@ -3,9 +3,9 @@
 #include "battle/records/EquipFactory.h"
 #include "client/screens/codex/TitleBtns.h"
 #include "client/shell/View.h"
+#include "client/widgets/text/MarkedText.h"
 #include "data/ClientConfig.h"
 #include "data/EnumNames.h"
-#include "client/widgets/text/MarkedText.h"
 #include "engine/ui/ScrollView.h"
 
 namespace Quorin {
@@ -31,11 +31,13 @@ void UIGalleryEnchant::OnCreate() {
     std::vector<std::string> kinds;
     for (int kind = 0; kind <= static_cast<int>(EnchantAttrType::Special); ++kind)
         kinds.push_back(EnumName(static_cast<EnchantAttrType>(kind)));
-    L2TitleBtnList->ShowL2TitleBtnList(kinds, [this](const std::string& kind) { ShowEnchantAttrs(kind); }, false);
+    L2TitleBtnList->ShowL2TitleBtnList(
+        kinds, [this](const std::string& kind) { ShowEnchantAttrs(kind); }, false);
 
     // Also those that no equipment rolls yet, so that the codex has them all.
     for (const auto& [id, row] : EquipFactory::Instance().EnchantAttrInfos()) {
-        auto& unit = *UIViewManager::Ins().LoadView<GalleryEnchantAttrUnit>(UIViewName::GalleryEnchantAttrUnit, *ListTrans);
+        auto& unit =
+            *UIViewManager::Ins().LoadView<GalleryEnchantAttrUnit>(UIViewName::GalleryEnchantAttrUnit, *ListTrans);
         unit.SetID(id);
         if (!UnitDic.Contains(row.EnchantAttrType())) UnitDic.Add(row.EnchantAttrType(), {});
         UnitDic.At(row.EnchantAttrType()).push_back(&unit);

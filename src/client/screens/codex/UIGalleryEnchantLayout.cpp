@@ -25,7 +25,9 @@ Node& UIGalleryEnchantLayout(UIGalleryEnchant& view) {
                              .Gap(16)
                              .AlignX(Alignment::Start)
                              .Size(ListWidth, UIGalleryContent::PaneHeight);
-    return Row(kinds.Bind(view.L2TitleBtnList), list).Gap(Gap).Size(UIGalleryContent::PaneWidth, UIGalleryContent::PaneHeight);
+    return Row(kinds.Bind(view.L2TitleBtnList), list)
+        .Gap(Gap)
+        .Size(UIGalleryContent::PaneWidth, UIGalleryContent::PaneHeight);
 }
 
 Ui::Element GalleryPanes::Enchant() {

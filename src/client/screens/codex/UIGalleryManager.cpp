@@ -16,9 +16,10 @@ void UIGalleryManager::OnCreate() {
         card.SetAwardCard(AwardCard::CreatAwardCard(id));
         card.SetSelected(false);
         // A locked officer is read about all the same: the codex shows every one.
-        card.UIAwardCard->Action_ClickCard = card.UIAwardCard->Action_ClickLockedCard = [this](OptionalAwardCard shown) {
-            if (shown) SelectCard(*shown);
-        };
+        card.UIAwardCard->Action_ClickCard =
+            card.UIAwardCard->Action_ClickLockedCard = [this](OptionalAwardCard shown) {
+                if (shown) SelectCard(*shown);
+            };
         // Only here: an officer recruited later looks locked until the codex is made anew.
         card.UIAwardCard->SetLock(!PlayerManager().CheckUnLockOfficer(id, profile));
         Cards.push_back(&card);
@@ -32,7 +33,8 @@ void UIGalleryManager::ShowCardInfo() {
 }
 
 void UIGalleryManager::ShowGalleryContent(const std::string& id) {
-    const auto found = std::ranges::find_if(Cards, [&](GalleryManagerCard* card) { return card->AwardCard()->ID == id; });
+    const auto found =
+        std::ranges::find_if(Cards, [&](GalleryManagerCard* card) { return card->AwardCard()->ID == id; });
     if (found == Cards.end()) return Log::Error("can not find card named:" + id);
     CurCard = *found;
     ShowCardInfo();
@@ -40,7 +42,8 @@ void UIGalleryManager::ShowGalleryContent(const std::string& id) {
 
 void UIGalleryManager::SelectCard(const AwardCard& card) {
     // Cards hold copies of their officers, and no two hold the same one.
-    const auto found = std::ranges::find_if(Cards, [&](GalleryManagerCard* shown) { return shown->AwardCard()->ID == card.ID; });
+    const auto found =
+        std::ranges::find_if(Cards, [&](GalleryManagerCard* shown) { return shown->AwardCard()->ID == card.ID; });
     if (found == Cards.end()) return;
     CurCard = *found;
     ShowCardInfo();

@@ -5,8 +5,8 @@
 #include "battle/factories/SkillFactory.h"
 #include "client/shell/View.h"
 #include "client/shell/media/ResMgrEx.h"
-#include "data/ClientConfig.h"
 #include "client/widgets/text/MarkedText.h"
+#include "data/ClientConfig.h"
 #include "data/reader/Cells.h"
 
 namespace Quorin {

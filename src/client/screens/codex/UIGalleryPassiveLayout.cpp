@@ -15,9 +15,10 @@ constexpr float LineWidth = UIGalleryContent::PaneWidth - 60;
 
 Node& GalleryPassiveUnitLayout(GalleryPassiveUnit& view) {
     const Element icon = Frame(IconSide + 16, Tone::Purple).Add(Picture().Size(IconSide).Contain().Bind(view.Icon));
-    const Element texts = Column(Heading().Bind(view.Name), RichText().Width(LineWidth - IconSide - 120).Bind(view.Desc))
-                              .Gap(6)
-                              .AlignX(Alignment::Start);
+    const Element texts =
+        Column(Heading().Bind(view.Name), RichText().Width(LineWidth - IconSide - 120).Bind(view.Desc))
+            .Gap(6)
+            .AlignX(Alignment::Start);
     return Tile(Row(icon, texts).Gap(28).AlignX(Alignment::Start)).Padding({24, 14}).Width(LineWidth);
 }
 

@@ -121,7 +121,8 @@ void InnScene::RoomClick(int room) {
     const std::vector<std::string> resting = PlayerManager().GetInInnHeros(Me());
     std::vector<HeroInfoPtr> candidates;
     for (const std::string& id : PlayerManager().GetCanBattleHeroList(Me()))
-        if (std::ranges::find(resting, id) == resting.end()) candidates.push_back(std::make_shared<Quorin::HeroInfo>(id));
+        if (std::ranges::find(resting, id) == resting.end())
+            candidates.push_back(std::make_shared<Quorin::HeroInfo>(id));
     if (candidates.empty()) return UIExt::TipPopup("NoHeroCanSelect");
 
     HerosPoolSelect->SetHeroInfos(std::move(candidates));

@@ -38,9 +38,10 @@ Node& InnRoomLayout(InnRoom& view) {
     const Element locked = Picture("UI/Inn/RoomLocked").Fill().Clickable().Bind(view.LockImgBG).Bind(view.LockBtn);
     const Element rug = Picture("UI/Inn/Rest").At(Anchor::Bottom, {0, FloorY - 46});
     // The guest's name hangs on the plate over the door.
-    const Element name = Plate(Caption({}, TextSize::Body).NoWrap().Shrink().MaxWidth(RoomWidth - 70).Bind(view.HeroName))
-                             .Padding({18, 4})
-                             .At(Anchor::Top, {0, 2});
+    const Element name =
+        Plate(Caption({}, TextSize::Body).NoWrap().Shrink().MaxWidth(RoomWidth - 70).Bind(view.HeroName))
+            .Padding({18, 4})
+            .At(Anchor::Top, {0, 2});
     const Element rest = Box(rug, name).Fill().PassThrough().Hidden().Bind(view.PoolAniObj);
     const Element leave = SmallButton("InnLeave", Tone::Red).MinWidth(200).At(Anchor::Bottom, {0, 14});
     return Box(vacant, locked, rest, Resting(view), Vacancy().Hidden().Bind(view.BallImg),

@@ -21,10 +21,11 @@ void OfficerScene::Init() {
         card.SetAwardCard(AwardCard::CreatAwardCard(id));
         card.SetSelected(false);
         // A locked card answers through its lock, and must be chosen all the same to be recruited.
-        card.UIAwardCard->Action_ClickCard = card.UIAwardCard->Action_ClickLockedCard = [this](OptionalAwardCard shown) {
-            CurAwardCard = std::move(shown);
-            Refresh();
-        };
+        card.UIAwardCard->Action_ClickCard =
+            card.UIAwardCard->Action_ClickLockedCard = [this](OptionalAwardCard shown) {
+                CurAwardCard = std::move(shown);
+                Refresh();
+            };
         Cards.Add(id, &card);
     }
     Frame->SetButtons(true, false, "Confirm");
@@ -96,7 +97,8 @@ void OfficerScene::SetDefault(const std::optional<std::string>& officerID) {
 
 void OfficerScene::UnLockOfficer() {
     PlayerRequests::UnLockOfficer(CurAwardCard->ID, WhileAlive([this](const Reply<>& reply) {
-                                      if (reply) UIExt::SuccessAni("UnLockOfficer", WhileAlive([this] { Refresh(); }), true);
+                                      if (reply)
+                                          UIExt::SuccessAni("UnLockOfficer", WhileAlive([this] { Refresh(); }), true);
                                   }));
 }
 

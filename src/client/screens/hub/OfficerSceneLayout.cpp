@@ -39,9 +39,8 @@ Element DefaultMark(OfficerScene& view) {
 
 Element Details(OfficerScene& view) {
     const Element recruited = Column(DefaultSwitch(view), DefaultMark(view)).Gap(14);
-    const Element choice = Stack(Build(LvUpModelLayout).Bind(view.LvUpModel),
-                                 recruited.Hidden().Bind(view.DefualOfficerObj))
-                               .Height(230);
+    const Element choice =
+        Stack(Build(LvUpModelLayout).Bind(view.LvUpModel), recruited.Hidden().Bind(view.DefualOfficerObj)).Height(230);
     return Panel(Column(Build(AwardCardInfoLayout).Bind(view.AwardCardInfo), Divider(), choice).Gap(22))
         .Padding({36, 32});
 }
