@@ -1,6 +1,7 @@
 #include "client/screens/codex/UIDialogue.h"
 #include "client/screens/codex/UIGallery.h"
 #include "client/screens/codex/UIGalleryEnchant.h"
+#include "client/screens/codex/UIGalleryMonster.h"
 #include "client/screens/codex/UISetting.h"
 #include "client/screens/hub/MainScene.h"
 #include "tour/Shots.h"
@@ -8,6 +9,31 @@
 namespace Quorin {
 
 namespace {
+
+UIGallery& OpenGallery(HeadlessGame& game) {
+    game.VeteranProfile();
+    MainScene::Open();
+    return game.Open<UIGallery>(UIViewName::UIGallery);
+}
+
+void AddGalleryShots(Shots& shots) {
+    shots.Add("UIGallery", [](HeadlessGame& game) { OpenGallery(game).ShowHero("Pippa"); });
+    shots.Add("UIGallery-newProfile",
+              [](HeadlessGame& game) { game.Open<UIGallery>(UIViewName::UIGallery).ShowGallery(false); });
+    shots.Add(
+        "UIGallery-monsters", [](HeadlessGame& game) { OpenGallery(game).ShowMonster("Hog"); }, 1);
+    shots.Add(
+        "UIGallery-bosses",
+        [](HeadlessGame& game) {
+            UIGallery& codex = OpenGallery(game);
+            codex.ShowBoss("AmirSaud");
+            auto& info = *static_cast<UIGalleryMonster*>(codex.UIGalleryBoss)->GalleryMonsterInfo;
+            Driver::Wait(0.5f);
+            Driver::Click(*info.BossPartIconsUnsel.at(2));
+            Driver::Click(*info.UIGallyMosterSkills->SkillIcons.at(0));
+        },
+        1);
+}
 
 void OpenCodexOn(HeadlessGame& game, const std::string& tab) {
     game.Open<UIGallery>(UIViewName::UIGallery).ShowGalleryByTitle(tab);
@@ -40,6 +66,7 @@ void AddOfficerAndEffectPaneShots(Shots& shots) {
 } // namespace
 
 void AddCodexShots(Shots& shots) {
+    AddGalleryShots(shots);
     AddOfficerAndEffectPaneShots(shots);
     shots.Add("UIDialogue", [](HeadlessGame& game) {
         game.NewProfile();

@@ -4,6 +4,7 @@
 #include "client/screens/codex/UIDialogue.h"
 #include "client/screens/codex/UIGallery.h"
 #include "client/screens/codex/UIGalleryEnchant.h"
+#include "client/screens/codex/UIGalleryMonster.h"
 #include "client/screens/codex/UIGalleryPassive.h"
 #include "client/screens/codex/UISetting.h"
 
@@ -18,6 +19,8 @@ void RegisterCodexViews(ViewTemplates& views) {
     views.Add(UIViewName::GalleryManagerCard, GalleryManagerCardLayout);
     views.Add(UIViewName::GalleryEnchantAttrUnit, GalleryEnchantAttrUnitLayout);
     views.Add(UIViewName::GalleryPassiveUnit, GalleryPassiveUnitLayout);
+    views.Add(UIViewName::MonsterOrBossIcon, MonsterOrBossIconLayout);
+    views.Add(UIViewName::BossPartIcon, BossPartIconLayout);
 }
 
 } // namespace Quorin
