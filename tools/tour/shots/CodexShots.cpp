@@ -1,5 +1,6 @@
 #include "client/screens/codex/UIDialogue.h"
 #include "client/screens/codex/UIGallery.h"
+#include "client/screens/codex/UIGalleryEnchant.h"
 #include "client/screens/codex/UIGalleryMonster.h"
 #include "client/screens/codex/UIInstruction.h"
 #include "client/screens/codex/UISetting.h"
@@ -36,10 +37,39 @@ void AddGalleryShots(Shots& shots) {
         1);
 }
 
+void OpenCodexOn(HeadlessGame& game, const std::string& tab) {
+    game.Open<UIGallery>(UIViewName::UIGallery).ShowGalleryByTitle(tab);
+}
+
+void AddOfficerAndEffectPaneShots(Shots& shots) {
+    shots.Add("UIGallery-officers", [](HeadlessGame& game) {
+        game.VeteranProfile();
+        OpenCodexOn(game, "L1TitleManager");
+        game.Open<UIGallery>(UIViewName::UIGallery).ShowManagerCard("Diplomatist");
+    });
+    // Opened from the start screen, with nobody's profile in play.
+    shots.Add("UIGallery-officersAtStart", [](HeadlessGame& game) { OpenCodexOn(game, "L1TitleManager"); });
+    shots.Add("UIGallery-enchantments", [](HeadlessGame& game) {
+        game.VeteranProfile();
+        OpenCodexOn(game, "L1TitleEnchant");
+    });
+    shots.Add("UIGallery-specialEnchantments", [](HeadlessGame& game) {
+        game.VeteranProfile();
+        OpenCodexOn(game, "L1TitleEnchant");
+        dynamic_cast<UIGalleryEnchant&>(*game.Open<UIGallery>(UIViewName::UIGallery).UIGalleryEnchant)
+            .ShowEnchantAttrs("Special");
+    });
+    shots.Add("UIGallery-passives", [](HeadlessGame& game) {
+        game.VeteranProfile();
+        OpenCodexOn(game, "L1TitlePassive");
+    });
+}
+
 } // namespace
 
 void AddCodexShots(Shots& shots) {
     AddGalleryShots(shots);
+    AddOfficerAndEffectPaneShots(shots);
     shots.Add("UIDialogue", [](HeadlessGame& game) {
         game.NewProfile();
         MainScene::Open();

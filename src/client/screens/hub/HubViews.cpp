@@ -1,5 +1,7 @@
 #include "client/Views.h"
+#include "client/screens/hub/InnScene.h"
 #include "client/screens/hub/MainScene.h"
+#include "client/screens/hub/OfficerScene.h"
 #include "client/screens/hub/TrainingCamp.h"
 #include "client/screens/hub/tasks/RewardScene.h"
 #include "client/screens/hub/tasks/TaskScene.h"
@@ -11,6 +13,8 @@ void RegisterHubViews(ViewTemplates& views) {
     views.Add(UIViewName::TaskScene, TaskSceneLayout);
     views.Add(UIViewName::RewardScene, RewardSceneLayout);
     views.Add(UIViewName::TrainningCamp, TrainingCampLayout);
+    views.Add(UIViewName::InnScene, InnSceneLayout);
+    views.Add(UIViewName::OfficerScene, OfficerSceneLayout);
 }
 
 } // namespace Quorin
