@@ -1,9 +1,12 @@
+#include <fmt/format.h>
+
 #include "StageTest.h"
 #include "battle/factories/QuorinFactory.h"
 #include "battle/factories/WarriorFactory.h"
 #include "client/battle/playback/BattleScene.h"
 #include "client/battle/stage/MapTile.h"
 #include "client/battle/stage/StageEffects.h"
+#include "client/shell/reporting/BugReporter.h"
 #include "engine/text/Text.h"
 
 namespace Quorin {
@@ -109,7 +112,13 @@ TEST_F(Playback, NumbersOnTheMapStackAndOneWithoutAnAvatarIsReported) {
     Warrior* foe = Foes().at(0);
     DhpInfo lost = Hit(foe, 3, 0, 0);
     lost.X = lost.Y = 99;
-    Queue().SetDamageValue({lost, Hit(foe, 12, 0, 4)}, {});
+    const auto [hx, hy] = HeroIn(0)->Pos();
+    const auto [fx, fy] = foe->Pos();
+    Subscriptions subscriptions;
+    std::vector<std::string> reported;
+    subscriptions.Listen(BugReporter::Instance().Requested,
+                         [&](std::string_view message) { reported.emplace_back(message); });
+    Queue().SetDamageValue({lost, Hit(foe, 12, 0, 4)}, {{{HeroIn(0), hx, hy}}, std::nullopt, {{foe, fx, fy}}, nullptr});
     Queue().PlayAttackAniOnMap(AvatarOf(HeroIn(0)), nullptr, {&AvatarOf(foe)}, nullptr);
 
     const auto numbers = AwaitNumbers(AvatarOf(foe));
@@ -123,6 +132,10 @@ TEST_F(Playback, NumbersOnTheMapStackAndOneWithoutAnAvatarIsReported) {
     Driver::Wait(2);
     EXPECT_THAT(NumbersUnder(Stage()), IsEmpty());
     EXPECT_TRUE(std::filesystem::exists(game.Folder.Path / "Error"));
+    // A blow without a skill, and without a main target, still names what it can.
+    EXPECT_THAT(reported, ElementsAre(fmt::format("errer hp ani at 99,99。atker = {},({},{})。target = ,at(-1,-1)"
+                                                  "addTarget info = lenth 1  .ids = {} ,( {} , {} )。skill = ",
+                                                  HeroIn(0)->ID, hx, hy, foe->ID, fx, fy)));
 }
 
 TEST_F(Playback, AnAreaAttackWithoutASkillPlaysOnTheMap) {
