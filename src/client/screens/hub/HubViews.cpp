@@ -1,5 +1,7 @@
 #include "client/Views.h"
+#include "client/screens/hub/FactionScene.h"
 #include "client/screens/hub/MainScene.h"
+#include "client/screens/hub/StatueScene.h"
 #include "client/screens/hub/tasks/RewardScene.h"
 #include "client/screens/hub/tasks/TaskScene.h"
 
@@ -9,6 +11,8 @@ void RegisterHubViews(ViewTemplates& views) {
     views.Add(UIViewName::MainScene, MainSceneLayout);
     views.Add(UIViewName::TaskScene, TaskSceneLayout);
     views.Add(UIViewName::RewardScene, RewardSceneLayout);
+    views.Add(UIViewName::FactionScene, FactionSceneLayout);
+    views.Add(UIViewName::StatueScene, StatueSceneLayout);
 }
 
 } // namespace Quorin
