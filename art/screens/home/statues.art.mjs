@@ -32,9 +32,11 @@ function colonnade(side) {
   const across = (x) => (side < 0 ? x : 1920 - x);
   const pillars = [[70, 1110, 2.9], [330, 900, 2.1], [520, 760, 1.55]];
   const beamY = 90;
-  const beam = solid(`M${across(-320)},${beamY - 60}L${across(600)},${beamY + 120}V${beamY + 170}L${across(-320)},${beamY + 40}Z`, marble, {
+  const [from, to] = [across(-320), across(600)];
+  const beam = solid(`M${from},${beamY - 60}L${to},${beamY + 120}V${beamY + 170}L${from},${beamY + 40}Z`, marble, {
     inside: masonry([-320, beamY - 80, 2560, 300], tint(marble, 0.1), [80, 30]),
-  });
+  }) + solid(`M${from},${beamY + 40}L${to},${beamY + 170}V${beamY + 190}L${from},${beamY + 64}Z`, shade(marble, 0.35)) +
+    line(`M${from},${beamY + 30}L${to},${beamY + 158}`, gold, 4);
   const hung = each(pillars.slice(1), ([x, , scale], i) =>
     banner(across(x + (side < 0 ? 95 : -95) * scale * 0.6), beamY + 120 + i * 50, scale * 0.8, { colour: statueColours[(side < 0 ? i : 3 + i) % 5], length: 170 }));
   return each(pillars.slice().reverse(), ([x, y, scale]) => column(across(x), y, scale, { height: 470, colour: marble, trim: gold })) + beam + hung;

@@ -38,7 +38,7 @@ Element Heroes(FactionScene& view) {
 /// The upgrade box, or what stands in its place.
 Element Promotion(FactionScene& view) {
     const Element locked = Column(Symbol("Lock", 72), Paragraph("NeedCompleteTaskUnlock").Colored(Palette::Muted)).Gap(10);
-    const Element top = Stack(Glow(260), Symbol("Crown", 120));
+    const Element top = Stack(Glow(300), Disc(150, Tone::Gold).Add(Symbol("Crown", 100)));
     return Stack(Build(LvUpModelLayout).Bind(view.LevelUPMode), locked.Hidden().Bind(view.LockedObj),
                  top.Hidden().Bind(view.TopRankObj))
         .Height(250);

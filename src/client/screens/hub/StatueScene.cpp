@@ -91,6 +91,7 @@ void StatueScene::Refresh() {
 
     const std::optional<std::string> card = GetStatuesBattleCardName(id);
     BattleCardObj->SetActive(card.has_value());
+    RuneObj->SetActive(!card);
     if (card) {
         ResMgrEx::SetImg(*BattleCardImg, "UI/CardType/" + id, *this);
         BattleCardNameTxt->SetPhrase("CardName" + id);

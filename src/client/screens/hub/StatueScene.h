@@ -19,6 +19,8 @@ public:
     /// Holds the manual's button.
     Node* StatueinfoObj = nullptr;
     Node* BattleCardObj = nullptr;
+    /// In the card's place for the statue of wisdom.
+    Node* RuneObj = nullptr;
     Image* BattleCardImg = nullptr;
     /// On the card's foot.
     Text* BattleCardNameTxt = nullptr;

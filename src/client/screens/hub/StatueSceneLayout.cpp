@@ -22,7 +22,10 @@ Element Card(StatueScene& view) {
     const Element manual = Row(RoundButton("Manual", Tone::Teal, 72).Bind(view.InfoBtn), Caption("IdolManual", TextSize::Small))
                                .Gap(8)
                                .Bind(view.StatueinfoObj);
-    return Column(Stack(Glow(300), Stack(card).Scale(CardScale)).Size(230, 240).Bind(view.BattleCardObj), Spacer(), manual)
+    // The statue of wisdom strengthens the party's runes rather than a card.
+    const Element runes = Stack(Glow(260), Disc(170, Tone::Purple).Add(Symbol("Rune", 110))).Hidden().Bind(view.RuneObj);
+    const Element picture = Stack(Stack(Glow(300), Stack(card).Scale(CardScale)).Bind(view.BattleCardObj), runes);
+    return Column(picture.Size(230, 240), Spacer(), manual)
         .Gap(8)
         .Width(260)
         .Stretch();
@@ -49,7 +52,9 @@ Element Shrine(StatueScene& view) {
 } // namespace
 
 Node& StatueSceneLayout(StatueScene& view) {
-    const Element top = Column(Stack(Glow(240), Symbol("Star", 110)), Paragraph("IdolLevelMax").Colored(Palette::Gold));
+    const Element top = Column(Stack(Glow(280), Disc(150, Tone::Gold).Add(Symbol("Star", 100))),
+                               Paragraph("IdolLevelMax").Colored(Palette::Gold))
+                            .Gap(12);
     const Element upgrade = Stack(Build(LvUpModelLayout).Bind(view.LvUpModel), top.Hidden().Bind(view.MaxLevelObj)).Width(480);
     const Element page = Panel(Row(Card(view), Details(view), upgrade).Gap(40).AlignY(Alignment::Stretch).Size(1420, 340))
                              .Padding({40, 32, 40, 32});
