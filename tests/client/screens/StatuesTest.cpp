@@ -84,8 +84,11 @@ TEST_F(StatuesTest, AStatueRisesForItsOfferingToItsTopLevel) {
 
 TEST_F(StatuesTest, EachStatueShowsItsOwnCardAndManual) {
     StatueScene& statues = Enter();
-    for (const auto& [id, card, manual] : {std::tuple{"ATK", true, true}, {"Coin", false, true}, {"ES", true, true},
-                                           {"EN", true, true}, {"PT", true, false}}) {
+    for (const auto& [id, card, manual] : {std::tuple{"ATK", true, true},
+                                           {"Coin", false, true},
+                                           {"ES", true, true},
+                                           {"EN", true, true},
+                                           {"PT", true, false}}) {
         Click(Icon(statues, id));
         EXPECT_EQ(IsShown(statues.BattleCardObj), card) << id;
         EXPECT_EQ(IsShown(statues.InfoBtn), manual) << id;

@@ -69,7 +69,8 @@ StatueScene& OpenStatues(HeadlessGame& game, const std::string& statue) {
     StatueScene& statues = game.Open<StatueScene>(UIViewName::StatueScene);
     statues.EnterScene();
     Driver::Step();
-    const auto icon = std::ranges::find(statues.IdolIcons, statue, [](auto* each) { return each->GetIdolInfo().first; });
+    const auto icon =
+        std::ranges::find(statues.IdolIcons, statue, [](auto* each) { return each->GetIdolInfo().first; });
     Driver::Click(**icon);
     return statues;
 }
@@ -96,10 +97,13 @@ void AddBuildingShots(Shots& shots) {
         });
         OpenFactionHall(game, "Chantigard");
     });
-    shots.Add("FactionScene-locked", [](HeadlessGame& game) {
-        RunScenes::Novice(game);
-        OpenFactionHall(game, "RavenEye");
-    }, 0.3f);
+    shots.Add(
+        "FactionScene-locked",
+        [](HeadlessGame& game) {
+            RunScenes::Novice(game);
+            OpenFactionHall(game, "RavenEye");
+        },
+        0.3f);
     shots.Add("StatueScene", [](HeadlessGame& game) {
         game.VeteranProfile();
         game.Arrange([](Player& p) {

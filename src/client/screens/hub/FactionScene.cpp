@@ -14,10 +14,10 @@
 #include "data/ConfigManager.h"
 #include "data/EnumNames.h"
 #include "data/HeroInfo.h"
-#include "framework/EventManager.h"
 #include "framework/Assert.h"
-#include "framework/collections/Search.h"
+#include "framework/EventManager.h"
 #include "framework/EventTypeDefine.h"
+#include "framework/collections/Search.h"
 #include "progression/profile/Player.h"
 #include "progression/profile/PlayerManager.h"
 #include "progression/requests/PlayerRequests.h"
@@ -156,10 +156,10 @@ void FactionScene::RefreshBackground(const std::string& faction) {
 void FactionScene::UPBtnClick() {
     if (!data) return;
     PlayerRequests::FactionLevelUp(data->id, WhileAlive([this](const Reply<int>& reply) {
-        if (!reply) return;
-        Refresh();
-        SuccessLevelUp();
-    }));
+                                       if (!reply) return;
+                                       Refresh();
+                                       SuccessLevelUp();
+                                   }));
 }
 
 void FactionScene::SuccessLevelUp() {

@@ -23,7 +23,8 @@ Element Rank(FactionScene& view) {
     const Element stars = Row(Repeat(HeroInfo::MaxLv, [](int) { return Picture("Symbol/StarEmpty").Size(40); }));
     const Element level = Paragraph().Bold().NoWrap().Bind(view.FactionHeroLevel);
     const Element top = Paragraph().Bold().Colored(Palette::Gold).NoWrap().Bind(view.LVMax);
-    return Row(stars.Gap(2).BindAll(view.RankStars), Stack(level.Bind(view.HeroLevelObj), top.Hidden().Bind(view.LVMaxObj)))
+    return Row(stars.Gap(2).BindAll(view.RankStars),
+               Stack(level.Bind(view.HeroLevelObj), top.Hidden().Bind(view.LVMaxObj)))
         .Gap(16);
 }
 
@@ -37,8 +38,9 @@ Element Heroes(FactionScene& view) {
 
 /// The upgrade box, or what stands in its place.
 Element Promotion(FactionScene& view) {
-    const Element locked = Column(Symbol("Lock", 72), Paragraph("NeedCompleteTaskUnlock").Colored(Palette::Muted)).Gap(10);
-    const Element top = Stack(Glow(300), Disc(150, Tone::Gold).Add(Symbol("Crown", 100)));
+    const Element locked =
+        Column(Symbol("Lock", 72), Paragraph("NeedCompleteTaskUnlock").Colored(Palette::Muted)).Gap(10);
+    const Element top = Stack(Glow(300), Disc(150, Tone::Gold).Add(Symbol("Trophy", 96)));
     return Stack(Build(LvUpModelLayout).Bind(view.LevelUPMode), locked.Hidden().Bind(view.LockedObj),
                  top.Hidden().Bind(view.TopRankObj))
         .Height(250);
@@ -62,7 +64,8 @@ Element Flags(FactionScene& view) {
 } // namespace
 
 Node& FactionSceneLayout(FactionScene& view) {
-    return Screen(Build(CrossFadeLayout).Bind(view.Background), Motes(), Flags(view).At(Anchor::Left, {40, -GeneralFrame::TopHeight / 2}),
+    return Screen(Build(CrossFadeLayout).Bind(view.Background), Motes(),
+                  Flags(view).At(Anchor::Left, {40, -GeneralFrame::TopHeight / 2}),
                   Page(view).At(Anchor::Right, {-ScreenMargin - 12, -GeneralFrame::TopHeight / 2}),
                   Build(GeneralFrameLayout).Bind(view.Frame));
 }
