@@ -54,9 +54,14 @@ TEST_F(StatuesTest, AStatueRisesForItsOfferingToItsTopLevel) {
     EXPECT_TRUE(Icon(statues, "ATK").IsSelected());
     EXPECT_EQ(statues.StatueLevelTxt->GetText(), "Level 0");
 
-    Click(*box.UpGradeBtn);
-    EXPECT_THAT(Purse(), ElementsAre(240, 86, 120));
+    // The page shows the new level and price at once, not only once the success has faded.
+    Driver::Click(*box.UpGradeBtn);
+    Driver::Step(3);
+    ASSERT_TRUE(game.IsOpen(UIViewName::SuccessPopupAnimation));
     EXPECT_EQ(statues.StatueLevelTxt->GetText(), "Level 1");
+    EXPECT_EQ(box.CostTexts[1]->GetText(), "5");
+    WaitForScreen();
+    EXPECT_THAT(Purse(), ElementsAre(240, 86, 120));
     EXPECT_EQ(statues.StatueInfoTxt->GetText(), "Each Attack card adds a further 3% damage.");
     EXPECT_EQ(statues.NextLvTxt->GetText(), "At level 2");
     EXPECT_EQ(statues.NextLvInfoTxt->GetText(), "Each Attack card adds a further 6% damage.");

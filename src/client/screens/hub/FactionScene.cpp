@@ -155,11 +155,12 @@ void FactionScene::RefreshBackground(const std::string& faction) {
 
 void FactionScene::UPBtnClick() {
     if (!data) return;
-    PlayerRequests::FactionLevelUp(data->id, WhileAlive([this](const Reply<int>& reply) {
-                                       if (!reply) return;
-                                       Refresh();
-                                       SuccessLevelUp();
-                                   }));
+    const auto raised = [this](const Reply<int>& reply) {
+        if (!reply) return;
+        Refresh();
+        SuccessLevelUp();
+    };
+    PlayerRequests::FactionLevelUp(data->id, WhileAlive(raised));
 }
 
 void FactionScene::SuccessLevelUp() {

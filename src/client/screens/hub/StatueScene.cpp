@@ -115,13 +115,14 @@ void StatueScene::ClickUpgradeBtn() {
 }
 
 void StatueScene::ReqUpgradeIdol() {
-    PlayerRequests::UpgradeIdol(CurrentIdol->first, WhileAlive([this](const Reply<int>& reply) {
-                                    if (!reply) return UIExt::TipPopup(reply.Reason);
-                                    SetIdolInfos(PlayerManager().GetStatues(Me()));
-                                    // At once as well, so that the box never offers the old price for the next level.
-                                    Refresh();
-                                    UIExt::SuccessAni("UpgradeSuccess", WhileAlive([this] { Refresh(); }), true);
-                                }));
+    const auto raised = [this](const Reply<int>& reply) {
+        if (!reply) return UIExt::TipPopup(reply.Reason);
+        SetIdolInfos(PlayerManager().GetStatues(Me()));
+        // At once as well, so that the box never offers the old price for the next level.
+        Refresh();
+        UIExt::SuccessAni("UpgradeSuccess", WhileAlive([this] { Refresh(); }), true);
+    };
+    PlayerRequests::UpgradeIdol(CurrentIdol->first, WhileAlive(raised));
 }
 
 std::optional<std::string> StatueScene::GetStatuesBattleCardName(const std::string& idolID) {
