@@ -4,7 +4,7 @@
 import { backdrop } from '../../pipeline/assets.mjs';
 import {
   band, banner, birds, brazier, bush, chamfer, cloud, column, each, ellipse, fill, flower, frond, glow, gradient, haze, hills, line, masonry, palette,
-  place, rect, ridge, scatter, seeded, shade, solid, sun, sunbeam, tint, treeline, vignette,
+  place, polygon, rect, ridge, scatter, seeded, shade, solid, sun, sunbeam, tint, treeline, vignette,
 } from '../../scenery/index.mjs';
 import { buildings } from './buildings.mjs';
 
@@ -18,13 +18,22 @@ const sky = () => band(-180, horizon, ['#403c8c', ['#9a78b8', 1, 0.42], ['#f2a89
   ridge(470, 200, '#a888b8', { step: 520 }) + haze(300, 520, '#ffdca4', 0.7) + ridge(520, 120, '#7c74a8', { step: 400 }) +
   hills(548, 46, '#7c98a0', { step: 540 }) + treeline(566, 52, '#4f8078');
 
-/** The terrace, paved in marble that runs from the steps of the shrine to the bottom of the screen. */
+/** The terrace: marble slabs in perspective, running from the steps of the shrine to the bottom of the screen. */
 function terrace() {
   const random = seeded(7);
-  const floor = [-320, horizon, 2560, 560];
-  return band(horizon - 4, 1260, [tint(marble, 0.1), marble, shade(marble, 0.3)]) +
-    masonry(floor, marble, [170, 48]) + fill(rect(-320, horizon - 10, 2560, 14), shade(marble, 0.45)) +
-    scatter(26, [-200, horizon + 30, 2320, 480], random, (x, y) => fill(ellipse(x, y, random.between(20, 60), random.between(4, 9)), shade(marble, 0.25), 0.35));
+  const [far, near] = [horizon, 1260];
+  const rows = [far, 584, 616, 660, 720, 800, 906, 1046, near];
+  // Where a seam that meets the bottom at x crosses the row at y, all seams leading to the shrine.
+  const across = (x, y) => 960 + ((x - 960) * (y - far + 60)) / (near - far + 60);
+  const seams = Array.from({ length: 25 }, (_, i) => -1960 + i * 245);
+  const slab = (row, column) => polygon([[across(seams[column], rows[row]), rows[row]], [across(seams[column + 1], rows[row]), rows[row]],
+    [across(seams[column + 1], rows[row + 1]), rows[row + 1]], [across(seams[column], rows[row + 1]), rows[row + 1]]]);
+  const slabs = each(rows.slice(0, -1), (_, row) => each(seams.slice(0, -1), (__, column) =>
+    fill(slab(row, column), (row + column) % 2 ? tint(marble, 0.35) : shade(marble, 0.12), 0.55)));
+  const lines = each(rows, (y) => line(`M-320,${y}H2240`, shade(marble, 0.4), 2)) +
+    each(seams, (x) => line(`M${across(x, far)},${far}L${across(x, near)},${near}`, shade(marble, 0.4), 2));
+  return band(far - 4, near, [tint(marble, 0.1), marble, shade(marble, 0.3)]) + slabs + lines + fill(rect(-320, far - 10, 2560, 14), shade(marble, 0.45)) +
+    scatter(26, [-200, far + 30, 2320, 480], random, (x, y) => fill(ellipse(x, y, random.between(20, 60), random.between(4, 9)), shade(marble, 0.25), 0.3));
 }
 
 /** A side of the colonnade: its pillars, the beam they carry, and the banners hung from it. */
