@@ -1,7 +1,10 @@
 #include "client/screens/codex/GalleryManagerCard.h"
+#include "client/screens/hub/FactionFlag.h"
+#include "client/screens/hub/FactionScene.h"
 #include "client/screens/hub/InnScene.h"
 #include "client/screens/hub/MainScene.h"
 #include "client/screens/hub/OfficerScene.h"
+#include "client/screens/hub/StatueScene.h"
 #include "client/screens/hub/TrainingCamp.h"
 #include "client/screens/hub/tasks/RewardScene.h"
 #include "client/screens/hub/tasks/TaskInfoPage.h"
@@ -16,6 +19,7 @@
 #include "engine/ui/ScrollView.h"
 #include "progression/profile/Player.h"
 #include "support/client/FinishedTasks.h"
+#include "support/client/RunScenes.h"
 #include "tour/Shots.h"
 
 namespace Quorin {
@@ -175,12 +179,80 @@ void AddInnAndOfficerShots(Shots& shots) {
     });
 }
 
+FactionScene& OpenFactionHall(HeadlessGame& game, const std::string& faction) {
+    FactionScene& hall = game.Open<FactionScene>(UIViewName::FactionScene);
+    hall.EnterScene();
+    Driver::Step();
+    if (faction != "Auland") Driver::Click(**std::ranges::find(hall.FactionFlags, faction, &FactionFlag::Faction));
+    return hall;
+}
+
+StatueScene& OpenStatues(HeadlessGame& game, const std::string& statue) {
+    StatueScene& statues = game.Open<StatueScene>(UIViewName::StatueScene);
+    statues.EnterScene();
+    Driver::Step();
+    const auto icon =
+        std::ranges::find(statues.IdolIcons, statue, [](auto* each) { return each->GetIdolInfo().first; });
+    Driver::Click(**icon);
+    return statues;
+}
+
+void AddBuildingShots(Shots& shots) {
+    shots.Add("FactionScene", [](HeadlessGame& game) {
+        game.VeteranProfile();
+        game.Arrange([](Player& p) { p.FactionLevelUp("Auland"); });
+        OpenFactionHall(game, "Auland");
+    });
+    shots.Add("FactionScene-max", [](HeadlessGame& game) {
+        game.VeteranProfile();
+        game.Arrange([](Player& p) {
+            for (int level = 0; level < 4; ++level) p.FactionLevelUp("GuardiansOfNature");
+        });
+        OpenFactionHall(game, "GuardiansOfNature");
+    });
+    shots.Add("FactionScene-poor", [](HeadlessGame& game) {
+        RunScenes::Novice(game);
+        game.Arrange([](Player& p) {
+            p.UnLockBuilding("Chantigard");
+            p.UnLockHero("Fizwick");
+            p.Medal = 6;
+        });
+        OpenFactionHall(game, "Chantigard");
+    });
+    shots.Add(
+        "FactionScene-locked",
+        [](HeadlessGame& game) {
+            RunScenes::Novice(game);
+            OpenFactionHall(game, "RavenEye");
+        },
+        0.3f);
+    shots.Add("StatueScene", [](HeadlessGame& game) {
+        game.VeteranProfile();
+        game.Arrange([](Player& p) {
+            p.ChangeStatueLevel("ATK", 2);
+            p.ChangeStatueLevel("ES", 5);
+        });
+        OpenStatues(game, "ATK");
+    });
+    shots.Add("StatueScene-coin", [](HeadlessGame& game) {
+        game.VeteranProfile();
+        game.Arrange([](Player& p) { p.Hiralion = 3; });
+        OpenStatues(game, "Coin");
+    });
+    shots.Add("StatueScene-max", [](HeadlessGame& game) {
+        game.VeteranProfile();
+        game.Arrange([](Player& p) { p.ChangeStatueLevel("PT", 5); });
+        OpenStatues(game, "PT");
+    });
+}
+
 } // namespace
 
 void AddHubShots(Shots& shots) {
     AddTaskShots(shots);
     AddTrainingShots(shots);
     AddInnAndOfficerShots(shots);
+    AddBuildingShots(shots);
     shots.Add(
         "MainScene",
         [](HeadlessGame& game) {

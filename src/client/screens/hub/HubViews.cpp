@@ -1,7 +1,9 @@
 #include "client/Views.h"
+#include "client/screens/hub/FactionScene.h"
 #include "client/screens/hub/InnScene.h"
 #include "client/screens/hub/MainScene.h"
 #include "client/screens/hub/OfficerScene.h"
+#include "client/screens/hub/StatueScene.h"
 #include "client/screens/hub/TrainingCamp.h"
 #include "client/screens/hub/tasks/RewardScene.h"
 #include "client/screens/hub/tasks/TaskScene.h"
@@ -15,6 +17,8 @@ void RegisterHubViews(ViewTemplates& views) {
     views.Add(UIViewName::TrainningCamp, TrainingCampLayout);
     views.Add(UIViewName::InnScene, InnSceneLayout);
     views.Add(UIViewName::OfficerScene, OfficerSceneLayout);
+    views.Add(UIViewName::FactionScene, FactionSceneLayout);
+    views.Add(UIViewName::StatueScene, StatueSceneLayout);
 }
 
 } // namespace Quorin
