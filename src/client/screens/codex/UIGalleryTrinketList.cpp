@@ -19,17 +19,14 @@ void UIGalleryTrinketList::OnCreate() {
     const std::vector<std::string> ids = EquipFactory::Instance().GetEquipIDByFilter(
         [](const EquipConfig& row) { return row.Type() == EquipType::Trinket; });
     const Vector2 cell = CardSize * CardScale;
-    const float gapX =
-        XGrid > 1 ? (PageSize.x - cell.x * static_cast<float>(XGrid)) / static_cast<float>(XGrid - 1) : 0;
+    constexpr float CardGap = 56;
     Node* page = nullptr;
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        if (PageNum() > 0 && i % static_cast<std::size_t>(PageNum()) == 0)
-            page = &Grid(XGrid)
-                        .Gap(std::max(gapX, 0.0f), 24)
-                        .AlignY(Alignment::Start)
-                        .Size(PageSize.x, PageSize.y)
-                        .Into(*CardList)
-                        .GetNode();
+        if (PageNum() > 0 && i % static_cast<std::size_t>(PageNum()) == 0) {
+            const Element grid = Grid(XGrid).Gap(CardGap, 24);
+            Stack(grid).AlignY(Alignment::Start).Padding({0, 10, 0, 0}).Size(PageSize.x, PageSize.y).Into(*CardList);
+            page = &grid.GetNode();
+        }
         UIHeroOrEquipCard* card = nullptr;
         Stack(Build(UIHeroOrEquipCardLayout).Scale(CardScale).Bind(card))
             .Size(cell.x, cell.y)
@@ -101,7 +98,7 @@ void UIGalleryTrinketList::OnDestroy() {
 Node& UIGalleryTrinketListLayout(UIGalleryTrinketList& view) {
     using namespace Ui;
     view.CardScale = 0.82f;
-    view.PageSize = {1400, CardSize.y * view.CardScale * 2 + 24};
+    view.PageSize = {1330, CardSize.y * view.CardScale * 2 + 40};
     const Element pager = SwipePager(Row().Bind(view.CardList), view.PageSize.x, view.PageSize.y);
     return Row(RoundButton("Left").Bind(view.PrevPageBtn), pager.Bind(view.SliderPageUpAndDown),
                RoundButton("Right").Bind(view.NextPageBtn))
