@@ -57,7 +57,8 @@ Node& PotionTreeLayout(GalleryEquipTree& view);
 } // namespace Quorin
 
 namespace Quorin::Ui {
-/// The two buttons that switch between the weapon trees, and the looks that stand in their places when chosen.
+/// The two buttons, one above the other, that switch between the weapon trees, and the looks that stand in their
+/// places when chosen.
 Element WeaponTreeSwitches(Node*& buttons, Node*& selectedLooks, Button*& tree1Btn, Button*& tree2Btn,
                            Node*& tree1Selected, Node*& tree2Selected);
 } // namespace Quorin::Ui

@@ -16,7 +16,7 @@ using namespace Ui;
 namespace {
 
 /// The room that every tree fits into.
-constexpr float TreeWidth = 1560, TreeHeight = 600;
+constexpr float TreeWidth = 1440, TreeHeight = 640;
 constexpr float MaxColumnStep = 240, MaxRowStep = 190;
 constexpr float LinkThickness = 22;
 
@@ -124,14 +124,14 @@ Element WeaponTreeSwitches(Node*& buttons, Node*& selectedLooks, Button*& tree1B
     const auto chosen = [](std::string_view symbol, std::string_view title) {
         return ButtonOf(SwitchLabel(symbol, title, Palette::Ink), Tone::Gold).Size(SwitchWidth, SwitchHeight);
     };
-    const Vector2 left{-(SwitchWidth + 12) / 2, 0}, right{(SwitchWidth + 12) / 2, 0};
-    const Element plain = Box(button("Power", "Weapon1").At(Anchor::Center, left).Bind(tree1Btn),
-                              button("Attack", "Weapon2").At(Anchor::Center, right).Bind(tree2Btn))
+    const Vector2 upper{0, (SwitchHeight + 12) / 2}, lower{0, -(SwitchHeight + 12) / 2};
+    const Element plain = Box(button("Power", "Weapon1").At(Anchor::Center, upper).Bind(tree1Btn),
+                              button("Attack", "Weapon2").At(Anchor::Center, lower).Bind(tree2Btn))
                               .Fill();
-    const Element looks = Box(chosen("Power", "Weapon1").At(Anchor::Center, left).Hidden().Bind(tree1Selected),
-                              chosen("Attack", "Weapon2").At(Anchor::Center, right).Hidden().Bind(tree2Selected))
+    const Element looks = Box(chosen("Power", "Weapon1").At(Anchor::Center, upper).Hidden().Bind(tree1Selected),
+                              chosen("Attack", "Weapon2").At(Anchor::Center, lower).Hidden().Bind(tree2Selected))
                               .Fill();
-    return Box(plain.Bind(buttons), looks.Bind(selectedLooks)).Size(2 * SwitchWidth + 12, SwitchHeight);
+    return Box(plain.Bind(buttons), looks.Bind(selectedLooks)).Size(SwitchWidth, 2 * SwitchHeight + 12);
 }
 
 } // namespace Quorin::Ui

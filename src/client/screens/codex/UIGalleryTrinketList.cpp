@@ -19,7 +19,7 @@ void UIGalleryTrinketList::OnCreate() {
     const std::vector<std::string> ids = EquipFactory::Instance().GetEquipIDByFilter(
         [](const EquipConfig& row) { return row.Type() == EquipType::Trinket; });
     const Vector2 cell = CardSize * CardScale;
-    constexpr float CardGap = 56;
+    constexpr float CardGap = 44;
     Node* page = nullptr;
     for (std::size_t i = 0; i < ids.size(); ++i) {
         if (PageNum() > 0 && i % static_cast<std::size_t>(PageNum()) == 0) {
@@ -97,8 +97,8 @@ void UIGalleryTrinketList::OnDestroy() {
 
 Node& UIGalleryTrinketListLayout(UIGalleryTrinketList& view) {
     using namespace Ui;
-    view.CardScale = 0.82f;
-    view.PageSize = {1330, CardSize.y * view.CardScale * 2 + 40};
+    view.CardScale = 0.8f;
+    view.PageSize = {1224, CardSize.y * view.CardScale * 2 + 40};
     const Element pager = SwipePager(Row().Bind(view.CardList), view.PageSize.x, view.PageSize.y);
     return Row(RoundButton("Left").Bind(view.PrevPageBtn), pager.Bind(view.SliderPageUpAndDown),
                RoundButton("Right").Bind(view.NextPageBtn))
