@@ -6,6 +6,7 @@
 #include "client/screens/codex/TitleBtns.h"
 #include "client/screens/codex/UIGalleryTrinketList.h"
 #include "client/screens/hub/MainScene.h"
+#include "client/screens/run/UIAdjustTeam.h"
 #include "client/widgets/cards/UIHeroOrEquipCard.h"
 #include "client/widgets/controls/LvUpModel.h"
 #include "client/widgets/controls/SelectFrame.h"
@@ -206,6 +207,29 @@ TEST_F(ArmoryTest, TeamAdjustmentOpensItAtAKindOrAPiece) {
         EXPECT_EQ(IsShown(armory.UIGalleryTrinketList), each.tree == nullptr);
         EXPECT_FALSE(IsShown(armory.EquipInfoObj));
     }
+}
+
+TEST_F(ArmoryTest, TeamAdjustmentGetsItsChoiceBackWhenTheArmoryCloses) {
+    Smith();
+    MainScene::Open();
+    Driver::Step();
+    View<MainScene>(UIViewName::MainScene).EnterBattle();
+    WaitForScreen();
+    ASSERT_TRUE(game.IsOpen(UIViewName::UIAdjustTeam));
+    UIAdjustTeam& team = View<UIAdjustTeam>(UIViewName::UIAdjustTeam);
+    ASSERT_EQ(team.EquipIcons[0]->GetInfo()->ID, "RustedSword");
+
+    Click(*team.EquipIcons[0]);
+    ASSERT_TRUE(game.IsOpen(UIViewName::ArmoryScene));
+    ArmoryScene& armory = View<ArmoryScene>(UIViewName::ArmoryScene);
+    EXPECT_TRUE(IsShown(armory.WeaponTree2));
+    Click(Icon(*armory.WeaponTree2, "RustedSword"));
+    Click(*armory.weaponSelects[0]);
+    Click(*armory.Frame->ReturnBtn);
+
+    EXPECT_FALSE(game.IsOpen(UIViewName::ArmoryScene));
+    EXPECT_TRUE(game.IsOpen(UIViewName::UIAdjustTeam));
+    EXPECT_EQ(team.EquipIcons[0]->GetInfo(), nullptr);
 }
 
 TEST_F(ArmoryTest, AWeaponInNeitherTreeIsShownInTheFirst) {

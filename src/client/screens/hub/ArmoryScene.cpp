@@ -234,12 +234,13 @@ void ArmoryScene::SetDefaultEquip(const std::string& frameID) {
 }
 
 void ArmoryScene::ExitScene() {
-    UIExt::ShowTransit([this] {
+    // A second click before the cover is up must not reach the armory that the first has closed.
+    UIExt::ShowTransit(WhileAlive([this] {
         EquipInfoObj->SetActive(false);
         Action exit = std::exchange(Action_Exit, {});
         UIViewManager::Ins().CloseUIView(UIViewName::ArmoryScene);
         CallIfSet(exit);
-    });
+    }));
 }
 
 } // namespace Quorin
