@@ -2,6 +2,7 @@
 #include "client/screens/codex/UIDialogue.h"
 #include "client/screens/codex/UIGallery.h"
 #include "client/screens/codex/UIGalleryEquip.h"
+#include "client/screens/codex/UIGalleryMonster.h"
 #include "client/screens/codex/UISetting.h"
 #include "client/screens/hub/MainScene.h"
 #include "tour/Shots.h"
@@ -45,9 +46,35 @@ void AddCodexEquipmentShots(Shots& shots) {
     });
 }
 
+UIGallery& OpenGallery(HeadlessGame& game) {
+    game.VeteranProfile();
+    MainScene::Open();
+    return game.Open<UIGallery>(UIViewName::UIGallery);
+}
+
+void AddGalleryShots(Shots& shots) {
+    shots.Add("UIGallery", [](HeadlessGame& game) { OpenGallery(game).ShowHero("Pippa"); });
+    shots.Add("UIGallery-newProfile",
+              [](HeadlessGame& game) { game.Open<UIGallery>(UIViewName::UIGallery).ShowGallery(false); });
+    shots.Add(
+        "UIGallery-monsters", [](HeadlessGame& game) { OpenGallery(game).ShowMonster("Hog"); }, 1);
+    shots.Add(
+        "UIGallery-bosses",
+        [](HeadlessGame& game) {
+            UIGallery& codex = OpenGallery(game);
+            codex.ShowBoss("AmirSaud");
+            auto& info = *static_cast<UIGalleryMonster*>(codex.UIGalleryBoss)->GalleryMonsterInfo;
+            Driver::Wait(0.5f);
+            Driver::Click(*info.BossPartIconsUnsel.at(2));
+            Driver::Click(*info.UIGallyMosterSkills->SkillIcons.at(0));
+        },
+        1);
+}
+
 } // namespace
 
 void AddCodexShots(Shots& shots) {
+    AddGalleryShots(shots);
     AddCodexEquipmentShots(shots);
     shots.Add("UIDialogue", [](HeadlessGame& game) {
         game.NewProfile();
