@@ -1,6 +1,8 @@
+#include "client/screens/codex/GalleryEquipTree.h"
 #include "client/screens/codex/UIDialogue.h"
 #include "client/screens/codex/UIGallery.h"
 #include "client/screens/codex/UIGalleryEnchant.h"
+#include "client/screens/codex/UIGalleryEquip.h"
 #include "client/screens/codex/UIGalleryMonster.h"
 #include "client/screens/codex/UIInstruction.h"
 #include "client/screens/codex/UISetting.h"
@@ -11,6 +13,41 @@
 namespace Quorin {
 
 namespace {
+
+UIGalleryEquip& OpenEquipment(HeadlessGame& game) {
+    UIGallery& codex = game.Open<UIGallery>(UIViewName::UIGallery);
+    codex.ShowGalleryByTitle("L1TitleEquip");
+    return *dynamic_cast<UIGalleryEquip*>(codex.UIGalleryEquip);
+}
+
+void AddCodexEquipmentShots(Shots& shots) {
+    // Opened from the start screen, before any slot is entered.
+    shots.Add("UIGalleryEquip", [](HeadlessGame& game) { OpenEquipment(game); });
+    shots.Add("UIGalleryEquip-staves", [](HeadlessGame& game) {
+        game.VeteranProfile();
+        OpenEquipment(game).SelWeaponTree(1);
+    });
+    shots.Add("UIGalleryEquip-armour", [](HeadlessGame& game) {
+        game.VeteranProfile();
+        OpenEquipment(game).ShowEquipTree(true, "L2TitleArmor");
+    });
+    shots.Add("UIGalleryEquip-potions", [](HeadlessGame& game) {
+        game.VeteranProfile();
+        OpenEquipment(game).ShowEquipTree(true, "L2TitlePotion");
+    });
+    shots.Add(
+        "UIGalleryEquip-trinkets",
+        [](HeadlessGame& game) {
+            game.VeteranProfile();
+            OpenEquipment(game).ShowEquipTree(true, "L2TitleTrinket");
+        },
+        1);
+    shots.Add("UIGalleryEquip-details", [](HeadlessGame& game) {
+        game.VeteranProfile();
+        OpenEquipment(game);
+        game.Open<UIGallery>(UIViewName::UIGallery).ShowEquip(std::string("Mirrorblade"));
+    });
+}
 
 UIGallery& OpenGallery(HeadlessGame& game) {
     game.VeteranProfile();
@@ -70,6 +107,7 @@ void AddOfficerAndEffectPaneShots(Shots& shots) {
 void AddCodexShots(Shots& shots) {
     AddGalleryShots(shots);
     AddOfficerAndEffectPaneShots(shots);
+    AddCodexEquipmentShots(shots);
     shots.Add("UIDialogue", [](HeadlessGame& game) {
         game.NewProfile();
         MainScene::Open();

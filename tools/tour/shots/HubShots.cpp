@@ -1,4 +1,7 @@
+#include "client/screens/codex/GalleryEquipTree.h"
 #include "client/screens/codex/GalleryManagerCard.h"
+#include "client/screens/codex/UIGalleryTrinketList.h"
+#include "client/screens/hub/ArmoryScene.h"
 #include "client/screens/hub/FactionFlag.h"
 #include "client/screens/hub/FactionScene.h"
 #include "client/screens/hub/InnScene.h"
@@ -16,6 +19,7 @@
 #include "client/widgets/cards/AwardCards.h"
 #include "client/widgets/cards/UIHeroOrEquipCard.h"
 #include "client/widgets/frame/SceneTitle.h"
+#include "client/widgets/icons/Icons.h"
 #include "engine/ui/ScrollView.h"
 #include "progression/profile/Player.h"
 #include "support/client/FinishedTasks.h"
@@ -246,9 +250,63 @@ void AddBuildingShots(Shots& shots) {
     });
 }
 
+/// Half way up the blades and the staves, with a few trinkets and the first potions.
+ArmoryScene& OpenArmory(HeadlessGame& game, const std::optional<std::string>& kind = {}) {
+    game.NewProfile();
+    game.Arrange([](Player& p) {
+        p.GuideFinished = true;
+        p.UnLockBuilding("Armory");
+        p.Medal = 6;
+        p.Cipee = 26;
+        p.Hiralion = 2;
+        for (const char* piece :
+             {"RustedSword", "HuntingKnife", "SoldiersSword", "DuellistsRapier", "CrackedStaff", "HazelRod",
+              "LinenGarb", "PaddedJack", "Saline", "RedTonic", "WolfTooth", "TinkersKit", "HerbPouch"})
+            p.UnLockEquip(piece);
+        for (const auto& [slot, piece] :
+             {std::pair{0, "DuellistsRapier"}, {1, "PaddedJack"}, {2, "WolfTooth"}, {3, "HerbPouch"}, {4, "RedTonic"}})
+            p.SetDefaultEquip(piece, slot);
+    });
+    ArmoryScene& armory = game.Open<ArmoryScene>(UIViewName::ArmoryScene);
+    armory.EnterScene(std::nullopt, kind);
+    return armory;
+}
+
+void ShowPiece(GalleryEquipTree& tree, const std::string& id) {
+    Driver::Step();
+    Driver::Click(*tree.EquiIcons().At(id));
+}
+
+void AddArmoryShots(Shots& shots) {
+    shots.Add("ArmoryScene", [](HeadlessGame& game) { OpenArmory(game); });
+    shots.Add("ArmoryScene-staves", [](HeadlessGame& game) { OpenArmory(game).SelWeaponTree(1); });
+    shots.Add("ArmoryScene-armour", [](HeadlessGame& game) { OpenArmory(game, "Armor"); });
+    shots.Add("ArmoryScene-potions", [](HeadlessGame& game) { OpenArmory(game, "Potion"); });
+    shots.Add(
+        "ArmoryScene-trinkets", [](HeadlessGame& game) { OpenArmory(game, "Trinket"); }, 1);
+    shots.Add("ArmoryScene-forge", [](HeadlessGame& game) {
+        ArmoryScene& armory = OpenArmory(game);
+        ShowPiece(*armory.WeaponTree2, "WoodsmansAxe");
+    });
+    shots.Add("ArmoryScene-needsEarlier", [](HeadlessGame& game) {
+        ArmoryScene& armory = OpenArmory(game);
+        ShowPiece(*armory.WeaponTree2, "CavalrySabre");
+    });
+    shots.Add("ArmoryScene-owned", [](HeadlessGame& game) {
+        ArmoryScene& armory = OpenArmory(game);
+        ShowPiece(*armory.WeaponTree2, "DuellistsRapier");
+    });
+    shots.Add("ArmoryScene-trinket", [](HeadlessGame& game) {
+        ArmoryScene& armory = OpenArmory(game, "Trinket");
+        Driver::Step(3);
+        Driver::Click(*armory.UIGalleryTrinketList->TrinketCards.at(2));
+    });
+}
+
 } // namespace
 
 void AddHubShots(Shots& shots) {
+    AddArmoryShots(shots);
     AddTaskShots(shots);
     AddTrainingShots(shots);
     AddInnAndOfficerShots(shots);

@@ -1,10 +1,11 @@
 #include "client/screens/codex/UIGalleryContent.h"
+#include "client/screens/codex/UIGalleryEquip.h"
+#include "engine/ui/Builders.h"
 
 namespace Quorin {
 
-// Until the equipment pane is built, its tab stays empty.
 Ui::Element GalleryPanes::Equip() {
-    return Empty();
+    return Ui::Build(UIGalleryEquipLayout);
 }
 
 } // namespace Quorin

@@ -1,4 +1,5 @@
 #include "client/Views.h"
+#include "client/screens/hub/ArmoryScene.h"
 #include "client/screens/hub/FactionScene.h"
 #include "client/screens/hub/InnScene.h"
 #include "client/screens/hub/MainScene.h"
@@ -19,6 +20,7 @@ void RegisterHubViews(ViewTemplates& views) {
     views.Add(UIViewName::OfficerScene, OfficerSceneLayout);
     views.Add(UIViewName::FactionScene, FactionSceneLayout);
     views.Add(UIViewName::StatueScene, StatueSceneLayout);
+    views.Add(UIViewName::ArmoryScene, ArmorySceneLayout);
 }
 
 } // namespace Quorin
