@@ -1,6 +1,7 @@
 #include "client/screens/hub/MainScene.h"
 
 #include "RunScreenTest.h"
+#include "client/shell/app/SettingInfo.h"
 #include "client/widgets/frame/SceneTitle.h"
 #include "framework/PlayerOpLog.h"
 #include "progression/requests/PlayerRequests.h"
@@ -32,6 +33,30 @@ TEST_F(MainSceneTest, ALockedBuildingRefusesUntilItIsUnlockedInFrontOfThePlayer)
     Driver::Step(2);
     EXPECT_FALSE(inn.IsLocked());
     EXPECT_TRUE(IsShown(inn.UnlockTips));
+}
+
+TEST_F(MainSceneTest, EachBuildingOpensFromItsSiteAndItsFirstVisitRemovesTheTipForGood) {
+    const std::pair<SceneNameEnum, const char*> buildings[] = {
+        {SceneNameEnum::Officer, UIViewName::OfficerScene}, {SceneNameEnum::Inn, UIViewName::InnScene},
+        {SceneNameEnum::Armory, UIViewName::ArmoryScene},   {SceneNameEnum::Statue, UIViewName::StatueScene},
+        {SceneNameEnum::Faction, UIViewName::FactionScene}, {SceneNameEnum::Sakia, UIViewName::UILastBattle},
+        {SceneNameEnum::Train, UIViewName::TrainningCamp}};
+    RunScenes::Novice(game);
+    for (const auto& [building, view] : buildings) {
+        SCOPED_TRACE(view);
+        PlayerRequests::UnLockBuilding(std::string(EnumName(building)));
+        Driver::Step(2);
+        SceneTitle& site = Site(building);
+        EXPECT_TRUE(IsShown(site.UnlockTips));
+        Click(*site.TitleObj);
+        EXPECT_TRUE(game.IsOpen(view));
+        EXPECT_FALSE(game.IsOpen(UIViewName::MainScene));
+        EXPECT_THAT(UIExt::Settings().GameTips, testing::Contains(EnumName(building)));
+        Views().CloseUIView(view);
+        EXPECT_FALSE(IsShown(Site(building).UnlockTips));
+    }
+    game.Restart();
+    EXPECT_THAT(UIExt::Settings().GameTips, testing::Contains("Inn")) << "the first visits are saved";
 }
 
 TEST_F(MainSceneTest, TwoQuickClicksStartOneRun) {
