@@ -13,6 +13,10 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-vir
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports these falsely inside std::string and std::optional when it optimises.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+    if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        # Its bounds checks misread the copies inlined from std::string at -O2; the sanitizers check the real bounds.
+        add_compile_options(-Wno-array-bounds -Wno-stringop-overflow)
+    endif()
 endif()
 if(QUORIN_WERROR)
     add_compile_options(-Werror)
