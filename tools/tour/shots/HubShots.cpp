@@ -103,6 +103,9 @@ void AddTrainingShots(Shots& shots) {
             [challenge](HeadlessGame& game) { OpenChallenge(game, challenge, challenge % 2 == 0); }, 1);
     }
     shots.Add("FixedModeScene", [](HeadlessGame& game) { Driver::Hover(*OpenChallenge(game, 3, true).Flags[4]); });
+    // Won, and the chest not yet opened: it plays its animation.
+    shots.Add(
+        "FixedModeScene-chest", [](HeadlessGame& game) { OpenChallenge(game, 7, false); }, 1);
     shots.Add("FixedModeScene-preview", [](HeadlessGame& game) { Driver::Click(*OpenChallenge(game, 1).ChestBtn); });
     shots.Add("FixedModeScene-hero", [](HeadlessGame& game) { Driver::Click(*OpenChallenge(game, 5).HeroCards[1]); });
     shots.Add("FixedModeScene-equip", [](HeadlessGame& game) { Driver::Click(*OpenChallenge(game, 6).EquipIcons[1]); });
