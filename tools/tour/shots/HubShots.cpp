@@ -119,83 +119,86 @@ void AddTrainingShots(Shots& shots) {
         UILastBattle& lair = OpenLair(game);
         Driver::Step(2);
         Driver::Click(*lair.EffectContainer->Children().at(1));
-        InnScene& OpenInn(HeadlessGame & game, int rooms, const std::vector<std::string>& guests) {
-            game.VeteranProfile();
-            game.Arrange([&](Player& p) {
-                for (int i = 0; i < rooms; ++i) p.InnAddRoom();
-                for (std::size_t i = 0; i < guests.size(); ++i) p.InnRoomHeroChange(static_cast<int>(i), guests[i]);
-            });
-            InnScene& inn = game.Open<InnScene>(UIViewName::InnScene);
-            inn.EnterScene();
-            return inn;
-        }
+    });
+}
 
-        OfficerScene& OpenLodge(HeadlessGame & game) {
-            game.VeteranProfile();
-            game.Arrange([](Player& p) { p.SetDefaultOfficer("VaultGuard"); });
-            OfficerScene& lodge = game.Open<OfficerScene>(UIViewName::OfficerScene);
-            lodge.EnterScene();
-            return lodge;
-        }
+InnScene& OpenInn(HeadlessGame& game, int rooms, const std::vector<std::string>& guests) {
+    game.VeteranProfile();
+    game.Arrange([&](Player& p) {
+        for (int i = 0; i < rooms; ++i) p.InnAddRoom();
+        for (std::size_t i = 0; i < guests.size(); ++i) p.InnRoomHeroChange(static_cast<int>(i), guests[i]);
+    });
+    InnScene& inn = game.Open<InnScene>(UIViewName::InnScene);
+    inn.EnterScene();
+    return inn;
+}
 
-        void AddInnAndOfficerShots(Shots & shots) {
-            shots.Add(
-                "InnScene",
-                [](HeadlessGame& game) {
-                    OpenInn(game, 3, {"Charles", "Melissa"});
-                },
-                1);
-            shots.Add(
-                "InnScene-full",
-                [](HeadlessGame& game) {
-                    OpenInn(game, 5, {"Charles", "Melissa", "Pippa", "Barlok"});
-                },
-                1);
-            shots.Add("InnScene-picker", [](HeadlessGame& game) { OpenInn(game, 2, {"Charles"}).RoomClick(1); });
-            shots.Add("InnScene-tight", [](HeadlessGame& game) {
-                game.VeteranProfile();
-                game.Arrange([](Player& p) { p.Cipee = 4; });
-                game.Open<InnScene>(UIViewName::InnScene).EnterScene();
-            });
-            shots.Add("OfficerScene", [](HeadlessGame& game) { OpenLodge(game); });
-            shots.Add("OfficerScene-locked", [](HeadlessGame& game) {
-                OfficerScene& lodge = OpenLodge(game);
-                lodge.CurAwardCard = AwardCard::CreatAwardCard("Heretic");
-                lodge.Refresh();
-            });
-            shots.Add("OfficerScene-tooDear", [](HeadlessGame& game) {
-                OfficerScene& lodge = OpenLodge(game);
-                game.Arrange([](Player& p) { p.Cipee = 30; });
-                lodge.CardList->GetInParents<ScrollView>()->ScrollTo(lodge.Cards.At("RoyalAmbassador")->GetNode());
-                lodge.CurAwardCard = AwardCard::CreatAwardCard("RoyalAmbassador");
-                lodge.Refresh();
-            });
-        }
+OfficerScene& OpenLodge(HeadlessGame& game) {
+    game.VeteranProfile();
+    game.Arrange([](Player& p) { p.SetDefaultOfficer("VaultGuard"); });
+    OfficerScene& lodge = game.Open<OfficerScene>(UIViewName::OfficerScene);
+    lodge.EnterScene();
+    return lodge;
+}
+
+void AddInnAndOfficerShots(Shots& shots) {
+    shots.Add(
+        "InnScene",
+        [](HeadlessGame& game) {
+            OpenInn(game, 3, {"Charles", "Melissa"});
+        },
+        1);
+    shots.Add(
+        "InnScene-full",
+        [](HeadlessGame& game) {
+            OpenInn(game, 5, {"Charles", "Melissa", "Pippa", "Barlok"});
+        },
+        1);
+    shots.Add("InnScene-picker", [](HeadlessGame& game) { OpenInn(game, 2, {"Charles"}).RoomClick(1); });
+    shots.Add("InnScene-tight", [](HeadlessGame& game) {
+        game.VeteranProfile();
+        game.Arrange([](Player& p) { p.Cipee = 4; });
+        game.Open<InnScene>(UIViewName::InnScene).EnterScene();
+    });
+    shots.Add("OfficerScene", [](HeadlessGame& game) { OpenLodge(game); });
+    shots.Add("OfficerScene-locked", [](HeadlessGame& game) {
+        OfficerScene& lodge = OpenLodge(game);
+        lodge.CurAwardCard = AwardCard::CreatAwardCard("Heretic");
+        lodge.Refresh();
+    });
+    shots.Add("OfficerScene-tooDear", [](HeadlessGame& game) {
+        OfficerScene& lodge = OpenLodge(game);
+        game.Arrange([](Player& p) { p.Cipee = 30; });
+        lodge.CardList->GetInParents<ScrollView>()->ScrollTo(lodge.Cards.At("RoyalAmbassador")->GetNode());
+        lodge.CurAwardCard = AwardCard::CreatAwardCard("RoyalAmbassador");
+        lodge.Refresh();
+    });
+}
 
 } // namespace
 
 void AddHubShots(Shots& shots) {
-        AddTaskShots(shots);
-        AddTrainingShots(shots);
-        AddInnAndOfficerShots(shots);
-        shots.Add(
-            "MainScene",
-            [](HeadlessGame& game) {
-                game.VeteranProfile();
-                MainScene::Open();
-                Driver::Hover(*game.Open<MainScene>(UIViewName::MainScene).SceneTitles.at(1)->TitleObj);
-            },
-            2);
-        shots.Add("MainScene-new", [](HeadlessGame& game) {
-            game.NewProfile();
+    AddTaskShots(shots);
+    AddTrainingShots(shots);
+    AddInnAndOfficerShots(shots);
+    shots.Add(
+        "MainScene",
+        [](HeadlessGame& game) {
+            game.VeteranProfile();
             MainScene::Open();
-            game.Open<MainScene>(UIViewName::MainScene).DragonImageTwinkle(true);
-        });
-        shots.Add("MainScene-hardCoreWon", [](HeadlessGame& game) {
-            game.NewProfile(true);
-            game.Arrange([](Player& p) { p.CompleteFinalTrial = true; });
-            MainScene::Open();
-        });
+            Driver::Hover(*game.Open<MainScene>(UIViewName::MainScene).SceneTitles.at(1)->TitleObj);
+        },
+        2);
+    shots.Add("MainScene-new", [](HeadlessGame& game) {
+        game.NewProfile();
+        MainScene::Open();
+        game.Open<MainScene>(UIViewName::MainScene).DragonImageTwinkle(true);
+    });
+    shots.Add("MainScene-hardCoreWon", [](HeadlessGame& game) {
+        game.NewProfile(true);
+        game.Arrange([](Player& p) { p.CompleteFinalTrial = true; });
+        MainScene::Open();
+    });
 }
 
 } // namespace Quorin
