@@ -16,6 +16,7 @@
 #include "client/widgets/paging/SliderPageUpAndDown.h"
 #include "data/HeroInfo.h"
 #include "engine/animation/SkeletonView.h"
+#include "engine/ui/Builders.h"
 #include "progression/profile/Player.h"
 #include "progression/profile/PlayerManager.h"
 #include "support/client/ClientTest.h"
@@ -118,6 +119,14 @@ TEST_F(CodexPanesTest, OpeningOnAHeroShowsItsFactionAndLockedHeroesCanBeInspecte
     EXPECT_EQ(IconIDs().front(), "Delroy");
     EXPECT_EQ(Heroes().HeroDetails->HeroName->GetText(), "Delroy");
     EXPECT_EQ(Heroes().HeroDetails->LvTxt->GetText(), "1");
+
+    // Opened on a faction, from another tab: that faction, from its first hero.
+    ClickTab(UIGallery::ContentMode::L1TitleMonster);
+    Codex().ShowFactionHero("GuardiansOfNature");
+    EXPECT_EQ(Codex().CurrentContent, UIGallery::ContentMode::L1TitleHero);
+    EXPECT_TRUE(Heroes().GetNode().IsActive() && !Codex().UIGalleryMonster->GetNode().IsActive());
+    EXPECT_EQ(SelectedFactions(), Strings{"GuardiansOfNature"});
+    EXPECT_EQ(Heroes().HeroDetails->HeroName->GetText(), "Lania");
 }
 
 TEST_F(CodexPanesTest, RunesAndCardsOnlySayThatTheyBelongToATrial) {
@@ -261,6 +270,23 @@ TEST_F(CodexPanesTest, FourSkillsFillAPageAndOpenASecond) {
     Driver::Click(*skills.SkillIcons[1]->SkillIcon);
     EXPECT_TRUE(skills.UIGallyMonsterSKillDetail->GetNode().IsActive());
     EXPECT_EQ(skills.UIGallyMonsterSKillDetail->NameTxt->GetText(), "Sandstorm");
+
+    // The tabbed way of showing the same skills, one at a time.
+    auto& tabbed = Ui::Build(MonsterSkillInfoLayout).Into(codex.GetNode()).Get<MonsterSkillInfo>();
+    tabbed.SetMonster(*BossInfo().GetMonster());
+    Driver::Wait(0.1f);
+    ASSERT_EQ(tabbed.UnselLabels.size(), 2u);
+    EXPECT_EQ(tabbed.UnselLabels[1]->IndexText->GetText(), "2");
+    EXPECT_NE(tabbed.SkillName->GetText(), "Sandstorm");
+    Driver::Click(*tabbed.UnselLabels[1]);
+    EXPECT_EQ(tabbed.SkillName->GetText(), "Sandstorm");
+    const auto shown = [](const std::vector<MonsterSkillLabel*>& row) {
+        std::vector<bool> flags;
+        for (MonsterSkillLabel* label : row) flags.push_back(label->Content->IsActive());
+        return flags;
+    };
+    EXPECT_EQ(shown(tabbed.UnselLabels), (std::vector{true, false}));
+    EXPECT_EQ(shown(tabbed.SelLabels), (std::vector{false, true}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "battle/records/Equip.h"
 #include "client/screens/codex/TitleBtns.h"
+#include "client/screens/codex/UIGalleryHero.h"
 #include "client/shell/View.h"
 #include "client/shell/media/ResMgrEx.h"
 #include "data/ClientConfig.h"
@@ -46,6 +47,12 @@ void UIGallery::ShowEntry(ContentMode mode, UIGalleryContent* pane, const std::s
 
 void UIGallery::ShowHero(const std::string& heroID) {
     ShowEntry(ContentMode::L1TitleHero, UIGalleryHero, heroID);
+}
+
+void UIGallery::ShowFactionHero(const std::string& faction) {
+    CurrentContent = ContentMode::L1TitleHero;
+    ShowGallery(true);
+    dynamic_cast<Quorin::UIGalleryHero&>(*UIGalleryHero).ShowFactionHero(faction);
 }
 
 void UIGallery::ShowMonster(const std::string& monsterID) {

@@ -29,6 +29,8 @@ public:
     /// A title that names no tab gives the heroes.
     void ShowGalleryByTitle(const std::string& title);
     void ShowHero(const std::string& heroID);
+    /// The heroes tab, on a faction's first hero.
+    void ShowFactionHero(const std::string& faction);
     void ShowMonster(const std::string& monsterID);
     void ShowBoss(const std::string& bossID);
     void ShowManagerCard(const std::string& officerID);

@@ -139,6 +139,47 @@ void UIGallyMosterSkills::ShowSkillDetail(Skill& skill) {
     UIExt::Show(*UIGallyMonsterSKillDetail).SetSkill(skill);
 }
 
+void MonsterSkillLabel::SetIndex(int value) {
+    index = value;
+    IndexText->SetText(std::to_string(index + 1));
+}
+
+void MonsterSkillLabel::SetLabel(bool shown) {
+    UIExt::SetActive(Content, shown);
+}
+
+void MonsterSkillInfo::SetMonster(Warrior& unit) {
+    monster = &unit;
+    Skills.clear();
+    UIExt::DestroyAllChildren(SkillLabelUnselList, false);
+    UIExt::DestroyAllChildren(SkillLabelSelList, false);
+    UnselLabels.clear();
+    SelLabels.clear();
+    for (Skill* skill : WarriorFactoryEx::GetAllSkills(&unit))
+        if (skill) Skills.push_back(skill);
+    for (int i = 0; i < static_cast<int>(Skills.size()); ++i) {
+        auto& unsel = Ui::Build(MonsterSkillLabelUnselLayout).Into(*SkillLabelUnselList).Get<MonsterSkillLabel>();
+        unsel.SetIndex(i);
+        unsel.OnClickLabel = [this](int clicked) { SelSkill(clicked); };
+        unsel.GetNode().SetScale(1);
+        UnselLabels.push_back(&unsel);
+        auto& sel = Ui::Build(MonsterSkillLabelSelLayout).Into(*SkillLabelSelList).Get<MonsterSkillLabel>();
+        sel.SetIndex(i);
+        sel.GetNode().SetScale(1);
+        SelLabels.push_back(&sel);
+    }
+    if (!Skills.empty()) SelSkill(0);
+}
+
+void MonsterSkillInfo::SelSkill(int index) {
+    Skill& skill = *Skills.at(static_cast<std::size_t>(index));
+    SkillIcon->SetSkill(skill);
+    SkillName->SetText(DisplayText::Name(skill));
+    SkillDesc->SetText(DisplayValues::Desc(skill, monster, nullptr));
+    for (MonsterSkillLabel* label : UnselLabels) label->SetLabel(label->GetIndex() != index);
+    for (MonsterSkillLabel* label : SelLabels) label->SetLabel(label->GetIndex() == index);
+}
+
 void GalleryMonsterInfo::OnCreate() {
     Listen(ClientConfig::Instance().LanguageChanged, &GalleryMonsterInfo::BuildMonsterInfo);
 }

@@ -92,6 +92,41 @@ public:
     void ShowSkillDetail(Skill& skill);
 };
 
+/// A numbered tab of `MonsterSkillInfo`.
+class MonsterSkillLabel final : public Behaviour {
+public:
+    Node* Content = nullptr;
+    Text* IndexText = nullptr;
+    std::function<void(int)> OnClickLabel;
+
+    int GetIndex() const { return index; }
+    /// Shows the number counting from 1.
+    void SetIndex(int value);
+    void SetLabel(bool shown);
+    void ClickLabel() { CallIfSet(OnClickLabel, index); }
+
+private:
+    int index = 0;
+};
+
+/// A unit's skills behind numbered tabs, one shown at a time: the other way of showing them, which no pane uses.
+class MonsterSkillInfo final : public Behaviour {
+public:
+    Node *SkillLabelUnselList = nullptr, *SkillLabelSelList = nullptr;
+    std::vector<MonsterSkillLabel*> UnselLabels, SelLabels;
+    Quorin::SkillIcon* SkillIcon = nullptr;
+    Text *SkillName = nullptr, *SkillDesc = nullptr;
+    std::vector<Skill*> Skills;
+
+    Warrior* GetMonster() const { return monster; }
+    /// Rebuilds the tabs and shows the first skill, if there is one.
+    void SetMonster(Warrior& unit);
+    void SelSkill(int index);
+
+private:
+    Warrior* monster = nullptr;
+};
+
 /// All that the codex says of one monster, boss or boss part.
 class GalleryMonsterInfo final : public Behaviour {
 public:
@@ -149,6 +184,10 @@ class UIGalleryBoss final : public UIGalleryMonster {};
 Node& MonsterOrBossIconLayout(MonsterOrBossIcon& view);
 Node& UIGallyMosterSKillIconLayout(UIGallyMosterSKillIcon& view);
 Node& BossPartIconLayout(BossPartIcon& view);
+/// A tab to click, and its chosen look.
+Node& MonsterSkillLabelUnselLayout(MonsterSkillLabel& view);
+Node& MonsterSkillLabelSelLayout(MonsterSkillLabel& view);
+Node& MonsterSkillInfoLayout(MonsterSkillInfo& view);
 Node& UIGalleryMonsterLayout(UIGalleryMonster& view);
 Node& UIGalleryBossLayout(UIGalleryBoss& view);
 

@@ -118,6 +118,38 @@ Node& UIGallyMosterSKillIconLayout(UIGallyMosterSKillIcon& view) {
         .Size(SkillSlot);
 }
 
+namespace {
+
+Element MonsterSkillLabelLayout(MonsterSkillLabel& view, std::string_view ground) {
+    const Element number = Paragraph().FontSize(28).Bold().Centered().NoWrap().PassThrough().Bind(view.IndexText);
+    return Stack(Picture(ground).Size(88).Add(number.At(Anchor::Center)).Bind(view.Content)).Size(88);
+}
+
+} // namespace
+
+Node& MonsterSkillLabelUnselLayout(MonsterSkillLabel& view) {
+    return Pressable(MonsterSkillLabelLayout(view, "UI/Gallery/PartOff")).OnClick(view, &MonsterSkillLabel::ClickLabel);
+}
+
+Node& MonsterSkillLabelSelLayout(MonsterSkillLabel& view) {
+    return MonsterSkillLabelLayout(view, "UI/Gallery/PartOn");
+}
+
+Node& MonsterSkillInfoLayout(MonsterSkillInfo& view) {
+    // The chosen row lies over the row to click; only a shown label takes the click.
+    const Element labels =
+        Stack(Row().Gap(8).Bind(view.SkillLabelUnselList), Row().Gap(8).PassThrough().Bind(view.SkillLabelSelList));
+    const Element texts = Column(Heading().FontSize(30).NoWrap().Shrink().MaxWidth(680).Bind(view.SkillName),
+                                 RichText().Width(680).Bind(view.SkillDesc))
+                              .AlignX(Alignment::Start)
+                              .Gap(6);
+    return Column(labels, Well(Row(Build(SkillIconLayout).Bind(view.SkillIcon), texts).Gap(16).AlignY(Alignment::Start))
+                              .Padding(16)
+                              .Width(InfoWidth - 40))
+        .Gap(10)
+        .AlignX(Alignment::Start);
+}
+
 Node& UIGalleryMonsterLayout(UIGalleryMonster& view) {
     return MonsterPane(view);
 }
