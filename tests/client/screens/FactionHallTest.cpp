@@ -1,4 +1,6 @@
 #include "RunScreenTest.h"
+#include "client/screens/codex/UIGallery.h"
+#include "client/screens/codex/UIGalleryHero.h"
 #include "client/screens/hub/FactionFlag.h"
 #include "client/screens/hub/FactionScene.h"
 #include "client/screens/hub/MainScene.h"
@@ -106,6 +108,29 @@ TEST_F(FactionHallTest, HeroesAreListedUnlockedFirstAndALockedFactionIsShownLock
     EXPECT_EQ(ShownHeroes(hall, true).size(), 8);
     EXPECT_TRUE(IsShown(Flag(hall, "RavenEye").LockImg));
     EXPECT_FALSE(IsShown(hall.LevelUPMode));
+}
+
+TEST_F(FactionHallTest, AHeroOrAPieceOpensTheCodexThere) {
+    game.VeteranProfile();
+    FactionScene& hall = Enter();
+    Click(*Flag(hall, "Chantigard").FlagBtn);
+    HeroIcon& second = *hall.HeroIcons.at(1);
+    const std::string hero = second.GetInfo()->ID;
+    Click(second);
+    const UIGallery& codex = View<UIGallery>(UIViewName::UIGallery);
+    ASSERT_TRUE(codex.GetNode().IsActive());
+    EXPECT_EQ(codex.CurrentContent, UIGallery::ContentMode::L1TitleHero);
+    EXPECT_EQ(dynamic_cast<const UIGalleryHero&>(*codex.UIGalleryHero).CurHeroInfo->ID, hero);
+    Click(*codex.ReturnBtn);
+    EXPECT_FALSE(codex.GetNode().IsActive());
+
+    hall.ShowEquips("HuntingKnife", true);
+    Driver::Step();
+    EXPECT_FALSE(codex.GetNode().IsActive()) << "a locked piece is not shown";
+    hall.ShowEquips("HuntingKnife", false);
+    Driver::Step();
+    EXPECT_TRUE(codex.GetNode().IsActive());
+    EXPECT_EQ(codex.CurrentContent, UIGallery::ContentMode::L1TitleEquip);
 }
 
 TEST_F(FactionHallTest, TheCampFadesInOnlyWhenTheFactionChanges) {

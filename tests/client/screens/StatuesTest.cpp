@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "RunScreenTest.h"
+#include "client/screens/codex/UIInstruction.h"
 #include "client/screens/hub/MainScene.h"
 #include "client/screens/hub/StatueScene.h"
 #include "client/widgets/controls/LvUpModel.h"
@@ -101,6 +102,21 @@ TEST_F(StatuesTest, EachStatueShowsItsOwnCardAndManual) {
             const SpriteRef wanted = Assets::Instance().Load<Sprite>(std::string("UI/CardType/") + id);
             EXPECT_EQ(statues.BattleCardImg->GetSprite()->Texture, wanted->Texture) << id;
         }
+    }
+}
+
+TEST_F(StatuesTest, TheManualOpensWhereTheStatueIsExplained) {
+    StatueScene& statues = Enter();
+    for (const auto& [id, chapter, section] :
+         {std::tuple{"ES", "Card", "Function"}, {"Coin", "Battle", "Prepare4Battle"}}) {
+        Click(Icon(statues, id));
+        Click(*statues.InfoBtn);
+        const UIInstruction& manual = View<UIInstruction>(UIViewName::UIInstruction);
+        ASSERT_TRUE(manual.GetNode().IsActive()) << id;
+        EXPECT_EQ(manual.CurL1Title, chapter) << id;
+        EXPECT_EQ(manual.CurL2Title, section) << id;
+        Click(*manual.ReturnBtn);
+        EXPECT_FALSE(manual.GetNode().IsActive()) << id;
     }
 }
 

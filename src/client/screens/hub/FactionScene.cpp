@@ -171,6 +171,10 @@ void FactionScene::ShowHeros(const HeroInfo& info) {
     UIViewManager::Ins().OpenView<UIGallery>(UIViewName::UIGallery)->ShowHero(info.ID);
 }
 
+void FactionScene::ShowEquips(const std::string& equipID, bool locked) {
+    if (!locked) UIViewManager::Ins().OpenView<UIGallery>(UIViewName::UIGallery)->ShowEquip(equipID);
+}
+
 void FactionScene::ExitScene() {
     UIExt::TransitFrom(*this, [] { MainScene::Open(); });
 }

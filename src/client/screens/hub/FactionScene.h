@@ -50,6 +50,8 @@ public:
     void Refresh(const Dbase*);
     void UPBtnClick();
     void ShowHeros(const HeroInfo& info);
+    /// Nothing for a locked piece.
+    void ShowEquips(const std::string& equipID, bool locked);
     void SelectFaction(int) {}
     void SuccessLevelUp();
     void ExitScene();
