@@ -100,6 +100,21 @@ TEST_F(PathInput, StepsBeyondTheHandShowNoCardAndAShrinkingHandCutsThePath) {
     EXPECT_EQ(HeroIn(0)->Pos(), (Cell{1, 0}));
 }
 
+TEST_F(PathInput, ReorderingAHandThatStillPaysForTheWalkKeepsItsOutline) {
+    Deal({"EN", "ES"});
+    DragAlong({{1, 1}, {1, 0}, {2, 0}});
+    const MapTile& end = *Stage().GetMapTileAt(2, 0);
+    ASSERT_EQ(State(), "OpPreAttack");
+    ASSERT_TRUE(end.NpcMoveRange->IsActiveInScene());
+
+    Driver::Drag(*Area().CardsAvailable[0], *Area().CardsAvailable[1]);
+    Driver::Step(2);
+    EXPECT_EQ(Shown(Area().CardsAvailable), (Names{"ES", "EN"}));
+    EXPECT_EQ(PlannedPath(), (Cells{{1, 1}, {1, 0}, {2, 0}}));
+    EXPECT_EQ(Stage().GetMapTileAt(1, 1)->Card()->Name, "ES");
+    EXPECT_TRUE(end.NpcMoveRange->IsActiveInScene());
+}
+
 TEST_F(PathInput, AForcedRouteAdmitsOnlyItsOwnCellsAndOnlyWhole) {
     int ensured = 0;
     Ops().PreSetHeroMovePath({1, 1, 2, 1, 3, 1}, [&] { ++ensured; });

@@ -113,7 +113,8 @@ void InBattleOps::ClearPath(int n, bool keepRange) {
 }
 
 void InBattleOps::RefreshPathCards() {
-    if (const int cards = static_cast<int>(BT().AvailableCards.size()); cards < std::ssize(pathInSel)) {
+    // A walk of n steps needs n cards; cutting one that the hand still pays for would only wipe its end's marks.
+    if (const int cards = static_cast<int>(BT().AvailableCards.size()); cards + 1 < std::ssize(pathInSel)) {
         ClearPath(cards + 1, false);
         SetAvatarOnMoving();
     }
