@@ -97,6 +97,18 @@ TEST_F(ArmoryTest, TheHomeBaseOpensItOnTheBladesAndItLeadsBack) {
     EXPECT_FALSE(game.IsOpen(UIViewName::ArmoryScene));
 }
 
+TEST_F(ArmoryTest, ASecondReturnClickLeavesOnlyOnce) {
+    Smith();
+    ArmoryScene& armory = Open();
+    int left = 0;
+    armory.Action_Exit = [&left] { ++left; };
+    armory.ExitScene();
+    armory.ExitScene();
+    WaitForScreen();
+    EXPECT_EQ(left, 1);
+    EXPECT_FALSE(game.IsOpen(UIViewName::ArmoryScene));
+}
+
 TEST_F(ArmoryTest, ALockedArmoryTurnsThePlayerAway) {
     game.NewProfile();
     game.Open<ArmoryScene>(UIViewName::ArmoryScene).EnterScene();

@@ -111,5 +111,21 @@ TEST_F(CodexEquipmentTest, TheTrinketsComeTenToAPage) {
     EXPECT_TRUE(IsShown(pane.EquipInfoObj) && !IsShown(list));
 }
 
+TEST_F(CodexEquipmentTest, OpenedOnATrinketItsGridStillPagesOnceTheDetailsClose) {
+    UIGallery& codex = game.Open<UIGallery>(UIViewName::UIGallery);
+    codex.ShowEquip(std::string("WolfTooth"));
+    Driver::Step(2);
+    UIGalleryEquip& pane = *dynamic_cast<UIGalleryEquip*>(codex.UIGalleryEquip);
+    ASSERT_EQ(pane.EquipInfo->GetEquip()->ID, "WolfTooth");
+
+    Click(*pane.CloseEquipInfoBtn);
+    Driver::Step(2);
+    UIGalleryTrinketList& list = *pane.UIGalleryTrinketList;
+    ASSERT_TRUE(IsShown(list));
+    EXPECT_EQ(list.SliderPageUpAndDown->TotalPages(), 4);
+    Click(*list.NextPageBtn);
+    EXPECT_EQ(list.SliderPageUpAndDown->CurrentPageIndex(), 1);
+}
+
 } // namespace
 } // namespace Quorin

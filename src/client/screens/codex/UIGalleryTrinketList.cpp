@@ -37,7 +37,6 @@ void UIGalleryTrinketList::OnCreate() {
         TrinketCards.push_back(card);
     }
     const int count = PageNum() == 0 ? 0 : (static_cast<int>(ids.size()) + PageNum() - 1) / PageNum();
-    StartRoutine(SetPage(count));
     AddClickOp(*PrevPageBtn, [this] { TurnPage(-1); });
     AddClickOp(*NextPageBtn, [this] { TurnPage(1); });
     SliderPageUpAndDown->OnPageChanged = [this](int index) {
@@ -45,6 +44,8 @@ void UIGalleryTrinketList::OnCreate() {
         PrevPageBtn->SetInteractable(index > 0);
         NextPageBtn->SetInteractable(index + 1 < SliderPageUpAndDown->TotalPages());
     };
+    // At once: the grid may be hidden again within its first frame, when the codex opens on a trinket's details.
+    SliderPageUpAndDown->SetTotalPages(count);
 }
 
 Routine UIGalleryTrinketList::SetPage(int count) {
