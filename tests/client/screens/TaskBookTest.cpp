@@ -143,6 +143,39 @@ TEST_F(TaskBookTest, EveryStageAndSpeakerHasItsPictures) {
     EXPECT_THAT(game.MissingAssets, testing::IsEmpty());
 }
 
+TEST_F(TaskBookTest, ALineTypesAtItsSpeedAndTheEndRunsOnce) {
+    TaskDialogueData line;
+    line.ID = 1;
+    line.TaskStage = 7;
+    line.NextID = 99;
+    line.ContentCN = line.ContentEN = std::string(40, 'a');
+    ClientConfig::Instance().DicTaskDialogueDatas = {{1, line}};
+    int ended = 0;
+    const auto play = [&] {
+        UIDialogue& dialogue = game.Open<UIDialogue>(UIViewName::UIDialogue, CanvasType::TipCanvas);
+        dialogue.PlayerTaskDialogue(7, [&] { ++ended; });
+        return &dialogue;
+    };
+
+    UIDialogue* dialogue = play();
+    EXPECT_FALSE(dialogue->Avatar->GetNode().IsActive()) << "no speaker, no portrait";
+    Driver::Wait(1.8f);
+    EXPECT_TRUE(dialogue->OnPrintAni);
+    Driver::Wait(0.4f);
+    EXPECT_TRUE(!dialogue->OnPrintAni && dialogue->EndSign->IsActive());
+    // A next line missing from the table ends the dialogue.
+    Driver::Click({960, 200});
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(game.IsOpen(UIViewName::UIDialogue));
+
+    dialogue = play();
+    Driver::Wait(0.5f);
+    Driver::Click(*dialogue->SkipBtn);
+    Driver::Wait(3);
+    EXPECT_EQ(ended, 2);
+    EXPECT_FALSE(game.IsOpen(UIViewName::UIDialogue));
+}
+
 TEST_F(TaskBookTest, HelpPagesTurnAndOnlyTheBackgroundClosesTheBook) {
     TaskScene& book = OpenBook();
     TaskInfoPage& help = *book.TaskInfoPage;
