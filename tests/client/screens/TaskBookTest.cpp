@@ -143,6 +143,22 @@ TEST_F(TaskBookTest, EveryStageAndSpeakerHasItsPictures) {
     EXPECT_THAT(game.MissingAssets, testing::IsEmpty());
 }
 
+TEST_F(TaskBookTest, TheChestListsCurrenciesInOrderAndHidesAnEmptyOne) {
+    Table<int> rewards;
+    rewards["Hiralion"] = 5;
+    rewards["Medal"] = 0;
+    rewards["Cipee"] = 7;
+    RewardScene& chest = game.Open<RewardScene>(UIViewName::RewardScene);
+    chest.EnterScene(rewards, RewardTypeEnum::Currency, {});
+    Driver::Wait(2);
+    std::vector<std::string> shown;
+    for (const RewardIcon* icon : chest.RewardList->GetAllInChildren<RewardIcon>(true))
+        shown.push_back(icon->content.Name + (icon->GetNode().IsActiveInScene() ? "" : " hidden"));
+    EXPECT_THAT(shown, testing::ElementsAre("Hiralion", "Medal hidden", "Cipee"));
+    Driver::Click({100, 500});
+    EXPECT_FALSE(game.IsOpen(UIViewName::RewardScene)) << "without a follow-up it just closes";
+}
+
 TEST_F(TaskBookTest, ALineTypesAtItsSpeedAndTheEndRunsOnce) {
     TaskDialogueData line;
     line.ID = 1;
