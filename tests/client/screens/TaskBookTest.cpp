@@ -153,8 +153,8 @@ TEST_F(TaskBookTest, TheChestListsCurrenciesInOrderAndHidesAnEmptyOne) {
     Driver::Wait(2);
     std::vector<std::string> shown;
     for (const RewardIcon* icon : chest.RewardList->GetAllInChildren<RewardIcon>(true))
-        shown.push_back(icon->content.Name + (icon->GetNode().IsActiveInScene() ? "" : " hidden"));
-    EXPECT_THAT(shown, testing::ElementsAre("Hiralion", "Medal hidden", "Cipee"));
+        shown.push_back(icon->Value->GetText() + (icon->GetNode().IsActiveInScene() ? "" : " hidden"));
+    EXPECT_THAT(shown, testing::ElementsAre("5", "0 hidden", "7"));
     Driver::Click({100, 500});
     EXPECT_FALSE(game.IsOpen(UIViewName::RewardScene)) << "without a follow-up it just closes";
 }
