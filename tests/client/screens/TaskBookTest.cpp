@@ -143,6 +143,55 @@ TEST_F(TaskBookTest, EveryStageAndSpeakerHasItsPictures) {
     EXPECT_THAT(game.MissingAssets, testing::IsEmpty());
 }
 
+TEST_F(TaskBookTest, TheChestListsCurrenciesInOrderAndHidesAnEmptyOne) {
+    Table<int> rewards;
+    rewards["Hiralion"] = 5;
+    rewards["Medal"] = 0;
+    rewards["Cipee"] = 7;
+    RewardScene& chest = game.Open<RewardScene>(UIViewName::RewardScene);
+    chest.EnterScene(rewards, RewardTypeEnum::Currency, {});
+    Driver::Wait(2);
+    std::vector<std::string> shown;
+    for (const RewardIcon* icon : chest.RewardList->GetAllInChildren<RewardIcon>(true))
+        shown.push_back(icon->Value->GetText() + (icon->GetNode().IsActiveInScene() ? "" : " hidden"));
+    EXPECT_THAT(shown, testing::ElementsAre("5", "0 hidden", "7"));
+    Driver::Click({100, 500});
+    EXPECT_FALSE(game.IsOpen(UIViewName::RewardScene)) << "without a follow-up it just closes";
+}
+
+TEST_F(TaskBookTest, ALineTypesAtItsSpeedAndTheEndRunsOnce) {
+    TaskDialogueData line;
+    line.ID = 1;
+    line.TaskStage = 7;
+    line.NextID = 99;
+    line.ContentCN = line.ContentEN = std::string(40, 'a');
+    ClientConfig::Instance().DicTaskDialogueDatas = {{1, line}};
+    int ended = 0;
+    const auto play = [&] {
+        UIDialogue& dialogue = game.Open<UIDialogue>(UIViewName::UIDialogue, CanvasType::TipCanvas);
+        dialogue.PlayerTaskDialogue(7, [&] { ++ended; });
+        return &dialogue;
+    };
+
+    UIDialogue* dialogue = play();
+    EXPECT_FALSE(dialogue->Avatar->GetNode().IsActive()) << "no speaker, no portrait";
+    Driver::Wait(1.8f);
+    EXPECT_TRUE(dialogue->OnPrintAni);
+    Driver::Wait(0.4f);
+    EXPECT_TRUE(!dialogue->OnPrintAni && dialogue->EndSign->IsActive());
+    // A next line missing from the table ends the dialogue.
+    Driver::Click({960, 200});
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(game.IsOpen(UIViewName::UIDialogue));
+
+    dialogue = play();
+    Driver::Wait(0.5f);
+    Driver::Click(*dialogue->SkipBtn);
+    Driver::Wait(3);
+    EXPECT_EQ(ended, 2);
+    EXPECT_FALSE(game.IsOpen(UIViewName::UIDialogue));
+}
+
 TEST_F(TaskBookTest, HelpPagesTurnAndOnlyTheBackgroundClosesTheBook) {
     TaskScene& book = OpenBook();
     TaskInfoPage& help = *book.TaskInfoPage;

@@ -35,6 +35,12 @@ void CloseBattleStage() {
     if (UIViewManager::Ins().GetView(UIViewName::UIBattleStage)) BattleStage::Instance().CloseStage();
 }
 
+/// False when the display reports no size, so that the offered forms cannot be told.
+bool HasDisplay() {
+    const Vector2 display = Window::Instance().DisplaySize();
+    return display.x > 0 && display.y > 0;
+}
+
 bool IsInRun() {
     // On the start screen the client still has the last profile, which the server has left.
     const auto start = UIViewManager::Ins().GetView(UIViewName::UIPlayerLogin);
@@ -103,6 +109,7 @@ void UISetting::RefreshSwitches() {
 }
 
 void UISetting::SetAvalibleResolutions() {
+    if (!HasDisplay()) return;
     std::vector<std::string> labels;
     for (const ScreenForm form : Enums::ValidScreenForms(Window::Instance().DisplaySize()))
         labels.push_back(Enums::ScreenFormToString(form));
@@ -110,6 +117,7 @@ void UISetting::SetAvalibleResolutions() {
 }
 
 void UISetting::OnLocalizeEvent() {
+    if (!HasDisplay()) return;
     SetAvalibleResolutions();
     ResDropdown->SetValue(static_cast<int>(TempSettings().ScreenMode));
 }

@@ -139,7 +139,9 @@ void TaskScene::RefreshStage(const StageTask& stage) {
 
 void TaskScene::RefreshLock() {
     const bool typeLocked = CurTaskType == ExtraTaskType && !Tasks().UnLockExTask;
-    LockMaskObj->SetActive(typeLocked);
+    const bool levelLocked = CurTaskLevel > Tasks().MgrData.LevelOf(CurTaskType);
+    LockMaskObj->SetActive(typeLocked || levelLocked);
+    if (levelLocked) LockInfoTxt->SetPhrase("needUnlockTaskLevel");
     if (typeLocked) LockInfoTxt->SetPhrase("UnLockHigherTypeTask");
 }
 
