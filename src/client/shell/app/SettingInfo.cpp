@@ -12,9 +12,7 @@
 #include "framework/Files.h"
 #include "framework/GameVersion.h"
 #include "framework/Log.h"
-#include "framework/bytes/BufferExtension.h"
-#include "framework/bytes/RingBuffer.h"
-#include "framework/bytes/WriteBuffer.h"
+#include "framework/bytes/RecordFile.h"
 
 namespace Quorin {
 namespace {
@@ -28,23 +26,11 @@ std::filesystem::path SettingInfo::SavePath() {
 }
 
 std::shared_ptr<SettingInfo> SettingInfo::LoadSetting() {
-    try {
-        if (const auto bytes = Files::ReadBytes(SavePath() / FileName)) {
-            RingBuffer reader(*bytes);
-            if (auto settings = BufferExtension::Read<SettingInfo>(reader)) return settings;
-        }
-    } catch (const std::exception& error) {
-        Log::Info(std::string("the settings are reset: ") + error.what());
-    }
-    auto defaults = std::make_shared<SettingInfo>();
-    defaults->SaveSetting();
-    return defaults;
+    return RecordFile::LoadOrCreate<SettingInfo>(SavePath() / FileName, "the settings are reset");
 }
 
 void SettingInfo::SaveSetting() const {
-    WriteBuffer writer;
-    BufferExtension::Write(writer, *this);
-    Files::Replace(SavePath() / FileName, writer.Data(), Files::Durability::Cached);
+    RecordFile::Save(SavePath() / FileName, *this);
 }
 
 template <class Enum>
