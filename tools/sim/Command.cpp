@@ -80,6 +80,9 @@ void Command::SendTo(BattlePVERoomClient& room) const {
             room.DoExchangeBattleCards(BattlePVE::HandGroup, Target.X, BattlePVE::HandGroup, Target.Y);
             break;
         case Kind::UseItem: room.UseItem2(Item, Unit, Target.X, Target.Y); break;
+        case Kind::StashCard:
+            room.DoExchangeBattleCards(BattlePVE::HandGroup, Target.X, BattlePVE::StashGroup, Target.Y);
+            break;
     }
 }
 
@@ -147,6 +150,14 @@ std::vector<Command> CommandsAfter(Hero& hero, const Path& walk) {
     }
     for (const Cell cell : SkillTargetsFrom(hero, *skill, stand)) commands.push_back({CastAt, &hero, walk, cell});
     return commands;
+}
+
+std::optional<int> FreeStashSlot(const BattlePVE& battle) {
+    if (battle.AvailableCards.empty()) return std::nullopt;
+    for (int slot = 0; slot < std::min<int>(battle.StashedNum, std::ssize(battle.StashedCards)); ++slot) {
+        if (!battle.StashedCards.at(slot)) return slot;
+    }
+    return std::nullopt;
 }
 
 std::vector<ItemOnMap*> UsableItems(BattlePVE& battle) {
