@@ -73,8 +73,8 @@ void Referee::Send(RunningBattle& running, const Command& command) {
     ++Report.Operations;
     command.SendTo(running.Room);
     running.Step();
-    // The card area counts a card dropped on the stash towards the tasks, kept or not.
-    if (command.What == Command::Kind::StashCard) {
+    // The card area counts a card dropped on the stash towards the tasks, kept or not. Lone battles have no tasks.
+    if (command.What == Command::Kind::StashCard && TaskMannager::HasInstance()) {
         TaskMannager::Instance().Refresh(InteractType::Get, TaskOBJName::saveBattleCard);
     }
 }
