@@ -64,7 +64,9 @@ void EnemyTurn(benchmark::State& state) {
         });
     }
     std::ranges::sort(turns);
-    const auto at = [&](double share) { return turns.empty() ? 0 : turns[static_cast<std::size_t>(share * (turns.size() - 1))]; };
+    const auto at = [&](double share) {
+        return turns.empty() ? 0 : turns[static_cast<std::size_t>(share * (turns.size() - 1))];
+    };
     state.counters["turns"] = static_cast<double>(turns.size());
     state.counters["p50_ms"] = at(0.5);
     state.counters["p99_ms"] = at(0.99);
