@@ -1,6 +1,5 @@
 #include "RunScreenTest.h"
 #include "battle/frames/TrialBattleEffect.h"
-#include "battle/messages/RunningBattle.h"
 #include "client/battle/hud/AvatarSkillDesc.h"
 #include "client/battle/hud/UIBattleStage.h"
 #include "client/battle/prepare/UIBattlePreview.h"
@@ -19,7 +18,6 @@
 #include "client/screens/run/UIWinLoseSummery.h"
 #include "client/screens/run/events/UIDestinyCardDetail.h"
 #include "client/screens/start/UIPlayerLogin.h"
-#include "client/shell/app/GameDriver.h"
 #include "client/widgets/GameTips.h"
 #include "client/widgets/cards/UIHeroOrEquipCard.h"
 #include "client/widgets/controls/CrossFade.h"
@@ -34,6 +32,7 @@
 #include "progression/run/TrialManager.h"
 #include "progression/run/TrialMap.h"
 #include "progression/server/FakeServer.h"
+#include "support/client/PointerPlayer.h"
 #include "support/client/Tutorial.h"
 
 namespace Quorin {
@@ -88,21 +87,23 @@ protected:
 
     static std::array<int, 3> Resources(const Player& p) { return {p.Medal, p.Cipee, p.Hiralion}; }
 
-    /// Clicks through every screen of the run, declaring each battle won, until `until` opens.
+    /// Clicks through every screen of the run, and fights each battle by pointer, until `until` opens.
     void PlayTo(const char* until) {
         for (int step = 0; !game.IsOpen(until); ++step) {
             ASSERT_LT(step, 60) << "stuck";
             CloseGameTips();
-            if (game.IsOpen(Name::UIBattleStage)) {
-                ASSERT_NO_FATAL_FAILURE(Win());
-            } else if (game.IsOpen(Name::UIBattlePreview)) {
-                Click(*View<UIBattlePreview>(Name::UIBattlePreview).EnterBattleBtn);
+            if (game.IsOpen(Name::UIBattlePreview)) {
+                ASSERT_NO_FATAL_FAILURE(Fight());
             } else {
+                if (game.IsOpen(Name::UIPrepareForBattle)) fighter.PickWinningSeed();
                 ASSERT_NO_FATAL_FAILURE(Proceed());
             }
             ASSERT_THAT(game.Logged.Errors, testing::IsEmpty());
         }
     }
+
+    PointerPlayer fighter{game};
+    int battles = 0;
 
 private:
     void CloseGameTips() {
@@ -122,14 +123,11 @@ private:
         FAIL() << "no screen of a run is open";
     }
 
-    void Win() {
+    void Fight() {
+        ASSERT_EQ(fighter.Fight(), WinInfo::Win);
+        ++battles;
         const UIWinLoseSummery& result = *View<UIBattleStage>(Name::UIBattleStage).UIWinLose;
-        // Each of Sakia's shapes has to be beaten on its own.
-        for (int shapes = 0; !IsShown(result.ConfirmBtn); ++shapes) {
-            ASSERT_LT(shapes, 3);
-            GameDriver::Instance().Running->Room.PlayerWin();
-            (void)Driver::WaitUntil([&] { return IsShown(result.ConfirmBtn); }, 20);
-        }
+        ASSERT_TRUE(Driver::WaitUntil([&] { return IsShown(result.ConfirmBtn); }, 30));
         Driver::Wait(0.3f);
         CloseGameTips();
         Click(*result.ConfirmBtn);
@@ -234,6 +232,7 @@ TEST_F(ChallengesTest, AChallengeIsStartedWonAndPaysItsChestOnce) {
     EXPECT_TRUE(RunScenes::CopiesAgree(game)) << "the client built its run from the server's seed";
 
     ASSERT_NO_FATAL_FAILURE(PlayTo(Name::BattleFixedScene));
+    EXPECT_EQ(battles, 3);
     FixedModeScene& after = View<FixedModeScene>(Name::BattleFixedScene);
     Driver::Step(2);
     EXPECT_EQ(after.CurFixdModeID, 1);
