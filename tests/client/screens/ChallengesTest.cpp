@@ -4,6 +4,7 @@
 #include "client/battle/hud/UIBattleStage.h"
 #include "client/battle/prepare/UIBattlePreview.h"
 #include "client/battle/prepare/UIPrepareForBattle.h"
+#include "client/screens/equipment/UIEquipInfo.h"
 #include "client/screens/guide/UIGuide.h"
 #include "client/screens/heroes/UIHeroInfo.h"
 #include "client/screens/hub/MainScene.h"
@@ -23,15 +24,21 @@
 #include "client/widgets/controls/CrossFade.h"
 #include "client/widgets/frame/SceneTitle.h"
 #include "client/widgets/heroes/HeroCard4PreparingBattle.h"
+#include "client/widgets/icons/IconLists.h"
+#include "client/widgets/icons/Icons.h"
 #include "client/widgets/run/UITrialEffect.h"
+#include "data/GameData.h"
 #include "data/HeroInfo.h"
 #include "engine/animation/SkeletonView.h"
 #include "engine/assets/Assets.h"
+#include "framework/FC.h"
 #include "progression/profile/PlayerManager.h"
 #include "progression/requests/ClientCore.h"
+#include "progression/run/TeamInfo.h"
 #include "progression/run/TrialManager.h"
 #include "progression/run/TrialMap.h"
 #include "progression/server/FakeServer.h"
+#include "sim/Veterancy.h"
 #include "support/client/PointerPlayer.h"
 #include "support/client/Tutorial.h"
 
@@ -330,6 +337,37 @@ protected:
         return View<UILastBattle>(Name::UILastBattle);
     }
 
+    TeamInfo WinningTeam(const Sim::Veterancy& veteran) const {
+        for (int seed = 1; seed <= 10; ++seed) {
+            SRandom dice(seed);
+            const TeamInfo team = veteran.ChooseTeam(game.Me(), dice);
+            const auto copy = game.Me().Clone<Player>();
+            PlayerInfo& run = copy->Run();
+            for (std::size_t slot = 0; slot < PlayerInfo::HeroNum; ++slot) run.HeroIdInParty[slot] = team.Heros[slot];
+            for (const EquipPtr& piece : run.AllEquips)
+                if (FC::Contains(team.Equips, piece->ID) && !run.HasEquipped(*piece)) run.SetEquip(piece->UID.value());
+            if (PointerPlayer::WinningSeed(*copy, 10)) return team;
+        }
+        throw std::runtime_error("no team wins");
+    }
+
+    /// The icon of the hero or piece in the list, which the wheel brings into its view.
+    template <class Icon, class List>
+    static const Icon& ShownIcon(const List& list, const std::string& id) {
+        const auto icons = list.ContentContainer->template GetAllInChildren<Icon>();
+        const auto found =
+            std::ranges::find_if(icons, [&](const Icon* icon) { return icon->GetInfo() && icon->GetInfo()->ID == id; });
+        if (found == icons.end()) throw std::logic_error(id + " is not listed");
+        const Rect view = list.GetNode().ScreenRect();
+        for (int turns = 0; turns < 40; ++turns) {
+            const Rect at = (*found)->GetNode().ScreenRect();
+            if (at.Min.y >= view.Min.y && at.Max.y <= view.Max.y) return **found;
+            Driver::TurnWheel(view.Center(), at.Min.y < view.Min.y ? -1.0f : 1.0f);
+            Driver::Wait(0.3f);
+        }
+        throw std::logic_error(id + " does not come into view");
+    }
+
     static std::vector<std::string> Icons(const UILastBattle& lair) {
         std::vector<std::string> names;
         for (const Node* child : lair.EffectContainer->Children()) {
@@ -341,7 +379,13 @@ protected:
 };
 
 TEST_F(LastBattleTest, TheLastBattleIsWonAndEndsInTheFinale) {
-    game.VeteranProfile();
+    // As far as a profile has usually come when it first tries the hardest difficulty.
+    game.NewProfile();
+    const Sim::Veterancy veteran = Sim::Veterancy::For("Hard");
+    game.Arrange([&](Player& p) {
+        veteran.GrantTo(p);
+        p.UnLockBuilding(EnumName(SceneNameEnum::Sakia));
+    });
     UILastBattle& lair = OpenLair();
     EXPECT_EQ(lair.Desc->GetText(), ClientConfig::Translation("LastBattleDesc"));
     EXPECT_FALSE(IsShown(lair.EffectArea));
@@ -355,11 +399,31 @@ TEST_F(LastBattleTest, TheLastBattleIsWonAndEndsInTheFinale) {
     EXPECT_GT(Run().AllHeros.size(), PlayerInfo::HeroNum) << "every hero comes along";
     EXPECT_TRUE(RunScenes::CopiesAgree(game));
 
-    // Nobody is in the party yet: an empty place takes the first hero.
+    // Nobody is in the party yet: an empty place takes the first hero. The others are those of the first team that the
+    // simulator would send and that the greedy player can win with, and so are the pieces that they carry.
+    const TeamInfo team = WinningTeam(veteran);
     Click(*View<UIPrepareForBattle>(Name::UIPrepareForBattle).HeroCards[0]->EmptyCardBtn);
-    Click(*View<UIHeroInfo>(Name::UIHeroInfo).Frame->ConfirmBtn);
     ASSERT_EQ(Run().PartySize(), 1);
+    const HeroListWithTopElems& heroes = *View<UIHeroInfo>(Name::UIHeroInfo).HeroList;
+    for (std::size_t slot = 0; slot < PlayerInfo::HeroNum; ++slot) {
+        Click(*heroes.TopIcons[slot]);
+        ASSERT_NO_FATAL_FAILURE(Click(ShownIcon<HeroIcon>(heroes, team.Heros[slot])));
+    }
+    Click(*View<UIHeroInfo>(Name::UIHeroInfo).Frame->ConfirmBtn);
+    ASSERT_EQ(Run().PartySize(), PlayerInfo::HeroNum);
+
+    Click(*View<UIPrepareForBattle>(Name::UIPrepareForBattle).EquipIcons[0]);
+    const EquipListWithTopElems& pieces = *View<UIEquipInfo>(Name::UIEquipInfo).EquipList;
+    for (std::size_t slot = 0; slot < PlayerInfo::EquipSlotNum; ++slot) {
+        if (!team.Equips[slot]) continue;
+        Click(*pieces.TopIcons[slot]);
+        ASSERT_NO_FATAL_FAILURE(Click(ShownIcon<EquipIcon>(pieces, *team.Equips[slot])));
+    }
+    Click(*View<UIEquipInfo>(Name::UIEquipInfo).Frame->ConfirmBtn);
+    EXPECT_EQ(std::ranges::count(Run().Equipped(), nullptr),
+              std::ranges::count(team.Equips, std::optional<std::string>()));
     ASSERT_NO_FATAL_FAILURE(PlayTo(Name::UIFinale));
+    EXPECT_EQ(battles, 1);
     EXPECT_TRUE(game.Me().CompleteFinalTrial && Server().CompleteFinalTrial);
 
     game.Arrange([](Player& p) { p.Info = nullptr; });

@@ -103,35 +103,45 @@ Sim::Command PointerPlayer::Choose(BattlePVE& battle, SRandom& dice) {
     return command;
 }
 
-int PointerPlayer::PickWinningSeed() {
-    const Player& me = game.Me();
-    const DestinyCardPtr card = me.Run().CurrentCard();
+std::optional<int> PointerPlayer::WinningSeed(const Player& profile, int tries, std::string* opening) {
+    const DestinyCardPtr card = profile.Run().CurrentCard();
     FC::Assert(card != nullptr, "the run has no current card");
     const auto* escape = dynamic_cast<const DCEscape*>(card.get());
     const bool byType = card->Result && card->Result->BattleType;
     FC::Assert(byType || escape, [&] { return card->ID + " leads to no battle"; });
 
-    Sim::Report report;
-    Sim::Referee referee(&PointerPlayer::Choose, false, report);
     const auto begin = [&](int seed) {
-        const auto copy = me.Clone<Player>();
+        const auto copy = profile.Clone<Player>();
         std::optional<HeroInfos> prisoner;
         if (escape) prisoner = {escape->EscapeHeroInfo(*copy, GameCore::Instance().TrialManager())};
         return RunningBattle::Begin(ContextOf(copy), byType ? *card->Result->BattleType : "Escape", seed, prisoner);
     };
-    for (int seed = card->SrandSeed; seed < card->SrandSeed + SeedsToTry; ++seed) {
+    Sim::Report report;
+    Sim::Referee referee(&PointerPlayer::Choose, false, report);
+    for (int seed = card->SrandSeed; seed < card->SrandSeed + tries; ++seed) {
         if (referee.Play(begin(seed)).Result != WinInfo::Win) continue;
-
-        const auto prepared = begin(seed);
-        prepared->Room.DoPrepared();
-        prepared->Step();
-        foreseen = BattleDigest(*prepared->Battle);
-        const PlayerPtr& server = FakeServer::Instance().Store.CurPlayer();
-        for (Player* profile : {&game.Me(), server.get()}) profile->Run().CurrentCard()->SrandSeed = seed;
-        FakeServer::Instance().Store.Save(server);
+        if (opening) {
+            const auto prepared = begin(seed);
+            prepared->Room.DoPrepared();
+            prepared->Step();
+            *opening = BattleDigest(*prepared->Battle);
+        }
         return seed;
     }
-    throw std::runtime_error(fmt::format("the greedy player loses {} on {} seeds", card->ID, SeedsToTry));
+    return std::nullopt;
+}
+
+int PointerPlayer::PickWinningSeed() {
+    std::string opening;
+    const std::optional<int> seed = WinningSeed(game.Me(), SeedsToTry, &opening);
+    FC::Assert(seed.has_value(), [&] {
+        return fmt::format("the greedy player loses {} on {} seeds", game.Me().Run().CurrentCard()->ID, SeedsToTry);
+    });
+    const PlayerPtr& server = FakeServer::Instance().Store.CurPlayer();
+    for (Player* profile : {&game.Me(), server.get()}) profile->Run().CurrentCard()->SrandSeed = *seed;
+    FakeServer::Instance().Store.Save(server);
+    foreseen = opening;
+    return *seed;
 }
 
 WinInfo PointerPlayer::Fight() {

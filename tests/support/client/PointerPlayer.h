@@ -9,6 +9,7 @@
 namespace Quorin {
 
 class HeadlessGame;
+class Player;
 
 /// Fights the battle on the screen with the choices of the greedy player, each made as a person makes it: by pointer
 /// alone, on the map, the dial, the hand and the item panel. After every operation the battle must stand as a copy of
@@ -20,6 +21,10 @@ public:
     /// Gives the battle that the run's current card leads to the first seed, from the card's own on, whose battle the
     /// greedy player wins when it plays the rules alone, and returns it. Both copies of the profile are changed.
     int PickWinningSeed();
+
+    /// The first of that many seeds, from that of the run's current card on, whose battle the greedy player wins alone;
+    /// with `opening`, also how that battle stands after the deployment.
+    static std::optional<int> WinningSeed(const Player& profile, int tries, std::string* opening = nullptr);
 
     /// From the deployment on, until the battle is decided. Throws when an operation does not do what it meant, or
     /// when the battle is not the one that `PickWinningSeed` foresaw.
