@@ -16,6 +16,7 @@
 #include "client/widgets/GameTips.h"
 #include "progression/server/FakeServer.h"
 #include "support/client/DealtCard.h"
+#include "support/client/PointerPlayer.h"
 
 namespace Quorin {
 namespace {
@@ -42,11 +43,12 @@ const std::vector<std::pair<std::string, std::string>> Screens = {
     {Name::UISummery, ""},
 };
 
-/// Plays from the home base back to it by clicks, but for the blows of each battle, which is declared won.
+/// Plays from the home base back to it by clicks. The battles are fought by pointer, or declared won.
 class WholeRunTest : public RunScreenTest {
 protected:
     /// `cards` are laid on all floors but the bosses'. With `quitting`, the game is restarted once on every screen.
-    void Play(const std::vector<std::string>& cards, bool quitting) {
+    void Play(const std::vector<std::string>& cards, bool quitting, bool fighting = false) {
+        this->fighting = fighting;
         game.VeteranProfile();
         MainScene::Open();
         bool dealt = false;
@@ -75,6 +77,9 @@ protected:
     }
 
     std::set<std::string> visited;
+    PointerPlayer fighter{game};
+    bool fighting = false;
+    std::vector<std::string> fought;
 
 private:
     std::string Current() const {
@@ -92,7 +97,7 @@ private:
                 p.Run().Map().SetDestinyCard(card, i / 4, i % 4);
             }
             p.Run().AbyssCoin = 200;
-            Kill(p.Run(), 3);
+            if (!fighting) Kill(p.Run(), 3);
         });
         View<UISelectTrialRoute>(Name::UISelectTrialRoute).EnterSelectTrialRoute();
         Driver::Step();
@@ -118,9 +123,16 @@ private:
         const std::string screen = Current();
         ASSERT_TRUE(game.IsOpen(screen)) << "not exactly one screen is open";
         if (screen == Name::MainScene) return Click(*View<MainScene>(screen).BtnEnterBattle);
+        if (screen == Name::UIBattlePreview && fighting) return Fight();
         if (screen == Name::UIBattlePreview) return Click(*View<UIBattlePreview>(screen).EnterBattleBtn);
         if (screen == Name::UIBattleStage) return Win();
-        if (screen == Name::UISelectDifficulty) Click(*View<UISelectDifficulty>(screen).DifficultyBtns[3]);
+        const DestinyCardPtr card = Run().CurrentCard();
+        if (fighting &&
+            (screen == Name::UIPrepareForBattle || (screen == Name::UIDestinyCardDetail && card->ID == "Escape")))
+            fighter.PickWinningSeed();
+        // The greedy player is a beginner, who seldom beats the bosses of the harder difficulties.
+        if (screen == Name::UISelectDifficulty)
+            Click(*View<UISelectDifficulty>(screen).DifficultyBtns[fighting ? 1 : 3]);
         if (screen == Name::UISelectTrialRoute) {
             const auto& icons = View<UISelectTrialRoute>(screen).TrialRouteIcons;
             Click(**std::ranges::find_if(icons, [](const auto* icon) { return !icon->TrialRoute->Finished(); }));
@@ -129,6 +141,16 @@ private:
         for (const auto* event : view.GetAllInChildren<DestinyCardEventUnit>())
             if (event->UnitBtn->IsInteractable()) return Click(*event);
         Click(*view.GetInChildren<GeneralFrame>()->ConfirmBtn);
+    }
+
+    void Fight() {
+        fought.push_back(Run().CurrentCard()->ID);
+        ASSERT_EQ(fighter.Fight(), WinInfo::Win) << fought.back();
+        const UIWinLoseSummery& result = *View<UIBattleStage>(Name::UIBattleStage).UIWinLose;
+        ASSERT_TRUE(Driver::WaitUntil([&] { return IsShown(result.ConfirmBtn); }, 30));
+        Driver::Wait(0.3f);
+        CloseGameTips();
+        Click(*result.ConfirmBtn);
     }
 
     void Win() {
@@ -159,6 +181,13 @@ TEST_F(WholeRunTest, ARunThroughTheOtherCardsPaysItsSpoils) {
          false);
     EXPECT_GT(game.Me().Medal, 240);
     EXPECT_TRUE(visited.contains(Name::UINewHeroTip));
+}
+
+TEST_F(WholeRunTest, ARunWhoseBattlesAreFoughtByPointer) {
+    Play({"Normal", "Treasure", "Casino", "Tavern", "Elite", "Treasure", "Casino", "Tavern", "Normal", "Treasure",
+          "Casino", "Treasure"},
+         false, true);
+    EXPECT_THAT(fought, testing::IsSupersetOf({"Normal", "Elite"})) << testing::PrintToString(fought);
 }
 
 } // namespace

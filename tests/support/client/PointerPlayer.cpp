@@ -15,6 +15,7 @@
 #include "client/battle/hud/MapItemOp.h"
 #include "client/battle/input/BattleOpStates.h"
 #include "client/battle/input/InBattleOps.h"
+#include "client/battle/stage/MapTile.h"
 #include "client/shell/app/GameCore.h"
 #include "client/shell/input/PointerBehaviours.h"
 #include "client/shell/views/UIViewName.h"
@@ -84,7 +85,23 @@ Sim::Command Translated(Sim::Command command, const BattlePVE& other) {
     return command;
 }
 
+/// A tap on the cell that is already chosen changes nothing, so one who has acted without ending the action, as some
+/// skills allow, is chosen again by way of another cell.
+void ChooseAgain(const Hero& hero) {
+    const InBattleOps& ops = *StagedBattle::Stage().InBattleOps;
+    if (!ops.IsIn<OpNone>() || !ops.CurrentTile() || ops.CurrentTile()->X() != hero.Pos().X ||
+        ops.CurrentTile()->Y() != hero.Pos().Y)
+        return;
+    const BattleMap& map = Shown().Map();
+    for (int x = 0; x < map.Width; ++x) {
+        for (int y = 0; y < map.Height; ++y) {
+            if (!map.GetAt<BattleMapObj>(x, y)) return Tap(Cell{x, y});
+        }
+    }
+}
+
 void ActAs(Hero& hero, const Path& walk) {
+    ChooseAgain(hero);
     if (walk.empty()) return Select(&hero);
     DragAlong(CellsOf(hero, walk));
 }
