@@ -115,8 +115,8 @@ protected:
 private:
     void CloseGameTips() {
         if (!game.IsOpen(Name::GameTips)) return;
-        for (const auto* tip : View<GameTips>(Name::GameTips).GetNode().GetAllInChildren<GeneralGameTip>())
-            Click(*tip->CloseBtn);
+        PointerPlayer::CloseGameTips();
+        WaitForScreen();
     }
 
     void Proceed() {
@@ -349,23 +349,6 @@ protected:
             if (PointerPlayer::WinningSeed(*copy, 10)) return team;
         }
         throw std::runtime_error("no team wins");
-    }
-
-    /// The icon of the hero or piece in the list, which the wheel brings into its view.
-    template <class Icon, class List>
-    static const Icon& ShownIcon(const List& list, const std::string& id) {
-        const auto icons = list.ContentContainer->template GetAllInChildren<Icon>();
-        const auto found =
-            std::ranges::find_if(icons, [&](const Icon* icon) { return icon->GetInfo() && icon->GetInfo()->ID == id; });
-        if (found == icons.end()) throw std::logic_error(id + " is not listed");
-        const Rect view = list.GetNode().ScreenRect();
-        for (int turns = 0; turns < 40; ++turns) {
-            const Rect at = (*found)->GetNode().ScreenRect();
-            if (at.Min.y >= view.Min.y && at.Max.y <= view.Max.y) return **found;
-            Driver::TurnWheel(view.Center(), at.Min.y < view.Min.y ? -1.0f : 1.0f);
-            Driver::Wait(0.3f);
-        }
-        throw std::logic_error(id + " does not come into view");
     }
 
     static std::vector<std::string> Icons(const UILastBattle& lair) {

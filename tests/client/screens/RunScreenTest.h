@@ -51,6 +51,23 @@ protected:
         return *Views().GetView<T>(path).operator->();
     }
 
+    /// The icon of the hero or piece in the list, which the wheel brings into its view.
+    template <class Icon, class List>
+    static const Icon& ShownIcon(const List& list, const std::string& id) {
+        const auto icons = list.ContentContainer->template GetAllInChildren<Icon>();
+        const auto found =
+            std::ranges::find_if(icons, [&](const Icon* icon) { return icon->GetInfo() && icon->GetInfo()->ID == id; });
+        if (found == icons.end()) throw std::logic_error(id + " is not listed");
+        const Rect view = list.GetNode().ScreenRect();
+        for (int turns = 0; turns < 40; ++turns) {
+            const Rect at = (*found)->GetNode().ScreenRect();
+            if (at.Min.y >= view.Min.y && at.Max.y <= view.Max.y) return **found;
+            Driver::TurnWheel(view.Center(), at.Min.y < view.Min.y ? -1.0f : 1.0f);
+            Driver::Wait(0.3f);
+        }
+        throw std::logic_error(id + " does not come into view");
+    }
+
     static void SpeakChinese() { ClientConfig::Instance().SetCurrentLanguage(ClientConfig::Chinese); }
     PlayerInfo& Run() const { return game.Me().Run(); }
 };

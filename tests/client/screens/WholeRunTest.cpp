@@ -6,6 +6,8 @@
 #include "battle/units/Hero.h"
 #include "client/battle/hud/UIBattleStage.h"
 #include "client/battle/prepare/UIBattlePreview.h"
+#include "client/battle/prepare/UIPrepareForBattle.h"
+#include "client/screens/heroes/UIHeroInfo.h"
 #include "client/screens/hub/MainScene.h"
 #include "client/screens/run/UISelectDifficulty.h"
 #include "client/screens/run/UISelectTrialRoute.h"
@@ -14,7 +16,12 @@
 #include "client/screens/start/UIPlayerLogin.h"
 #include "client/shell/app/GameDriver.h"
 #include "client/widgets/GameTips.h"
+#include "client/widgets/heroes/HeroCard4PreparingBattle.h"
+#include "client/widgets/icons/IconLists.h"
+#include "client/widgets/icons/Icons.h"
+#include "framework/FC.h"
 #include "progression/server/FakeServer.h"
+#include "sim/Veterancy.h"
 #include "support/client/DealtCard.h"
 #include "support/client/PointerPlayer.h"
 
@@ -50,6 +57,8 @@ protected:
     void Play(const std::vector<std::string>& cards, bool quitting, bool fighting = false) {
         this->fighting = fighting;
         game.VeteranProfile();
+        // The greedy player needs the statues and faction levels that a profile usually has by then.
+        if (fighting) game.Arrange([](Player& p) { Sim::Veterancy::For("Normal").GrantTo(p); });
         MainScene::Open();
         bool dealt = false;
         for (int step = 0; !visited.contains(Name::UISummery) || game.Me().Info; ++step) {
@@ -114,8 +123,8 @@ private:
 
     void CloseGameTips() {
         if (!game.IsOpen(Name::GameTips)) return;
-        for (const auto* tip : View<GameTips>(Name::GameTips).GetNode().GetAllInChildren<GeneralGameTip>())
-            Click(*tip->CloseBtn);
+        PointerPlayer::CloseGameTips();
+        WaitForScreen();
     }
 
     void Advance() {
@@ -126,13 +135,16 @@ private:
         if (screen == Name::UIBattlePreview && fighting) return Fight();
         if (screen == Name::UIBattlePreview) return Click(*View<UIBattlePreview>(screen).EnterBattleBtn);
         if (screen == Name::UIBattleStage) return Win();
-        const DestinyCardPtr card = Run().CurrentCard();
-        if (fighting &&
-            (screen == Name::UIPrepareForBattle || (screen == Name::UIDestinyCardDetail && card->ID == "Escape")))
+        if (fighting && screen == Name::UIPrepareForBattle) {
+            ASSERT_NO_FATAL_FAILURE(FillParty());
+            fighter.PickWinningSeed();
+        }
+        // A prisoner's battle begins as soon as the cell is opened.
+        if (fighting && screen == Name::UIDestinyCardDetail && Run().CurrentCard()->ID == "Escape")
             fighter.PickWinningSeed();
         // The greedy player is a beginner, who seldom beats the bosses of the harder difficulties.
         if (screen == Name::UISelectDifficulty)
-            Click(*View<UISelectDifficulty>(screen).DifficultyBtns[fighting ? 1 : 3]);
+            Click(*View<UISelectDifficulty>(screen).DifficultyBtns[fighting ? 2 : 3]);
         if (screen == Name::UISelectTrialRoute) {
             const auto& icons = View<UISelectTrialRoute>(screen).TrialRouteIcons;
             Click(**std::ranges::find_if(icons, [](const auto* icon) { return !icon->TrialRoute->Finished(); }));
@@ -141,6 +153,25 @@ private:
         for (const auto* event : view.GetAllInChildren<DestinyCardEventUnit>())
             if (event->UnitBtn->IsInteractable()) return Click(*event);
         Click(*view.GetInChildren<GeneralFrame>()->ConfirmBtn);
+    }
+
+    /// As a player does before a fight: each empty place takes a living hero who waits outside the party.
+    void FillParty() {
+        for (std::size_t slot = 0; slot < PlayerInfo::HeroNum; ++slot) {
+            const HeroInfos party = Run().GetHerosInParty();
+            const HeroInfos alive = Run().AllAliveHeros();
+            const auto waiting =
+                std::ranges::find_if(alive, [&](const HeroInfoPtr& hero) { return !FC::Contains(party, hero); });
+            if (party[slot] || waiting == alive.end()) continue;
+            Click(*View<UIPrepareForBattle>(Name::UIPrepareForBattle).HeroCards[slot]->EmptyCardBtn);
+            const UIHeroInfo& screen = View<UIHeroInfo>(Name::UIHeroInfo);
+            if (!Run().GetHerosInParty()[slot]) {
+                ASSERT_NO_FATAL_FAILURE(Click(ShownIcon<HeroIcon>(*screen.HeroList, (*waiting)->ID)));
+            }
+            Click(*screen.Frame->ConfirmBtn);
+            ASSERT_EQ(Run().PartySize(),
+                      std::ranges::count_if(party, [](const HeroInfoPtr& hero) { return hero != nullptr; }) + 1);
+        }
     }
 
     void Fight() {
@@ -184,10 +215,8 @@ TEST_F(WholeRunTest, ARunThroughTheOtherCardsPaysItsSpoils) {
 }
 
 TEST_F(WholeRunTest, ARunWhoseBattlesAreFoughtByPointer) {
-    Play({"Normal", "Treasure", "Casino", "Tavern", "Elite", "Treasure", "Casino", "Tavern", "Normal", "Treasure",
-          "Casino", "Treasure"},
-         false, true);
-    EXPECT_THAT(fought, testing::IsSupersetOf({"Normal", "Elite"})) << testing::PrintToString(fought);
+    Play({"Normal", "Escape", "Casino", "Tavern", "Treasure", "Normal", "Casino", "Treasure"}, false, true);
+    EXPECT_THAT(fought, testing::IsSupersetOf({"Normal", "Escape", "Boss"})) << testing::PrintToString(fought);
 }
 
 } // namespace

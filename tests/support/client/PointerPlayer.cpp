@@ -106,12 +106,29 @@ void ActAs(Hero& hero, const Path& walk) {
     DragAlong(CellsOf(hero, walk));
 }
 
+/// The screen asks the rules with the walk planned and the hero at its end, and without a walk a hero who cannot move
+/// has no button to end its action.
+bool TheScreenOffers(const Sim::Command& command) {
+    auto* hero = As<Hero>(command.Unit);
+    if (!hero || command.What == Kind::UseItem) return true;
+    if (command.What == Kind::Idle) return hero->CanMove();
+    if (command.Walk.empty() || command.What == Kind::Move) return true;
+
+    const Cell home = hero->Pos(), end = Sim::EndOf(*hero, command.Walk);
+    const Path planned = std::exchange(hero->MovingPath, command.Walk);
+    hero->Battle().MoveWarroirs(hero, end.X, end.Y);
+    const bool offered = command.What == Kind::Attack ? hero->CanAttack() : hero->CanFireSkill();
+    hero->Battle().MoveWarroirs(hero, home.X, home.Y);
+    hero->MovingPath = planned;
+    return offered;
+}
+
 } // namespace
 
 Sim::Command PointerPlayer::Choose(BattlePVE& battle, SRandom& dice) {
     std::vector<Warrior*> waiting;
     Sim::Command command = Sim::PlayGreedily(battle, dice);
-    for (; command.What == Kind::Idle && !command.Unit->CanMove(); command = Sim::PlayGreedily(battle, dice)) {
+    for (; !TheScreenOffers(command); command = Sim::PlayGreedily(battle, dice)) {
         // Set aside for the moment, as a hero who has acted is.
         waiting.push_back(command.Unit);
         command.Unit->ActionDone = true;
@@ -129,8 +146,13 @@ std::optional<int> PointerPlayer::WinningSeed(const Player& profile, int tries, 
 
     const auto begin = [&](int seed) {
         const auto copy = profile.Clone<Player>();
+        // The seed also draws the prisoner.
+        copy->Run().CurrentCard()->SrandSeed = seed;
         std::optional<HeroInfos> prisoner;
-        if (escape) prisoner = {escape->EscapeHeroInfo(*copy, GameCore::Instance().TrialManager())};
+        if (escape) {
+            const auto& cell = dynamic_cast<const DCEscape&>(*copy->Run().CurrentCard());
+            prisoner = {cell.EscapeHeroInfo(*copy, GameCore::Instance().TrialManager())};
+        }
         return RunningBattle::Begin(ContextOf(copy), byType ? *card->Result->BattleType : "Escape", seed, prisoner);
     };
     Sim::Report report;
@@ -175,9 +197,9 @@ WinInfo PointerPlayer::Fight() {
     const std::string opening = BattleDigest(*copy->Battle);
     FC::Assert(opening == BattleDigest(Shown()),
                [&] { return "the copy of the battle differs from it: " + Difference(opening, BattleDigest(Shown())); });
-    if (std::exchange(foreseen, std::nullopt).value_or(opening) != opening) {
-        throw std::runtime_error("the battle is not the one that was foreseen");
-    }
+    const std::string expected = std::exchange(foreseen, std::nullopt).value_or(opening);
+    FC::Assert(expected == opening,
+               [&] { return "the battle is not the one that was foreseen: " + Difference(expected, opening); });
 
     SRandom dice(Running().Looper.BattleReplay.SrandSeed);
     Operations = 0;
@@ -250,10 +272,16 @@ void PointerPlayer::Perform(const Sim::Command& command) {
 }
 
 void PointerPlayer::CloseGameTips() {
-    GameTips* tips = UIViewManager::Ins().GetView<GameTips>(UIViewName::GameTips);
-    if (!tips || !tips->GetNode().IsActiveInScene()) return;
-    for (const GeneralGameTip* tip : tips->GetNode().GetAllInChildren<GeneralGameTip>()) {
-        if (tip->CloseBtn->GetNode().IsActiveInScene()) Tap(tip->CloseBtn);
+    // Closing one tip may take the others away, so each is looked for anew.
+    for (int closed = 0; closed < 10; ++closed) {
+        const GameTips* tips = UIViewManager::Ins().GetView<GameTips>(UIViewName::GameTips);
+        if (!tips || !tips->GetNode().IsActiveInScene()) return;
+        const auto open = tips->GetNode().GetAllInChildren<GeneralGameTip>();
+        const auto shown = std::ranges::find_if(
+            open, [](const GeneralGameTip* tip) { return tip->CloseBtn->GetNode().IsActiveInScene(); });
+        if (shown == open.end()) return;
+        Tap((*shown)->CloseBtn);
+        Driver::Step(2);
     }
 }
 

@@ -30,8 +30,9 @@ public:
     /// when the battle is not the one that `PickWinningSeed` foresaw.
     WinInfo Fight();
 
-    /// The greedy player's choice among what the screen offers: a hero who cannot move has no button to end its action,
-    /// and waits for the end of the turn instead.
+    /// The greedy player's choice among what the screen offers. A hero whom it would have do something else, such as
+    /// end an action that it cannot move in, or fire a gun that cannot fire on the move, is left to wait for the next
+    /// turn.
     static Sim::Command Choose(BattlePVE& battle, SRandom& dice);
     /// Through gestures, waiting for the stage to settle after each.
     static void Perform(const Sim::Command& command);
