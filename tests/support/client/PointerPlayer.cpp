@@ -202,8 +202,7 @@ WinInfo PointerPlayer::Fight() {
                [&] { return "the battle is not the one that was foreseen: " + Difference(expected, opening); });
 
     SRandom dice(Running().Looper.BattleReplay.SrandSeed);
-    Operations = 0;
-    for (int inTurn = 0; !Running().Outcome; ++Operations) {
+    for (int inTurn = 0; !Running().Outcome;) {
         FC::Assert(Shown().RoundNum <= RoundsOfPatience, "the battle does not end");
         CloseGameTips();
         const Sim::Command command = ++inTurn < MaxOperationsPerTurn ? Choose(Shown(), dice) : Sim::Command();

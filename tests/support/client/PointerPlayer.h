@@ -41,9 +41,6 @@ public:
 
     static std::string Describe(const Sim::Command& command);
 
-    /// How many operations the last battle took.
-    int Operations = 0;
-
 private:
     HeadlessGame& game;
     /// The battle that the seed was picked for, as it stands after the deployment.
