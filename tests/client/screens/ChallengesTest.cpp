@@ -403,7 +403,8 @@ TEST_F(LastBattleTest, TheLastBattleIsWonAndEndsInTheFinale) {
         ASSERT_NO_FATAL_FAILURE(Click(ShownIcon<EquipIcon>(pieces, *team.Equips[slot])));
     }
     Click(*View<UIEquipInfo>(Name::UIEquipInfo).Frame->ConfirmBtn);
-    EXPECT_TRUE(Run().Equipped()[0] && Run().Equipped()[1]);
+    EXPECT_EQ(std::ranges::count(Run().Equipped(), nullptr),
+              std::ranges::count(team.Equips, std::optional<std::string>()));
     ASSERT_NO_FATAL_FAILURE(PlayTo(Name::UIFinale));
     EXPECT_EQ(battles, 1);
     EXPECT_TRUE(game.Me().CompleteFinalTrial && Server().CompleteFinalTrial);

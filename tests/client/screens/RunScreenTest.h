@@ -3,6 +3,7 @@
 #include "client/shell/View.h"
 #include "client/widgets/frame/GeneralFrame.h"
 #include "data/ClientConfig.h"
+#include "engine/ui/ScrollView.h"
 #include "progression/profile/Player.h"
 #include "progression/run/PlayerInfo.h"
 #include "progression/run/TrialMap.h"
@@ -58,7 +59,8 @@ protected:
         const auto found =
             std::ranges::find_if(icons, [&](const Icon* icon) { return icon->GetInfo() && icon->GetInfo()->ID == id; });
         if (found == icons.end()) throw std::logic_error(id + " is not listed");
-        const Rect view = list.GetNode().ScreenRect();
+        // The part of the list that scrolls, below its slots.
+        const Rect view = list.ScrollRect->GetNode().ScreenRect();
         for (int turns = 0; turns < 40; ++turns) {
             const Rect at = (*found)->GetNode().ScreenRect();
             if (at.Min.y >= view.Min.y && at.Max.y <= view.Max.y) return **found;
