@@ -337,6 +337,7 @@ protected:
         return View<UILastBattle>(Name::UILastBattle);
     }
 
+    /// The first of the simulator's teams with which, on a copy of the profile, the greedy player wins the battle.
     TeamInfo WinningTeam(const Sim::Veterancy& veteran) const {
         for (int seed = 1; seed <= 10; ++seed) {
             SRandom dice(seed);
