@@ -261,6 +261,13 @@ void PointerPlayer::Perform(const Sim::Command& command) {
             Driver::Step(2);
             break;
         }
+        case Kind::StashCard: {
+            const auto& area = *Hud().CardAreaInBattleUse;
+            Driver::Drag(*area.CardsAvailable.at(static_cast<std::size_t>(command.Target.X)),
+                         *area.CardsStash.at(static_cast<std::size_t>(command.Target.Y)));
+            Driver::Step(2);
+            break;
+        }
         case Kind::UseItem:
             Tap(Hud().ItemOp->DoBtn);
             DragAlong({command.Item->Pos(), command.Target});
@@ -285,8 +292,8 @@ void PointerPlayer::CloseGameTips() {
 }
 
 std::string PointerPlayer::Describe(const Sim::Command& command) {
-    static constexpr std::array names{"end turn", "idle",       "move",           "attack",  "cast",
-                                      "cast at",  "sort cards", "exchange cards", "use item"};
+    static constexpr std::array names{"end turn", "idle",       "move",           "attack",   "cast",
+                                      "cast at",  "sort cards", "exchange cards", "use item", "stash card"};
     std::string text = names.at(static_cast<std::size_t>(command.What));
     if (command.Unit)
         text += fmt::format(" {} at ({},{})", command.Unit->ID, command.Unit->Pos().X, command.Unit->Pos().Y);
