@@ -65,7 +65,8 @@ export default {
   filler: (x, y, random) => random.pick([spire(x, y, 1.5), spire(x, y, 1.1), rock(x, y, 1.3, basalt)]),
   dusk: '#200a24',
   sunlight: '#ffa060',
-  light: () => glow(160, 420, 220, '#ff7030', 0.25, 320) + glow(1790, 460, 220, '#ff7030', 0.25, 320),
+  light: () => glow(160, 420, 220, '#ff7030', 0.25, 320) + glow(1790, 460, 220, '#ff7030', 0.25, 320) +
+    glow(1180, 170, 760, '#ff8040', 0.2, 230),
   air: { mote: 'ember', colour: '#ffa040' },
   lowland: {
     lip: (d) => line(d, '#ff6a2a', 44, 0.12) + line(d, '#ff6a2a', 26, 0.2) + line(d, '#3f2c40', 11), bank: '#7a2c30',
