@@ -1,11 +1,11 @@
 // Dunes and sandstone buttes under a white sun, with pyramids behind, an oasis stream and a nomads' camp among ruins.
 
 import {
-  band, birds, blob, brokenColumn, cactus, chamfer, cloud, each, ellipse, fill, frond, haze, hills, line, mesa, obelisk, palm, pebble,
-  mix, place, pyramid, reeds, ribcage, rock, round, ruinedArch, seeded, shade, skull, solid, sun, tent, times, tint, tuft, urn,
+  band, birds, brokenColumn, cactus, chamfer, cloud, each, ellipse, fill, frond, haze, hills, line, mesa, mix, obelisk, palm,
+  pebble, place, pyramid, reeds, ribcage, rock, round, ruinedArch, seeded, shade, skull, solid, sun, tent, times, tint, tuft, urn,
 } from '../../scenery/index.mjs';
 import { flagstones } from '../ground.mjs';
-import { softLip, wavelet } from '../waters.mjs';
+import { softLip } from '../waters.mjs';
 
 const sandstone = '#dcae74';
 const boulder = { colour: '#c88860', cap: '#f0cc88' };
