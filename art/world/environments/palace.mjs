@@ -45,7 +45,7 @@ export default {
     every(-360, span.right + 120, 240, (x) => column(x, 168, 0.86, { ...gilded, height: 420 }) +
     banner(x, 6, 0.72, { colour: crimson })) + throne(960, 166),
   ground: {
-    colours: ['#f0e2d6', '#d4c2d2'], around: ['#5f5490', '#4c4278'], kerb: gold, slabs: { size: [260, 0.15], joint: '#a08858' },
+    colours: ['#ead6c8', '#cbb4c8'], around: ['#5f5490', '#4c4278'], kerb: gold, slabs: { size: [260, 0.15], joint: '#a08858' },
       paving: slab, pattern: windowLight,
     aroundPaving: ([x, y, width, height]) => fill(rect(x, y, width, height), '#544a84') +
       fill(every(y + 40, y + height + 80, 80, (row) => every(x, x + width + 80, 80, (at) => star(at, row, 40, 28.3))), '#665c98'),
