@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <cstdio>
 
 #include "client/screens/start/UIPlayerLogin.h"
 #include "client/shell/views/UIViewName.h"
@@ -139,6 +140,8 @@ bool BenchCommand::Chosen() const {
 }
 
 int BenchCommand::Run() const {
+    // A run with a software driver is long: show each figure as it comes.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     std::size_t errors = PlayThrough(options);
     if (options.OnDisplay) errors += PlayOwnWork(options);
     return errors == 0 ? 0 : 1;
