@@ -1,4 +1,5 @@
 #include "RunScreenTest.h"
+#include "client/screens/heroes/UIHeroInfo.h"
 #include "client/screens/run/UIPlateNumber.h"
 #include "client/screens/run/events/CasinoControls.h"
 #include "client/screens/run/events/UICasino.h"
@@ -49,6 +50,9 @@ TEST_F(DestinyCards, EveryEventOfEveryCardLeadsOn) {
         {RestPortal, UIViewName::UIHeroInfo}, {RestPriest, UIViewName::UIHeroInfo}, {Portal, UIViewName::UIHeroInfo},
         {Priest, UIViewName::UIHeroInfo},     {Tavern, UIViewName::UITavern},       {Casino, UIViewName::UICasino},
         {ElfArtisan, UIViewName::UIEquipOps}};
+    using enum UIHeroInfo::HeroInfoMode;
+    const std::map<CardEventEnums, UIHeroInfo::HeroInfoMode> heroModes{
+        {RestPortal, Exchange}, {Portal, Exchange}, {RestPriest, Revive}, {Priest, Revive}};
     for (const auto& [cardID, row] : ConfigManager::Instance().DestinyCardInfoDic) {
         for (const int eventID : row.Events()) {
             const auto event = static_cast<CardEventEnums>(eventID);
@@ -59,6 +63,9 @@ TEST_F(DestinyCards, EveryEventOfEveryCardLeadsOn) {
             if (event != Leave) {
                 ASSERT_TRUE(
                     game.IsOpen(services.contains(event) ? services.at(event) : UIViewName::UIDestinyCardResult));
+                if (heroModes.contains(event)) {
+                    EXPECT_EQ(View<UIHeroInfo>(UIViewName::UIHeroInfo).GetMode(), heroModes.at(event));
+                }
                 if (MyRun().CurrentCard()->Result->BattleType) {
                     EnterBattle();
                 } else {
