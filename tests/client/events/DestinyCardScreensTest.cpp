@@ -99,6 +99,26 @@ TEST_F(DestinyCards, OpeningTheCellStartsTheEscape) {
     EXPECT_FALSE(game.IsOpen(UIViewName::UIDestinyCardDetail));
 }
 
+TEST_F(DestinyCards, ARandomResultShowsAtOnceAndAServiceBehindTheCover) {
+    const std::tuple<const char*, CardEventEnums, const char*, bool> cases[] = {
+        {"Treasure", Treasure, UIViewName::UIDestinyCardResult, false},
+        {"Tavern", Tavern, UIViewName::UITavern, true},
+    };
+    for (const auto& [cardID, event, next, covered] : cases) {
+        SCOPED_TRACE(cardID);
+        StartRunFor(event);
+        DealCard(game, cardID);
+        OpenCurrentCard(game);
+        for (const auto* unit : Detail().EventSelectionTrans->GetAllInChildren<DestinyCardEventUnit>())
+            if (unit->EventID == static_cast<int>(event)) Driver::Click(*unit);
+        Driver::Step(4);
+        EXPECT_EQ(game.IsOpen(UIViewName::Transit), covered);
+        EXPECT_EQ(game.IsOpen(next), !covered);
+        Settle();
+        EXPECT_TRUE(game.IsOpen(next) && !game.IsOpen(UIViewName::UIDestinyCardDetail));
+    }
+}
+
 TEST_F(DestinyCards, UnavailableEventsExplainThemselvesExceptAtABonfire) {
     VisitCard(game, "Altar", Ceremony);
     EXPECT_FALSE(MyRun().CurrentCard()->Selected);
