@@ -63,6 +63,10 @@ public:
     /// By the id of the frame that was clicked.
     void SetDefaultEquip(const std::string& frameID);
     void ExitScene();
+    /// The armory neither enchants nor reforges, and has nothing to add when a piece is shown.
+    void DoEnchan(int) {}
+    void DoRefore(int) {}
+    void OnShowEquipDetail(const Equip&) {}
 
 private:
     void OnCreate() override;
