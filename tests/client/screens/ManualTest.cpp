@@ -115,7 +115,8 @@ TEST_F(ManualTest, APlaceIsShownFromItsFirstPageAndOneOutsideTheTableIsIgnored) 
         const char *L1Title, *L2Title;
         int Page;
     };
-    for (const Case place : {Case{"UI", "Enchantment", 2}, Case{"UI", "Walk", 0}, Case{"Nowhere", "Enchantment", 0}}) {
+    for (const Case place : {Case{"UI", "Enchantment", 2}, Case{"UI", "Walk", 0}, Case{"Nowhere", "Enchantment", 0},
+                             Case{"Nowhere", "Enchantment", -1}}) {
         SideScreens::OpenManualAt(place.L1Title, place.L2Title, place.Page);
         Driver::Wait(0.2f);
         EXPECT_EQ(Showing(), enchanting) << place.L1Title << "/" << place.L2Title << "/" << place.Page;

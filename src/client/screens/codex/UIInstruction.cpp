@@ -48,7 +48,8 @@ void UIInstruction::EnterUIInstruction() {
 }
 
 void UIInstruction::EnterUIInstructionWithPostion(const std::string& l1Title, const std::string& l2Title, int page) {
-    if (page >= CountOf(PagesOf(l1Title, l2Title))) return;
+    const auto* pages = PagesOf(l1Title, l2Title);
+    if (!pages || page >= CountOf(pages)) return;
     CurL1Title = l1Title;
     CurL2Title = l2Title;
     CurL2Page = page;
