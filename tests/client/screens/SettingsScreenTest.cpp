@@ -1,3 +1,4 @@
+#include "client/account/PlatformMgr.h"
 #include "client/screens/codex/UISetting.h"
 #include "client/shell/app/SettingInfo.h"
 #include "client/widgets/controls/Switches.h"
@@ -74,6 +75,23 @@ TEST_F(SettingsScreenTest, TheStartScreenKeepsTheRunAndCannotGiveItUp) {
     Driver::Click(*screen.GiveUpGameBtn);
     EXPECT_FALSE(screen.GiveUpPopupObj->IsActive());
     EXPECT_NO_THROW(Driver::Showing(ClientConfig::Translation("FailOutsideGame")));
+}
+
+TEST_F(SettingsScreenTest, IphonesHaveNoLogOutAndTheChineseOneNoLanguageRow) {
+    struct Case {
+        Platform Built;
+        bool LogOut, Language;
+    };
+    for (const Case build :
+         {Case{Platform::Mi, true, true}, Case{Platform::IphoneEn, false, true}, Case{Platform::IphoneCN, false, false}}) {
+        PlatformMgr::Instance().CurrentPlatform = build.Built;
+        UISetting& screen = Open();
+        EXPECT_EQ(screen.ExitAccountBtn->GetNode().IsActive(), build.LogOut) << PlatformName(build.Built);
+        EXPECT_EQ(screen.LanguageObj->IsActive(), build.Language) << PlatformName(build.Built);
+        // The next case makes the screen anew.
+        Driver::Click(*screen.CloseBtn);
+        Views().ReleaseUnActiveUIView();
+    }
 }
 
 } // namespace
