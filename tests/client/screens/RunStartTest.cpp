@@ -33,13 +33,21 @@ protected:
 
 TEST_F(RunStartTest, ThePartyHoldsOneToFourUnlockedHeroesInTheOrderPicked) {
     Novice(game);
-    game.Arrange([](Player& p) { p.DefaultHeros.At("Auland") = {"Delroy", "Melissa", "Asimov", "Yuly"}; });
+    game.Arrange([](Player& p) {
+        p.DefaultHeros.At("Auland") = {"Delroy", "Melissa", "Asimov", "Yuly"};
+        p.InnRoomHeroChange(p.InnAddRoom() - 1, "Asimov");
+    });
     UIAdjustTeam& team = OpenTeam(game);
+    // A hero resting in the inn is padlocked, but is still the player's to choose.
+    const auto resting = std::ranges::find(team.HeroIcons, "Asimov", [](HeroIcon* icon) { return icon->GetInfo()->ID; });
+    ASSERT_NE(resting, team.HeroIcons.end());
+    EXPECT_TRUE(IsShown((*resting)->LockObj) && IsShown((*resting)->TickObj));
     EXPECT_TRUE(Refuses(*team.FactionFlags[1], "FactionLocked"));
     EXPECT_TRUE(Refuses(*team.HeroIcons[7], "HeroLocked"));
     EXPECT_TRUE(Refuses(*team.HeroIcons[4], "CantSelectMoreHero"));
 
     for (int i = 0; i < 4; ++i) Click(*team.HeroIcons[i]);
+    EXPECT_THAT(team.CurSelectedHeros, testing::IsEmpty());
     EXPECT_TRUE(Refuses(*team.Frame->ConfirmBtn, "未选择初始英雄"));
 
     Click(*team.HeroIcons[4]);
@@ -139,6 +147,20 @@ TEST_F(RunStartTest, AShortRouteEndsOnTheLastPlaceOfTheStrip) {
     }
     Click(*strip.DestinyCardIcons[4]->IconBtn);
     EXPECT_TRUE(game.IsOpen(UIViewName::DestinyCardInfoPopup));
+    EXPECT_FALSE(game.IsOpen(UIViewName::UIGallery));
+}
+
+TEST_F(RunStartTest, TheLastPlaceShowsABossAsTheCodexDoes) {
+    const auto& all = game.StartRoute().Map().TrialRoutes;
+    const auto boss = std::ranges::find_if(all, [](const TrialRoutePtr& route) { return route->BossID().has_value(); });
+    ASSERT_NE(boss, all.end());
+    UISelectTrialRoute& routes = OpenRoutes();
+    Click(*routes.TrialRouteIcons.at(boss - all.begin()));
+    const DestinyCardIcon& last = *routes.UITrialRoute->DestinyCardIcons.back();
+    EXPECT_EQ(last.NameText->GetText(), ClientConfig::BossName(*(*boss)->BossID()));
+    Click(*last.IconBtn);
+    EXPECT_TRUE(game.IsOpen(UIViewName::UIGallery));
+    EXPECT_FALSE(game.IsOpen(UIViewName::DestinyCardInfoPopup));
 }
 
 } // namespace

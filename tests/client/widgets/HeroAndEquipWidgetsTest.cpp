@@ -1,6 +1,7 @@
 #include "battle/records/EquipAttr.h"
 #include "battle/records/EquipFactory.h"
 #include "client/shell/input/PointerBehaviours.h"
+#include "client/widgets/cards/AwardCards.h"
 #include "client/widgets/cards/BattleCardIcons.h"
 #include "client/widgets/cards/ShopCards.h"
 #include "client/widgets/equipment/EnchantInfo.h"
@@ -15,6 +16,7 @@
 #include "data/ConfigManager.h"
 #include "data/HeroInfo.h"
 #include "data/rows/BattleRows.h"
+#include "engine/scene/Graphic.h"
 #include "engine/ui/Builders.h"
 #include "progression/profile/Player.h"
 #include "support/client/ClientTest.h"
@@ -211,6 +213,28 @@ TEST_F(HeroAndEquipWidgetsTest, AShopCardIsSoldOnlyWhenTheShopSaysSo) {
     EXPECT_FALSE(IsShown(card.BoughtTip));
     bought();
     EXPECT_TRUE(IsShown(card.BoughtTip) && !IsShown(card.PurchaseBtn));
+}
+
+TEST_F(HeroAndEquipWidgetsTest, AnOfficersCardGreysAllButItsSelectionWhenLocked) {
+    auto& card = Show(UIAwardCardLayout);
+    std::vector<bool> clicked;
+    card.Action_ClickCard = [&](const OptionalAwardCard& shown) { clicked.push_back(shown.has_value()); };
+    Driver::Click(card);
+    EXPECT_TRUE(IsShown(card.BlankCard) && !IsShown(card.CardContent));
+    EXPECT_THAT(clicked, ElementsAre(false)) << "a blank card reports none";
+
+    card.SetAwardCard(AwardCard::CreatAwardCard("VaultGuard"));
+    EXPECT_TRUE(IsShown(card.CardContent) && !IsShown(card.BlankCard));
+    EXPECT_EQ(card.Name->GetText(), "Vault Guard");
+    card.SetSelected(true);
+    card.SetLock(true);
+    EXPECT_TRUE(IsShown(card.LockObj) && IsShown(card.SelectedObj) && card.CardImg->Grey);
+    EXPECT_FALSE(card.SelectedObj->Get<Graphic>()->Grey);
+    card.SetLock(false);
+    EXPECT_FALSE(IsShown(card.LockObj) || card.CardImg->Grey);
+
+    ClientConfig::Instance().SetCurrentLanguage(ClientConfig::Chinese);
+    EXPECT_EQ(card.Name->GetText(), "金库守卫");
 }
 
 TEST_F(HeroAndEquipWidgetsTest, TheEffectsPageShowsTheRunInPlay) {
