@@ -57,6 +57,15 @@ struct BossOrPartConfig {
     Table<std::vector<std::string>> BossStatesSkill;
     QUORIN_FIELDS(AI, Width, Height, Dx, Dy, AttackType, MaxHP, MaxES, ATK, POW, ARM, RES, HPBar, State, Skills, Map,
                   Subs, BossStates, BossStatesSkill)
+
+    // Made and destroyed out of line, where the row is complete: Clang cannot otherwise instantiate the table of
+    // rows inside the row itself.
+    BossOrPartConfig();
+    BossOrPartConfig(const BossOrPartConfig&) = default;
+    BossOrPartConfig(BossOrPartConfig&&) noexcept = default;
+    BossOrPartConfig& operator=(const BossOrPartConfig&) = default;
+    BossOrPartConfig& operator=(BossOrPartConfig&&) noexcept = default;
+    ~BossOrPartConfig();
 };
 
 struct MonsterAttrCalInfo {
