@@ -194,5 +194,16 @@ TEST_F(SaveStoreTest, IDsThatAreNotFileNamesAreRefusedBeforeAnythingIsTouched) {
     EXPECT_FALSE(fs::exists(Folder / "data/setting"));
 }
 
+TEST_F(SaveStoreTest, ABundleNamesNothingButTheSlots) {
+    Put("achv", "the achievements");
+    Put("savedata0task", "the tasks");
+    for (const char* id : {"achv", "savedata0task", "savedata3", "setting"}) {
+        EXPECT_FALSE(Store().Save(BundleOf(id, id))) << id;
+    }
+    EXPECT_EQ(Text("achv"), "the achievements");
+    EXPECT_EQ(Text("savedata0task"), "the tasks");
+    EXPECT_THAT(Listing(), UnorderedElementsAre("savedata0", "savedata0task"));
+}
+
 } // namespace
 } // namespace Quorin
