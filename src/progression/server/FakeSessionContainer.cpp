@@ -26,11 +26,11 @@ std::string FolderNameOf(const std::string& account) {
     return escaped;
 }
 
-/// Null when the file holds no profile. Throws when it cannot be read.
+/// Null when the file holds no profile. Throws when it cannot be read, or holds the profile of another slot.
 PlayerPtr ReadSlot(const fs::path& file) {
     RingBuffer reader(Files::ReadBytes(file).value());
     PlayerPtr p = BufferExtension::Read<Player>(reader);
-    if (p) RequirePlainID(p->ID);
+    if (p) FC::Assert(p->ID == file.filename().string(), [&] { return "the slot holds the profile " + p->ID; });
     return p;
 }
 

@@ -116,6 +116,15 @@ TEST_F(SaveStoreTest, AnUnreadableSlotSurvivesDeletionAndANewGame) {
     EXPECT_EQ(Text("savedata0task.damaged"), "progress");
 }
 
+// Entering it would enter the other slot on the server, and leave the client with a copy that differs.
+TEST_F(SaveStoreTest, ASlotThatHoldsAnotherSlotsProfileIsUnreadable) {
+    Store().CreateNewPlayer(1, false);
+    Put("savedata0", Text("savedata1").value());
+    Store().LoadAllPlayer();
+    EXPECT_THAT(Store().SaveDataDic().Keys(), ElementsAre("savedata1"));
+    EXPECT_THAT(Logged.Messages, testing::Contains(testing::StartsWith("load player error, ")));
+}
+
 TEST_F(SaveStoreTest, NoDamageToASlotGetsPastTheLoader) {
     Muster();
     Ask(TrialRequests::FinishSelectDiff, Difficulty::Hard, 1);
