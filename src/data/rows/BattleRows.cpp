@@ -11,9 +11,6 @@ std::string WithoutTermMarks(const std::string& text) {
 
 } // namespace
 
-BossOrPartConfig::BossOrPartConfig() = default;
-BossOrPartConfig::~BossOrPartConfig() = default;
-
 std::string BattleEffectInfo::puredesc() const {
     return WithoutTermMarks(desc);
 }

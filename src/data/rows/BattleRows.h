@@ -57,16 +57,13 @@ struct BossOrPartConfig {
     Table<std::vector<std::string>> BossStatesSkill;
     QUORIN_FIELDS(AI, Width, Height, Dx, Dy, AttackType, MaxHP, MaxES, ATK, POW, ARM, RES, HPBar, State, Skills, Map,
                   Subs, BossStates, BossStatesSkill)
-
-    // Made and destroyed out of line, where the row is complete: Clang cannot otherwise instantiate the table of
-    // rows inside the row itself.
-    BossOrPartConfig();
-    BossOrPartConfig(const BossOrPartConfig&) = default;
-    BossOrPartConfig(BossOrPartConfig&&) noexcept = default;
-    BossOrPartConfig& operator=(const BossOrPartConfig&) = default;
-    BossOrPartConfig& operator=(BossOrPartConfig&&) noexcept = default;
-    ~BossOrPartConfig();
 };
+
+/// Makes Clang define the row's destructor here. Otherwise the first to need it is the `std::pair` of a name and a row
+/// that iterating a table of rows instantiates, and that destructor needs the pair complete while it is being made.
+inline void DestroyBossRow(BossOrPartConfig& row) {
+    row.~BossOrPartConfig();
+}
 
 struct MonsterAttrCalInfo {
     std::string id;
