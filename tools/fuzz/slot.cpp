@@ -22,6 +22,25 @@ Bytes Written(const PlayerPtr& p) {
     return writer.Data();
 }
 
+/// A profile well past the tutorial, with every building, faction and hero, and some officers and equipment, so that
+/// the lists of a slot hold something.
+PlayerPtr Veteran() {
+    const PlayerPtr p = Profiles::Store().CreateNewPlayer(2, false);
+    const GameData& data = GameData::Instance();
+    p->GuideFinished = true;
+    p->Medal = 240;
+    for (const char* building : {"Officer", "Inn", "Armory", "Statue", "Faction", "Sakia", "Train"})
+        p->UnLockBuilding(building);
+    for (const auto& [id, faction] : data.Config.FactionInfoDic) p->UnLockBuilding(id);
+    for (const auto& [id, hero] : data.Heros) p->UnLockHero(id);
+    int count = 0;
+    for (const auto& [id, officer] : data.Config.AwardCardsDic)
+        if (count++ % 2 == 0) p->UnLockOffericer(id);
+    for (const auto& [id, equip] : data.Equips)
+        if (count++ % 2 == 0) p->UnLockEquip(id);
+    return p;
+}
+
 } // namespace
 } // namespace Quorin::Fuzz
 
@@ -31,6 +50,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Fuzz::WriteSeedsIfAsked([](const auto& seed) {
         seed("new", Fuzz::Written(Fuzz::Profiles::Store().CreateNewPlayer(0, false)));
         seed("hard-core", Fuzz::Written(Fuzz::Profiles::Store().CreateNewPlayer(1, true)));
+        seed("veteran", Fuzz::Written(Fuzz::Veteran()));
         seed("empty", Fuzz::Written(nullptr));
     });
     return 0;
