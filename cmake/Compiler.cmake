@@ -28,6 +28,13 @@ if(QUORIN_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(QUORIN_FUZZ)
+    # Every library is instrumented for coverage; only the fuzz targets link libFuzzer's main.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # The sloppiness lets ccache keep what was compiled against a precompiled header.

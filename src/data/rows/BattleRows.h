@@ -59,6 +59,12 @@ struct BossOrPartConfig {
                   Subs, BossStates, BossStatesSkill)
 };
 
+/// Makes Clang define the row's destructor here. Otherwise the first to need it is the `std::pair` of a name and a row
+/// that iterating a table of rows instantiates, and that destructor needs the pair complete while it is being made.
+inline void DestroyBossRow(BossOrPartConfig& row) {
+    row.~BossOrPartConfig();
+}
+
 struct MonsterAttrCalInfo {
     std::string id;
     int normal = 0;

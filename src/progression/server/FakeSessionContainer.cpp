@@ -26,11 +26,11 @@ std::string FolderNameOf(const std::string& account) {
     return escaped;
 }
 
-/// Null when the file holds no profile. Throws when it cannot be read.
+/// Null when the file holds no profile. Throws when it cannot be read, or holds the profile of another slot.
 PlayerPtr ReadSlot(const fs::path& file) {
     RingBuffer reader(Files::ReadBytes(file).value());
     PlayerPtr p = BufferExtension::Read<Player>(reader);
-    if (p) RequirePlainID(p->ID);
+    if (p) FC::Assert(p->ID == file.filename().string(), [&] { return "the slot holds the profile " + p->ID; });
     return p;
 }
 
@@ -65,10 +65,19 @@ bool SaveTasks(const std::string& id, const std::optional<Bytes>& tasks) {
     });
 }
 
+bool IsSlotID(const std::string& id) {
+    for (int i = 0; i < FakeSessionContainer::SlotCount; ++i) {
+        if (id == Player::SlotID(i)) return true;
+    }
+    return false;
+}
+
+/// A bundle comes from the account server, and may name only the slots: any other name would replace another file of
+/// the folder, such as the achievements or a slot's tasks.
 bool IsSound(const GamePlayerInfos& bundle) {
     return std::ranges::all_of(bundle.PlayerDatas, [](const auto& entry) {
         const auto& [id, p] = entry;
-        return Files::IsPlainName(id) && (!p || p->ID == id);
+        return IsSlotID(id) && (!p || p->ID == id);
     });
 }
 

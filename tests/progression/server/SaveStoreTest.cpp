@@ -116,6 +116,15 @@ TEST_F(SaveStoreTest, AnUnreadableSlotSurvivesDeletionAndANewGame) {
     EXPECT_EQ(Text("savedata0task.damaged"), "progress");
 }
 
+// Entering it would enter the other slot on the server, and leave the client with a copy that differs.
+TEST_F(SaveStoreTest, ASlotThatHoldsAnotherSlotsProfileIsUnreadable) {
+    Store().CreateNewPlayer(1, false);
+    Put("savedata0", Text("savedata1").value());
+    Store().LoadAllPlayer();
+    EXPECT_THAT(Store().SaveDataDic().Keys(), ElementsAre("savedata1"));
+    EXPECT_THAT(Logged.Messages, testing::Contains(testing::StartsWith("load player error, ")));
+}
+
 TEST_F(SaveStoreTest, NoDamageToASlotGetsPastTheLoader) {
     Muster();
     Ask(TrialRequests::FinishSelectDiff, Difficulty::Hard, 1);
@@ -192,6 +201,17 @@ TEST_F(SaveStoreTest, IDsThatAreNotFileNamesAreRefusedBeforeAnythingIsTouched) {
     EXPECT_THAT(Store().SaveDataDic().Keys(), ElementsAre("savedata0"));
     EXPECT_THAT(Listing(), ElementsAre("savedata0"));
     EXPECT_FALSE(fs::exists(Folder / "data/setting"));
+}
+
+TEST_F(SaveStoreTest, ABundleNamesNothingButTheSlots) {
+    Put("achv", "the achievements");
+    Put("savedata0task", "the tasks");
+    for (const char* id : {"achv", "savedata0task", "savedata3", "setting"}) {
+        EXPECT_FALSE(Store().Save(BundleOf(id, id))) << id;
+    }
+    EXPECT_EQ(Text("achv"), "the achievements");
+    EXPECT_EQ(Text("savedata0task"), "the tasks");
+    EXPECT_THAT(Listing(), UnorderedElementsAre("savedata0", "savedata0task"));
 }
 
 } // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "framework/bytes/Bytes.h"
+
+namespace Quorin::Fuzz {
+
+/// With QUORIN_FUZZ_SEEDS set to a folder, a target writes its seed inputs there from the game's own writers, and
+/// leaves. Call it from `LLVMFuzzerInitialize`.
+void WriteSeedsIfAsked(const std::function<void(const std::function<void(const std::string&, ByteView)>&)>& write);
+
+/// Stops the target with a report that libFuzzer keeps, as for a crash.
+[[noreturn]] void Fail(const std::string& what);
+
+} // namespace Quorin::Fuzz
