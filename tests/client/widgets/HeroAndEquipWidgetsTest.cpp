@@ -10,6 +10,7 @@
 #include "client/widgets/heroes/Runes.h"
 #include "client/widgets/icons/IconLists.h"
 #include "client/widgets/icons/SelectionList.h"
+#include "client/widgets/run/UITrialCardInfo.h"
 #include "client/widgets/run/UITrialEffect.h"
 #include "client/widgets/text/MarkedText.h"
 #include "data/ClientConfig.h"
@@ -121,6 +122,76 @@ TEST_F(HeroAndEquipWidgetsTest, DetailsOfferRevivalOnlyToTheFallenAndShowBonuses
     EXPECT_EQ(revivals, 1);
     EXPECT_EQ(details.Cost->GetText(), std::to_string(run.ReviveCost()));
     EXPECT_EQ(details.ATK.Ext->GetText(), "");
+}
+
+TEST_F(HeroAndEquipWidgetsTest, OnlyTheirOwnRuneLetsTwoHeroesReachOneFurther) {
+    struct Case {
+        const char* hero;
+        int slot;
+        const char* range;
+    };
+    auto& details = Show(HeroDetailsLayout);
+    for (const auto& [id, slot, range] : {Case{"Asimov", 3, "1/2"}, Case{"Asimov", 2, "1"}, Case{"Gladious", 2, "1/2"},
+                                          Case{"Gladious", 3, "1"}, Case{"Corvin", 3, "1/2"}}) {
+        const HeroInfoPtr hero = HeroOf(id, 4);
+        hero->Runes[static_cast<std::size_t>(slot)] = true;
+        details.SetHeroInfo(hero);
+        EXPECT_EQ(details.AttackRange->GetText(), range) << id << " with rune " << slot;
+    }
+
+    game.StartRun().AddAndSetEquip(PieceOf("WarHammer"));
+    details.SetMode(HeroDetails::HeroDetailMode::Gallery);
+    details.Refresh();
+    EXPECT_EQ(details.ATK.Ext->GetText(), "");
+}
+
+TEST_F(HeroAndEquipWidgetsTest, ALockedHeroIconHidesItsLevelUntilItIsUnlocked) {
+    auto& icon = Show(HeroIconLayout);
+    icon.SetInfo(HeroOf("Chen", 2));
+    icon.SetLock(true);
+    EXPECT_TRUE(!IsShown(icon.Lv) && icon.Img->Grey && IsShown(icon.BlackMask) && IsShown(icon.LockObj));
+    icon.SetLock(false);
+    EXPECT_TRUE(IsShown(icon.Lv) && !icon.Img->Grey && !IsShown(icon.BlackMask) && !IsShown(icon.LockObj));
+    EXPECT_EQ(icon.LvTxt->GetText(), "3");
+}
+
+TEST_F(HeroAndEquipWidgetsTest, ASkillSwitchKeepsItsLabelForTheSameHeroOnly) {
+    auto& pane = Show(SkillInfoWithSwitchLayout);
+    const HeroInfoPtr delroy = HeroOf("Delroy");
+    pane.SetHeroInfo(delroy);
+    EXPECT_EQ(pane.SkillName->GetText(), ClientConfig::SkillName("Battlecry"));
+    pane.ClickSkillLabel(1);
+    EXPECT_EQ(pane.SkillName->GetText(), ClientConfig::SkillName("ShieldBash"));
+    EXPECT_TRUE(IsShown(pane.ActiveSkillLabal) && !IsShown(pane.PassiveSkillLabal) && IsShown(pane.Price.Cards));
+
+    pane.SetHeroInfo(delroy);
+    EXPECT_EQ(pane.GetMode(), SkillInfoWithSwitch::SkillMode::Active);
+    // Asimov has no passive skill.
+    pane.SetHeroInfo(HeroOf("Asimov"));
+    EXPECT_EQ(pane.GetMode(), SkillInfoWithSwitch::SkillMode::Passive);
+    EXPECT_EQ(pane.SkillName->GetText(), "");
+    EXPECT_TRUE(IsShown(pane.PassiveSkillInfo) && !pane.SkillIcon->GetSkill() && pane.SkillIcon->IsActivated());
+}
+
+TEST_F(HeroAndEquipWidgetsTest, TheDetailsOfAnOfferPointOnlyToItsNeighbours) {
+    struct Case {
+        bool needArrow;
+        int index;
+        bool left, right;
+    };
+    auto& info = Show(UITrialCardInfoLayout);
+    for (const auto& [needArrow, index, left, right] :
+         {Case{true, 0, false, true}, Case{true, 1, true, true}, Case{true, 2, true, false}, Case{false, 1, false, false}}) {
+        info.NeedArrow = needArrow;
+        info.Index = index;
+        info.SetITrialCardElem(HeroOf("Chen"));
+        EXPECT_EQ(IsShown(info.ArrowL), left) << index;
+        EXPECT_EQ(IsShown(info.ArrowR), right) << index;
+    }
+    EXPECT_TRUE(IsShown(info.HeroDetails) && !IsShown(info.EquipInfo));
+    info.SetITrialCardElem(PieceOf("WarHammer"));
+    EXPECT_TRUE(info.Mode == UITrialCardInfo::InfoMode::Equip && IsShown(info.EquipInfo) && !IsShown(info.HeroDetails));
+    EXPECT_THROW(info.SetITrialCardElem(nullptr), std::runtime_error);
 }
 
 TEST_F(HeroAndEquipWidgetsTest, ASkillsPaneOpensOnAShortClickAndClosesOnlyBesideItsContent) {
