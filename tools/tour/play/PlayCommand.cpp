@@ -21,7 +21,9 @@
 namespace Quorin {
 namespace {
 
-/// A run takes some eighty steps, and a screen seldom more than a few; many more go round in circles.
+/// The tutorial has some forty rows, a run some eighty steps, and a screen seldom more than a few; many more go round
+/// in circles.
+constexpr int MostTutorialRows = 200;
 constexpr int MostRunSteps = 400;
 constexpr int MostStepsOnAScreen = 30;
 
@@ -38,10 +40,18 @@ public:
     }
 
     void Check() const {
-        FC::Assert(game.Logged.Errors.empty(),
-                   [&] { return fmt::format("it logged {}", fmt::join(game.Logged.Errors, "; ")); });
-        FC::Assert(game.MissingAssets.empty(),
-                   [&] { return fmt::format("it misses {}", fmt::join(game.MissingAssets, ", ")); });
+        const std::string faults = Faults();
+        FC::Assert(faults.empty(), faults);
+    }
+
+    /// The errors that the game logged and the assets that it missed, if any.
+    std::string Faults() const {
+        std::vector<std::string> faults;
+        if (!game.Logged.Errors.empty())
+            faults.push_back(fmt::format("it logged {}", fmt::join(game.Logged.Errors, "; ")));
+        if (!game.MissingAssets.empty())
+            faults.push_back(fmt::format("it misses {}", fmt::join(game.MissingAssets, ", ")));
+        return fmt::format("{}", fmt::join(faults, "; "));
     }
 
     const std::string& Current() const { return current; }
@@ -69,7 +79,8 @@ void FirstStart(FirstLaunch& launch, Steps& steps, bool skipFilm) {
 void PlayTutorial(HeadlessGame& game, Steps& steps) {
     steps.Take("tutorial");
     FC::Assert(Driver::WaitUntil([] { return Tutorial::Running() != nullptr; }), "no tutorial begins in a new slot");
-    while (const UIGuide* guide = Tutorial::Running()) {
+    for (int row = 0; const UIGuide* guide = Tutorial::Running(); ++row) {
+        FC::Assert(row < MostTutorialRows, "the tutorial does not end");
         steps.Take(fmt::format("tutorial row {} ({})", guide->CurID(), guide->Info() ? guide->Info()->optarget : ""));
         Tutorial::PlayRow();
     }
@@ -133,7 +144,10 @@ int PlayCommand::Run() const {
         }
         steps.Check();
     } catch (const std::exception& error) {
-        fmt::print(stderr, "stuck at {}: {}\n", steps.Current(), error.what());
+        fmt::print(stderr, "failed at {}: {}\n", steps.Current(), error.what());
+        // A fault that a frame caught and logged often shows only as a screen that never comes.
+        if (const std::string faults = steps.Faults(); !faults.empty() && faults != error.what())
+            fmt::print(stderr, "before that, {}\n", faults);
         if (!options.StuckPicture.empty()) {
             if (options.StuckPicture.has_parent_path())
                 std::filesystem::create_directories(options.StuckPicture.parent_path());
