@@ -65,13 +65,14 @@ click_until() { # WHAT CHECK...
 
 await "the game start" logged "Game Start"
 await "the window" find_window
-eval "$(xdotool getwindowgeometry --shell "$window")"
-size=${WIDTH}x${HEIGHT}
+window_size() { eval "$(xdotool getwindowgeometry --shell "$window")" && echo "${WIDTH}x${HEIGHT}"; }
+size=$(window_size)
 echo "a window of $size"
 # The consent waits for its click while the headless game finds the places to click.
 if ! "$tour" play --to-slot --size "$size" >"$folder/spots"; then
     cat "$folder/spots" && fail "the headless game does not reach a slot"
 fi
+[[ $(window_size) == "$size" ]] || fail "the window went from $size to $(window_size)"
 
 # As long as the headless game waits before each click, and more for a window that is drawn in software.
 sleep 1.5
