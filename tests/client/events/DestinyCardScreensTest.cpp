@@ -1,4 +1,4 @@
-#include "RunScreenTest.h"
+#include "EventScreenTest.h"
 #include "client/screens/heroes/UIHeroInfo.h"
 #include "client/screens/run/UIPlateNumber.h"
 #include "client/screens/run/events/CasinoControls.h"
@@ -20,7 +20,7 @@ namespace {
 using enum CardEventEnums;
 using testing::ElementsAre;
 
-class DestinyCards : public RunScreenTest {
+class DestinyCards : public EventScreenTest {
 protected:
     static UIDestinyCardDetail& Detail() { return View<UIDestinyCardDetail>(UIViewName::UIDestinyCardDetail); }
 
@@ -163,7 +163,7 @@ TEST_F(DestinyCards, TheLastCardOfARunLeadsToItsSummary) {
     EXPECT_TRUE(game.IsOpen(UIViewName::UISummery));
 }
 
-class CasinoScreen : public RunScreenTest {
+class CasinoScreen : public EventScreenTest {
 protected:
     UICasino& Sit(int coins) {
         VisitCard(game, "Casino", Casino, [coins](PlayerInfo& run) { run.AbyssCoin = coins; });
@@ -217,7 +217,7 @@ TEST_F(CasinoScreen, ABetNeedsACallAndTheWholeStake) {
     EXPECT_EQ(casino.GetDCCasino()->TimesLeft, 2);
 }
 
-using Recruits = RunScreenTest;
+using Recruits = EventScreenTest;
 
 TEST_F(Recruits, EachHireAtTheTavernRaisesThePrice) {
     const PlayerInfo& run = VisitCard(game, "Tavern", Tavern, [](PlayerInfo& pi) { pi.AbyssCoin = pi.TavernCost(); });

@@ -1,4 +1,4 @@
-#include "RunScreenTest.h"
+#include "EventScreenTest.h"
 #include "client/screens/equipment/UIEquipInfo.h"
 #include "client/screens/equipment/UIEquipOps.h"
 #include "client/screens/heroes/HeroCheatSelect.h"
@@ -28,7 +28,7 @@ void AddReserve(PlayerInfo& run) {
     run.AddHeroInfo(std::make_shared<HeroInfo>("Wren", 5));
 }
 
-class HeroScreen : public RunScreenTest {
+class HeroScreen : public EventScreenTest {
 protected:
     static UIHeroInfo& Screen() { return View<UIHeroInfo>(UIViewName::UIHeroInfo); }
 
@@ -154,7 +154,7 @@ TEST_F(HeroScreen, TheDeveloperPanelFillsTheFirstEmptySlotWithAnyHero) {
     EXPECT_EQ(MyRun().HeroIdInParty, (SlotIDs{party[0], "Wren", party[2], party[1]}));
 }
 
-class EquipmentScreen : public RunScreenTest {
+class EquipmentScreen : public EventScreenTest {
 protected:
     UIEquipInfo& Open(int slot, const std::vector<std::string>& pieces) {
         DealCard(game, "Normal", [&](PlayerInfo& run) { Carry(run, pieces); });

@@ -1,4 +1,3 @@
-#include "client/account/AccountManager.h"
 #include "client/screens/start/AvPlayer.h"
 #include "client/screens/start/UIPlayerLogin.h"
 #include "client/screens/start/UISelectSaveData.h"
@@ -7,6 +6,7 @@
 #include "progression/server/FakeServer.h"
 #include "support/client/Accounts.h"
 #include "support/client/ClientTest.h"
+#include "support/client/FirstLaunch.h"
 
 namespace Quorin {
 namespace {
@@ -49,30 +49,19 @@ class FirstLaunchTest : public StartScreenTest {
 protected:
     FirstLaunchTest() : StartScreenTest({.KeepFirstView = true}) {}
 
-    static void LogInAndStart() {
-        Choose("Log In");
-        ASSERT_TRUE(AwaitNetwork([] { return !AccountManager::Instance().NeedLogIn(); }));
-        Driver::Wait(2);
-        Choose("Start");
-        Driver::Wait(0.5f);
-    }
+    FirstLaunch launch;
 };
 
 TEST_F(FirstLaunchTest, LeadsByClicksToANewSlotWhichTheSecondFinds) {
-    Choose("Agree");
-    EXPECT_FALSE(game.IsOpen(UIViewName::UIMiPrivacy));
-    ASSERT_TRUE(Driver::WaitUntil([&] { return game.IsOpen(UIViewName::UIMiLogin); }, 25));
-    LogInAndStart();
-    Driver::Click(*Slot(1).EnterGameBtn);
-    Choose("Hard-core");
-    Choose("Confirm");
-    Driver::Wait(2);
-    EXPECT_FALSE(game.IsOpen(UIViewName::UIPlayerLogin));
+    launch.Consent();
+    launch.WatchFilm();
+    launch.LogInAndStart();
+    launch.EnterNewSlot(1, true);
     EXPECT_EQ(game.Me().ID, "savedata1");
 
     game.Restart();
     Driver::HitKey(Key::Escape);
-    LogInAndStart();
+    launch.LogInAndStart();
     EXPECT_THAT((std::array{IsFilled(0), IsFilled(1), IsFilled(2)}), testing::ElementsAre(false, true, false));
     Driver::Showing("Hard-core");
 }

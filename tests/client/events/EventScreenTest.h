@@ -11,8 +11,8 @@
 
 namespace Quorin {
 
-/// Plays a run's screens by clicks. When it ends, the two copies of the profile must be the same.
-class RunScreenTest : public ClientTest {
+/// Plays the screens of a run's events by clicks. When it ends, the two copies of the profile must be the same.
+class EventScreenTest : public ClientTest {
 protected:
     void TearDown() override { EXPECT_TRUE(CopiesAgree()); }
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace Quorin {
+
+/// What `quorin-tour play` plays.
+struct PlayOptions {
+    std::string Language = "en";
+    std::string Size = "1920x1080";
+    /// Skips the film and stops once a new slot is entered, which is as far as a window is clicked.
+    bool ToSlot = false;
+    /// Where the screen is drawn when the game sticks.
+    std::filesystem::path StuckPicture;
+};
+
+/// `quorin-tour play`: plays as a new player does, by pointer alone: the first start, the tutorial, and a whole run to
+/// its summary and back to the home base. It tells each step as it takes it, and every click of the first start with
+/// its place on the screen.
+class PlayCommand {
+public:
+    explicit PlayCommand(CLI::App& command);
+
+    bool Chosen() const;
+    /// Gives the program's exit code: 1 when the game logs an error, misses an asset, or leaves no way on.
+    int Run() const;
+
+private:
+    CLI::App* subcommand;
+    PlayOptions options;
+};
+
+} // namespace Quorin
