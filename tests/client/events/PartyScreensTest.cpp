@@ -216,6 +216,37 @@ TEST_F(EquipmentScreen, TheArtisanWorksUntilHerUsesAreSpent) {
     EXPECT_TRUE(Tipped("LackEnchanTimes"));
 }
 
+TEST_F(EquipmentScreen, TheArtisanMarksTheQualitiesEachPieceCanDraw) {
+    VisitCard(game, "ElfArtisan", CardEventEnums::ElfArtisan,
+              [](PlayerInfo& run) { Carry(run, {"ChainShirt", "AlchemistsStill", "RangersLeathers"}); });
+    auto& view = View<UIEquipOps>(UIViewName::UIEquipOps);
+    const EquipInfo& info = *view.EquipInfo;
+    const auto Shown = [](UIExt::NodeRef part) { return part->IsActiveInScene(); };
+    const auto marks = [&info] {
+        return std::ranges::count_if(info.EncQualitys, [](const Node* mark) { return mark->IsActiveInScene(); });
+    };
+    const auto select = [&](const std::string& id) {
+        view.OnSelEquip(*std::ranges::find(MyRun().AllEquips, id, &Equip::ID));
+        Driver::Step(2);
+    };
+
+    // A level-3 armour reaches the qualities up to its own level; a trinket reaches them all.
+    select("ChainShirt");
+    EXPECT_TRUE(Shown(info.EncQualitysObj) && Shown(info.LvInfo));
+    EXPECT_EQ(marks(), 3);
+    select("AlchemistsStill");
+    EXPECT_FALSE(Shown(info.LvInfo));
+    EXPECT_EQ(marks(), 7);
+
+    // A piece that takes no enchantment is offered nothing, even here.
+    (*std::ranges::find(MyRun().AllEquips, "RangersLeathers", &Equip::ID))->Enchantable = false;
+    select("RangersLeathers");
+    const EnchantInfo& slots = *info.EncInfo;
+    EXPECT_FALSE(slots.ShowEnchantOps || Shown(info.EncQualitysObj));
+    EXPECT_TRUE(Shown(slots.CannotTip));
+    EXPECT_TRUE(std::ranges::none_of(slots.EnchantAttrUnits, Shown));
+}
+
 TEST_F(EquipmentScreen, TheArtisanShowsNoDetailsToAPartyWithoutEquipment) {
     VisitCard(game, "ElfArtisan", CardEventEnums::ElfArtisan, [](PlayerInfo& run) { Carry(run, {}); });
     EXPECT_FALSE(View<UIEquipOps>(UIViewName::UIEquipOps).EquipInfo->GetNode().IsActive());
