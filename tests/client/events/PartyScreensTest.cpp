@@ -156,8 +156,12 @@ TEST_F(HeroScreen, TheDeveloperPanelFillsTheFirstEmptySlotWithAnyHero) {
 
 class EquipmentScreen : public RunScreenTest {
 protected:
-    UIEquipInfo& Open(int slot, const std::vector<std::string>& pieces) {
-        DealCard(game, "Normal", [&](PlayerInfo& run) { Carry(run, pieces); });
+    UIEquipInfo& Open(int slot, const std::vector<std::string>& pieces,
+                      const std::function<void(PlayerInfo&)>& change = {}) {
+        DealCard(game, "Normal", [&](PlayerInfo& run) {
+            Carry(run, pieces);
+            if (change) change(run);
+        });
         TrialRequests::EnterPrepareForBattleDestinyCard();
         Driver::Step(2);
         auto& view = game.Open<UIEquipInfo>(UIViewName::UIEquipInfo);
@@ -191,6 +195,24 @@ TEST_F(EquipmentScreen, PiecesAreEquippedReplacedAndTakenOff) {
 
     ClickOn("Confirm");
     EXPECT_TRUE(game.IsOpen(UIViewName::UIPrepareForBattle) && !game.IsOpen(UIViewName::UIEquipInfo));
+}
+
+TEST_F(EquipmentScreen, AChallengeForbidsEveryChange) {
+    UIEquipInfo& view = Open(0, {"RustedSword", "HuntingKnife", "LinenGarb"}, [](PlayerInfo& run) {
+        run.EquipId4Equipped[0] = run.AllEquips[0]->UID;
+        run.GameMode = GameMode::Fixed;
+    });
+    const std::vector<EquipPtr> pieces = MyRun().AllEquips;
+    const auto worn = MyRun().EquipId4Equipped;
+    Click(IconOf(*view.EquipList, pieces[1]));
+    EXPECT_TRUE(Tipped("fixedModeBanAction")) << "a replacement";
+    Click(*view.EquipList->UnloadIcon);
+    EXPECT_TRUE(Tipped("fixedModeBanAction")) << "taking off";
+    Click(*view.EquipList->TopIcons[1]);
+    Click(IconOf(*view.EquipList, pieces[2]));
+    EXPECT_TRUE(Tipped("fixedModeBanAction")) << "filling an empty slot";
+    EXPECT_EQ(MyRun().EquipId4Equipped, worn);
+    EXPECT_THAT(view.EquipList->GetTopInfos(), testing::ElementsAre(pieces[0], nullptr, nullptr, nullptr, nullptr));
 }
 
 TEST_F(EquipmentScreen, ASlotWithoutPiecesGivesWayToTheFirstThatHasSome) {
