@@ -156,8 +156,12 @@ TEST_F(HeroScreen, TheDeveloperPanelFillsTheFirstEmptySlotWithAnyHero) {
 
 class EquipmentScreen : public EventScreenTest {
 protected:
-    UIEquipInfo& Open(int slot, const std::vector<std::string>& pieces) {
-        DealCard(game, "Normal", [&](PlayerInfo& run) { Carry(run, pieces); });
+    UIEquipInfo& Open(int slot, const std::vector<std::string>& pieces,
+                      const std::function<void(PlayerInfo&)>& change = {}) {
+        DealCard(game, "Normal", [&](PlayerInfo& run) {
+            Carry(run, pieces);
+            if (change) change(run);
+        });
         TrialRequests::EnterPrepareForBattleDestinyCard();
         Driver::Step(2);
         auto& view = game.Open<UIEquipInfo>(UIViewName::UIEquipInfo);
@@ -193,6 +197,24 @@ TEST_F(EquipmentScreen, PiecesAreEquippedReplacedAndTakenOff) {
     EXPECT_TRUE(game.IsOpen(UIViewName::UIPrepareForBattle) && !game.IsOpen(UIViewName::UIEquipInfo));
 }
 
+TEST_F(EquipmentScreen, AChallengeForbidsEveryChange) {
+    UIEquipInfo& view = Open(0, {"RustedSword", "HuntingKnife", "LinenGarb"}, [](PlayerInfo& run) {
+        run.EquipId4Equipped[0] = run.AllEquips[0]->UID;
+        run.GameMode = GameMode::Fixed;
+    });
+    const std::vector<EquipPtr> pieces = MyRun().AllEquips;
+    const auto worn = MyRun().EquipId4Equipped;
+    Click(IconOf(*view.EquipList, pieces[1]));
+    EXPECT_TRUE(Tipped("fixedModeBanAction")) << "a replacement";
+    Click(*view.EquipList->UnloadIcon);
+    EXPECT_TRUE(Tipped("fixedModeBanAction")) << "taking off";
+    Click(*view.EquipList->TopIcons[1]);
+    Click(IconOf(*view.EquipList, pieces[2]));
+    EXPECT_TRUE(Tipped("fixedModeBanAction")) << "filling an empty slot";
+    EXPECT_EQ(MyRun().EquipId4Equipped, worn);
+    EXPECT_THAT(view.EquipList->GetTopInfos(), testing::ElementsAre(pieces[0], nullptr, nullptr, nullptr, nullptr));
+}
+
 TEST_F(EquipmentScreen, ASlotWithoutPiecesGivesWayToTheFirstThatHasSome) {
     const UIEquipInfo& view = Open(0, {"Saline", "ChainShirt"});
     EXPECT_EQ(view.CurrentSelectedEquippedPos(), 1);
@@ -214,6 +236,37 @@ TEST_F(EquipmentScreen, TheArtisanWorksUntilHerUsesAreSpent) {
     EXPECT_TRUE(MyRun().AllEquips[0]->EnchantAttrs[0]);
     Click(*bench.BtnEnchant);
     EXPECT_TRUE(Tipped("LackEnchanTimes"));
+}
+
+TEST_F(EquipmentScreen, TheArtisanMarksTheQualitiesEachPieceCanDraw) {
+    VisitCard(game, "ElfArtisan", CardEventEnums::ElfArtisan,
+              [](PlayerInfo& run) { Carry(run, {"ChainShirt", "AlchemistsStill", "RangersLeathers"}); });
+    auto& view = View<UIEquipOps>(UIViewName::UIEquipOps);
+    const EquipInfo& info = *view.EquipInfo;
+    const auto Shown = [](UIExt::NodeRef part) { return part->IsActiveInScene(); };
+    const auto marks = [&info] {
+        return std::ranges::count_if(info.EncQualitys, [](const Node* mark) { return mark->IsActiveInScene(); });
+    };
+    const auto select = [&](const std::string& id) {
+        view.OnSelEquip(*std::ranges::find(MyRun().AllEquips, id, &Equip::ID));
+        Driver::Step(2);
+    };
+
+    // A level-3 armour reaches the qualities up to its own level; a trinket reaches them all.
+    select("ChainShirt");
+    EXPECT_TRUE(Shown(info.EncQualitysObj) && Shown(info.LvInfo));
+    EXPECT_EQ(marks(), 3);
+    select("AlchemistsStill");
+    EXPECT_FALSE(Shown(info.LvInfo));
+    EXPECT_EQ(marks(), 7);
+
+    // A piece that takes no enchantment is offered nothing, even here.
+    (*std::ranges::find(MyRun().AllEquips, "RangersLeathers", &Equip::ID))->Enchantable = false;
+    select("RangersLeathers");
+    const EnchantInfo& slots = *info.EncInfo;
+    EXPECT_FALSE(slots.ShowEnchantOps || Shown(info.EncQualitysObj));
+    EXPECT_TRUE(Shown(slots.CannotTip));
+    EXPECT_TRUE(std::ranges::none_of(slots.EnchantAttrUnits, Shown));
 }
 
 TEST_F(EquipmentScreen, TheArtisanShowsNoDetailsToAPartyWithoutEquipment) {

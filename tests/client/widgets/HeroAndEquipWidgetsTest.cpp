@@ -275,6 +275,39 @@ TEST_F(HeroAndEquipWidgetsTest, AwayFromAnArtisanOnlyAFilledSlotOpensAndOffersNo
     EXPECT_FALSE(IsShown(slots.EnchantOPsView->EnchantPart) || IsShown(slots.EnchanDetialOiew));
 }
 
+TEST_F(HeroAndEquipWidgetsTest, AnEnchantmentExplainsOnlyTheLevelsItCanHave) {
+    const EquipPtr coat = PieceOf("ChainShirt");
+    coat->EnchantableOP = {1, 1, 0, 0};
+    coat->SetEnchantAttr(EquipFactory::Instance().CreateEnchantAttr("RaidCastArmDec", 7));
+    auto& info = Show(EquipInfoLayout);
+    info.SetEquip(coat);
+    EnchantInfo& slots = *info.EncInfo;
+    const auto rows = [&slots] {
+        std::vector<std::string> shown;
+        for (const EnchanRangeUnit* row : slots.EnchanRangeUnitsArr)
+            if (IsShown(row)) shown.push_back(row->LevelText->GetText() + (IsShown(row->info) ? row->info->GetText() : ""));
+        return shown;
+    };
+    const auto word = [](const char* colour, const char* name, const std::string& range) {
+        return std::string("<color=#") + colour + ">" + ClientConfig::Translation(name) + "</color>" + range;
+    };
+
+    // Its own start level up to the last that still widens the range, each with the values it can roll.
+    slots.ShowEnchDetial(*coat->EnchantAttrs[0], {});
+    EXPECT_TRUE(IsShown(slots.EnchanDetialOiew));
+    EXPECT_THAT(rows(), ElementsAre(word("408237", "强化", "1-1"), word("2184BE", "精良", "1-1"),
+                                    word("9843B9", "稀有", "1-2"), word("E27500", "史诗", "2-2"),
+                                    word("FF0000", "传说", "2-3")));
+    // One without a value to roll names its single level and no range.
+    slots.ShowEnchDetial(*EquipFactory::Instance().CreateEnchantAttr("BleedCritEnchant", 7), {});
+    EXPECT_THAT(rows(), ElementsAre(word("2184BE", "精良", "")));
+
+    // Away from an artisan the slot without an enchantment only names what it is for.
+    const EnchantAttrUnit& empty = *slots.EnchantAttrUnits[1];
+    EXPECT_TRUE(IsShown(slots.EnchantAttrUnits[0]->QualityTxt) && IsShown(empty.NullAttrDes));
+    EXPECT_EQ(empty.NullAttrDes->GetText(), ClientConfig::Translation("DefenceTip"));
+}
+
 TEST_F(HeroAndEquipWidgetsTest, AShopCardIsSoldOnlyWhenTheShopSaysSo) {
     auto& card = Show(AwardCardShopCardLayout);
     card.SetElem(AwardCard::CreatAwardCard("VaultGuard"));
