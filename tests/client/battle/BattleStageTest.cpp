@@ -6,6 +6,7 @@
 #include "client/battle/stage/MapTile.h"
 #include "client/battle/stage/SetRoundForAni.h"
 #include "client/battle/stage/StageEffects.h"
+#include "client/shell/reporting/BugReporter.h"
 #include "engine/assets/Assets.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Builders.h"
@@ -130,6 +131,15 @@ TEST_F(BossStageTest, HasAViewOnEachCellAndOneFigure) {
     Battle().Force2Die(part);
     staged.Settle();
     EXPECT_FALSE(IsShown(Stage().GetMapTileAt(px, py)->BossPartFlag));
+}
+
+TEST_F(BossStageTest, ALookupByCellWithoutACellIsReportedAndStillFindsTheFigure) {
+    Subscriptions subscriptions;
+    std::vector<std::string> reported;
+    subscriptions.Listen(BugReporter::Instance().Requested,
+                         [&](std::string_view message) { reported.emplace_back(message); });
+    EXPECT_EQ(Stage().GetAvatarByWarrior(Boss(), true, true, -1, 0), &AvatarOf(Boss()));
+    EXPECT_THAT(reported, ElementsAre("error on GetAvatarByWarrior"));
 }
 
 TEST_F(StageTest, TheShieldBarComesBackWithTheShield) {
