@@ -265,6 +265,20 @@ TEST_F(SkillInput, TheDialSaysWhyItRefuses) {
     EXPECT_THAT(Sent(), IsEmpty());
 }
 
+using SelectionInput = HudTest;
+
+TEST_F(SelectionInput, TheFrameGoesAlongWithAHeroWhomHisSkillCarriesOff) {
+    const Hero* asimov = HeroIn(0);
+    Battle().ForceAddEN(100);
+    Select(asimov);
+    ASSERT_THAT(Marked(&MapTile::ClickFrame), ElementsAre(Cell{1, 1}));
+    Tap(Dial().SkillButt);
+    Tap({3, 1});
+    staged.Settle();
+    ASSERT_EQ(asimov->Pos(), (Cell{3, 1}));
+    EXPECT_THAT(Marked(&MapTile::ClickFrame), ElementsAre(Cell{3, 1}));
+}
+
 class EveryAim : public ClientTest {};
 
 TEST_F(EveryAim, EachHerosSkillIsCastByTapsOrSaysThatItHasNoTarget) {
