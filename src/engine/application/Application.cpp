@@ -77,7 +77,7 @@ Application::Application(const Options& options) : services(std::make_unique<Ser
     // Phrases are looked up later, once every other listener has loaded the new language.
     subscriptions.Listen(services->system.LanguageChanged, [this] { languageChanged = true; });
     subscriptions.Listen(scene.Animating, this, &Application::RetranslateIfDue);
-    if (!options.WindowSize) RestoreWindowMode();
+    windowModeChosen = options.WindowSize || RestoreWindowMode();
 }
 
 Application::~Application() {
@@ -108,13 +108,15 @@ void Application::SetWindowMode(WindowMode mode, std::optional<Vector2> size) {
     services->window->SetMode(mode, size);
     services->system.Preferences.SetInt("WindowMode", static_cast<int>(mode));
     services->system.Preferences.SetString("WindowSize", size ? fmt::format("{:.0f}x{:.0f}", size->x, size->y) : "");
+    windowModeChosen = true;
 }
 
-void Application::RestoreWindowMode() {
+bool Application::RestoreWindowMode() {
     const Preferences& preferences = services->system.Preferences;
     const int mode = preferences.GetInt("WindowMode", -1);
-    if (mode < 0 || mode > static_cast<int>(WindowMode::ExclusiveFullScreen)) return;
+    if (mode < 0 || mode > static_cast<int>(WindowMode::ExclusiveFullScreen)) return false;
     services->window->SetMode(static_cast<WindowMode>(mode), ParseSize(preferences.GetString("WindowSize")));
+    return true;
 }
 
 Bitmap Application::Screenshot() {

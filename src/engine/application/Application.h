@@ -50,6 +50,9 @@ public:
 
     /// Also for the next start, unless that is given a `WindowSize`.
     void SetWindowMode(WindowMode mode, std::optional<Vector2> size = {});
+    /// Whether the window's mode was given at start, or chosen on an earlier run. Until then it is a window that
+    /// leaves room for the desktop.
+    bool WindowModeChosen() const { return windowModeChosen; }
 
     /// The scene as it is now.
     Bitmap Screenshot();
@@ -57,7 +60,7 @@ public:
 private:
     struct Services;
 
-    void RestoreWindowMode();
+    bool RestoreWindowMode();
     void Draw();
     void RetranslateIfDue();
 
@@ -65,6 +68,7 @@ private:
     DrawList frame;
     double realTime = 0;
     bool languageChanged = false;
+    bool windowModeChosen = false;
     bool quitting = false;
     Subscriptions subscriptions;
 };

@@ -194,6 +194,17 @@ TEST_F(AttackInput, TheDialLeavesTheNamesOfItsNeighboursReadable) {
     }
 }
 
+TEST_F(AttackInput, NeighboursInARowKeepTheirNamesApart) {
+    const Warriors row{Foes()[0], HeroIn(0), Foes()[1]};
+    for (int x = 0; x < 3; ++x) Battle().MoveWarriorsDirectly(row[x], 2 + x, 2);
+    staged.Settle();
+    for (std::size_t i = 0; i + 1 < row.size(); ++i) {
+        const Rect left = AvatarOf(row[i]).NameText->GetNode().ScreenRect();
+        const Rect right = AvatarOf(row[i + 1]).NameText->GetNode().ScreenRect();
+        EXPECT_TRUE(left.Intersection(right).Empty()) << row[i]->ID << " and " << row[i + 1]->ID;
+    }
+}
+
 TEST_F(AttackInput, APositionOfferTakesOnlyItsOwnCellsAndEndsWithAnyTap) {
     PosSelOps& layer = *Stage().PosSelOps;
     Cells picked;
@@ -263,6 +274,20 @@ TEST_F(SkillInput, TheDialSaysWhyItRefuses) {
     EXPECT_TRUE(TipSays("HeroControlled"));
     EXPECT_FALSE(Dial().CompleteMoveButt->IsInteractable());
     EXPECT_THAT(Sent(), IsEmpty());
+}
+
+using SelectionInput = HudTest;
+
+TEST_F(SelectionInput, TheFrameGoesAlongWithAHeroWhomHisSkillCarriesOff) {
+    const Hero* asimov = HeroIn(0);
+    Battle().ForceAddEN(100);
+    Select(asimov);
+    ASSERT_THAT(Marked(&MapTile::ClickFrame), ElementsAre(Cell{1, 1}));
+    Tap(Dial().SkillButt);
+    Tap({3, 1});
+    staged.Settle();
+    ASSERT_EQ(asimov->Pos(), (Cell{3, 1}));
+    EXPECT_THAT(Marked(&MapTile::ClickFrame), ElementsAre(Cell{3, 1}));
 }
 
 class EveryAim : public ClientTest {};

@@ -2,6 +2,7 @@
 #include "client/theme/Theme.h"
 #include "data/ClientConfig.h"
 #include "engine/audio/Audio.h"
+#include "engine/scene/Scene.h"
 #include "engine/window/Window.h"
 #include "framework/Files.h"
 #include "framework/bytes/WriteBuffer.h"
@@ -101,6 +102,22 @@ TEST(WindowModeTest, TheEngineRestoresTheLastOne) {
     Application(options).SetWindowMode(WindowMode::Windowed, Vector2(1600, 900));
     const Application again(options);
     EXPECT_EQ(Window::Instance().PixelSize(), Vector2(1600, 900));
+}
+
+TEST(WindowModeTest, TheFirstStartOpensTheWindowThatTheSettingsName) {
+    const TemporaryFolder folder;
+    ManualClock clock;
+    const Application::Options options{.DataFolder = folder.Path, .Headless = true};
+    {
+        const GameApp first(options, clock);
+        EXPECT_EQ(UIExt::Settings().ScreenMode, ScreenForm::ExclusiveFullScreen);
+        EXPECT_EQ(Window::Instance().Mode(), WindowMode::ExclusiveFullScreen);
+        Application::Instance().SetWindowMode(WindowMode::Windowed, Vector2(1280, 720));
+        Scene::Instance().NotifyQuit();
+    }
+    const GameApp later(options, clock);
+    EXPECT_EQ(Window::Instance().Mode(), WindowMode::Windowed);
+    EXPECT_EQ(Window::Instance().PixelSize(), Vector2(1280, 720));
 }
 
 } // namespace

@@ -122,6 +122,10 @@ void InBattleOps::SetCurrentTile(MapTile* tile) {
     if (Hero* hero = As<Hero>(CurrentOpObj())) h = hero;
 }
 
+void InBattleOps::FollowSelectedHero(const MapAvatar& moved, Cell from) {
+    if (h && moved.Warrior == h && curTile && CellOf(*curTile) == from) SetCurrentTile(TileAt({moved.X(), moved.Y()}));
+}
+
 BattleMapObj* InBattleOps::CurrentOpObj() const {
     if (!curTile) return nullptr;
     if (Warrior* unit = Map().GetAt(curTile->X(), curTile->Y())) return unit;

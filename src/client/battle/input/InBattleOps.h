@@ -75,6 +75,8 @@ public:
     BattleMapObj* CurrentOpObj() const;
     /// With `prepare`, a hero there who has not acted gets ready to.
     void ChangeCurrentOpTile(int x, int y, bool prepare);
+    /// The frame goes along when the battle itself carries the selected hero off, as a charge does.
+    void FollowSelectedHero(const MapAvatar& moved, Cell from);
 
     void ShowMapObjInfo(BattleMapObj* obj) const { OnShowMapObjInfo(obj); }
     void ShowMapObjInfo(int x, int y) const;

@@ -214,12 +214,18 @@ private:
 
     // Moving
 
+    void Place(MapAvatar& avatar, int x, int y) const {
+        const Cell from{avatar.X(), avatar.Y()};
+        stage.SetAvatarPosition(avatar, x, y);
+        stage.InBattleOps->FollowSelectedHero(avatar, from);
+    }
+
     void RefreshAvatarAfterMove(int fromX, int fromY, int toX, int toY) const {
         aniPlayer.Op([=, *this] {
             if (MapAvatar* moved = stage.GetAvatarAt(fromX, fromY)) {
                 MapAvatar* displaced = stage.GetAvatarAt(toX, toY);
-                stage.SetAvatarPosition(*moved, toX, toY);
-                if (displaced) stage.SetAvatarPosition(*displaced, fromX, fromY);
+                Place(*moved, toX, toY);
+                if (displaced) Place(*displaced, fromX, fromY);
             }
             if (!IsDeploying()) return;
             stage.RefreshMapTileSpwanFlag(*stage.GetMapTileAt(fromX, fromY));
@@ -240,7 +246,7 @@ private:
             aniPlayer.MakeMovingOnPath(unit, WalkSpeed, path);
         }
         OnAvatarThen(unit, [*this, tx = path[path.size() - 2], ty = path.back()](MapAvatar& avatar) {
-            stage.SetAvatarPosition(avatar, tx, ty);
+            Place(avatar, tx, ty);
             doRefresh(avatar);
         });
     }
@@ -257,7 +263,7 @@ private:
     }
 
     void OnPulled(Warrior* unit, int, int, int tx, int ty) const {
-        const auto arrive = [*this, tx, ty](MapAvatar& avatar) { stage.SetAvatarPosition(avatar, tx, ty); };
+        const auto arrive = [*this, tx, ty](MapAvatar& avatar) { Place(avatar, tx, ty); };
         // Even unseen it waits its turn, or a walk that is still queued would put the unit back.
         if (!Animated()) return OnAvatarThen(unit, arrive);
 

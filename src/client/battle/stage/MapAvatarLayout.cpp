@@ -17,13 +17,16 @@ constexpr Vector2 Pixels(float x, float y) {
     return Vector2{x, y} / PixelsPerWorldUnit;
 }
 
+/// Narrower than a cell, so that the names of neighbours in a row stay apart.
+constexpr float NameWidth = 1.15f;
+
 /// It empties towards its left end.
 Element Bar(std::string_view key, float y) {
     return Picture(key).Pivot(Anchor::Left).Offset(Pixels(-35, y));
 }
 
 Element Plate(MapAvatar& view) {
-    const Element name = Caption({}, TextSize::Small).Width(1.3f).Pivot(Anchor::Top).Offset(Pixels(0, -9));
+    const Element name = Caption({}, TextSize::Small).Width(NameWidth).Pivot(Anchor::Top).Offset(Pixels(0, -9));
     name.Get<Text>().EditStyle().LineHeight = 1;
 
     return Box(Picture().Add(Bar({}, 0).Bind(view.Life), Bar("UI/ShieldBar", -8).Bind(view.Shield)).Bind(view.Frame),

@@ -9,6 +9,7 @@
 #include "client/shell/View.h"
 #include "client/shell/app/SettingInfo.h"
 #include "data/ClientConfig.h"
+#include "engine/application/Application.h"
 #include "engine/input/Input.h"
 #include "engine/system/System.h"
 #include "framework/GameVersion.h"
@@ -20,6 +21,8 @@ void CombatTestDriver::OnCreate() {
     GameDriver::OnCreate();
     Listen(System::Instance().LanguageChanged, &CombatTestDriver::ReloadClientConfig);
     LoadSettings();
+    // The first start opens the window that the settings name; later ones keep the last choice.
+    if (!Application::Instance().WindowModeChosen()) SettingInfo->SetScreenResolution();
     Log::Info(fmt::format("Game Start. Current version {}", GameVersion::CurDevVer));
     if (System::Instance().Preferences.HasKey(MiSDKMgr::PrivacyKey))
         PlayIntro();
