@@ -7,15 +7,19 @@
 #include "client/battle/hud/BattleStageSettingGroup.h"
 #include "client/battle/hud/BossBloodBar.h"
 #include "client/battle/hud/ConfirmAndCancel.h"
+#include "client/battle/hud/EquipsInBattle.h"
 #include "client/battle/hud/MapItemOp.h"
 #include "client/battle/hud/UnitIcons.h"
 #include "client/battle/hud/WarriorAvatarInBattle.h"
 #include "client/battle/hud/WinLoseCondition.h"
 #include "client/shell/app/SettingInfo.h"
 #include "client/shell/input/GuideManager.h"
+#include "client/widgets/GameTips.h"
 #include "client/widgets/heroes/Skills.h"
 #include "engine/input/Input.h"
 #include "engine/ui/ScrollView.h"
+#include "progression/profile/Player.h"
+#include "progression/run/PlayerInfo.h"
 #include "progression/tasks/TaskMannager.h"
 
 namespace Quorin {
@@ -259,6 +263,31 @@ TEST_F(Panels, AChannelHasAnIconForAsLongAsItLasts) {
     Battle().RemoveBuff(spell);
     staged.Settle();
     EXPECT_FALSE(panel.ChannelingArea->IsActive());
+}
+
+class Setbacks : public HudTest {
+protected:
+    Setbacks() : HudTest({"IronKayle", "Yuly", "Melissa"}) {}
+
+    static bool RestartOffered() {
+        const auto tips = Views().GetView<GameTips>(UIViewName::GameTips);
+        return tips && tips->GeneralTips->Find("RestartBattle");
+    }
+};
+
+TEST_F(Setbacks, OnlyAFallenHeroOfOursOffersARestartAndAnEmptyKitIsSaidSo) {
+    ASSERT_EQ(HeroIn(0)->ID, "IronKayle");
+    for (Warrior* fallen : {Foe(), static_cast<Warrior*>(HeroIn(0))}) {
+        Hud().TryShowRestartBattleTip(fallen);
+        EXPECT_FALSE(RestartOffered()) << fallen->ID;
+    }
+    Hud().TryShowRestartBattleTip(HeroIn(1));
+    EXPECT_TRUE(RestartOffered());
+
+    ASSERT_EQ(std::ranges::count(game.Me().Run().Equipped(), nullptr), std::ssize(game.Me().Run().Equipped()));
+    Hud().ShowEquipsInBattle();
+    EXPECT_TRUE(TipSays("NoEquip"));
+    EXPECT_FALSE(IsShown(Hud().EquipsInBattle));
 }
 
 TEST_F(BossStageTest, TheBarStandsUnderTheBossAndRoundsUp) {
