@@ -26,7 +26,7 @@ TEST_P(GalleryAtSize, EveryControlIsOnScreenAndWorks) {
         for (const Node* panel : band->Children())
             EXPECT_EQ(panel->ScreenRect().Intersection({{}, GetParam()}), panel->ScreenRect());
 
-    Click(Named("Disabled for now"));
+    Click(Named("Unavailable"));
     EXPECT_EQ(Status(), "amount 65");
     Click(Named("Tell"));
     EXPECT_EQ(Status(), "telling");

@@ -30,7 +30,7 @@ click() { point "$@" && xdotool click 1; }
 expect "first frame after .*"
 xdotool windowfocus --sync "$(xdotool search --onlyvisible --name 'Quorin gallery')"
 
-click "Disabled for now"
+click "Unavailable"
 click Tell; expect "telling"
 point Amount; xdotool mousedown 1; point Amount -200; xdotool mouseup 1; expect "amount 0"
 click Season; click Season 0 80; expect "season 1"

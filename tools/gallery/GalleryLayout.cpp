@@ -70,7 +70,7 @@ Element Chooser() {
 Element Controls(Gallery& view) {
     return Column(
         Row(TextButton("Tell").OnClick(view, &Gallery::ClickTell),
-            TextButton("Disabled for now")
+            TextButton("Unavailable")
                 .OnClick([&view] { view.Report("this must not happen"); })
                 .Edit<Button>([](Button& button) { button.SetInteractable(false); }))
             .Gap(20),

@@ -1,7 +1,6 @@
 #include "client/screens/codex/UIGalleryContent.h"
 
 #include "client/shell/View.h"
-#include "engine/ui/Builders.h"
 #include "progression/profile/Player.h"
 
 namespace Quorin {
@@ -26,18 +25,6 @@ const Player& UIGalleryContent::Profile() const {
     if (const Player* me = UIExt::Me()) return *me;
     if (!newProfile) newProfile = Player::CreatePlayer(std::string(), false);
     return *newProfile;
-}
-
-namespace {
-
-Node& EmptyGalleryPaneLayout(EmptyGalleryPane&) {
-    return Ui::Box().Size(UIGalleryContent::PaneWidth, UIGalleryContent::PaneHeight);
-}
-
-} // namespace
-
-Ui::Element GalleryPanes::Empty() {
-    return Ui::Build(EmptyGalleryPaneLayout);
 }
 
 } // namespace Quorin

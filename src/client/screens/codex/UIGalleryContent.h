@@ -55,13 +55,6 @@ private:
     mutable std::shared_ptr<Player> newProfile;
 };
 
-/// The place of a tab whose pane shows nothing.
-class EmptyGalleryPane final : public UIGalleryContent {
-public:
-    void ShowGalleryContent() override {}
-    void ShowGalleryContent(const std::string&) override {}
-};
-
 /// The panes of the seven tabs, each in its own pane's layout file. Each gives an element that carries a
 /// `UIGalleryContent` and fits `PaneWidth` by `PaneHeight`; the codex sets its mode and places it.
 namespace GalleryPanes {
@@ -72,8 +65,6 @@ Ui::Element Monster(bool isBoss);
 Ui::Element Manager();
 Ui::Element Enchant();
 Ui::Element Passive();
-/// For a tab whose pane is yet to come.
-Ui::Element Empty();
 } // namespace GalleryPanes
 
 } // namespace Quorin

@@ -23,7 +23,7 @@ TEST_F(Nerin, ExcessHealingShieldsAndHoldsTheEnemiesAround) {
 
 TEST_F(Nerin, AStunAnsweredWithHealingHoldsTheNeighboursOnce) {
     // The curse hurts Nerin for the stun, the enchantment heals her past full again, and that overflow must not
-    // stun anew: the battle used to recurse until the stack ran out.
+    // stun anew, or the two would feed each other until the stack ran out.
     AddRunEffect("Hex");
     WearEnchant("DamagedAddHP50", 50);
     auto nerin = AddKit("Nerin", {"HeavyStrike"});
