@@ -239,8 +239,9 @@ TEST_F(EquipmentScreen, TheArtisanWorksUntilHerUsesAreSpent) {
 }
 
 TEST_F(EquipmentScreen, TheArtisanMarksTheQualitiesEachPieceCanDraw) {
-    VisitCard(game, "ElfArtisan", CardEventEnums::ElfArtisan,
-              [](PlayerInfo& run) { Carry(run, {"ChainShirt", "AlchemistsStill", "RangersLeathers"}); });
+    VisitCard(game, "ElfArtisan", CardEventEnums::ElfArtisan, [](PlayerInfo& run) {
+        Carry(run, {"ChainShirt", "AlchemistsStill", "RangersLeathers"});
+    });
     auto& view = View<UIEquipOps>(UIViewName::UIEquipOps);
     const EquipInfo& info = *view.EquipInfo;
     const auto Shown = [](UIExt::NodeRef part) { return part->IsActiveInScene(); };

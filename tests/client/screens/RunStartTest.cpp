@@ -39,7 +39,8 @@ TEST_F(RunStartTest, ThePartyHoldsOneToFourUnlockedHeroesInTheOrderPicked) {
     });
     UIAdjustTeam& team = OpenTeam(game);
     // A hero resting in the inn is padlocked, but is still the player's to choose.
-    const auto resting = std::ranges::find(team.HeroIcons, "Asimov", [](HeroIcon* icon) { return icon->GetInfo()->ID; });
+    const auto resting =
+        std::ranges::find(team.HeroIcons, "Asimov", [](HeroIcon* icon) { return icon->GetInfo()->ID; });
     ASSERT_NE(resting, team.HeroIcons.end());
     EXPECT_TRUE(IsShown((*resting)->LockObj) && IsShown((*resting)->TickObj));
     EXPECT_TRUE(Refuses(*team.FactionFlags[1], "FactionLocked"));

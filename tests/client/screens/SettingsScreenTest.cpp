@@ -82,8 +82,8 @@ TEST_F(SettingsScreenTest, IphonesHaveNoLogOutAndTheChineseOneNoLanguageRow) {
         Platform Built;
         bool LogOut, Language;
     };
-    for (const Case build :
-         {Case{Platform::Mi, true, true}, Case{Platform::IphoneEn, false, true}, Case{Platform::IphoneCN, false, false}}) {
+    for (const Case build : {Case{Platform::Mi, true, true}, Case{Platform::IphoneEn, false, true},
+                             Case{Platform::IphoneCN, false, false}}) {
         PlatformMgr::Instance().CurrentPlatform = build.Built;
         UISetting& screen = Open();
         EXPECT_EQ(screen.ExitAccountBtn->GetNode().IsActive(), build.LogOut) << PlatformName(build.Built);

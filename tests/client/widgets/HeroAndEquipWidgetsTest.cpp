@@ -180,8 +180,8 @@ TEST_F(HeroAndEquipWidgetsTest, TheDetailsOfAnOfferPointOnlyToItsNeighbours) {
         bool left, right;
     };
     auto& info = Show(UITrialCardInfoLayout);
-    for (const auto& [needArrow, index, left, right] :
-         {Case{true, 0, false, true}, Case{true, 1, true, true}, Case{true, 2, true, false}, Case{false, 1, false, false}}) {
+    for (const auto& [needArrow, index, left, right] : {Case{true, 0, false, true}, Case{true, 1, true, true},
+                                                        Case{true, 2, true, false}, Case{false, 1, false, false}}) {
         info.NeedArrow = needArrow;
         info.Index = index;
         info.SetITrialCardElem(HeroOf("Chen"));
@@ -285,7 +285,8 @@ TEST_F(HeroAndEquipWidgetsTest, AnEnchantmentExplainsOnlyTheLevelsItCanHave) {
     const auto rows = [&slots] {
         std::vector<std::string> shown;
         for (const EnchanRangeUnit* row : slots.EnchanRangeUnitsArr)
-            if (IsShown(row)) shown.push_back(row->LevelText->GetText() + (IsShown(row->info) ? row->info->GetText() : ""));
+            if (IsShown(row))
+                shown.push_back(row->LevelText->GetText() + (IsShown(row->info) ? row->info->GetText() : ""));
         return shown;
     };
     const auto word = [](const char* colour, const char* name, const std::string& range) {
@@ -295,9 +296,9 @@ TEST_F(HeroAndEquipWidgetsTest, AnEnchantmentExplainsOnlyTheLevelsItCanHave) {
     // Its own start level up to the last that still widens the range, each with the values it can roll.
     slots.ShowEnchDetial(*coat->EnchantAttrs[0], {});
     EXPECT_TRUE(IsShown(slots.EnchanDetialOiew));
-    EXPECT_THAT(rows(), ElementsAre(word("408237", "强化", "1-1"), word("2184BE", "精良", "1-1"),
-                                    word("9843B9", "稀有", "1-2"), word("E27500", "史诗", "2-2"),
-                                    word("FF0000", "传说", "2-3")));
+    EXPECT_THAT(rows(),
+                ElementsAre(word("408237", "强化", "1-1"), word("2184BE", "精良", "1-1"), word("9843B9", "稀有", "1-2"),
+                            word("E27500", "史诗", "2-2"), word("FF0000", "传说", "2-3")));
     // One without a value to roll names its single level and no range.
     slots.ShowEnchDetial(*EquipFactory::Instance().CreateEnchantAttr("BleedCritEnchant", 7), {});
     EXPECT_THAT(rows(), ElementsAre(word("2184BE", "精良", "")));
