@@ -16,7 +16,7 @@ namespace {
 
 constexpr Vector2 FaceSize{400, 560};
 /// Of the texts beside a card: on a screen of its own, and in a popup.
-constexpr float StoryWidth = 860, NarrowStoryWidth = 560;
+constexpr int StoryWidth = 860, NarrowStoryWidth = 560;
 
 Element CardFace(Element picture, Text*& name) {
     return Box(Box(picture.Fill().Cover()).Fill(14).Clip(), Picture("UI/Fate/CardFrame").Fill(),
@@ -36,7 +36,7 @@ Element FaceBeside(Element face, Element story) {
     return Row(face, Column(story).Gap(20)).Gap(56);
 }
 
-template <float Width>
+template <int Width>
 Node& CardInfoLayout(UIDestinyCardInfo& view) {
     return FaceBeside(Build(UIDestinyCardLayout).Bind(view.UIDestinyCard),
                       Story(Title().Bind(view.Title), view.Desc, Width));
