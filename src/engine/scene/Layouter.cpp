@@ -163,13 +163,11 @@ void Layouter::ArrangeGrid(const Arrangement& rules, std::vector<Cell>& cells, V
         const float fitting = (room.x + rules.Gap.x) / pitch.x + 0.001f;
         columns = std::isfinite(fitting) ? std::max(1, static_cast<int>(std::min(fitting, 1e6f))) : count;
     }
-    // NOLINTNEXTLINE(bugprone-integer-division): rows and columns are whole
     const Vector2 used{static_cast<float>(std::min(columns, count)), static_cast<float>((count - 1) / columns + 1)};
     const Vector2 spare = fill ? room - (pitch * used - rules.Gap) : Vector2{};
     const Vector2 origin = spare * Vector2{ShareBefore(rules.AlignX), ShareBefore(rules.AlignY)};
 
     for (int i = 0; Cell & cell : cells) {
-        // NOLINTNEXTLINE(bugprone-integer-division)
         cell.Corner = origin + pitch * Vector2{static_cast<float>(i % columns), static_cast<float>(i / columns)};
         if (fill)
             for (const int axis : {X, Y}) AlignInRoom(cell, axis, cellSize[axis], Alignment::Center);
