@@ -17,7 +17,7 @@ WarriorConfig Fighter(int hp, int atk) {
             .MoveRange = 3};
 }
 
-/// A physical boss or part at an offset from the boss's anchor. The row is not an aggregate, so it is filled field by field.
+/// A physical boss or part at an offset from the boss's anchor, filled field by field: the row is not an aggregate.
 BossOrPartConfig BossPart(int dx, int dy, int hp) {
     BossOrPartConfig part;
     part.Dx = dx;
