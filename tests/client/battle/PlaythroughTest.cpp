@@ -106,7 +106,8 @@ TEST_F(Playthrough, EveryHeroWithAndWithoutRunes) {
         std::vector<std::string> party;
         for (std::size_t slot = 0; slot < 4; ++slot) party.push_back(ids[(first + slot) % ids.size()]);
         Play({.Type = "Elite", .Heroes = party, .Rig = Supply}, 6);
-        Play({.Type = "Boss", .Boss = "Tylan", .Heroes = party, .Runes = true, .Rig = Supply}, 6);
+        // Long enough that each hero is handed his pattern more than once, however the summons move.
+        Play({.Type = "Boss", .Boss = "Tylan", .Heroes = party, .Runes = true, .Rig = Supply}, 9);
     }
     EXPECT_THAT(usedSkill, testing::IsSupersetOf(ids));
 }

@@ -1,4 +1,5 @@
 #include "RunScreenTest.h"
+#include "client/screens/heroes/UIHeroInfo.h"
 #include "client/screens/run/UIPlateNumber.h"
 #include "client/screens/run/events/CasinoControls.h"
 #include "client/screens/run/events/UICasino.h"
@@ -49,6 +50,9 @@ TEST_F(DestinyCards, EveryEventOfEveryCardLeadsOn) {
         {RestPortal, UIViewName::UIHeroInfo}, {RestPriest, UIViewName::UIHeroInfo}, {Portal, UIViewName::UIHeroInfo},
         {Priest, UIViewName::UIHeroInfo},     {Tavern, UIViewName::UITavern},       {Casino, UIViewName::UICasino},
         {ElfArtisan, UIViewName::UIEquipOps}};
+    using enum UIHeroInfo::HeroInfoMode;
+    const std::map<CardEventEnums, UIHeroInfo::HeroInfoMode> heroModes{
+        {RestPortal, Exchange}, {Portal, Exchange}, {RestPriest, Revive}, {Priest, Revive}};
     for (const auto& [cardID, row] : ConfigManager::Instance().DestinyCardInfoDic) {
         for (const int eventID : row.Events()) {
             const auto event = static_cast<CardEventEnums>(eventID);
@@ -59,6 +63,9 @@ TEST_F(DestinyCards, EveryEventOfEveryCardLeadsOn) {
             if (event != Leave) {
                 ASSERT_TRUE(
                     game.IsOpen(services.contains(event) ? services.at(event) : UIViewName::UIDestinyCardResult));
+                if (heroModes.contains(event)) {
+                    EXPECT_EQ(View<UIHeroInfo>(UIViewName::UIHeroInfo).GetMode(), heroModes.at(event));
+                }
                 if (MyRun().CurrentCard()->Result->BattleType) {
                     EnterBattle();
                 } else {
@@ -90,6 +97,26 @@ TEST_F(DestinyCards, OpeningTheCellStartsTheEscape) {
     VisitCard(game, "Escape", Escape);
     EXPECT_TRUE(GameDriver::Instance().Running);
     EXPECT_FALSE(game.IsOpen(UIViewName::UIDestinyCardDetail));
+}
+
+TEST_F(DestinyCards, ARandomResultShowsAtOnceAndAServiceBehindTheCover) {
+    const std::tuple<const char*, CardEventEnums, const char*, bool> cases[] = {
+        {"Treasure", Treasure, UIViewName::UIDestinyCardResult, false},
+        {"Tavern", Tavern, UIViewName::UITavern, true},
+    };
+    for (const auto& [cardID, event, next, covered] : cases) {
+        SCOPED_TRACE(cardID);
+        StartRunFor(event);
+        DealCard(game, cardID);
+        OpenCurrentCard(game);
+        for (const auto* unit : Detail().EventSelectionTrans->GetAllInChildren<DestinyCardEventUnit>())
+            if (unit->EventID == static_cast<int>(event)) Driver::Click(*unit);
+        Driver::Step(4);
+        EXPECT_EQ(game.IsOpen(UIViewName::Transit), covered);
+        EXPECT_EQ(game.IsOpen(next), !covered);
+        Settle();
+        EXPECT_TRUE(game.IsOpen(next) && !game.IsOpen(UIViewName::UIDestinyCardDetail));
+    }
 }
 
 TEST_F(DestinyCards, UnavailableEventsExplainThemselvesExceptAtABonfire) {

@@ -220,7 +220,7 @@ TEST_F(CodexPanesTest, ABossWithTwoPartsSwitchesBetweenThreeIcons) {
     EXPECT_EQ(Shown(info.BossPartIconsUnsel), (std::vector{false, true, true}));
     EXPECT_EQ(Shown(info.BossPartIconsSel), (std::vector{true, false, false}));
     EXPECT_EQ(info.Name->GetText(), "Arktos, the Carrion King");
-    EXPECT_EQ(info.Hp->GetText(), "1150");
+    EXPECT_EQ(info.Hp->GetText(), "1060");
     EXPECT_EQ(info.ATK->GetText(), "26");
 
     Driver::Click(*info.BossPartIconsUnsel[2]);

@@ -3,6 +3,7 @@
 #include "client/screens/run/UISummary.h"
 #include "client/screens/run/UIWinLoseSummery.h"
 #include "data/HeroInfo.h"
+#include "engine/system/System.h"
 #include "progression/requests/TrialRequests.h"
 
 namespace Quorin {
@@ -66,6 +67,11 @@ TEST_F(RunEndTest, EachOutcomeHasItsOwnWayOnAndItsOwnWarnings) {
 TEST_F(RunEndTest, AWinIsAcceptedWithoutAQuestion) {
     UIWinLoseSummery& screen = EndBattle("Normal", WinInfo::Win, false);
     EXPECT_EQ(screen.RewardTrans->Children().size(), 4u);
+    const std::string english = screen.WinDesc->GetText();
+    System::Instance().SetCurrentLanguage(std::string(ClientConfig::Chinese));
+    Driver::Step();
+    EXPECT_NE(screen.WinDesc->GetText(), english);
+    EXPECT_EQ(screen.WinDesc->GetText(), ClientConfig::Translation("WinDesc"));
     Click(*screen.ConfirmBtn);
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(Run().Map().CurFinishedFloor(), 1);
@@ -120,6 +126,10 @@ TEST_F(RunEndTest, TheFinaleTakesOneClickToEndItsScrollAndOneToEndTheRun) {
     Driver::Wait(5);
     const float end = finale.TextTrans->Size().y / 2;
     EXPECT_NEAR(finale.TextTrans->Position().y, end / 2, 5);
+    System::Instance().SetCurrentLanguage(std::string(ClientConfig::Chinese));
+    Driver::Step();
+    EXPECT_EQ(finale.Text->GetText(), ClientConfig::Translation("FinaleDesc"));
+    EXPECT_GT(finale.TextTrans->Position().y, end / 2 - 5) << "the scroll goes on";
     Click(*finale.UIBtn);
     EXPECT_FLOAT_EQ(finale.TextTrans->Position().y, end);
     ASSERT_NE(game.Me().Info, nullptr);

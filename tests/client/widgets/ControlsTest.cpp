@@ -7,6 +7,8 @@
 #include "client/widgets/paging/PageableContent.h"
 #include "client/widgets/paging/SliderPageUpAndDown.h"
 #include "data/ClientConfig.h"
+#include "data/ConfigManager.h"
+#include "data/rows/HomeBaseRows.h"
 #include "engine/system/System.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/EventManager.h"
@@ -42,6 +44,20 @@ TEST_F(ControlsTest, TwoQuickClicksMoveASwitchOnceAndReportTwice) {
     EXPECT_FLOAT_EQ(knob.SliderImg->GetNode().Position().x, knob.OnLocalX);
     Driver::Click(knob);
     EXPECT_THAT(reports, ElementsAre(true, true, false));
+}
+
+TEST_F(ControlsTest, ASwitchButtonsListenersSeeTheStateBeforeItFlips) {
+    const Element look = game.Show(Row(Picture("Theme/SwitchOn"), Picture("Theme/Knob").With<SwitchBtn>()));
+    SwitchBtn& button = *look->Child(1).Get<SwitchBtn>();
+    button.OnSprite = look->Child(0).Get<Image>()->GetSprite();
+    button.OffSprite = look->Child(1).Get<Image>()->GetSprite();
+    std::vector<bool> seen;
+    button.Clicked.Add(&seen, [&] { seen.push_back(button.SwitchState()); });
+    button.Action_SwitchClicked = [&](bool on) { seen.push_back(on); };
+    Driver::Click(button.GetNode());
+    Driver::Click(button.GetNode());
+    EXPECT_THAT(seen, ElementsAre(false, true, true, false));
+    EXPECT_EQ(look->Child(1).Get<Image>()->GetSprite(), button.OffSprite);
 }
 
 TEST_F(ControlsTest, AnyPressOutsideAPanelClosesIt) {
@@ -132,6 +148,32 @@ TEST_F(ControlsTest, TheFrameFollowsTheProfileInPlayAndTheLanguage) {
     Driver::Step();
     EXPECT_EQ(frame.ConfirmBtnText->GetText(), "继续");
     EXPECT_TRUE(english && frame.Title->GetSprite() && english != frame.Title->GetSprite());
+}
+
+TEST_F(ControlsTest, TheFrameExplainsItsBuildingTogglesTheTaskBookAndKeepsAHiddenTitleHidden) {
+    game.NewProfile();
+    auto& frame = game.Show(Build(GeneralFrameLayout)).Get<GeneralFrame>();
+    const SceneInfo& inn = *ConfigManager::Instance().GetSceneInfo("Inn");
+    frame.SetSceneInfo("Inn");
+    EXPECT_TRUE(IsShown(frame.SceneInfoObj));
+    EXPECT_FALSE(IsShown(frame.ScnenInfoContentObj));
+    Driver::Click(*frame.SceneInfoBtn);
+    EXPECT_TRUE(IsShown(frame.ScnenInfoContentObj));
+    EXPECT_EQ(frame.SceneName->GetText(), inn.TitleEN);
+    EXPECT_EQ(frame.SceneInfoTxt->GetText(), inn.DetailDescEN);
+    frame.SetSceneInfo("");
+    EXPECT_FALSE(IsShown(frame.SceneInfoObj) || IsShown(frame.ScnenInfoContentObj));
+
+    Driver::Click(*frame.TaskBookBtn);
+    EXPECT_TRUE(game.IsOpen(UIViewName::TaskScene));
+    Driver::Click(*frame.TaskBookBtn);
+    EXPECT_FALSE(game.IsOpen(UIViewName::TaskScene));
+
+    frame.ResetTitle(std::nullopt);
+    frame.ResetTitle("Tavern");
+    Driver::Step();
+    EXPECT_TRUE(frame.Title->GetSprite());
+    EXPECT_FALSE(IsShown(*frame.Title));
 }
 
 TEST_F(ControlsTest, TheTaskBookLightsUpForARewardButNeverInAHardCoreProfile) {
