@@ -9,7 +9,6 @@ namespace {
 constexpr float LargeTexture = 512 * 512;
 
 std::uint8_t Byte(float channel) {
-    // NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is never negative
     return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
 }
 
