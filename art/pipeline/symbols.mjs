@@ -5,11 +5,18 @@ import { fileURLToPath } from 'node:url';
 const artFolder = fileURLToPath(new URL('..', import.meta.url));
 const library = `${artFolder}node_modules/@iconify-json/game-icons/icons.json`;
 let symbols;
+let installFailure;
 
-/** Every symbol of the library by name. Installs the package the first time it is needed. */
+/** Every symbol of the library by name. Installs the package the first time it is needed, and tries only once. */
 export function allSymbols() {
+  if (installFailure) throw installFailure;
   if (!symbols && !existsSync(library)) {
-    execFileSync('npm', ['install', '--no-audit', '--no-fund', '--ignore-scripts', '--silent'], { cwd: artFolder });
+    try {
+      execFileSync('npm', ['install', '--no-audit', '--no-fund', '--ignore-scripts', '--silent'], { cwd: artFolder });
+    } catch (error) {
+      installFailure = new Error(`npm could not install the symbol library in ${artFolder}: ${error.message}`);
+      throw installFailure;
+    }
   }
   return (symbols ??= JSON.parse(readFileSync(library, 'utf8')).icons);
 }

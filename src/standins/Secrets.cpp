@@ -5,6 +5,9 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <array>
+#include <span>
+
 #include "framework/Assert.h"
 
 namespace Quorin::Secrets {

@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { chmodSync, copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { delimiter, join } from 'node:path';
 import { test } from 'node:test';
 import { picture, skeleton } from '../../art/pipeline/assets.mjs';
 import { buildAtlas } from '../../art/pipeline/atlas.mjs';
@@ -55,4 +55,22 @@ test('a skeleton that would misbehave in the game fails the build', () => {
     const asset = skeleton('Hog', () => ({ ...rig, animations: { idle: { duration: 1, ...fault } } }));
     assert.throws(() => resolveSkeleton(asset), message);
   }
+});
+
+test('an install of the symbol library that failed is not tried again for every picture', async () => {
+  const bin = join(out, 'bin');
+  mkdirSync(join(out, 'art', 'pipeline'), { recursive: true });
+  mkdirSync(bin);
+  copyFileSync(new URL('../../art/pipeline/symbols.mjs', import.meta.url), join(out, 'art', 'pipeline', 'symbols.mjs'));
+  writeFileSync(join(bin, 'npm'), `#!/bin/sh\necho tried >> "${join(out, 'npm-calls')}"\nexit 1\n`);
+  chmodSync(join(bin, 'npm'), 0o755);
+  const path = process.env.PATH;
+  process.env.PATH = `${bin}${delimiter}${path}`;
+  try {
+    const { symbol } = await import(join(out, 'art', 'pipeline', 'symbols.mjs'));
+    for (let i = 0; i < 3; i++) assert.throws(() => symbol('sprint'), /npm could not install the symbol library/);
+  } finally {
+    process.env.PATH = path;
+  }
+  assert.equal(readFileSync(join(out, 'npm-calls'), 'utf8'), 'tried\n');
 });

@@ -17,6 +17,16 @@ WarriorConfig Fighter(int hp, int atk) {
             .MoveRange = 3};
 }
 
+/// A physical boss or part at an offset from the boss's anchor, filled field by field: the row is not an aggregate.
+BossOrPartConfig BossPart(int dx, int dy, int hp) {
+    BossOrPartConfig part;
+    part.Dx = dx;
+    part.Dy = dy;
+    part.AttackType = "physic";
+    part.MaxHP = hp;
+    return part;
+}
+
 void AddUnits(GameData& data) {
     data.Heros = {{"Knight", Fighter(300, 45)}, {"Mage", Fighter(200, 35)}};
     data.Heros["Knight"].Skills = IDs{"Mend", "Jab"};
@@ -29,18 +39,15 @@ void AddUnits(GameData& data) {
     data.Npcs["Vendor"].AI.reset();
     data.Elites = {{"Ogre", Fighter(200, 30)}, {"Troll", Fighter(220, 25)}};
 
-    const BossOrPartConfig horn{.Dy = -1, .AttackType = "physic", .MaxHP = 50};
-    const BossOrPartConfig tail{.Dx = 1, .AttackType = "physic", .MaxHP = 40};
-    data.Bosses = {{"Golem",
-                    {.AI = "Dumb",
-                     .Width = 2,
-                     .Height = 2,
-                     .AttackType = "physic",
-                     .MaxHP = 400,
-                     .ATK = 30,
-                     .HPBar = 3,
-                     .Map = "Lair",
-                     .Subs = Table<BossOrPartConfig>{{"Horn", horn}, {"Tail", tail}}}}};
+    BossOrPartConfig golem = BossPart(0, 0, 400);
+    golem.AI = "Dumb";
+    golem.Width = 2;
+    golem.Height = 2;
+    golem.ATK = 30;
+    golem.HPBar = 3;
+    golem.Map = "Lair";
+    golem.Subs = Table<BossOrPartConfig>{{"Horn", BossPart(0, -1, 50)}, {"Tail", BossPart(1, 0, 40)}};
+    data.Bosses = {{"Golem", golem}};
 }
 
 void AddMaps(GameData& data) {

@@ -99,8 +99,10 @@ std::vector<Path> ShortestWalks(Hero& hero) {
     std::vector<bool> reached(static_cast<std::size_t>(map.Width * map.Height));
     for (std::size_t next = 0; next < walks.size() && StepsOf(walks[next]) < hero.MoveRange; ++next) {
         ForEachNextStep(hero, walks[next], [&](Cell to) {
-            const auto cell = static_cast<std::size_t>(to.X * map.Height + to.Y);
-            if (!map.InArea(to.X, to.Y) || reached[cell]) return;
+            if (!map.InArea(to.X, to.Y)) return;
+            const auto cell =
+                static_cast<std::size_t>(to.X) * static_cast<std::size_t>(map.Height) + static_cast<std::size_t>(to.Y);
+            if (reached[cell]) return;
             reached[cell] = true;
             walks.push_back(Extended(walks[next], to));
         });

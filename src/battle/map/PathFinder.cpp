@@ -9,7 +9,7 @@ PathFinder::PathFinder(const BattleMap& map) : search(BuildNodes(map)) {
 }
 
 PathFinder::AStar::Grid PathFinder::BuildNodes(const BattleMap& map) {
-    pathNodes.reserve(static_cast<std::size_t>(map.Width * map.Height));
+    pathNodes.reserve(static_cast<std::size_t>(map.Width) * static_cast<std::size_t>(map.Height));
     AStar::Grid grid(static_cast<std::size_t>(map.Width));
     for (int x = 0; x < map.Width; ++x) {
         grid[x].reserve(static_cast<std::size_t>(map.Height));

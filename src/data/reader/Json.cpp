@@ -72,6 +72,8 @@ const Kind& Expect(const Json& json, const char* what) {
 
 } // namespace
 
+Json::~Json() = default;
+
 Json Json::Parse(std::string_view text) {
     TreeBuilder builder;
     nlohmann::json::sax_parse(text, &builder);

@@ -10,9 +10,18 @@
 namespace Quorin {
 
 /// A parsed JSON value. Members keep their order, a repeated name included. The accessors throw on another kind.
+/// It holds its own kind, so its members are declared here and its destructor is defined where the type is complete:
+/// Clang would otherwise need the finished member type while still building it.
 struct Json {
     using Array = std::vector<Json>;
     using Object = std::vector<std::pair<std::string, Json>>;
+
+    Json() = default;
+    Json(const Json&) = default;
+    Json(Json&&) noexcept = default;
+    Json& operator=(const Json&) = default;
+    Json& operator=(Json&&) noexcept = default;
+    ~Json();
 
     /// Throws with the line and column of a syntax error.
     static Json Parse(std::string_view text);

@@ -11,6 +11,8 @@ std::string WithoutTermMarks(const std::string& text) {
 
 } // namespace
 
+BossOrPartConfig::~BossOrPartConfig() = default;
+
 std::string BattleEffectInfo::puredesc() const {
     return WithoutTermMarks(desc);
 }

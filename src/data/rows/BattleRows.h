@@ -35,7 +35,16 @@ struct WarriorConfig {
                   Runes, NoCounterAttack, Summoned, CantSetToMap, Maps, MovingType, UnlockLv)
 };
 
+/// A boss, or one of its parts. It holds its own kind in `Subs`, so its destructor is defined where the type is
+/// complete: Clang would otherwise need the finished entry type while still building it.
 struct BossOrPartConfig {
+    BossOrPartConfig() = default;
+    BossOrPartConfig(const BossOrPartConfig&) = default;
+    BossOrPartConfig(BossOrPartConfig&&) noexcept = default;
+    BossOrPartConfig& operator=(const BossOrPartConfig&) = default;
+    BossOrPartConfig& operator=(BossOrPartConfig&&) noexcept = default;
+    ~BossOrPartConfig();
+
     std::optional<std::string> AI;
     int Width = 0;
     int Height = 0;

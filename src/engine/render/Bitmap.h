@@ -30,8 +30,8 @@ struct Bitmap {
     std::vector<std::uint8_t> EncodePng() const;
     void SavePng(const std::filesystem::path& file) const;
 
-    Pixel& At(int x, int y) { return Pixels[static_cast<std::size_t>(y * Width + x)]; }
-    Pixel At(int x, int y) const { return Pixels[static_cast<std::size_t>(y * Width + x)]; }
+    Pixel& At(int x, int y) { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
+    Pixel At(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
 
     Bitmap Halved() const;
     Bitmap Greyed() const;

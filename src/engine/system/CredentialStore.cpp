@@ -2,6 +2,8 @@
 
 #include <libsecret/secret.h>
 
+#include <memory>
+
 namespace Quorin {
 namespace {
 

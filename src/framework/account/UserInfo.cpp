@@ -1,5 +1,6 @@
 #include "framework/account/UserInfo.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "framework/account/AccountProtocol.h"

@@ -20,7 +20,7 @@ public:
 
     /// A copy takes no part in a sync that its source is in.
     SerializableData(const SerializableData&) noexcept : ISerializable() {}
-    SerializableData& operator=(const SerializableData&) noexcept { return *this; }
+    SerializableData& operator=(const SerializableData&) noexcept { return *this; } // NOLINT(*-self-assignment)
 
     /// After a failure of either, the record can be written or read again.
     void Serialize(IWriteableBuffer& writer) const final;

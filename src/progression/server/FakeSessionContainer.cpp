@@ -1,5 +1,7 @@
 #include "progression/server/FakeSessionContainer.h"
 
+#include <algorithm>
+
 #include "framework/Assert.h"
 #include "framework/Files.h"
 #include "framework/PlayerOpLog.h"

@@ -94,10 +94,20 @@ TEST_F(BossBehaviours, ElisaKeepsEveryThirdRoundForHerCatastrophe) {
 }
 
 TEST_F(BossBehaviours, LivingPartsCastBeforeTheBoss) {
-    BossOrPartConfig row{.Width = 2, .Height = 2, .AttackType = "physic", .MaxHP = 100};
+    // The row is not an aggregate, so it is filled field by field.
+    const auto physical = [](int dx) {
+        BossOrPartConfig part;
+        part.Dx = dx;
+        part.AttackType = "physic";
+        part.MaxHP = 100;
+        return part;
+    };
+    BossOrPartConfig row = physical(0);
+    row.Width = 2;
+    row.Height = 2;
     Table<BossOrPartConfig> parts;
-    parts.Set("Left", {.AttackType = "physic", .MaxHP = 100});
-    parts.Set("Right", {.Dx = 1, .AttackType = "physic", .MaxHP = 100});
+    parts.Set("Left", physical(0));
+    parts.Set("Right", physical(1));
     row.Subs = parts;
     Data().Bosses.Set("Giant", row);
     const auto boss = Stage("Hakyo", {"IceNova", "IceSpear"}, "Giant");

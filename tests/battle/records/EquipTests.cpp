@@ -12,6 +12,9 @@
 #include "support/common/CapturedLog.h"
 #include "support/common/FailureOf.h"
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 namespace Quorin {
 namespace {
 

@@ -91,7 +91,7 @@ TEST_F(InnTest, AHeroRestsInAChosenRoomAndLeavesItAgain) {
     ASSERT_GE(everyone.size(), 3u);
     EXPECT_EQ(Offered(1), everyone);
 
-    const std::string first = everyone.front();
+    const std::string& first = everyone.front();
     Click(*Picker().GetHeroIcons().At(first)->IconBtn);
     EXPECT_FALSE(IsShown(Picker()));
     const InnRoom& room = *Inn().InnRooms[1];

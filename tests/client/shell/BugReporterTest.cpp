@@ -42,7 +42,8 @@ private:
     void Receive() {
         socket->BeginReceive(chunk, [this](std::size_t count, const FailureReason&) {
             Payload.Write(ByteView(chunk).first(count));
-            if (!(Finished = count == 0)) Receive();
+            Finished = count == 0;
+            if (!Finished) Receive();
         });
     }
 

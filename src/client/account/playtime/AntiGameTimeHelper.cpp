@@ -2,6 +2,8 @@
 
 #include <unicode/ucal.h>
 
+#include <algorithm>
+
 #include "client/shell/app/GameCore.h"
 #include "framework/Assert.h"
 

@@ -1,6 +1,9 @@
 #include "client/account/views/IdCard.h"
 
+#include <array>
+#include <chrono>
 #include <numeric>
+#include <string>
 
 namespace Quorin::IdCard {
 namespace {

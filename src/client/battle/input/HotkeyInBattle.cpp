@@ -57,6 +57,7 @@ void HotkeyInBattle::OnUpdate(float deltaTime) {
                                   Key::Digit6, Key::Digit7, Key::Digit8, Key::Digit9, Key::Digit0};
     const Input& input = Input::Instance();
     if (!input.IsHeld(Key::Space)) KeyCode = Key::None;
+    // NOLINTNEXTLINE(bugprone-assignment-in-if-condition): the hold time grows only while a key is held
     if (KeyCode != Key::None && (LongClickTime += deltaTime) >= LongClickTimeLimit) LongClickImpl();
     if (!input.WasAnythingPressed() || !KeysAreLive()) return;
 

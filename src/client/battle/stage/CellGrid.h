@@ -28,7 +28,7 @@ public:
     auto end() const { return views.end(); }
 
 private:
-    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(x * height + y); }
+    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(x) * height + y; }
 
     int width = 0;
     int height = 0;

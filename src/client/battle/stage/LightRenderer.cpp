@@ -1,5 +1,7 @@
 #include "client/battle/stage/LightRenderer.h"
 
+#include <algorithm>
+
 #include "engine/scene/Scene.h"
 #include "engine/ui/Builders.h"
 

@@ -1,5 +1,7 @@
 #include "client/battle/stage/MapTile.h"
 
+#include <fmt/format.h>
+
 #include "battle/pve/BattleCard.h"
 #include "client/shell/media/ClientRes.h"
 #include "client/shell/media/SortingLayerOrder.h"

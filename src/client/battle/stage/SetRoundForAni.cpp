@@ -1,5 +1,7 @@
 #include "client/battle/stage/SetRoundForAni.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/Image.h"
 
 namespace Quorin {

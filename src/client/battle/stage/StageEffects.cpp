@@ -1,5 +1,7 @@
 #include "client/battle/stage/StageEffects.h"
 
+#include <fmt/format.h>
+
 #include "battle/frames/Buff.h"
 #include "client/battle/stage/BattleStage.h"
 #include "client/battle/stage/MapTile.h"

@@ -130,7 +130,7 @@ void FixedModeScene::RefreshBoxReward() {
     const bool* taken = Me().PassFixdModeAndReward.Find(CurFixdModeID);
     UIExt::SetActive(ChestAni, !taken || !*taken);
     if (taken && *taken) return;
-    if (taken)
+    if (taken != nullptr)
         ChestAni->Track.Play("default", true)->MixDuration = 0;
     else
         ChestAni->Track.PlayEmpty(0);
