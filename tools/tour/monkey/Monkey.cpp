@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <thread>
+#include <atomic>
 
 #include "battle/map/BattleMap.h"
 #include "client/battle/stage/BattleStage.h"
@@ -12,7 +12,6 @@
 #include "engine/input/Deliver.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Camera.h"
-#include "engine/scene/Canvas.h"
 #include "engine/scene/Graphic.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -54,7 +53,7 @@ BattleMap* MapOnShow() {
     return stage.GetNode().IsActiveInScene() ? stage.Map() : nullptr;
 }
 
-/// Also a key that the present screen may answer.
+/// Those that some screen answers, Escape above all, and a few that none does.
 constexpr std::array Keys{Key::Escape, Key::Escape, Key::Escape, Key::Enter,     Key::Space,  Key::Space,  Key::Tab,
                           Key::Q,      Key::G,      Key::A,      Key::S,         Key::Z,      Key::Digit1, Key::Digit2,
                           Key::Digit3, Key::Digit4, Key::Digit0, Key::Backspace, Key::Delete, Key::Left,   Key::Right,

@@ -47,9 +47,12 @@ MonkeyCommand::MonkeyCommand(CLI::App& parent)
 
 int MonkeyCommand::Run() const {
     seedInPlay = seed;
-    for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS}) std::signal(signal, OnSignal);
 #if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers report a bad access with its stack, and then call this; an abort is left to us.
     __sanitizer_set_death_callback(SayWhereItCrashed);
+    std::signal(SIGABRT, OnSignal);
+#else
+    for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS}) std::signal(signal, OnSignal);
 #endif
     const auto start = std::chrono::steady_clock::now();
     const auto seconds = [&] {
