@@ -112,6 +112,7 @@ bool Monkey::Send() {
     if (roll < 0.55f && control) {
         const PointerButton button = Chance(0.05f) ? PointerButton::Right : PointerButton::Left;
         Tell(fmt::format("click {} on {}", Describe(control->Point), control->Control->Path()));
+        ++pressed[KeyOf(*control->Control)];
         Driver::Click(control->Point, button);
     } else if (roll < 0.68f && cell) {
         const PointerButton button = Chance(0.15f) ? PointerButton::Right : PointerButton::Left;
@@ -181,10 +182,14 @@ std::optional<Monkey::Target> Monkey::AnyControl(bool draggable) {
     for (const Behaviour* behaviour : Scene::Instance().Root().GetAllInChildren<Behaviour>())
         if (TakesPointer(*behaviour, draggable) && (candidates.empty() || candidates.back() != &behaviour->GetNode()))
             candidates.push_back(&behaviour->GetNode());
+    // Those pressed less often come first, so that the monkey gets on rather than round in circles.
+    std::vector<double> weights;
+    for (const Node* control : candidates) weights.push_back(1.0 / (1 + pressed[KeyOf(*control)]));
     const Rect screen{{0, 0}, Scene::Instance().ScreenSize()};
     // Those covered or off the screen are passed over, and any that the pointer reaches is taken.
     while (!candidates.empty()) {
-        const std::size_t index = Below(static_cast<int>(candidates.size()));
+        const auto index =
+            static_cast<std::ptrdiff_t>(std::discrete_distribution(weights.begin(), weights.end())(random));
         const Node& control = *candidates[index];
         const Rect area = control.ScreenRect().Intersection(screen);
         if (!area.Empty()) {
@@ -193,9 +198,16 @@ std::optional<Monkey::Target> Monkey::AnyControl(bool draggable) {
             for (const Vector2 point : {near, middle})
                 if (IsReachable(control, point)) return Target{point, &control};
         }
-        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(index));
+        candidates.erase(candidates.begin() + index);
+        weights.erase(weights.begin() + index);
     }
     return std::nullopt;
+}
+
+std::string Monkey::KeyOf(const Node& control) {
+    // Many controls have no name, so where they stand tells them apart.
+    const Vector2 middle = control.ScreenRect().Center();
+    return fmt::format("{} {:.0f} {:.0f}", control.Path(), middle.x / 16, middle.y / 16);
 }
 
 std::optional<Monkey::Target> Monkey::AnyCell() {

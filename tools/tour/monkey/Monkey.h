@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 
@@ -58,6 +59,7 @@ private:
     std::string Check(HeadlessGame& game);
 
     std::optional<Target> AnyControl(bool draggable = false);
+    static std::string KeyOf(const Node& control);
     std::optional<Target> AnyCell();
     Vector2 AnyPoint();
     Target AnyTarget();
@@ -77,6 +79,8 @@ private:
     Options options;
     std::mt19937_64 random;
     Parting parting;
+    /// How often each control was clicked.
+    std::map<std::string, int> pressed;
 };
 
 /// The views that are open, by name, for a report.
