@@ -1,6 +1,7 @@
 #include "tour/monkey/Monkey.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <atomic>
 
@@ -26,6 +27,7 @@ namespace Quorin {
 namespace {
 
 std::atomic<long> current{0};
+std::atomic<bool> stopping{false};
 
 /// What the pointer would press at the middle of the control, if it is that control.
 bool IsReachable(const Node& control, Vector2 point) {
@@ -71,21 +73,27 @@ long Monkey::Current() {
     return current;
 }
 
+void Monkey::Stop() {
+    stopping = true;
+}
+
 Monkey::Outcome Monkey::Play() {
     // What is typed as a password stays here.
     const MemoryCredentials keyring;
     HeadlessGame game(options.Game);
+    Outcome outcome{.Launches = 1};
     int idle = 0;
-    int launches = 1;
-    for (long event = 1; event <= options.Events; ++event) {
-        current = event;
+    for (long event = 1; event <= options.Events && !stopping; ++event) {
+        current = outcome.Events = event;
         std::string fault;
         try {
             idle = Send() ? 0 : idle + 1;
             Settle();
             if (Application::Instance().IsQuitting()) {
+                // A quit is worth trying, but each launch costs seconds that are better spent further in.
+                pressed[lastPressed] += 25;
                 game.Restart();
-                ++launches;
+                ++outcome.Launches;
             }
             fault = Check(game);
         } catch (const std::exception& error) {
@@ -93,10 +101,15 @@ Monkey::Outcome Monkey::Play() {
         }
         if (fault.empty() && idle >= options.DeadEnd)
             fault = fmt::format("dead end: nothing to press for {} events", idle);
-        if (!fault.empty()) return {event, launches, fault, OpenScreens()};
-        if (options.Progress && event % 1000 == 0) options.Progress(event, OpenScreens());
+        for (const std::string& screen : OpenScreenNames()) ++outcome.Visits[screen];
+        outcome.Screens = OpenScreens();
+        if (!fault.empty()) {
+            outcome.Fault = fault;
+            break;
+        }
+        if (options.Progress && event % 1000 == 0) options.Progress(event, outcome.Screens);
     }
-    return {options.Events, launches, "", OpenScreens()};
+    return outcome;
 }
 
 bool Monkey::Send() {
@@ -112,7 +125,7 @@ bool Monkey::Send() {
     if (roll < 0.55f && control) {
         const PointerButton button = Chance(0.05f) ? PointerButton::Right : PointerButton::Left;
         Tell(fmt::format("click {} on {}", Describe(control->Point), control->Control->Path()));
-        ++pressed[KeyOf(*control->Control)];
+        ++pressed[lastPressed = KeyOf(*control->Control)];
         Driver::Click(control->Point, button);
     } else if (roll < 0.68f && cell) {
         const PointerButton button = Chance(0.15f) ? PointerButton::Right : PointerButton::Left;
@@ -245,16 +258,20 @@ void Monkey::HitAnyKey() {
     Driver::HitKey(key, control);
 }
 
-std::string OpenScreens() {
-    std::string open;
+std::vector<std::string> OpenScreenNames() {
+    std::vector<std::string> open;
     if (!UIViewManager::HasInstance()) return open;
     const UIViewManager& views = UIViewManager::Ins();
     for (const Node* canvas :
          {views.MapMaskCanvas.Get(), views.DefaultCanvas.Get(), views.GuideCanvas.Get(), views.TipCanvas.Get()})
         if (canvas)
             for (const Node* view : canvas->Children())
-                if (view->IsActive()) open += (open.empty() ? "" : ", ") + view->Name;
+                if (view->IsActive()) open.push_back(view->Name);
     return open;
+}
+
+std::string OpenScreens() {
+    return fmt::format("{}", fmt::join(OpenScreenNames(), ", "));
 }
 
 } // namespace Quorin

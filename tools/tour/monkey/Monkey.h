@@ -36,6 +36,8 @@ public:
         std::string Fault;
         /// Those open at the end.
         std::string Screens;
+        /// For each screen, after how many events it was open.
+        std::map<std::string, long> Visits;
     };
 
     explicit Monkey(Options options);
@@ -44,6 +46,8 @@ public:
 
     /// Of the event being sent, for a report of a crash.
     static long Current();
+    /// Ends `Play` after the present event. Safe in a signal handler.
+    static void Stop();
 
 private:
     /// A point to press, and what is pressed there, if anything.
@@ -81,9 +85,11 @@ private:
     Parting parting;
     /// How often each control was clicked.
     std::map<std::string, int> pressed;
+    std::string lastPressed;
 };
 
 /// The views that are open, by name, for a report.
+std::vector<std::string> OpenScreenNames();
 std::string OpenScreens();
 
 } // namespace Quorin

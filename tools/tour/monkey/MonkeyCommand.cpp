@@ -1,6 +1,7 @@
 #include "tour/monkey/MonkeyCommand.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <unistd.h>
 #include <csignal>
@@ -24,6 +25,10 @@ void SayWhereItCrashed() {
                                      static_cast<unsigned long long>(seedInPlay), Monkey::Current());
     if (length > 0) [[maybe_unused]]
         const auto written = write(STDERR_FILENO, line, static_cast<std::size_t>(length));
+}
+
+void OnTerminate(int) {
+    Monkey::Stop();
 }
 
 void OnSignal(int signal) {
@@ -54,6 +59,9 @@ int MonkeyCommand::Run() const {
 #else
     for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS}) std::signal(signal, OnSignal);
 #endif
+    // A run that is cut short still says how far it came.
+    std::signal(SIGTERM, OnTerminate);
+    std::signal(SIGINT, OnTerminate);
     const auto start = std::chrono::steady_clock::now();
     const auto seconds = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -74,13 +82,17 @@ int MonkeyCommand::Run() const {
                                       std::fflush(stdout);
                                   })});
     const Monkey::Outcome outcome = monkey.Play();
-    const double perThousand = seconds() * 1000 / static_cast<double>(outcome.Events);
+    const double perThousand = seconds() * 1000 / static_cast<double>(std::max(outcome.Events, 1L));
+    std::vector<std::string> visits;
+    for (const auto& [screen, events] : outcome.Visits) visits.push_back(fmt::format("{} {}", screen, events));
+    fmt::print("seed {}: {} events, {} launches, {:.1f} s for each thousand\n    events on each screen: {}\n", seed,
+               outcome.Events, outcome.Launches, perThousand, fmt::join(visits, ", "));
     if (!outcome.Fault.empty()) {
         fmt::print("seed {}, event {}: {}\n    on {}\n", seed, outcome.Events, outcome.Fault, outcome.Screens);
         return 1;
     }
-    fmt::print("seed {}: {} events in {} launches without a fault, {:.1f} s for each thousand; last on {}\n", seed,
-               outcome.Events, outcome.Launches, perThousand, outcome.Screens);
+    fmt::print("seed {}: no fault in {} events{}\n", seed, outcome.Events,
+               outcome.Events < events ? ", stopped early" : "");
     return 0;
 }
 
