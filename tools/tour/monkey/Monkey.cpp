@@ -87,8 +87,11 @@ Monkey::Outcome Monkey::Play() {
         current = outcome.Events = event;
         std::string fault;
         try {
+            const std::string before = OpenScreens();
+            lastPressed.clear();
             idle = Send() ? 0 : idle + 1;
             Settle();
+            if (!lastPressed.empty() && OpenScreens() != before) leads.insert(lastPressed);
             if (Application::Instance().IsQuitting()) {
                 // A quit is worth trying, but each launch costs seconds that are better spent further in.
                 pressed[lastPressed] += 25;
@@ -197,7 +200,11 @@ std::optional<Monkey::Target> Monkey::AnyControl(bool draggable) {
             candidates.push_back(&behaviour->GetNode());
     // Those pressed less often come first, so that the monkey gets on rather than round in circles.
     std::vector<double> weights;
-    for (const Node* control : candidates) weights.push_back(1.0 / (1 + pressed[KeyOf(*control)]));
+    // Those that once led to another screen count for more, since they lead on.
+    for (const Node* control : candidates) {
+        const std::string key = KeyOf(*control);
+        weights.push_back((leads.contains(key) ? 4.0 : 1.0) / (1 + pressed[key]));
+    }
     const Rect screen{{0, 0}, Scene::Instance().ScreenSize()};
     // Those covered or off the screen are passed over, and any that the pointer reaches is taken.
     while (!candidates.empty()) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 
 #include "support/client/HeadlessGame.h"
@@ -86,6 +87,8 @@ private:
     /// How often each control was clicked.
     std::map<std::string, int> pressed;
     std::string lastPressed;
+    /// Those after whose click another screen opened or closed.
+    std::set<std::string> leads;
 };
 
 /// The views that are open, by name, for a report.
