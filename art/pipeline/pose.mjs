@@ -24,11 +24,15 @@ function sample(keys, time, fallback, blend = lerp) {
 /** What is drawn at `time`, back to front: the part's name, its SVG transform, alpha, colour, flash and blending. */
 export function pose(skeleton, animation, time, skins = []) {
   const transforms = {};
+  // A bone scaled to nothing hides what it carries; drawn at a tiny scale instead, filters run out of memory.
+  const collapsed = new Set();
   for (const bone of skeleton.bones) {
     const at = (channel, neutral) => sample(animation.bones[bone.name]?.[channel], time, neutral);
+    const [scaleX, scaleY] = [bone.scaleX * at('scaleX', 1), bone.scaleY * at('scaleY', 1)];
+    if (!scaleX || !scaleY || collapsed.has(bone.parent)) collapsed.add(bone.name);
     transforms[bone.name] = `${transforms[bone.parent] ?? `scale(${skeleton.scale})`} ` +
       `translate(${bone.x + at('x', 0)} ${bone.y + at('y', 0)}) rotate(${bone.rotation + at('rotation', 0)}) ` +
-      `scale(${bone.scaleX * at('scaleX', 1) || 1e-4} ${bone.scaleY * at('scaleY', 1) || 1e-4})`;
+      `scale(${scaleX} ${scaleY})`;
   }
   const swaps = Object.assign({}, ...skins.map((name) => skeleton.skins[name]));
   const { figure } = animation;
@@ -43,6 +47,7 @@ export function pose(skeleton, animation, time, skins = []) {
       color: sample(track.color, time, slot.color, lerpColor).map((channel, i) => channel * tint[i]),
       flash: Math.max(sample(track.flash, time, 0), sample(figure.flash, time, 0)),
       additive: slot.additive,
+      shown: !collapsed.has(slot.bone),
     };
-  }).filter(({ part, alpha }) => part && alpha > 0);
+  }).filter(({ part, alpha, shown }) => part && alpha > 0 && shown);
 }

@@ -3,7 +3,7 @@
 import {
   each, ellipse, fill, glow, inked, line, palette, place, polygon, puff, round, shade, star, tint, tube,
 } from '../kit/index.mjs';
-import { edgeOf, prop, shadowColour, solid } from './strokes.mjs';
+import { edgeOf, prop, shadowColour, solid, times } from './strokes.mjs';
 
 export const pebble = (x, y, size, colour = '#d8c8a4') =>
   fill(ellipse(x + 1, y + 2, size, size * 0.62), shadowColour, 0.3) + fill(ellipse(x, y, size, size * 0.62), colour);
@@ -98,3 +98,19 @@ export const bone = (x, y, rotate, scale = 1) => place(x, y,
 export const ribcage = prop(90, () => each([[60, 0.6], [26, 0.82], [-12, 1], [-54, 0.9]], ([x, size]) =>
   tube(`M${x + 16},-14q${30 * size},${-60 * size} ${-6 * size},${-96 * size}`, shade(palette.bone, 0.2), 8) +
   tube(`M${x - 10},0q${-36 * size},${-70 * size} ${10 * size},${-118 * size}`, palette.bone, 11)), { contour: 0 });
+
+/** A flat-topped butte of layered sandstone, 240 wide and 130 tall at scale 1. */
+export const mesa = prop(100, ({ colour = '#d08a5a', random }) => {
+  const strata = times(4, (i) => {
+    const y = -28 - i * 24 + round(random.between(-3, 3));
+    return line(`M-120,${y}q40,${round(random.between(-5, 5))} 80,0t80,2 80,-2`, shade(colour, 0.3), 2.4) +
+      line(`M-120,${y + 4}q40,${round(random.between(-4, 4))} 80,0t80,2 80,-2`, tint(colour, 0.3), 1.6, 0.7);
+  });
+  return solid('M-118,0L-108,-34 -100,-42 -96,-92 -84,-112 -66,-124 -18,-130 34,-126 74,-122 90,-104 96,-62 108,-40 118,0Z',
+    colour, {
+      depth: 0,
+      inside: strata + fill('M-84,-112L-66,-124 -18,-130 34,-126 74,-122 60,-112 -40,-114Z', tint(colour, 0.42)) +
+        fill('M74,-122L90,-104 96,-62 108,-40 118,0H56L66,-60 60,-112Z', shade(colour, 0.55), 0.55) +
+        line('M-60,-100l4,22 -6,18M20,-90l-3,26 5,22M-20,-40l3,20', shade(colour, 0.5), 1.8),
+    });
+});

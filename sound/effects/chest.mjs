@@ -17,5 +17,5 @@ export default {
   burst: effect([
     phrase(gm.harp, "D^FAd^fad'8", 1.5, { step: 0.04 }), phrase(gm.glockenspiel, "z5 d'^f'a'd''8", 1.6, { level: -4 }),
     phrase(gm.brass, 'z3 [D^FAd]12', 1.3, { level: -3 }), stroke(kit.cymbals, 1.5, { at: 0.18, level: -10 }),
-  ], { reverb: 55 }),
+  ], { level: -2, reverb: 55 }),
 };

@@ -28,7 +28,7 @@ export default {
     phrase(gm.gunshot, 'D,8', 1),
     thump(130, 0.5),
     noise(60, 700, 0.9, { level: -3 }),
-  ], { level: 1, reverb: 45 }),
+  ], { level: 0, reverb: 45 }),
 
   hit_slash: effect([noise(1800, 7500, 0.16), impact(240, 0.16, { level: -2 }), ring(2100, 0.28, { level: -10 })]),
   hit_blunt: effect([
@@ -62,16 +62,16 @@ export default {
     thump(220, 0.1, { level: -5 }),
   ], { level: -2 }),
 
-  step: effect([thump(190, 0.08), noise(500, 2400, 0.08, { level: -4, attack: 0.01 })], { level: -11, reverb: 5 }),
+  step: effect([thump(190, 0.08), noise(500, 2400, 0.08, { level: -4, attack: 0.01 })], { level: -8, reverb: 5 }),
   step_heavy: effect([impact(120, 0.3), rubble(3, 0.18, { at: 0.04, level: -14 })], { level: -5 }),
-  jump: effect([noise(400, 2000, 0.06, { level: -4 }), whoosh(400, 1700, 0.24)], { level: -8 }),
+  jump: effect([noise(400, 2000, 0.06, { level: -4 }), whoosh(400, 1700, 0.24)], { level: -5.5 }),
   land: effect([impact(160, 0.2), noise(800, 3000, 0.22, { level: -12, attack: 0.03 })], { level: -5 }),
   dash: effect([whoosh(2800, 500, 0.36), noise(400, 2000, 0.07, { level: -6 })], { level: -5 }),
-  flap: effect([0, 0.17].map((at) => whoosh(650, 220, 0.16, { at })), { level: -9 }),
+  flap: effect([0, 0.17].map((at) => whoosh(650, 220, 0.16, { at })), { level: -6 }),
 
-  hurt: effect([cry(240, 165, 0.17, uh, { level: -3, roughness: 55 }), thump(190, 0.12)], { level: -7 }),
-  hurt_beast: effect([cry(520, 290, 0.22, ah, { roughness: 42 }), thump(170, 0.12, { level: -4 })], { level: -7 }),
-  roar: effect([cry(125, 68, 1.1, ah), cry(84, 47, 1.2, oh, { roughness: 21 })], { level: -1, reverb: 50 }),
+  hurt: effect([cry(240, 165, 0.17, uh, { level: -3, roughness: 55 }), thump(190, 0.12)], { level: -5.5 }),
+  hurt_beast: effect([cry(520, 290, 0.22, ah, { roughness: 42 }), thump(170, 0.12, { level: -4 })], { level: -5.5 }),
+  roar: effect([cry(125, 68, 1.1, ah), cry(84, 47, 1.2, oh, { roughness: 21 })], { level: -2, reverb: 50 }),
   growl: effect([cry(72, 92, 0.6, oh, { roughness: 24 })], { level: -5 }),
   screech: effect([cry(1250, 820, 0.42, ee, { roughness: 48 })], { level: -8, reverb: 40 }),
   warcry: effect([
@@ -93,6 +93,6 @@ export default {
   die_boss: effect([
     cry(130, 38, 1.6, ah), noise(50, 500, 2.2, { at: 0.7 }), phrase(gm.timpani, 'C,,16', 2, { at: 0.7 }),
     stroke(kit.cymbals, 2, { at: 0.7, level: -10 }), rubble(12, 1.3, { at: 0.8, level: -7 }),
-  ], { level: 1, reverb: 60 }),
+  ], { level: -1, reverb: 60 }),
   break: effect([impact(210, 0.25), noise(1500, 7000, 0.1), rubble(9, 0.55, { at: 0.04, level: -3 })]),
 };

@@ -38,7 +38,7 @@ export default {
   earth: effect([
     phrase(gm.taiko, 'C,8', 0.8), noise(45, 380, 1, { shape: 'tremolo 15 60' }),
     scatter(9, 0.7, (vary, place) => noise(200, 900 + vary * 1800, 0.1, place), { level: -5 }),
-  ]),
+  ], { level: -1 }),
   poison: effect([bubbles(10, 0.65, 170), noise(3000, 7000, 0.7, { attack: 0.15, level: -13 })], { level: -4 }),
   holy: effect([
     phrase(gm.choir, '[DAdf]16', 1.3, { shape: 'bass -6' }),
@@ -82,8 +82,8 @@ export default {
     noise(45, 650, 1.3),
     thump(140, 0.55),
     crackle(8, 0.8, { at: 0.1, level: -14 }),
-  ], { level: 2, reverb: 45 }),
-  smoke: effect([noise(250, 1700, 0.45, { attack: 0.03 }), thump(280, 0.1, { level: -4 })], { level: -6 }),
+  ], { level: 0, reverb: 45 }),
+  smoke: effect([noise(250, 1700, 0.45, { attack: 0.03 }), thump(280, 0.1, { level: -4 })], { level: -4.5 }),
   whoosh: effect([whoosh(300, 3000, 0.55)], { level: -5, reverb: 40 }),
   sparkle: effect([phrase(gm.glockenspiel, "e'b'g'e''b'4", 0.8, { step: 0.05 })], airy(-9)),
 };

@@ -5,5 +5,5 @@ export const prefixes = ['Sound/'];
 
 export default {
   // Plays for good and bad statuses alike, so it is a bare fifth.
-  buffshort: effect([phrase(gm.celesta, 'da4', 0.5), whoosh(900, 3500, 0.2, { level: -9 })], { level: -7, reverb: 45 }),
+  buffshort: effect([phrase(gm.celesta, 'da4', 0.5), whoosh(900, 3500, 0.2, { level: -9 })], { level: -6, reverb: 45 }),
 };

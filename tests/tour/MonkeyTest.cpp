@@ -49,7 +49,8 @@ TEST_F(ProfileCopiesTest, PassOverOnlyWhatOneSideKeepsAlone) {
 }
 
 /// A monkey whose game does `planted` at the start of every frame.
-Monkey::Outcome Play(long events, const std::function<void(int frame)>& planted, int deadEnd = 200) {
+Monkey::Outcome Play(long events, const std::function<void(int frame)>& planted, int deadEnd = 200,
+                     Clock::Duration parting = std::chrono::seconds(20)) {
     auto frames = std::make_shared<int>(0);
     auto subscriptions = std::make_shared<Subscriptions>();
     Monkey monkey(
@@ -57,7 +58,8 @@ Monkey::Outcome Play(long events, const std::function<void(int frame)>& planted,
          .Game = {.ScreenSize = {640, 360},
                   .Configure =
                       [=] { subscriptions->Listen(Scene::Instance().FrameBegan, [=] { planted(++*frames); }); }},
-         .DeadEnd = deadEnd});
+         .DeadEnd = deadEnd,
+         .Parting = parting});
     return monkey.Play();
 }
 
@@ -78,13 +80,19 @@ TEST(MonkeyTest, FindsADeadEndWhereNothingCanBePressed) {
 }
 
 TEST(MonkeyTest, FindsCopiesOfTheProfileThatPart) {
-    // The client's copy is kept five medals richer, whatever the game does.
-    const Monkey::Outcome outcome = Play(300, [](int frame) {
-        const PlayerPtr& me = GameCore::Instance().Me;
-        auto& store = FakeServer::Instance().Store;
-        if (!me && frame % 50 == 0) PlayerRequests::EnterGameWithData(store.CreateNewPlayer(0, false)->Clone<Player>());
-        if (me && store.CurPlayer() && me->Medal == store.CurPlayer()->Medal) me->Medal += 5;
-    });
+    // The client's copy is kept five medals richer, whatever the game does. The wait is short, since the monkey may
+    // quit the game or open another slot, either of which ends the parting, before twenty seconds have passed.
+    const Monkey::Outcome outcome = Play(
+        300,
+        [](int frame) {
+            const PlayerPtr& me = GameCore::Instance().Me;
+            auto& store = FakeServer::Instance().Store;
+            const bool same = me && store.CurPlayer() && me->ID == store.CurPlayer()->ID;
+            if (!same && frame % 50 == 0)
+                PlayerRequests::EnterGameWithData(store.CreateNewPlayer(0, false)->Clone<Player>());
+            if (same && me->Medal == store.CurPlayer()->Medal) me->Medal += 5;
+        },
+        200, std::chrono::seconds(2));
     EXPECT_THAT(outcome.Fault, HasSubstr("the copies of the profile differ"));
 }
 

@@ -80,6 +80,9 @@ void Command::SendTo(BattlePVERoomClient& room) const {
             room.DoExchangeBattleCards(BattlePVE::HandGroup, Target.X, BattlePVE::HandGroup, Target.Y);
             break;
         case Kind::UseItem: room.UseItem2(Item, Unit, Target.X, Target.Y); break;
+        case Kind::StashCard:
+            room.DoExchangeBattleCards(BattlePVE::HandGroup, Target.X, BattlePVE::StashGroup, Target.Y);
+            break;
     }
 }
 
@@ -91,13 +94,15 @@ std::vector<Hero*> ReadyHeroes(const BattlePVE& battle) {
 std::vector<Path> ShortestWalks(Hero& hero) {
     std::vector<Path> walks(1);
     if (!hero.CanMove()) return walks;
-    std::vector<Cell> reached;
+    // Whether each cell has been reached, by column; the walks are found breadth first, so the first is the shortest.
+    const BattleMap& map = hero.Map();
+    std::vector<bool> reached(static_cast<std::size_t>(map.Width * map.Height));
     for (std::size_t next = 0; next < walks.size() && StepsOf(walks[next]) < hero.MoveRange; ++next) {
-        const Path walk = walks[next];
-        ForEachNextStep(hero, walk, [&](Cell to) {
-            if (FC::Contains(reached, to)) return;
-            reached.push_back(to);
-            walks.push_back(Extended(walk, to));
+        ForEachNextStep(hero, walks[next], [&](Cell to) {
+            const auto cell = static_cast<std::size_t>(to.X * map.Height + to.Y);
+            if (!map.InArea(to.X, to.Y) || reached[cell]) return;
+            reached[cell] = true;
+            walks.push_back(Extended(walks[next], to));
         });
     }
     KeepThoseEndingOnFreeCells(hero, walks);
@@ -147,6 +152,14 @@ std::vector<Command> CommandsAfter(Hero& hero, const Path& walk) {
     }
     for (const Cell cell : SkillTargetsFrom(hero, *skill, stand)) commands.push_back({CastAt, &hero, walk, cell});
     return commands;
+}
+
+std::optional<int> FreeStashSlot(const BattlePVE& battle) {
+    if (battle.AvailableCards.empty()) return std::nullopt;
+    for (int slot = 0; slot < std::min<int>(battle.StashedNum, std::ssize(battle.StashedCards)); ++slot) {
+        if (!battle.StashedCards.at(slot)) return slot;
+    }
+    return std::nullopt;
 }
 
 std::vector<ItemOnMap*> UsableItems(BattlePVE& battle) {

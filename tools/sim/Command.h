@@ -12,13 +12,14 @@ namespace Sim {
 
 /// One operation of the player's turn.
 struct Command {
-    enum class Kind { EndTurn, Idle, Move, Attack, Cast, CastAt, SortCards, ExchangeCards, UseItem };
+    enum class Kind { EndTurn, Idle, Move, Attack, Cast, CastAt, SortCards, ExchangeCards, UseItem, StashCard };
 
     Kind What = Kind::EndTurn;
     /// The hero who acts, or the unit that an item is thrown at.
     Warrior* Unit = nullptr;
     Path Walk;
-    /// The cell aimed at; for an exchange, the two places in the hand.
+    /// The cell aimed at; for an exchange, the two places in the hand; for a stash, the place in the hand and the
+    /// stash's slot.
     Cell Target;
     ItemOnMap* Item = nullptr;
 
@@ -36,6 +37,8 @@ Cell EndOf(const Hero& hero, const Path& walk);
 int StepsOf(const Path& walk);
 /// Every attack and cast that can follow the walk, and the walk alone.
 std::vector<Command> CommandsAfter(Hero& hero, const Path& walk);
+/// The first stash slot that is open and empty, if there is a card to put in it.
+std::optional<int> FreeStashSlot(const BattlePVE& battle);
 /// Empty unless the player can pay for one.
 std::vector<ItemOnMap*> UsableItems(BattlePVE& battle);
 

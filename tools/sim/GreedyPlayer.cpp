@@ -134,6 +134,17 @@ std::optional<Command> UseAnItem(BattlePVE& battle) {
     return std::nullopt;
 }
 
+/// Before the turn ends, the last card of the hand is kept for the next, unless the rules refuse to keep it.
+std::optional<Command> KeepACard(BattlePVE& battle) {
+    const std::optional<int> slot = FreeStashSlot(battle);
+    if (!slot) return std::nullopt;
+    const int last = static_cast<int>(battle.AvailableCards.size()) - 1;
+    std::string cancel = "false";
+    battle.PrepareBattleCardsExchange(BattlePVE::HandGroup, last, BattlePVE::StashGroup, *slot, cancel);
+    if (cancel != "false") return std::nullopt;
+    return Command{.What = Kind::StashCard, .Target = {last, *slot}};
+}
+
 bool PatternIsInFront(const Hero& hero, int steps) {
     const BattleCards& hand = hero.Battle().AvailableCards;
     return hero.PatternSkill()->IsMatchedBy({hand.begin(), hand.begin() + steps});
@@ -145,6 +156,7 @@ Command PlayGreedily(BattlePVE& battle, SRandom&) {
     if (auto command = UseAnItem(battle)) return *command;
 
     const std::vector<Hero*> ready = ReadyHeroes(battle);
+    if (ready.empty()) return KeepACard(battle).value_or(Command());
     Command best;
     int bestWorth = std::numeric_limits<int>::min();
     for (Hero* hero : ready) {

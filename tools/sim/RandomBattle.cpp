@@ -54,7 +54,7 @@ void StandBeforeABoss(PlayerInfo& run, SRandom& dice) {
 
 } // namespace
 
-void PlayRandomBattle(int seed, Referee& referee) {
+std::shared_ptr<RunningBattle> BeginRandomBattle(int seed, Report& report) {
     const GameData& data = GameData::Instance();
     SRandom dice(seed);
     const std::string type = FC::GetRandomOne(data.Battles.Keys(), dice);
@@ -67,14 +67,19 @@ void PlayRandomBattle(int seed, Referee& referee) {
     AddEquipment(*run, dice);
     for (const std::string& id : FC::GetRandom(data.BattleEffects.Keys(), dice.Next(0, 3), dice)) {
         run->AddBattleEffect(id).Lv = dice.Next(1, TrialBattleEffect::Levels);
-        referee.Report.NoteUse(id);
+        report.NoteUse(id);
     }
     if (type == "Boss") StandBeforeABoss(*run, dice);
 
     StatueLevels statues;
     for (const auto& [statue, values] : data.Config.idolEffects) statues.Add(statue, dice.NextIndex(values.size()));
+    return RunningBattle::Begin({run, statues}, type, dice.Next());
+}
 
-    const bool won = referee.Play(RunningBattle::Begin({run, statues}, type, dice.Next())).Result == WinInfo::Win;
+void PlayRandomBattle(int seed, Referee& referee) {
+    const auto running = BeginRandomBattle(seed, referee.Report);
+    const auto run = std::dynamic_pointer_cast<PlayerInfo>(running->Context.Run);
+    const bool won = referee.Play(running).Result == WinInfo::Win;
     referee.Report.Total.Add(won);
     for (const auto& hero : run->AllHeros) referee.Report.ByHero[hero->ID].Add(won);
 }

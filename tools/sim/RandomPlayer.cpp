@@ -10,9 +10,14 @@ Command PlayRandomly(BattlePVE& battle, SRandom& dice) {
     if (!hero || roll < 3) return {EndTurn};
     if (roll < 8 && hero->PatternSkill()) return {SortCards, hero};
 
-    if (const std::size_t hand = battle.AvailableCards.size(); roll < 13 && hand > 1) {
+    if (const std::size_t hand = battle.AvailableCards.size(); roll < 11 && hand > 1) {
         const int from = dice.NextIndex(hand);
         return {.What = ExchangeCards, .Target = {from, dice.NextIndex(hand)}};
+    }
+    if (const std::size_t hand = battle.AvailableCards.size(); roll < 13 && hand > 0 && battle.StashedNum > 0) {
+        const int from = dice.NextIndex(hand);
+        const int slots = std::min<int>(battle.StashedNum, std::ssize(battle.StashedCards));
+        return {.What = StashCard, .Target = {from, dice.NextIndex(slots)}};
     }
     if (ItemOnMap* item = roll < 25 ? FC::GetRandomOne(UsableItems(battle), dice) : nullptr) {
         const auto [unit, x, y] = FC::GetRandomOne(battle.Map().GetAllTargetInfo(), dice);

@@ -4,6 +4,7 @@
 #include "framework/FC.h"
 #include "framework/bytes/BufferExtension.h"
 #include "framework/bytes/RingBuffer.h"
+#include "progression/tasks/TaskMannager.h"
 
 namespace Quorin::Sim {
 namespace {
@@ -72,6 +73,10 @@ void Referee::Send(RunningBattle& running, const Command& command) {
     ++Report.Operations;
     command.SendTo(running.Room);
     running.Step();
+    // The card area counts a card dropped on the stash towards the tasks, kept or not. Lone battles have no tasks.
+    if (command.What == Command::Kind::StashCard && TaskMannager::HasInstance()) {
+        TaskMannager::Instance().Refresh(InteractType::Get, TaskOBJName::saveBattleCard);
+    }
 }
 
 std::shared_ptr<RunningBattle> Referee::SendAndUndo(const std::shared_ptr<RunningBattle>& running,

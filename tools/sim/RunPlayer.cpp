@@ -9,6 +9,7 @@
 #include "progression/run/DestinyCards.h"
 #include "progression/run/TrialManager.h"
 #include "progression/server/FakeServer.h"
+#include "progression/tasks/TaskMannager.h"
 #include "support/progression/ProfileTest.h"
 
 namespace Quorin::Sim {
@@ -33,9 +34,7 @@ void RunPlayer::Play(const Veterancy& veterancy) {
     client.StartAlone();
     CreateProfile(veterancy);
     const TeamInfo team = veterancy.ChooseTeam(client.Profile(), dice);
-    Require(Ask(CreateNewGame, GameMode::Faction, 0) && Ask(ResetTeam), "a new run");
-    Require(Ask(FinishAdjustTeam, team), "the team");
-    Require(Ask(FinishSelectDiff, veterancy.Difficulty, veterancy.SufferingLv), "the difficulty");
+    SetOut(team, veterancy.Difficulty, veterancy.SufferingLv);
 
     const bool won = WalkTheMap();
     for (const auto& effect : Run().TrialBattleEffects) referee.Report.NoteUse(effect->ID);
@@ -56,11 +55,21 @@ void RunPlayer::PlayLastBattle(const Veterancy& veterancy) {
     CreateProfile(veterancy);
     const TeamInfo team = veterancy.ChooseTeam(client.Profile(), dice);
     Require(Ask(CreateNewGame, GameMode::LastBattle, 0), "the last battle");
+    ChooseLastBattleParty(team);
+    referee.Report.Total.Add(WalkTheMap());
+}
+
+void RunPlayer::SetOut(const TeamInfo& team, Difficulty difficulty, int sufferingLv) {
+    Require(Ask(CreateNewGame, GameMode::Faction, 0) && Ask(ResetTeam), "a new run");
+    Require(Ask(FinishAdjustTeam, team), "the team");
+    Require(Ask(FinishSelectDiff, difficulty, sufferingLv), "the difficulty");
+}
+
+void RunPlayer::ChooseLastBattleParty(const TeamInfo& team) {
     FC::ForEach(team.Heros, [&](int slot, const std::string& hero) { Ask(TeamHeroRequests::InTeam, hero, slot); });
     for (const EquipPtr& piece : Run().AllEquips) {
         if (FC::Contains(team.Equips, piece->ID)) Ask(EquipRequests::Set, piece->UID.value());
     }
-    referee.Report.Total.Add(WalkTheMap());
 }
 
 void RunPlayer::CreateProfile(const Veterancy& veterancy) {
@@ -150,7 +159,10 @@ void RunPlayer::SetRunes() {
         for (const auto& hero : FC::RemoveNullElems(Run().GetHerosInParty())) {
             if (!hero->RuneUnlocked(slot) || hero->RuneSlotEquipped(slot)) continue;
             if (Run().TotalRunePoints() + HeroInfo::RunePoint(slot) > limit) continue;
-            Ask(TeamHeroRequests::EquipRune, hero->ID, slot, true);
+            // The hall counts a rune towards the tasks itself, as it is set.
+            if (Ask(TeamHeroRequests::EquipRune, hero->ID, slot, true)) {
+                TaskMannager::Instance().Refresh(InteractType::Get, TaskOBJName::rune, 1, slot);
+            }
         }
     }
 }
@@ -168,13 +180,15 @@ bool RunPlayer::Fight(const DestinyCard& card) {
     const BattleOutcome outcome =
         referee.Play(RunningBattle::Begin(context, *card.Result->BattleType, card.SrandSeed, prisoner));
     Require(Ask(ReqGetBattleResult, outcome) && Ask(ReqAcceptBattleResult), "the battle's result");
+    // The result screen ends what the tasks count per battle once the card is done.
+    if (card.Finished) TaskMannager::Instance().ResetOnBattleEnd();
     return outcome.Result == WinInfo::Win;
 }
 
 void RunPlayer::AwaitServer() {
     ++referee.Report.Operations;
     client.RunOneFrame(20);
-    if (referee.Verify && SharedBytesOf(client.Profile()) != SharedBytesOf(*Store().GetPlayer(client.Profile().ID))) {
+    if (referee.Verify && client.Me && SharedBytesOf(*client.Me) != SharedBytesOf(*Store().GetPlayer(client.Me->ID))) {
         throw Mismatch("the client's copy of the profile differs from the server's");
     }
 }

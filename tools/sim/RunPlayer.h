@@ -20,15 +20,16 @@ public:
     /// With the heroes and equipment of a profile that has come that far.
     void PlayLastBattle(const Veterancy& veterancy);
 
-private:
-    void CreateProfile(const Veterancy& veterancy);
-    void LoadProfile();
+    // For a profile that lives longer than one run.
+
+    ClientCore& Client() { return client; }
+    SRandom& Dice() { return dice; }
+    /// Sets out on a run of the profile in play, up to its first route.
+    void SetOut(const TeamInfo& team, Difficulty difficulty, int sufferingLv);
+    /// Plays the run that has begun until it is won or lost, and says which.
     bool WalkTheMap();
-    void Enter(const DestinyCard& card);
-    void UseService(const DestinyCard& card);
-    void FillParty();
-    void SetRunes();
-    bool Fight(const DestinyCard& card);
+    /// Puts the heroes into the last battle's party and gives them their default equipment.
+    void ChooseLastBattleParty(const TeamInfo& team);
 
     /// Makes a request, lets the server answer, and says whether it was accepted.
     template <class... Parameters, class... Args>
@@ -40,6 +41,15 @@ private:
         return *accepted;
     }
     void AwaitServer();
+
+private:
+    void CreateProfile(const Veterancy& veterancy);
+    void LoadProfile();
+    void Enter(const DestinyCard& card);
+    void UseService(const DestinyCard& card);
+    void FillParty();
+    void SetRunes();
+    bool Fight(const DestinyCard& card);
 
     bool IsSensible() const { return referee.Player == PlayGreedily; }
     PlayerInfo& Run() const;

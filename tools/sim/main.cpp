@@ -3,11 +3,13 @@
 #include <CLI/CLI.hpp>
 
 #include "battle/factories/QuorinFactory.h"
+#include "data/ClientConfig.h"
 #include "data/GameData.h"
 #include "effects/RegisterAllEffects.h"
 #include "framework/Clock.h"
 #include "framework/Log.h"
 #include "progression/ProgressionHost.h"
+#include "sim/Campaign.h"
 #include "sim/RandomBattle.h"
 #include "sim/RunPlayer.h"
 #include "support/common/TemporaryFolder.h"
@@ -42,6 +44,23 @@ void PlayRun(int seed, const Options& options, const Veterancy& veterancy, Refer
     }
 }
 
+void PlayCampaign(int seed, Referee& referee) {
+    // The task book reads its stages from the client's tables.
+    ClientConfig texts;
+    texts.Init("en");
+    const TemporaryFolder saves;
+    ManualClock clock(seed);
+    const ProgressionHost host(clock, saves.Path);
+    Campaign campaign(seed, referee);
+    try {
+        campaign.Play();
+    } catch (...) {
+        fmt::print(stderr, "{}", campaign.Summary());
+        throw;
+    }
+    fmt::print("{}", campaign.Summary());
+}
+
 /// Each of the series has a seed of its own, so that a failure can be repeated alone with `--count 1`.
 void PlaySeries(const Options& options, Report& report, const std::function<void(int seed)>& play) {
     int seed = options.Seed;
@@ -68,7 +87,9 @@ void PlaySeries(const Options& options, Report& report, const std::function<void
     }
 }
 
-int Simulate(const Options& options, bool playsRuns) {
+enum class Series { Battles, Runs, Campaigns };
+
+int Simulate(const Options& options, Series series) {
     const GameData data;
     const QuorinFactory factories(RegisterAllEffects());
     Report report;
@@ -76,7 +97,9 @@ int Simulate(const Options& options, bool playsRuns) {
 
     const SystemClock clock;
     const auto start = clock.Uptime();
-    if (playsRuns) {
+    if (series == Series::Campaigns) {
+        PlaySeries(options, report, [&](int seed) { PlayCampaign(seed, referee); });
+    } else if (series == Series::Runs) {
         const Veterancy veterancy = options.Challenge > 0 ? Veterancy() : Veterancy::For(options.Difficulty);
         PlaySeries(options, report, [&](int seed) { PlayRun(seed, options, veterancy, referee); });
     } else {
@@ -95,9 +118,10 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     CLI::App* battles = app.add_subcommand("battles", "Single battles, drawn from all of the data");
     CLI::App* runs = app.add_subcommand("runs", "Whole runs, with the unlocks usual at that difficulty");
+    CLI::App* campaign = app.add_subcommand("campaign", "A new profile through the task book to the finale");
 
     Options options;
-    for (CLI::App* command : {battles, runs}) {
+    for (CLI::App* command : {battles, runs, campaign}) {
         command->add_option("--count", options.Count, "How many to play")->check(CLI::NonNegativeNumber);
         command->add_option("--seed", options.Seed, "The seed of the first; the others count up from it");
         command->add_option("--player", options.Player)->check(CLI::IsMember({"random", "greedy"}));
@@ -112,7 +136,10 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     try {
-        return Simulate(options, runs->parsed());
+        if (campaign->parsed() && campaign->count("--count") == 0) options.Count = 1;
+        return Simulate(options, campaign->parsed() ? Series::Campaigns
+                                 : runs->parsed()   ? Series::Runs
+                                                    : Series::Battles);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 2;

@@ -4,6 +4,7 @@
 
 #include "tour/Inspection.h"
 #include "tour/Shots.h"
+#include "tour/bench/BenchCommand.h"
 #include "tour/monkey/MonkeyCommand.h"
 
 using namespace Quorin;
@@ -49,8 +50,10 @@ int main(int argc, char** argv) try {
         return Application::ParseSize(text) ? "" : "expected a size such as 1280x720";
     });
     shots->add_option("--shard", shard, "K N: only the Kth of every N shots")->check(CLI::PositiveNumber);
+    const BenchCommand bench(command);
     const MonkeyCommand monkey(command);
     CLI11_PARSE(command, argc, argv);
+    if (bench.Chosen()) return bench.Run();
     if (monkey.Chosen()) return monkey.Run();
 
     std::vector<Shots::Shot> chosen = AllShots().All;

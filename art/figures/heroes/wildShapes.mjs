@@ -1,6 +1,6 @@
 // The beasts that Lania and Nicole turn into.
 
-import { dots, ellipse, fill, glow, inked, line, palette, puff, shade, shape, star, tube } from '../../kit/index.mjs';
+import { dots, ellipse, fill, glow, inked, line, palette, place, puff, shade, shape, star, tube } from '../../kit/index.mjs';
 import { belly, fangs, fourLegs, leatherWing, wingPair } from '../parts/anatomy.mjs';
 import { bolt, fireball } from '../parts/armoury.mjs';
 import { eye } from '../parts/faces.mjs';
@@ -164,7 +164,8 @@ export function Nicoledragon() {
     style: 'spit',
     halfWidth: 66,
     focus: [44, -132, 100],
-    missile: fireball(breath),
+    // A dragon's breath, not a mage's spark.
+    missile: place(0, 0, fireball(breath) + glow(10, 0, 30, breath, 0.6), { scale: 1.9 }),
     muzzle: [100, -116],
     colour: breath,
     skill: ['invocation', 'roar'],

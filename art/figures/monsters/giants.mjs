@@ -1,7 +1,8 @@
 // Golems, trolls and other things with large fists.
 
 import {
-  dots, ellipse, fill, glow, inked, line, palette, place, puff, roundRect, shade, shape, star, symmetric, tint, tube,
+  blob, dots, ellipse, fill, glow, inked, line, palette, place, puff, roundRect, seeded, shade, shape, star, symmetric, tint,
+  tube,
 } from '../../kit/index.mjs';
 import { seam } from '../parts/anatomy.mjs';
 import { orb, shaft } from '../parts/armoury.mjs';
@@ -51,15 +52,40 @@ function golem({ rock, light, crown = '', shoulder, chest, ...look }) {
   });
 }
 
-export const RockGolem = () =>
-  golem({
-    rock: '#a09888',
-    light: '#ffb23a',
-    size: 0.95,
-    shoulder: shape('M-15,-3L-7,-15 10,-14 16,-3Q10,2 7,-4Q2,4 -3,-3Q-9,3 -15,-3Z', moss, { depth: 2, outline: 2 }),
-    hat: shape('M-40,-22L-22,-46H26L38,-30Q26,-22 20,-34Q8,-24 0,-34Q-12,-20 -20,-30Q-30,-16 -40,-22Z', moss, { depth: 3 }),
-    chest: seam('M4,-58l-6,9 6,9 6,-9Z', '#ffb23a'),
+/** Rounded boulders rather than cut blocks, fists larger than its head, and a glowing seam where the stones meet. */
+export function RockGolem() {
+  const [rock, ember, fern] = ['#b09a7c', '#ffb23a', '#5f9a3c'];
+  const boulder = (x, y, rx, ry, seed, inside = '', colour = rock) =>
+    shape(blob(x, y, rx, ry, { corners: 8, jitter: 0.1, random: seeded(seed) }), colour, { depth: 8, inside });
+  const crack = (d) => line(d, shade(rock, 0.6), 2);
+  const vein = (d) => line(d, ember, 6, 0.35) + line(d, tint(ember, 0.6), 2.2);
+  const mossPad = (x, y, rx, ry, seed) => shape(puff(x, y, rx, ry, { lobes: 8, random: seeded(seed) }), moss, { depth: 3, outline: 2.2 });
+  const sprout = (x, y) =>
+    line(`M${x},${y}q-2,-12 3,-22`, fern, 3) + shape(`M${x + 3},${y - 22}q-14,-4 -16,-14q12,-2 16,14Z`, fern, { depth: 2, outline: 2 }) +
+    shape(`M${x + 3},${y - 20}q12,-8 16,-4q-6,10 -16,4Z`, fern, { depth: 2, outline: 2 });
+  return golem({
+    rock,
+    light: ember,
+    size: 1.12,
+    head:
+      boulder(2, -2, 42, 36, 3, crack('M-30,-20l10,8 -2,10M28,18l-8,6'), tint(rock, 0.2)) +
+      fill('M-26,-12Q6,-2 40,-12 38,10 20,12 12,7 4,12 -20,10Z', ink) +
+      mossPad(-2, -34, 34, 12, 5) + sprout(4, -40),
+    face: emberEyes(ember, 0, 8),
+    torso:
+      boulder(0, -38, 24, 17, 11, crack('M-16,-44l8,6'), shade(rock, 0.18)) +
+      boulder(2, -78, 38, 28, 7, crack('M-28,-86l12,6 2,10M24,-66l-10,6'), tint(rock, 0.12)) +
+      vein('M-20,-54Q0,-48 22,-54') + vein('M4,-100l-6,12 7,10 -5,12') +
+      glow(2, -78, 18, ember, 0.5),
+    arms: {
+      upper: boulder(0, 10, 12, 15, 19) + mossPad(0, -6, 15, 8, 17),
+      lower: boulder(0, 8, 12, 12, 23),
+      // The fists are its weapon and its silhouette: each is wider than its head is tall.
+      hand: boulder(0, 8, 24, 20, 29, crack('M-10,0v12M0,-2v14M10,0v12') + vein('M-18,14Q0,22 18,14')),
+    },
+    legs: boulder(0, 18, 15, 19, 31, crack('M-10,20h14')),
   });
+}
 
 export function CrystalGolem() {
   const quartz = '#e898c0';

@@ -265,8 +265,9 @@ export function Specter() {
     face: emberEyes('#f0ff90', 4, 5),
     torso: wispBody(pallor, line('M-12,-62q8,4 14,0M8,-62q6,4 12,0M-12,-52q8,4 14,0M8,-52q6,4 12,0', shade(pallor, 0.5), 2)),
     arms: arms({ sleeve: pallor, cuff: iron, hand: pallor }),
-    weapon: chain('M4,8q4,14 -4,26'),
-    offhand: chain('M-6,8q-4,14 4,28'),
+    // The chains it broke hang long enough to read in its silhouette.
+    weapon: chain('M4,8q8,22 -6,44') + shape('M-12,42l6,-4 4,8 -6,3Z', iron, { depth: 1, outline: 2 }),
+    offhand: chain('M-6,8q-8,22 6,46') + shape('M2,44l6,-2 1,9 -6,1Z', iron, { depth: 1, outline: 2 }),
     colour: pallor,
     sounds: { swing: 'whoosh', hit: 'dark', skill: 'dark', hurt: 'screech', die: 'die_magic' },
   });

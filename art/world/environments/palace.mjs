@@ -13,7 +13,12 @@ const gilded = { colour: marble, trim: gold };
 const slab = ([x, y, size], colour, random) => fill(rect(x, y, size, size), shade(colour, 0.3)) +
   fill(chamfer(x + 1, y + 1, size - 2, size - 2, 11), colour) +
   line(`M${round(x + random.between(14, 50))},${y + 8}q6,26 26,38t${round(random.between(4, 30))},56`, shade(colour, 0.12), 1.6) +
-  line(`M${x + 14},${y + 36}l22,-22M${x + 14},${y + 48}l34,-34`, tint(colour, 0.6), 2.5, 0.5) + fill(star(x, y, 9, 6.4), gold);
+  line(`M${x + 14},${y + 36}l22,-22M${x + 14},${y + 48}l34,-34`, tint(colour, 0.6), 2.5, 0.5) + fill(star(x, y, 7, 5), gold, 0.85);
+
+/** The tall windows' light, thrown across the floor towards the lower right, with the piers' shade between. */
+const windowLight = () => every(240, 1800, 240, (x) =>
+  fill(`M${x},180l70,0 170,720h-70Z`, '#fff0c8', 0.2) + fill(`M${x + 80},180l150,0 170,720h-150Z`, '#3a1f5c', 0.07)) +
+  band(180, 900, [['#3a1f5c', 0], ['#3a1f5c', 0, 0.55], ['#3a1f5c', 0.12]]);
 
 const carpet = (x, y, width, height) => inked(rect(x, y, width, height), crimson, 3, '#3a1830') +
   line(rect(x + 11, y + 11, width - 22, height - 22), gold, 3.5) +
@@ -40,8 +45,8 @@ export default {
     every(-360, span.right + 120, 240, (x) => column(x, 168, 0.86, { ...gilded, height: 420 }) +
     banner(x, 6, 0.72, { colour: crimson })) + throne(960, 166),
   ground: {
-    colours: ['#e4dae0', '#bdb0d0'], around: ['#5f5490', '#4c4278'], kerb: gold, slabs: { size: [260, 0.15], joint: '#a08858' },
-      paving: slab,
+    colours: ['#ead6c8', '#cbb4c8'], around: ['#5f5490', '#4c4278'], kerb: gold, slabs: { size: [260, 0.15], joint: '#a08858' },
+      paving: slab, pattern: windowLight,
     aroundPaving: ([x, y, width, height]) => fill(rect(x, y, width, height), '#544a84') +
       fill(every(y + 40, y + height + 80, 80, (row) => every(x, x + width + 80, 80, (at) => star(at, row, 40, 28.3))), '#665c98'),
   },

@@ -20,13 +20,21 @@ const aurora = (y, height, colour, phase) => every(span.left, span.right, 9, (x)
   return gradient(rect(x, hem - reach, 18, reach), [[colour, 0], [colour, 0.3, 0.85], [colour, 0]]);
 });
 
+/** Drifts that the wind has carved, each with its cold shadow on the lee side. */
+const drifts = (random) => each([[420, 300], [700, 760], [1040, 250], [1300, 560], [880, 470], [470, 600]], ([x, y]) =>
+  times(3, (i) => {
+    const d = `M${x + i * 22},${y + i * 17}q40,-20 84,-4t80,6`;
+    return line(d, '#aebce4', 5, 0.55) + place(-2, -4, line(d, '#ffffff', 2.4, 0.9));
+  }));
+
 export default {
   far: () => band(-180, 170, ['#1f2460', ['#3f4c98', 1, 0.5], ['#9a8cc8', 1, 0.78], '#f0c0c8']) + stars(-180, 70) +
     aurora(-30, 120, '#b08cf8', 2) + aurora(40, 130, '#6ff0c0', 0) + moon(620, 34, 24) +
     ridge(128, 112, '#8088c0', { cap: '#d8dcf8', lit: '#ffe4f0', step: 230 }) + haze(70, 140, '#e8d0e8', 0.7) +
     treeline(152, 36, '#6878ac') + hills(170, 24, '#c0cce8', { lit: snowWhite }),
-  ground: { colours: ['#e4ecfa', '#d3dff4', '#e8e0f4'], around: ['#c0cce8', '#a4b4dc', '#7c8cc0'], speck, specks: 100 },
-  trail: '#c4cce6',
+  ground: { colours: ['#e2e8f8', '#ccd6f0', '#f4e8f0'], around: ['#b0bce0', '#98a6d4', '#6c7cb4'], speck, specks: 100,
+    pattern: drifts },
+  trail: '#b8c2e2',
   sides: () => fir(450, 170, 0.4) + fir(1130, 168, 0.34) + fir(1470, 170, 0.44) + fir(290, 260, 0.9) + fir(40, 290, 1.2) +
     house(160, 490, 1.08, { snow: true, wall: '#b08860' }) + fir(310, 540, 0.62) +
     fence(20, 560, 0.85, { posts: 3, colour: '#8a6c60' }) + campfire(270, 740, 0.9) + log(130, 750, 0.7) + fir(1640, 270, 0.95) +
@@ -46,7 +54,7 @@ export default {
     }),
   },
   highland: {
-    top: '#f8fbff', side: '#4f5480', face: rockFace('#7884b4'), fringe: '#d4ecfc', radius: 26,
+    top: '#fdfeff', side: '#4a4e7c', face: rockFace('#7884b4'), fringe: '#d4ecfc', radius: 26,
     cover: (x, y, random) => times(2, () => fill(blob(x + random.between(-30, 30), y + random.between(-46, 0), 28, 8), '#d3dff4')),
     detail: (x, y, random) => random.pick([rock(x + 12, y - 10, 0.42, boulder), fir(x - 10, y - 8, 0.4), '']),
   },

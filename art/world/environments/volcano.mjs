@@ -1,8 +1,8 @@
 // A plain of basalt below an erupting mountain.
 
 import {
-  band, blob, cloud, crack, deadTree, each, ellipse, fill, glow, gradient, haze, line, pebble, puff, ribcage, ridge, rock, scatter,
-  skull, spire, times, vent,
+  band, blob, cloud, crack, deadTree, each, ellipse, fill, glow, gradient, haze, line, pebble, place, puff, ribcage, ridge, rock,
+  scatter, shadowColour, skull, solid, spire, times, vent,
 } from '../../scenery/index.mjs';
 import { boardBox } from '../ground.mjs';
 import { rockFace } from '../terrain.mjs';
@@ -53,7 +53,7 @@ export default {
     each([[420, 40, 170], [760, 10, 200], [1600, 30, 190], [600, -80, 240]], (at) => cloud(...at, '#3f2040', 0.6)) +
     ridge(136, 76, '#8a3848', { lit: '#ff9050' }) + mountain(1180) + haze(100, 165, '#ff8040', 0.5) +
     ridge(166, 46, '#3f2840', { step: 110, lit: '#ff7040' }),
-  ground: { colours: ['#806a74', '#735e6c', '#8f6460'], around: ['#54404f', '#443248', '#30243c'], speck, specks: 80,
+  ground: { colours: ['#86686e', '#6e5664', '#9a6658'], around: ['#54404f', '#443248', '#30243c'], speck, specks: 80,
     pattern: fissures },
   sides: () => lavaFlow([[200, 196], [130, 290], [180, 400], [160, 530], [90, 660], [90, 800], [160, 950], [170, 1110],
     [120, 1290]], 66) + lavaFlow([[1730, 196], [1800, 290], [1770, 400], [1820, 520], [1840, 650], [1890, 790], [1860, 950],
@@ -65,7 +65,8 @@ export default {
   filler: (x, y, random) => random.pick([spire(x, y, 1.5), spire(x, y, 1.1), rock(x, y, 1.3, basalt)]),
   dusk: '#200a24',
   sunlight: '#ffa060',
-  light: () => glow(160, 420, 220, '#ff7030', 0.25, 320) + glow(1790, 460, 220, '#ff7030', 0.25, 320),
+  light: () => glow(160, 420, 220, '#ff7030', 0.25, 320) + glow(1790, 460, 220, '#ff7030', 0.25, 320) +
+    glow(1180, 170, 760, '#ff8040', 0.2, 230),
   air: { mote: 'ember', colour: '#ffa040' },
   lowland: {
     lip: (d) => line(d, '#ff6a2a', 44, 0.12) + line(d, '#ff6a2a', 26, 0.2) + line(d, '#3f2c40', 11), bank: '#7a2c30',
@@ -76,15 +77,25 @@ export default {
       line(`M${x - 26},${y + 12}q12,-9 24,0t26,-2`, '#fff0a0', 3, 0.8),
   },
   highland: {
-    top: '#4f4260', side: '#2f2440', face: rockFace('#43344f'), radius: 10, wobble: 6,
-    cover: (x, y) => line(each([[-30, -44], [30, -44], [0, -6], [-60, -6], [60, -6]], ([dx, dy]) =>
-      `M${x + dx},${y + dy - 25}l30,12v26l-30,12 -30,-12v-26Z`), '#2f2440', 2.4) + ember(x + 6, y - 24, 0.8),
+    top: '#463a58', side: '#2f2440', face: rockFace('#43344f'), radius: 10, wobble: 6,
+    cover: (x, y) => ((hexes) => place(-2, -2, line(hexes, '#7c6c94', 2.4)) + line(hexes, '#261c34', 2.4))(
+      each([[-30, -44], [30, -44], [0, -6], [-60, -6], [60, -6]], ([dx, dy]) =>
+        `M${x + dx},${y + dy - 25}l30,12v26l-30,12 -30,-12v-26Z`)) + ember(x + 6, y - 24, 0.8),
   },
   obstacles: [() => spire(0, 0), () => vent(0, -2, 1.04)],
   decorations: {
     Cracks: () => glow(0, 4, 54, '#ff6a2a', 0.4, 40) + ember(-8, -8, 1.5) + ember(12, 22, 1.2),
-    Ash: () => fill(blob(0, 10, 42, 22), '#a89aa4', 0.7) + fill(blob(-4, 4, 26, 12), '#c4b8bc', 0.8) +
-      each([[-18, 10], [12, 2], [22, 18]], ([x, y]) => glow(x, y, 8, '#ff8a2a', 0.9) + pebble(x, y, 2.5, '#ffc860')),
+    Ash: () => {
+      const coals = [[-22, 8, 7], [8, 14, 9], [26, 2, 6], [-4, -4, 5]];
+      return place(0, -4, fill(ellipse(6, 26, 48, 12), shadowColour, 0.3) +
+        solid(puff(0, 14, 46, 20, { lobes: 9 }), '#8e8290', { depth: 5, outline: 1.8 }) +
+        solid(puff(-8, 6, 30, 13, { lobes: 7 }), '#b4a8b0', { depth: 3, outline: 1.4 }) +
+        solid('M-30,0L4,-12 30,-8 32,2 -2,10 -30,8Z', '#2f2034',
+          { depth: 3, outline: 1.6, inside: line('M-20,2l14,-6 16,2M6,-6l16,2', '#f0602a', 2.2) }) +
+        each(coals, ([x, y, size]) => glow(x, y, size * 2.4, '#ff7a2a', 0.8) + fill(blob(x, y, size, size * 0.6, { corners: 6 }),
+          '#f0602a') + fill(ellipse(x - 1, y - 1, size * 0.4, size * 0.26), '#ffe080')) +
+        line('M-6,-16q-12,-12 0,-22t2,-20M14,-14q10,-10 2,-20', '#d8ccd4', 3, 0.45), { scale: 1.2 });
+    },
   },
   closeUp: {
     middle: () => lavaFlow([[-40, 672], [360, 650], [760, 662], [1160, 648], [1560, 660], [2000, 668]], 96, 0.22) +

@@ -80,16 +80,26 @@ void Forward2Target(WarriorAI& ai, const Warrior* target) {
 void ForwardToPosCanAttack(Warrior* warrior, const Warrior* target) {
     Path best;
     bool bestArrives = false;
-    for (const int range : warrior->AttackRange) {
-        target->ForAroundArea(range, [&](int x, int y) {
-            Path path = PathTo(warrior, {x, y});
-            if (path.empty()) return;
-            const bool arrives = Cell{path[path.size() - 2], path.back()} == Cell{x, y};
-            if (best.empty() || std::pair(!arrives, path.size()) < std::pair(!bestArrives, best.size())) {
-                best = std::move(path);
-                bestArrives = arrives;
-            }
-        });
+    // A walk ends on a cell it can stand on, so only those can be arrived at. Any walk that arrives beats every one
+    // that does not, so the others need searching only when none arrives: path searches are what an enemy turn costs.
+    const auto search = [&](bool onlyStandable) {
+        for (const int range : warrior->AttackRange) {
+            target->ForAroundArea(range, [&](int x, int y) {
+                if (onlyStandable && !warrior->Map().WalkableAt(x, y, warrior->StandableTiles)) return;
+                Path path = PathTo(warrior, {x, y});
+                if (path.empty()) return;
+                const bool arrives = Cell{path[path.size() - 2], path.back()} == Cell{x, y};
+                if (best.empty() || std::pair(!arrives, path.size()) < std::pair(!bestArrives, best.size())) {
+                    best = std::move(path);
+                    bestArrives = arrives;
+                }
+            });
+        }
+    };
+    search(true);
+    if (!bestArrives) {
+        best.clear();
+        search(false);
     }
     Walk(warrior, std::move(best));
 }

@@ -17,6 +17,9 @@ constexpr int MostTexelsOnSheet = 400 * 400;
 constexpr int ShelfHeightStep = 16;
 /// Keeps a scene that is itself too much for the sheet from being uploaded anew in every frame.
 constexpr int FramesBetweenClearings = 300;
+/// A picture of its own that has not been drawn for this long gives back the driver's copy, which a driver without a
+/// graphics card keeps in the program's memory; the asset cache still holds the picture, to upload it again.
+constexpr int FramesUndrawnKept = 600;
 
 std::optional<Bitmap> VariantOf(const DrawList::State& state) {
     std::optional<Bitmap> variant;
@@ -48,8 +51,12 @@ void TextureStore::BeginFrame() {
     // Room on the sheet is never handed back singly: a full sheet starts afresh with what is still being drawn.
     framesSinceClearing = std::min(framesSinceClearing + 1, FramesBetweenClearings);
     const bool clear = sheetFull && (sheetSide == FirstSheetSide || framesSinceClearing == FramesBetweenClearings);
-    std::erase_if(
-        uploads, [clear](const auto& entry) { return entry.second.Source.expired() || (clear && entry.second.Small); });
+    ++frame;
+    std::erase_if(uploads, [this, clear](const auto& entry) {
+        const Upload& upload = entry.second;
+        return upload.Source.expired() || (clear && upload.Small) ||
+               (!upload.Small && frame - upload.LastDrawn > FramesUndrawnKept);
+    });
     if (!clear) return;
     if (std::exchange(sheetSide, LargeSheetSide) != LargeSheetSide) sheet = Create(sheetSide, sheetSide);
     shelves.clear();
@@ -60,6 +67,7 @@ void TextureStore::BeginFrame() {
 TextureStore::Place TextureStore::Find(const DrawList::State& state) {
     const auto [entry, isNew] = uploads.try_emplace({state.Texture.get(), state.Look, state.Reduction});
     Upload& upload = entry->second;
+    upload.LastDrawn = frame;
     if (!isNew) return upload.Place;
 
     const std::optional<Bitmap> variant = VariantOf(state);

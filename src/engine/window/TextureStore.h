@@ -45,6 +45,7 @@ private:
         TextureStore::Place Place;
         SdlOwned<SDL_Texture> Own;
         bool Small = false;
+        int LastDrawn = 0;
     };
     /// A row of the sheet, filled from the left with pictures of about one height.
     struct Shelf {
@@ -64,6 +65,7 @@ private:
     std::vector<Shelf> shelves;
     bool sheetFull = false;
     int framesSinceClearing = 0;
+    int frame = 0;
 };
 
 } // namespace Quorin

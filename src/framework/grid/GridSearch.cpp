@@ -58,10 +58,11 @@ const GridSearch::PathNode* GridSearch::FindLastNode(PathNode& start, const Path
 
         for (const auto& [dx, dy] : std::span(Steps).first(Only4Adjacent ? 4 : 8)) {
             if (!Contains(current.X + dx, current.Y + dy)) continue;
-            PathNode& neighbor = NodeAt(current.X + dx, current.Y + dy);
-            if (!isWalkable(neighbor) || neighbor.State == Status::Closed) continue;
+            PathNode& neighbor = nodes[(current.X + dx) * Height + current.Y + dy];
+            if (neighbor.State == Status::Closed || !isWalkable(neighbor)) continue;
 
-            const double cost = current.G + NeighborDistance(current, neighbor);
+            // As `NeighborDistance`, without its checks: the steps are the table's.
+            const double cost = current.G + (dx != 0 && dy != 0 ? std::numbers::sqrt2 : 1.0);
             const bool discovered = neighbor.State == Status::Unseen;
             if (discovered || cost < neighbor.G) Reach(neighbor, &current, cost, end);
             if (discovered && neighbor.H < nearest->H) nearest = &neighbor;

@@ -180,6 +180,20 @@ TEST_F(AttackInput, TheDialNeverCoversAnEnemyThatItCanAvoid) {
     }
 }
 
+TEST_F(AttackInput, TheDialLeavesTheNamesOfItsNeighboursReadable) {
+    const Warriors foes = Foes();
+    Battle().MoveWarriorsDirectly(foes[0], 2, 2);
+    Battle().MoveWarriorsDirectly(foes[1], 4, 2);
+    Battle().MoveWarriorsDirectly(HeroIn(0), 3, 2);
+    staged.Settle();
+    Select(HeroIn(0));
+    for (const Warrior* foe : {foes[0], foes[1]}) {
+        const Rect name = AvatarOf(foe).NameText->GetNode().ScreenRect();
+        for (const Node* part : {&Dial().SkillButt->GetNode(), &Dial().CompleteMoveButt->GetNode()})
+            EXPECT_TRUE(name.Intersection(part->ScreenRect()).Empty()) << foe->ID;
+    }
+}
+
 TEST_F(AttackInput, APositionOfferTakesOnlyItsOwnCellsAndEndsWithAnyTap) {
     PosSelOps& layer = *Stage().PosSelOps;
     Cells picked;

@@ -1,10 +1,10 @@
 #include "RunScreenTest.h"
 #include "battle/frames/TrialBattleEffect.h"
-#include "battle/messages/RunningBattle.h"
 #include "client/battle/hud/AvatarSkillDesc.h"
 #include "client/battle/hud/UIBattleStage.h"
 #include "client/battle/prepare/UIBattlePreview.h"
 #include "client/battle/prepare/UIPrepareForBattle.h"
+#include "client/screens/equipment/UIEquipInfo.h"
 #include "client/screens/guide/UIGuide.h"
 #include "client/screens/heroes/UIHeroInfo.h"
 #include "client/screens/hub/MainScene.h"
@@ -19,21 +19,27 @@
 #include "client/screens/run/UIWinLoseSummery.h"
 #include "client/screens/run/events/UIDestinyCardDetail.h"
 #include "client/screens/start/UIPlayerLogin.h"
-#include "client/shell/app/GameDriver.h"
 #include "client/widgets/GameTips.h"
 #include "client/widgets/cards/UIHeroOrEquipCard.h"
 #include "client/widgets/controls/CrossFade.h"
 #include "client/widgets/frame/SceneTitle.h"
 #include "client/widgets/heroes/HeroCard4PreparingBattle.h"
+#include "client/widgets/icons/IconLists.h"
+#include "client/widgets/icons/Icons.h"
 #include "client/widgets/run/UITrialEffect.h"
+#include "data/GameData.h"
 #include "data/HeroInfo.h"
 #include "engine/animation/SkeletonView.h"
 #include "engine/assets/Assets.h"
+#include "framework/FC.h"
 #include "progression/profile/PlayerManager.h"
 #include "progression/requests/ClientCore.h"
+#include "progression/run/TeamInfo.h"
 #include "progression/run/TrialManager.h"
 #include "progression/run/TrialMap.h"
 #include "progression/server/FakeServer.h"
+#include "sim/Veterancy.h"
+#include "support/client/PointerPlayer.h"
 #include "support/client/Tutorial.h"
 
 namespace Quorin {
@@ -88,27 +94,29 @@ protected:
 
     static std::array<int, 3> Resources(const Player& p) { return {p.Medal, p.Cipee, p.Hiralion}; }
 
-    /// Clicks through every screen of the run, declaring each battle won, until `until` opens.
+    /// Clicks through every screen of the run, and fights each battle by pointer, until `until` opens.
     void PlayTo(const char* until) {
         for (int step = 0; !game.IsOpen(until); ++step) {
             ASSERT_LT(step, 60) << "stuck";
             CloseGameTips();
-            if (game.IsOpen(Name::UIBattleStage)) {
-                ASSERT_NO_FATAL_FAILURE(Win());
-            } else if (game.IsOpen(Name::UIBattlePreview)) {
-                Click(*View<UIBattlePreview>(Name::UIBattlePreview).EnterBattleBtn);
+            if (game.IsOpen(Name::UIBattlePreview)) {
+                ASSERT_NO_FATAL_FAILURE(Fight());
             } else {
+                if (game.IsOpen(Name::UIPrepareForBattle)) fighter.PickWinningSeed();
                 ASSERT_NO_FATAL_FAILURE(Proceed());
             }
             ASSERT_THAT(game.Logged.Errors, testing::IsEmpty());
         }
     }
 
+    PointerPlayer fighter{game};
+    int battles = 0;
+
 private:
     void CloseGameTips() {
         if (!game.IsOpen(Name::GameTips)) return;
-        for (const auto* tip : View<GameTips>(Name::GameTips).GetNode().GetAllInChildren<GeneralGameTip>())
-            Click(*tip->CloseBtn);
+        PointerPlayer::CloseGameTips();
+        WaitForScreen();
     }
 
     void Proceed() {
@@ -122,14 +130,11 @@ private:
         FAIL() << "no screen of a run is open";
     }
 
-    void Win() {
+    void Fight() {
+        ASSERT_EQ(fighter.Fight(), WinInfo::Win);
+        ++battles;
         const UIWinLoseSummery& result = *View<UIBattleStage>(Name::UIBattleStage).UIWinLose;
-        // Each of Sakia's shapes has to be beaten on its own.
-        for (int shapes = 0; !IsShown(result.ConfirmBtn); ++shapes) {
-            ASSERT_LT(shapes, 3);
-            GameDriver::Instance().Running->Room.PlayerWin();
-            (void)Driver::WaitUntil([&] { return IsShown(result.ConfirmBtn); }, 20);
-        }
+        ASSERT_TRUE(Driver::WaitUntil([&] { return IsShown(result.ConfirmBtn); }, 30));
         Driver::Wait(0.3f);
         CloseGameTips();
         Click(*result.ConfirmBtn);
@@ -234,6 +239,7 @@ TEST_F(ChallengesTest, AChallengeIsStartedWonAndPaysItsChestOnce) {
     EXPECT_TRUE(RunScenes::CopiesAgree(game)) << "the client built its run from the server's seed";
 
     ASSERT_NO_FATAL_FAILURE(PlayTo(Name::BattleFixedScene));
+    EXPECT_EQ(battles, 3);
     FixedModeScene& after = View<FixedModeScene>(Name::BattleFixedScene);
     Driver::Step(2);
     EXPECT_EQ(after.CurFixdModeID, 1);
@@ -331,6 +337,21 @@ protected:
         return View<UILastBattle>(Name::UILastBattle);
     }
 
+    /// The first of the simulator's teams with which, on a copy of the profile, the greedy player wins the battle.
+    TeamInfo WinningTeam(const Sim::Veterancy& veteran) const {
+        for (int seed = 1; seed <= 10; ++seed) {
+            SRandom dice(seed);
+            const TeamInfo team = veteran.ChooseTeam(game.Me(), dice);
+            const auto copy = game.Me().Clone<Player>();
+            PlayerInfo& run = copy->Run();
+            for (std::size_t slot = 0; slot < PlayerInfo::HeroNum; ++slot) run.HeroIdInParty[slot] = team.Heros[slot];
+            for (const EquipPtr& piece : run.AllEquips)
+                if (FC::Contains(team.Equips, piece->ID) && !run.HasEquipped(*piece)) run.SetEquip(piece->UID.value());
+            if (PointerPlayer::WinningSeed(*copy, 10)) return team;
+        }
+        throw std::runtime_error("no team wins");
+    }
+
     static std::vector<std::string> Icons(const UILastBattle& lair) {
         std::vector<std::string> names;
         for (const Node* child : lair.EffectContainer->Children()) {
@@ -342,7 +363,13 @@ protected:
 };
 
 TEST_F(LastBattleTest, TheLastBattleIsWonAndEndsInTheFinale) {
-    game.VeteranProfile();
+    // As far as a profile has usually come when it first tries the hardest difficulty.
+    game.NewProfile();
+    const Sim::Veterancy veteran = Sim::Veterancy::For("Hard");
+    game.Arrange([&](Player& p) {
+        veteran.GrantTo(p);
+        p.UnLockBuilding(EnumName(SceneNameEnum::Sakia));
+    });
     UILastBattle& lair = OpenLair();
     EXPECT_EQ(lair.Desc->GetText(), ClientConfig::Translation("LastBattleDesc"));
     EXPECT_FALSE(IsShown(lair.EffectArea));
@@ -356,11 +383,31 @@ TEST_F(LastBattleTest, TheLastBattleIsWonAndEndsInTheFinale) {
     EXPECT_GT(Run().AllHeros.size(), PlayerInfo::HeroNum) << "every hero comes along";
     EXPECT_TRUE(RunScenes::CopiesAgree(game));
 
-    // Nobody is in the party yet: an empty place takes the first hero.
+    // Nobody is in the party yet: an empty place takes the first hero. The others are those of the first team that the
+    // simulator would send and that the greedy player can win with, and so are the pieces that they carry.
+    const TeamInfo team = WinningTeam(veteran);
     Click(*View<UIPrepareForBattle>(Name::UIPrepareForBattle).HeroCards[0]->EmptyCardBtn);
-    Click(*View<UIHeroInfo>(Name::UIHeroInfo).Frame->ConfirmBtn);
     ASSERT_EQ(Run().PartySize(), 1);
+    const HeroListWithTopElems& heroes = *View<UIHeroInfo>(Name::UIHeroInfo).HeroList;
+    for (std::size_t slot = 0; slot < PlayerInfo::HeroNum; ++slot) {
+        Click(*heroes.TopIcons[slot]);
+        ASSERT_NO_FATAL_FAILURE(Click(ShownIcon<HeroIcon>(heroes, team.Heros[slot])));
+    }
+    Click(*View<UIHeroInfo>(Name::UIHeroInfo).Frame->ConfirmBtn);
+    ASSERT_EQ(Run().PartySize(), PlayerInfo::HeroNum);
+
+    Click(*View<UIPrepareForBattle>(Name::UIPrepareForBattle).EquipIcons[0]);
+    const EquipListWithTopElems& pieces = *View<UIEquipInfo>(Name::UIEquipInfo).EquipList;
+    for (std::size_t slot = 0; slot < PlayerInfo::EquipSlotNum; ++slot) {
+        if (!team.Equips[slot]) continue;
+        Click(*pieces.TopIcons[slot]);
+        ASSERT_NO_FATAL_FAILURE(Click(ShownIcon<EquipIcon>(pieces, *team.Equips[slot])));
+    }
+    Click(*View<UIEquipInfo>(Name::UIEquipInfo).Frame->ConfirmBtn);
+    EXPECT_EQ(std::ranges::count(Run().Equipped(), nullptr),
+              std::ranges::count(team.Equips, std::optional<std::string>()));
     ASSERT_NO_FATAL_FAILURE(PlayTo(Name::UIFinale));
+    EXPECT_EQ(battles, 1);
     EXPECT_TRUE(game.Me().CompleteFinalTrial && Server().CompleteFinalTrial);
 
     game.Arrange([](Player& p) { p.Info = nullptr; });

@@ -3,6 +3,7 @@
 #include "client/shell/View.h"
 #include "client/widgets/frame/GeneralFrame.h"
 #include "data/ClientConfig.h"
+#include "engine/ui/ScrollView.h"
 #include "progression/profile/Player.h"
 #include "progression/run/PlayerInfo.h"
 #include "progression/run/TrialMap.h"
@@ -49,6 +50,24 @@ protected:
     template <class T>
     static T& View(std::string_view path) {
         return *Views().GetView<T>(path).operator->();
+    }
+
+    /// The icon of the hero or piece in the list, which the wheel brings into its view.
+    template <class Icon, class List>
+    static const Icon& ShownIcon(const List& list, const std::string& id) {
+        const auto icons = list.ContentContainer->template GetAllInChildren<Icon>();
+        const auto found =
+            std::ranges::find_if(icons, [&](const Icon* icon) { return icon->GetInfo() && icon->GetInfo()->ID == id; });
+        if (found == icons.end()) throw std::logic_error(id + " is not listed");
+        // The part of the list that scrolls, below its slots.
+        const Rect view = list.ScrollRect->GetNode().ScreenRect();
+        for (int turns = 0; turns < 40; ++turns) {
+            const Rect at = (*found)->GetNode().ScreenRect();
+            if (at.Min.y >= view.Min.y && at.Max.y <= view.Max.y) return **found;
+            Driver::TurnWheel(view.Center(), at.Min.y < view.Min.y ? -1.0f : 1.0f);
+            Driver::Wait(0.3f);
+        }
+        throw std::logic_error(id + " does not come into view");
     }
 
     static void SpeakChinese() { ClientConfig::Instance().SetCurrentLanguage(ClientConfig::Chinese); }

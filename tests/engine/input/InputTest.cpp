@@ -37,6 +37,29 @@ private:
     std::string& story;
 };
 
+/// Destroys a whole view from inside one kind of pointer event, named as `Listener` names them.
+class Quitter : public Behaviour, public IHoverHandler, public IPressHandler, public IDragHandler, public IDropHandler {
+public:
+    Quitter(Node& view, std::string_view when) : view(view), when(when) {}
+
+    void OnPointerEnter(const PointerEvent&) override { Maybe("enter"); }
+    void OnPointerExit(const PointerEvent&) override { Maybe("exit"); }
+    void OnPointerDown(const PointerEvent&) override { Maybe("down"); }
+    void OnPointerUp(const PointerEvent&) override { Maybe("up"); }
+    void OnPointerClick(const PointerEvent&) override { Maybe("click"); }
+    void OnBeginDrag(const PointerEvent&) override { Maybe("begin"); }
+    void OnDrag(const PointerEvent&) override { Maybe("drag"); }
+    void OnEndDrag(const PointerEvent&) override { Maybe("end"); }
+    void OnDrop(const PointerEvent&) override { Maybe("drop"); }
+
+private:
+    void Maybe(std::string_view event) {
+        if (event == when) view.Destroy();
+    }
+    Node& view;
+    std::string_view when;
+};
+
 class InputTest : public HeadlessTest {
 protected:
     std::string Told() { return std::exchange(story, {}); }
@@ -66,6 +89,23 @@ TEST_F(InputTest, EventsClimbToTheNearestHandlerInOrder) {
     Step();
     EXPECT_EQ(Told(), "b.exit row.exit ");
     EXPECT_FALSE(input.IsPointerOverUi());
+}
+
+TEST_F(InputTest, AViewMayGoInAnyOfItsOwnPointerEvents) {
+    for (const std::string_view when : {"enter", "exit", "down", "up", "click", "begin", "drag", "drop", "end"}) {
+        const Weak<Node> view = &Screen().Into(canvas).GetNode();
+        const Element a = Solid({}).Size(100).At(Anchor::BottomLeft).With<Quitter>(*view, when);
+        const Element b = Solid({}).Size(100).At(Anchor::BottomLeft, {300, 0}).With<Quitter>(*view, when);
+        Element(*view).Add(a, b);
+
+        const Spot from = a.GetNode(), to = b.GetNode();
+        Click(from);
+        Drag(from, to, 2);
+        Hover({900, 900});
+        EXPECT_FALSE(view) << when;
+        if (view) view->Destroy();
+        Step();
+    }
 }
 
 TEST_F(InputTest, WhatIsDrawnLastIsHitFirst) {

@@ -83,6 +83,20 @@ TEST_F(Drawing, PicturesStayThemselvesWhenTheSharedSheetOverflows) {
     }
 }
 
+TEST_F(Drawing, APictureLongOutOfSightIsUploadedAgainWhenItReturns) {
+    Window::Instance().SetMode(WindowMode::Windowed, Vector2{600, 300});
+    scene.SetScreenSize({600, 300});
+    scene.GetCamera().HalfHeight = 1.5f;
+    // Too large for the shared sheet, so it has a texture of its own.
+    Node& big = Picture(SpriteOf(Bitmap(500, 500, BluePixel))).Size(3).Into(scene.Root());
+
+    ASSERT_EQ(application.Screenshot().At(300, 150), BluePixel);
+    big.SetActive(false);
+    for (int frame = 0; frame < 700; ++frame) application.Screenshot();
+    big.SetActive(true);
+    EXPECT_EQ(application.Screenshot().At(300, 150), BluePixel);
+}
+
 TEST_F(Drawing, NeighboursShareABatchAndWhatIsOutOfViewIsSkipped) {
     const SpriteRef sprite = Banded(8);
     Row(Repeat(20, [&](int) { return Picture(sprite); })).Into(canvas);

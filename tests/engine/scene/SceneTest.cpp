@@ -131,6 +131,11 @@ Routine DestroyOwnNode(Behaviour& owner, int& steps) {
     ++steps;
 }
 
+Routine Nesting(Routine inner, int& steps) {
+    co_yield std::move(inner);
+    ++steps;
+}
+
 TEST_F(SceneTest, ANodeMayBeDestroyedInsideItsOwnCallbacks) {
     const auto make = [this] { return Ui::Box().Size(100).With<Behaviour>().Into(canvas); };
     const Ui::Element clicked = make();
@@ -139,16 +144,20 @@ TEST_F(SceneTest, ANodeMayBeDestroyedInsideItsOwnCallbacks) {
 
     const Ui::Element tweened = make();
     Tweens::Value(tweened.GetNode(), 0, 1, 1, [tweened](float) { tweened->Destroy(); });
+    const Ui::Element completed = make();
+    Tweens::Fade(completed.GetNode(), 0, 0).OnComplete([completed] { completed->Destroy(); });
     const Ui::Element delayed = make();
     delayed.Get<Behaviour>().Invoke(0, [delayed] { delayed->Destroy(); });
     delayed.Get<Behaviour>().Invoke(0, [] { ADD_FAILURE() << "called after its owner's end"; });
     int steps = 0;
     Behaviour& runner = make().Get<Behaviour>();
     runner.StartRoutine(DestroyOwnNode(runner, steps));
+    Behaviour& nester = make().Get<Behaviour>();
+    nester.StartRoutine(Nesting(DestroyOwnNode(nester, steps), steps));
 
     Step(3);
     EXPECT_EQ(canvas.ChildCount(), 0);
-    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(steps, 2);
 }
 
 TEST(ApplicationSize, IsTwoPositiveNumbers) {

@@ -4,6 +4,8 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "engine/window/Window.h"
 #include "support/engine/HeadlessTest.h"
 
@@ -32,6 +34,39 @@ TEST_F(Controls, AButtonShowsItsStateAndForgetsItWhenHidden) {
     EXPECT_EQ(button.CurrentState(), Button::State::Hovered);
     Click(button);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Controls, ASliderFollowsThePointerInStepsAndAToggleSwitchesOnEachClick) {
+    std::vector<float> values;
+    const Element knob = Solid({}).Size(30);
+    Slider& slider = SliderOf(Solid({}).Size(400, 20), Solid({}), knob)
+                         .At(Anchor::BottomLeft, {100, 100})
+                         .Into(canvas)
+                         .Get<Slider>();
+    slider.SetRange(0, 100, 10);
+    slider.Changed.Add(&values, [&](float value) { values.push_back(value); });
+
+    Click({236, 110});
+    Drag(knob.GetNode(), {700, 110}); // Through 316, 412 and 508: 54 and 78 go to the nearest step.
+    EXPECT_EQ(Spot(knob.GetNode()).Point.x, 500);
+    Click({150, 110}, PointerButton::Right);
+    slider.Interactable = false;
+    Click({150, 110});
+    slider.SetValue(-5, false);
+    EXPECT_THAT(values, testing::ElementsAre(30, 50, 80, 100));
+    EXPECT_EQ(slider.Value(), 0);
+
+    std::vector<bool> states;
+    const Element mark = Solid({}).Size(20);
+    Toggle& toggle = ToggleOf(Solid({}).Size(50), mark).Into(canvas).Get<Toggle>();
+    toggle.Changed.Add(&states, [&](bool on) { states.push_back(on); });
+    Click(toggle);
+    EXPECT_TRUE(toggle.IsOn() && mark->IsActive());
+    toggle.SetOn(false, false);
+    EXPECT_FALSE(mark->IsActive());
+    toggle.SetInteractable(false);
+    Click(toggle);
+    EXPECT_THAT(states, testing::ElementsAre(true));
 }
 
 TEST_F(Controls, AScrollViewDragsGlidesClipsAndStaysInRange) {

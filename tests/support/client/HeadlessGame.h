@@ -28,6 +28,8 @@ public:
         Vector2 ScreenSize{1920, 1080};
         /// Otherwise it starts on an empty screen.
         bool KeepFirstView = false;
+        /// In a window on the display, drawn every frame, as a player has it. Needs a display.
+        bool OnDisplay = false;
         /// See `GameApp`.
         std::function<void()> Configure;
     };

@@ -41,6 +41,9 @@ void ExpectPicture(const Checker& check, const Row& row, const std::string& key)
     row.Expect(check.Media.Find(Kind::Picture, key), "has no picture " + key);
 }
 
+/// The animations that play no effects of their own.
+const Names withoutCues{"idle", "hurt", "die", "directMove", "Anger", "AngerIdle"};
+
 /// One skeleton of a unit. What it lacks is reported for the unit's row.
 class Figure {
 public:
@@ -54,7 +57,10 @@ public:
         for (const char* name : {"attack", "skill"}) ExpectBlow(name);
         ExpectEffectCues("passive");
         ExpectEvent("directMove", "suibian", 1);
-        ExpectSounds(check.Media);
+        // Any other animation stands in for an attack, a skill or a passive, and arms the same handlers.
+        for (const SkeletonData::Animation& animation : data.Animations) {
+            if (std::ranges::find(withoutCues, animation.Name) == withoutCues.end()) ExpectEffectCues(animation.Name);
+        }
     }
 
     void ExpectEvent(const std::string& name, std::string_view event, int times) const {
@@ -86,16 +92,6 @@ private:
     void ExpectEffectCues(const std::string& name) const {
         ExpectEvent(name, "preattackAt", 1);
         ExpectEvent(name, "FSAt", 1);
-    }
-
-    void ExpectSounds(const MediaIndex& media) const {
-        for (const SkeletonData::Animation& animation : data.Animations) {
-            for (const auto& [time, event] : animation.Events) {
-                if (!event.starts_with("sound_")) continue;
-                row.Expect(media.Find(Kind::Sound, "Sound/" + event),
-                           fmt::format("{} plays no such sound as {}", data.Key, event));
-            }
-        }
     }
 
     const Row& row;

@@ -189,7 +189,7 @@ std::string Monkey::Check(HeadlessGame& game) {
     }
     if (parting.Difference.empty()) parting = {difference, current, game.Time.Uptime()};
     // A request is answered in the frame after it, but its view may take a while to bring the client's copy in line.
-    if (game.Time.Uptime() - parting.Since < std::chrono::seconds(20)) return "";
+    if (game.Time.Uptime() - parting.Since < options.Parting) return "";
     return fmt::format("{}, since event {}", parting.Difference, parting.Event);
 }
 

@@ -22,6 +22,8 @@ public:
         HeadlessGame::Options Game;
         /// Events in a row with nothing to press, nor a battle to tap, after which the game is at a dead end.
         int DeadEnd = 200;
+        /// Of the game's time, for which the copies of the profile may differ while a reply brings them in line.
+        Clock::Duration Parting = std::chrono::seconds(20);
         /// Told after every thousandth event.
         std::function<void(long event, const std::string& screens)> Progress;
         /// Told of every gesture before it is sent, and of the screens that it is sent to.

@@ -99,6 +99,10 @@ void AddPanels(Shots& shots) {
         Select(battle.Heros[0]);
         Hud().HeroAvatar->ShowBuffDesc();
     });
+    AddTurn(shots, "tip", [](BattlePVE& battle) {
+        Select(battle.Heros[0]);
+        Tap(Hud().HeroAvatar->Info->BuffIconContainer->GetInChildren<BuffIcon>());
+    });
     AddTurn(shots, "enemy", [](BattlePVE&) {
         Tap({4, 1});
         Hud().EnemyAvatar->ShowSkillDesc();
@@ -151,19 +155,24 @@ void AddBattleShots(Shots& shots) {
         Tap(Hud().EndRoundBtn);
         FC::Assert(Driver::WaitUntil([] { return Hud().CurrentRoundAni != nullptr; }), "no banner");
     });
-    shots.Add("UIBattleStage-boss", [](HeadlessGame& game) {
-        StagedBattle staged(game);
-        const auto harden = [](BattlePVE& battle) {
-            for (Hero* hero : battle.Heros) hero->HP = hero->MaxHP *= 9;
-        };
-        staged.Begin({.Type = "Boss", .Boss = "AmirSaud", .Rig = harden});
-        staged.Fight();
-        for (int turn = 0; turn < 8 && Hud().WinLoseCondition->ChannelingInfos.empty(); ++turn) staged.PlayTurn();
-        UIExt::ClearGameTip();
-        Hud().ShowInfoPanel(StagedBattle::Battle().Map().GetByType<BossNpc>("AmirSaud").at(0));
-        Tap(Hud().WinLoseCondition->ChannelingInfos.at(0)->SkillIcon);
-        Hud().SetBossAngerAni(true);
-    });
+    // The banner and the description would cover each other, so each has a picture of its own.
+    for (const bool enraged : {false, true}) {
+        shots.Add(enraged ? "UIBattleStage-enraged" : "UIBattleStage-boss", [enraged](HeadlessGame& game) {
+            StagedBattle staged(game);
+            const auto harden = [](BattlePVE& battle) {
+                for (Hero* hero : battle.Heros) hero->HP = hero->MaxHP *= 9;
+            };
+            staged.Begin({.Type = "Boss", .Boss = "AmirSaud", .Rig = harden});
+            staged.Fight();
+            for (int turn = 0; turn < 8 && Hud().WinLoseCondition->ChannelingInfos.empty(); ++turn) staged.PlayTurn();
+            UIExt::ClearGameTip();
+            Hud().ShowInfoPanel(StagedBattle::Battle().Map().GetByType<BossNpc>("AmirSaud").at(0));
+            if (enraged)
+                Hud().SetBossAngerAni(true);
+            else
+                Tap(Hud().WinLoseCondition->ChannelingInfos.at(0)->SkillIcon);
+        });
+    }
 }
 
 } // namespace Quorin

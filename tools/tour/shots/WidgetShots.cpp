@@ -1,5 +1,6 @@
 #include "battle/records/EquipAttr.h"
 #include "battle/records/EquipFactory.h"
+#include "client/screens/codex/GalleryPagedLists.h"
 #include "client/widgets/WidgetParts.h"
 #include "client/widgets/cards/ShopCards.h"
 #include "client/widgets/controls/ChooseBtns.h"
@@ -268,7 +269,40 @@ Element Offers(PlayerInfo& run) {
     return Column(Row(detail, sold, Panel(party).Height(520)).Gap(20), small.Gap(32)).Gap(32);
 }
 
+// A full first page of a list that goes on.
+Element EnchantmentPages() {
+    return Filled(GEAPageableContentLayout, [](GEAPageableContent& pages) {
+        std::vector<GalleryEnchantAttrUnit*> lines;
+        for (const auto& [id, row] : EquipFactory::Instance().EnchantAttrInfos()) {
+            if (lines.size() == 12) break;
+            auto& line = Build(GalleryEnchantAttrUnitLayout).Get<GalleryEnchantAttrUnit>();
+            line.SetID(id);
+            lines.push_back(&line);
+        }
+        pages.BuildList(lines);
+        pages.SetCurrentPage(0);
+    });
+}
+
+Element HeroCardPages() {
+    return Filled(GHCPageableContentLayout, [](GHCPageableContent& pages) {
+        std::vector<GalleryHeroCard*> cards;
+        for (const char* id : {"Pippa", "Chen", "Oakhart", "Nyssa", "Isolde", "Kiko", "Faye", "Ward", "Alta", "Enoch",
+                               "Melissa", "Kaede", "Wren", "Asimov", "Gladious"}) {
+            auto& card = Build(GalleryHeroCardLayout).Get<GalleryHeroCard>();
+            card.SetInfo(HeroOf(id, static_cast<int>(cards.size() % 5)));
+            cards.push_back(&card);
+        }
+        pages.BuildList(cards);
+        pages.SetCurrentPage(0);
+    });
+}
+
 void AddCollectionShots(Shots& shots) {
+    shots.Add("GEAPageableContent",
+              [](HeadlessGame& game) { game.Show(Screen(Panel(EnchantmentPages()).At(Anchor::Center))); });
+    shots.Add("GHCPageableContent",
+              [](HeadlessGame& game) { game.Show(Screen(Panel(HeroCardPages()).At(Anchor::Center))); });
     shots.Add("GeneralFrame", [](HeadlessGame& game) {
         game.VeteranProfile();
         GeneralFrame& frame = ShowFramed(game, Box(), "Armory");

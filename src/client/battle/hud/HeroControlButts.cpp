@@ -173,7 +173,10 @@ void HeroControlButts::Arrange(Cell at) {
         MapTile* tile = stage.GetMapTileAt(cell.X, cell.Y);
         if (const Warrior* unit = stage.Map()->GetAt(cell.X, cell.Y); unit && unit != SelHero)
             return unit->Team == SelHero->Team ? DialSeating::OverFriend : DialSeating::OverEnemy;
-        return std::ranges::count(stage.InBattleOps->PathInSel(), tile) > 0 ? DialSeating::OverPath : DialSeating::Free;
+        if (std::ranges::count(stage.InBattleOps->PathInSel(), tile) > 0) return DialSeating::OverPath;
+        // The name of whoever stands above hangs into this cell.
+        const Warrior* above = stage.Map()->GetAt(cell.X, cell.Y - 1);
+        return above && above != SelHero ? DialSeating::OverName : DialSeating::Free;
     });
     SkillButt->GetNode().SetPosition(seating.Skill);
     // The price hangs on the side that faces away from the hero's row.

@@ -164,6 +164,7 @@ void MapAvatar::SetAni(std::string_view aniName, bool loop, const SkeletonAction
 bool MapAvatar::LoadFigure(const SkeletonAction& beforeSet) {
     const std::string key = ClientRes::ModelRes(*Warrior) + "_SkeletonData.asset";
     if (key == modelKey) return false;
+    if (modelKey.empty()) HoldOtherForms();
     modelKey = key;
 
     SkeletonRef data = Assets::Instance().Load<SkeletonData>(key);
@@ -173,6 +174,22 @@ bool MapAvatar::LoadFigure(const SkeletonAction& beforeSet) {
     SkAni->FigureScale = {Warrior->Team == Teams::Player ? 1.0f : -1.0f, 1};
     SkAni->Track.EventRaised.Add(this, &MapAvatar::OnTrackEvent);
     return true;
+}
+
+/// A change of form would otherwise decode its figure in the middle of a turn, which stalls that frame.
+void MapAvatar::HoldOtherForms() {
+    const std::string key = ClientRes::ModelRes(*Warrior);
+    const std::size_t form = key.rfind("/" + Warrior->State + "/");
+    if (Warrior->State.empty() || form == std::string::npos) return;
+
+    // The figures of a unit's forms lie side by side in its folder.
+    const std::string folder = key.substr(0, form + 1);
+    Assets& assets = Assets::Instance();
+    const MediaIndex::Entries& skeletons = assets.Index.All(MediaIndex::Kind::Skeleton);
+    for (auto entry = skeletons.lower_bound(folder); entry != skeletons.end() && entry->first.starts_with(folder);
+         ++entry) {
+        if (SkeletonRef data = assets.Load<SkeletonData>(entry->first)) assets.Hold(*this, std::move(data));
+    }
 }
 
 void MapAvatar::ShowBrokenParts() {

@@ -79,6 +79,7 @@ public:
 private:
     void RefreshName();
     bool LoadFigure(const SkeletonAction& beforeSet);
+    void HoldOtherForms();
     void ShowBrokenParts();
     void OnTrackEvent(const std::string& name);
     Routine ShowActionDone(bool done);

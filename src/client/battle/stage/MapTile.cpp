@@ -85,7 +85,8 @@ void MapTile::SetIsBossPart(bool on) {
 
 void MapTile::SetCard(BattleCard* value) {
     card = value;
-    Show(*CardSR, card != nullptr, SortingLayerOrder::MapTileIndicator + 1);
+    // Over the tile's range marks, whose tint would turn a potion brown and an energy card red.
+    Show(*CardSR, card != nullptr, SortingLayerOrder::BossPartIndicator + 1);
     if (card) {
         CardSR->SetSprite(fmt::format("UI/CardType/{}", card->Name));
     } else {

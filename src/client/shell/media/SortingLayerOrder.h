@@ -14,7 +14,7 @@ inline constexpr int BackgroundDown = 200;
 inline constexpr int MapObj = 201;
 /// Its corners are one higher.
 inline constexpr int MoveRangeIndicator = 300;
-/// The path's arrow; a card on the tile is one higher.
+/// The path's arrow. A card on the tile lies above every tile mark, under the units.
 inline constexpr int MapTileIndicator = 302;
 inline constexpr int SelectedIndicator = 304;
 inline constexpr int SelRangeIndicator = 305;

@@ -25,6 +25,13 @@ private:
         if (ruthfulDroplet || unit != Owner) return;
         BT().PassiveSkillEffect(this);
         Battle().AddES(Owner, excess, Owner);
+        // Effects that answer the hold by healing the owner past full again would otherwise hold forever.
+        if (holding) return;
+        holding = true;
+        struct Release {
+            bool& flag;
+            ~Release() { flag = false; }
+        } release{holding};
         Kit::GiveBuffs({HeavyStrike ? "Stun" : "Root"}, Neighbours(Owner->IsEnemy()), Owner);
     }
 
@@ -34,6 +41,7 @@ private:
     }
 
     bool ruthfulDroplet = false;
+    bool holding = false;
 };
 
 /// Strikes with half of the owner's maximum health, and washes the owner's debuffs onto the target.

@@ -21,6 +21,20 @@ TEST_F(Nerin, ExcessHealingShieldsAndHoldsTheEnemiesAround) {
     }
 }
 
+TEST_F(Nerin, AStunAnsweredWithHealingHoldsTheNeighboursOnce) {
+    // The curse hurts Nerin for the stun, the enchantment heals her past full again, and that overflow must not
+    // stun anew: the battle used to recurse until the stack ran out.
+    AddRunEffect("Hex");
+    WearEnchant("DamagedAddHP50", 50);
+    auto nerin = AddKit("Nerin", {"HeavyStrike"});
+    auto beside = AddEnemy({.MaxHP = 200});
+    Begin();
+    Heal(nerin, 30);
+    EXPECT_TRUE(Has(beside, "Stun"));
+    EXPECT_EQ(nerin->HP, 1000);
+    EXPECT_EQ(nerin->ES, 60);
+}
+
 TEST_F(Nerin, PureTideWashesDebuffsOntoTheTarget) {
     auto nerin = AddKit("Nerin", {}, {.HP = 100, .MaxHP = 301});
     auto foe = AddEnemy();

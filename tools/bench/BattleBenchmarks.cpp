@@ -1,0 +1,107 @@
+// How fast the rules play: whole battles, the enemy's turn, and an undo late in a battle.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "framework/FC.h"
+#include "sim/Players.h"
+#include "sim/RandomBattle.h"
+
+namespace Quorin::Sim {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// The operations of the undo benchmark, and a cap on any one battle's.
+constexpr int OperationsBeforeUndo = 200;
+constexpr int MaxOperations = 2000;
+
+/// Plays `random` operations, handing each end of turn to `endTurn` to send, until the battle is decided or the
+/// operations run out. Gives the number played.
+template <class EndTurn>
+int PlayOut(RunningBattle& running, SRandom& dice, int operations, EndTurn endTurn) {
+    running.Room.DoPrepared();
+    running.Step();
+    int played = 0;
+    for (; played < operations && !running.Outcome; ++played) {
+        const Command command = PlayRandomly(*running.Battle, dice);
+        if (command.What == Command::Kind::EndTurn) {
+            endTurn(command);
+        } else {
+            command.SendTo(running.Room);
+            running.Step();
+        }
+    }
+    return played;
+}
+
+/// Whole battles of the random player, drawing and building each included.
+void WholeRandomBattles(benchmark::State& state) {
+    Report report;
+    Referee referee(PlayRandomly, false, report);
+    int seed = 1;
+    for (auto _ : state) PlayRandomBattle(seed++, referee);
+    state.SetItemsProcessed(state.iterations());
+    state.counters["operations"] = benchmark::Counter(static_cast<double>(report.Operations) / state.iterations());
+}
+BENCHMARK(WholeRandomBattles)->Unit(benchmark::kMicrosecond);
+
+/// From the player's end of turn until the player may act again, over the turns of many random battles. Its
+/// counters give the slowest percentiles.
+void EnemyTurn(benchmark::State& state) {
+    Report report;
+    std::vector<double> turns;
+    int seed = 1;
+    for (auto _ : state) {
+        const auto running = BeginRandomBattle(seed, report);
+        SRandom dice(seed++);
+        PlayOut(*running, dice, MaxOperations, [&](const Command& command) {
+            const auto start = Clock::now();
+            command.SendTo(running->Room);
+            running->Step();
+            turns.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        });
+    }
+    std::ranges::sort(turns);
+    const auto at = [&](double share) {
+        return turns.empty() ? 0 : turns[static_cast<std::size_t>(share * (turns.size() - 1))];
+    };
+    state.counters["turns"] = static_cast<double>(turns.size());
+    state.counters["p50_ms"] = at(0.5);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["max_ms"] = at(1);
+}
+BENCHMARK(EnemyTurn)->Unit(benchmark::kMillisecond);
+
+/// The first random battle from `seed` on that is still going after that many operations.
+std::pair<std::shared_ptr<RunningBattle>, int> LongBattle(int seed, int operations, Report& report) {
+    for (;; ++seed) {
+        auto running = BeginRandomBattle(seed, report);
+        SRandom dice(seed);
+        const int played = PlayOut(*running, dice, operations, [&](const Command& command) {
+            command.SendTo(running->Room);
+            running->Step();
+        });
+        if (played == operations && !running->Outcome) return {running, seed};
+    }
+}
+
+/// Undoing the last of 200 operations, which builds the battle anew and replays the other 199.
+void UndoAfter200Operations(benchmark::State& state) {
+    Report report;
+    int seed = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto [running, found] = LongBattle(seed, OperationsBeforeUndo, report);
+        seed = found + 1;
+        state.ResumeTiming();
+        const auto undone = running->Undo();
+        undone->Step();
+        benchmark::DoNotOptimize(undone->Battle->RoundNum);
+    }
+}
+BENCHMARK(UndoAfter200Operations)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+} // namespace
+} // namespace Quorin::Sim
