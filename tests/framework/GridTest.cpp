@@ -110,6 +110,17 @@ TEST_F(PathFinding, ImprovedNodesMoveAlongTheListNotTheHeap) {
     EXPECT_EQ(Names(finder.Search(9, 0, 1, 2, "05 11 12 22 41 62 82 93", true)), "90 80 70 60 50 40 30 20 10 00 01 02");
 }
 
+TEST_F(PathFinding, AsksTheStepCostOfTheFinderInUse) {
+    struct DearDiagonals : Finder {
+        using Finder::Finder;
+        double NeighborDistance(const PathNode& inStart, const PathNode& inEnd) const override {
+            return inStart.X != inEnd.X && inStart.Y != inEnd.Y ? 10 : 1;
+        }
+    };
+    DearDiagonals costly(MakeGrid());
+    EXPECT_EQ(Names(costly.Search(0, 0, 2, 2)), "00 01 11 21 22");
+}
+
 TEST_F(PathFinding, RefusesCellsOutsideAndGridsWithHoles) {
     EXPECT_THROW(finder.Search(0, 0, 0, 6), std::out_of_range);
     EXPECT_THROW(finder.Search(-1, 0, 0, 0), std::out_of_range);

@@ -61,8 +61,7 @@ const GridSearch::PathNode* GridSearch::FindLastNode(PathNode& start, const Path
             PathNode& neighbor = nodes[(current.X + dx) * Height + current.Y + dy];
             if (neighbor.State == Status::Closed || !isWalkable(neighbor)) continue;
 
-            // As `NeighborDistance`, without its checks: the steps are the table's.
-            const double cost = current.G + (dx != 0 && dy != 0 ? std::numbers::sqrt2 : 1.0);
+            const double cost = current.G + NeighborDistance(current, neighbor);
             const bool discovered = neighbor.State == Status::Unseen;
             if (discovered || cost < neighbor.G) Reach(neighbor, &current, cost, end);
             if (discovered && neighbor.H < nearest->H) nearest = &neighbor;

@@ -34,7 +34,8 @@ public:
     GridSearch(int width, int height);
     virtual ~GridSearch() = default;
 
-    /// The straight-line distance.
+    /// The straight-line distance. A search asks this and `NeighborDistance` at every step, so a subclass may change
+    /// the estimate or the step costs.
     virtual double Heuristic(const PathNode& inStart, const PathNode& inEnd) const;
     virtual double NeighborDistance(const PathNode& inStart, const PathNode& inEnd) const;
 

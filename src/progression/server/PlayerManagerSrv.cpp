@@ -35,6 +35,7 @@ void PlayerManagerSrv::RegMsg() {
     RegisterGuide();
     RegisterUnlocks();
     RegisterDefaults();
+    RegisterDifficulties();
     RegisterCloudSaves();
 }
 
@@ -221,15 +222,6 @@ void PlayerManagerSrv::RegisterUnlocks() {
         PlayerManager().UnLockBuilding(p, id);
         Answer(reply, true, id);
     });
-    OnNamed("UnlockDifficulty", [this](Player& p, In data, Out reply) {
-        const int bits = data.ReadInt();
-        PlayerManager().UnLockMapLv(p, bits);
-        Answer(reply, true, bits);
-    });
-    OnNamedUnsaved("DifficultyCheat", [](Player& p, In, Out reply) {
-        p.UnlockedDifficulty = AllDifficulties;
-        Answer(reply, true);
-    });
 }
 
 void PlayerManagerSrv::RegisterDefaults() {
@@ -251,6 +243,18 @@ void PlayerManagerSrv::RegisterDefaults() {
         if (!PlayerManager().SetDefaultDifficulty(p, static_cast<Difficulty>(diff), suffering))
             return Answer(reply, false);
         Answer(reply, true, diff, suffering);
+    });
+}
+
+void PlayerManagerSrv::RegisterDifficulties() {
+    OnNamedUnsaved("DifficultyCheat", [](Player& p, In, Out reply) {
+        p.UnlockedDifficulty = AllDifficulties;
+        Answer(reply, true);
+    });
+    OnNamed("UnlockDifficulty", [this](Player& p, In data, Out reply) {
+        const int bits = data.ReadInt();
+        PlayerManager().UnLockMapLv(p, bits);
+        Answer(reply, true, bits);
     });
 }
 

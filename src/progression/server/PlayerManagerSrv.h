@@ -23,6 +23,7 @@ private:
     void RegisterGuide();
     void RegisterUnlocks();
     void RegisterDefaults();
+    void RegisterDifficulties();
     void RegisterCloudSaves();
 
     /// For the profile in play, and for the one that the payload names first. Both save, also after a refusal.

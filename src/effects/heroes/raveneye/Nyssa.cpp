@@ -86,10 +86,19 @@ void RegisterNyssa(EffectRegistry& registry) {
 
     RuneRegistry& runes = registry.Runes;
     runes.Switch("Plague", 0, &DeadlyCaress::Plague);
-    runes.Edit<DeadlyCaress>("Shift", 1, [](DeadlyCaress& skill, bool on) {
-        Kit::StepRange(skill.Range, on);
-        skill.SetFireCost(skill.FireCost() + (on ? 10 : -10));
-    });
+    // The undo gives back the range and the price from before, whatever has changed them since.
+    const auto shift = [rangeBefore = Distances{}, costBefore = 0](DeadlyCaress& skill, bool on) mutable {
+        if (on) {
+            rangeBefore = skill.Range;
+            costBefore = skill.FireCost();
+            Kit::StepRange(skill.Range, true);
+            skill.SetFireCost(costBefore + 10);
+        } else {
+            skill.Range = rangeBefore;
+            skill.SetFireCost(costBefore);
+        }
+    };
+    runes.Edit<DeadlyCaress>("Shift", 1, shift);
     runes.Switch("Contaminate", 2, &DeadlyCaress::Contaminate);
     runes.Switch("PoisonDefence", 3, &Poison::PoisonDefence);
 }

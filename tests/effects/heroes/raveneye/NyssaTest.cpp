@@ -50,5 +50,20 @@ TEST_F(Nyssa, WithAllRunesPoisonBitesAtOnceAndHealsHerTeam) {
     EXPECT_EQ(Lost(far), 200);
 }
 
+TEST_F(Nyssa, LeavingTheBattleGivesShiftsRangeAndPriceBack) {
+    Tune("DeadlyCaress", {{"Range", 12}});
+    auto nyssa = AddKit("Nyssa", {"Shift"});
+    auto* caress = nyssa->GetDefaultActiveSkill();
+    const Distances& range = nyssa->GetActiveSkill<ISkillWithRange>()->Range;
+    EXPECT_EQ(range, (Distances{1, 2, 3}));
+    EXPECT_EQ(caress->FireCost(), 50);
+
+    // A price changed in the meantime does not survive the undo.
+    Arrange([&] { caress->SetFireCost(35); });
+    Arrange([&] { Battle().RemoveWarrior(nyssa); });
+    EXPECT_EQ(range, (Distances{1, 2}));
+    EXPECT_EQ(caress->FireCost(), 40);
+}
+
 } // namespace
 } // namespace Quorin
