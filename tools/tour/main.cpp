@@ -5,6 +5,7 @@
 #include "tour/Inspection.h"
 #include "tour/Shots.h"
 #include "tour/bench/BenchCommand.h"
+#include "tour/monkey/MonkeyCommand.h"
 #include "tour/play/PlayCommand.h"
 
 using namespace Quorin;
@@ -52,9 +53,11 @@ int main(int argc, char** argv) try {
     shots->add_option("--shard", shard, "K N: only the Kth of every N shots")->check(CLI::PositiveNumber);
     const BenchCommand bench(command);
     const PlayCommand play(command);
+    const MonkeyCommand monkey(command);
     CLI11_PARSE(command, argc, argv);
     if (bench.Chosen()) return bench.Run();
     if (play.Chosen()) return play.Run();
+    if (monkey.Chosen()) return monkey.Run();
 
     std::vector<Shots::Shot> chosen = AllShots().All;
     if (list->parsed()) {

@@ -25,6 +25,12 @@ bool MayContinue() {
     return Guide().TipContinueBtn->GetNode().IsActive() && Guide().TipContinueBtn->IsInteractable();
 }
 
+} // namespace
+
+bool IsWaiting() {
+    return Running() && (Guide().DialogGO->IsActive() || MayContinue() || Hand());
+}
+
 void Obey() {
     const UIGuide& guide = Guide();
     if (guide.DialogGO->IsActive()) return Driver::Click(*guide.ContentText);
@@ -36,8 +42,6 @@ void Obey() {
     Driver::Wait(0.9f);
     Driver::Release(start);
 }
-
-} // namespace
 
 UIGuide* Running() {
     return UIViewManager::Ins().GuideCanvas->GetInChildren<UIGuide>(true);

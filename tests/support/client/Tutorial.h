@@ -13,6 +13,10 @@ UIGuide* Running();
 void AwaitTurn();
 /// Gives it that, and waits for the next row. Throws if none comes.
 void PlayRow();
+/// Whether the present row shows what it wants of the player.
+bool IsWaiting();
+/// Does that once, and returns as soon as it has been sent.
+void Obey();
 /// Plays up to the first row from here that has that `optarget`, and awaits its turn.
 void PlayTo(std::string_view target);
 void PlayToEnd();
