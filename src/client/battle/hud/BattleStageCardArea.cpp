@@ -18,6 +18,7 @@
 #include "engine/ui/Builders.h"
 #include "framework/BrenkSort.h"
 #include "framework/EventManager.h"
+#include "progression/tasks/TaskMannager.h"
 #include "framework/EventTypeDefine.h"
 #include "framework/values/Dbase.h"
 
@@ -151,8 +152,11 @@ void BattleStageCardArea::OnBattleCardDrag(int group) {
 }
 
 void BattleStageCardArea::ExchangePointerCardToIndex(int group, int index) const {
-    if (CurrentCard)
-        CallIfSet(BattleStageCard::OnCardExchanged, CurrentCard->Group, CurrentCard->IndexInGroup, group, index);
+    if (!CurrentCard) return;
+    CallIfSet(BattleStageCard::OnCardExchanged, CurrentCard->Group, CurrentCard->IndexInGroup, group, index);
+    // The task to stash cards counts a card put there by key as one dropped there.
+    if (group == BattlePVE::StashGroup && index < std::ssize(CardsStash) && !CardsStash[index]->IsLocked())
+        TaskMannager::Instance().Refresh(InteractType::Get, TaskOBJName::saveBattleCard);
 }
 
 void BattleStageCardArea::OnPointerClick(const PointerEvent&) {
