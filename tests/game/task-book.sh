@@ -7,26 +7,7 @@
 # the clicks are at the places of that size; each step that keeps something is known by the files that the game writes.
 # Usage, on a display: task-book.sh GAME TOUR [FOLDER for pictures of the screen]
 set -euo pipefail
-game=$1
-tour=$2
-pictures=${3:-}
-folder=$(mktemp -d)
-data=$folder/data
-trap '{ kill $pid && wait $pid; } 2>/dev/null || true; rm -rf "$folder"' EXIT
-pid=
-window=
-
-[[ -z $pictures ]] || { mkdir -p "$pictures" && rm -f "$pictures"/*.png; }
-picture() { # NAME
-    [[ -z $pictures ]] || scrot -o "$pictures/$1.png" || echo "no picture of $1"
-}
-
-fail() {
-    echo "$1"
-    [[ -z $window ]] || picture failure
-    echo "the game said:" && cat "$folder/output"
-    exit 1
-}
+source "$(dirname "$0")/window.sh"
 
 if ! "$tour" play --size 1280x720 --keep "$data" >"$folder/play"; then
     cat "$folder/play" && fail "the headless game does not reach the home base after a run"
@@ -34,22 +15,9 @@ fi
 slot=$(compgen -G "$data/data/*/savedata0")
 tasks=${slot}task
 
-# Waits up to 20 seconds for a command to succeed.
-await() { # WHAT COMMAND...
-    local what=$1
-    shift
-    for _ in $(seq 200); do
-        "$@" && return
-        kill -0 $pid 2>/dev/null || fail "the game ended while waiting for $what"
-        sleep 0.1
-    done
-    fail "never saw $what"
-}
-logged() { grep -q "$1" "$data/Player.log" 2>/dev/null; }
 holds() { grep -aq "$1" "$2"; }
 changed() { ! cmp -s "$1" "$folder/before"; }
 remember() { cp "$1" "$folder/before"; }
-find_window() { window=$(xdotool search --onlyvisible --name "^Quorin$" | head -n 1) && [[ -n $window ]]; }
 click() { # X Y [SECONDS to wait after]
     xdotool mousemove --window "$window" "$1" "$2" click 1
     sleep "${3:-1.5}"
@@ -81,11 +49,9 @@ start() {
 # Ends the game as closing its window does, and checks what it left; the log starts afresh for the next start.
 stop() {
     kill -0 $pid 2>/dev/null || fail "the game ended"
-    if grep -E "^(Error|Assertion failed|Exception): " "$data/Player.log"; then fail "the game logged an error"; fi
     kill $pid
     wait $pid || fail "the game did not end cleanly"
-    [[ ! -e $data/crash.txt ]] || fail "the game crashed"
-    [[ ! -e $data/Error ]] || fail "the game filed a bug report"
+    check_leavings
     : >"$data/Player.log"
 }
 
