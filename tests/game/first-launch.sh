@@ -4,6 +4,7 @@
 # window may be of any size or full screen; it knows each step by the files that the game writes.
 # Usage, on a display: first-launch.sh GAME TOUR [FOLDER for pictures of the screen]
 set -euo pipefail
+# shellcheck source=window.sh
 source "$(dirname "$0")/window.sh"
 
 "$game" --size 1280x720 --data-dir "$data" >"$folder/output" 2>&1 &

@@ -7,6 +7,7 @@
 # the clicks are at the places of that size; each step that keeps something is known by the files that the game writes.
 # Usage, on a display: task-book.sh GAME TOUR [FOLDER for pictures of the screen]
 set -euo pipefail
+# shellcheck source=window.sh
 source "$(dirname "$0")/window.sh"
 
 if ! "$tour" play --size 1280x720 --keep "$data" >"$folder/play"; then

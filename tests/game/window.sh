@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034
 # What the scripts beside this one share, to start the game in a window and watch it. Sourced after `set -euo
 # pipefail`, with the arguments GAME TOUR [FOLDER for pictures of the screen]. It makes a folder for the game's data,
 # which goes when the script ends, with the game if it still runs.
@@ -28,7 +29,7 @@ await() { # WHAT COMMAND...
     shift
     for _ in $(seq 200); do
         "$@" && return
-        kill -0 $pid 2>/dev/null || fail "the game ended while waiting for $what"
+        kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for $what"
         sleep 0.1
     done
     fail "never saw $what"

@@ -124,7 +124,8 @@ void TextBlock::PlaceLines(const StyledText& text, const TextStyle& style) {
     int attributeCount = 0;
     const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(shaped->Layout.get(), &attributeCount);
     for (const Line& line : lines | std::views::drop(1))
-        breaksWords = breaksWords || (line.FirstCharacter < attributeCount && !attributes[line.FirstCharacter].is_word_boundary);
+        breaksWords =
+            breaksWords || (line.FirstCharacter < attributeCount && !attributes[line.FirstCharacter].is_word_boundary);
     for (Line& line : lines) {
         const float indent = (size.x - line.Area.Width()) * ShareBefore(style.AlignX);
         line.Area = Rect::At({indent, line.Area.Min.y}, line.Area.Size());

@@ -18,9 +18,9 @@
 #include "engine/ui/Builders.h"
 #include "framework/BrenkSort.h"
 #include "framework/EventManager.h"
-#include "progression/tasks/TaskMannager.h"
 #include "framework/EventTypeDefine.h"
 #include "framework/values/Dbase.h"
+#include "progression/tasks/TaskMannager.h"
 
 namespace Quorin {
 namespace {
