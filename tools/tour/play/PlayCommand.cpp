@@ -123,6 +123,9 @@ PlayCommand::PlayCommand(CLI::App& command)
     subcommand->add_flag("--to-slot", options.ToSlot,
                          "Skip the film, and stop once a new slot is entered: as far as a window is clicked");
     subcommand->add_option("--stuck-picture", options.StuckPicture, "Where to draw the screen if the game sticks");
+    subcommand->add_option("--keep", options.Keep,
+                           "Copy the saves, settings and logs there at the end, for `quorin --data-dir`; "
+                           "the folder must not exist");
 }
 
 bool PlayCommand::Chosen() const {
@@ -143,6 +146,11 @@ int PlayCommand::Run() const {
             PlayRun(game, steps);
         }
         steps.Check();
+        if (!options.Keep.empty()) {
+            // Quitting writes what the game keeps only at its end.
+            Scene::Instance().NotifyQuit();
+            std::filesystem::copy(game.Folder.Path, options.Keep, std::filesystem::copy_options::recursive);
+        }
     } catch (const std::exception& error) {
         fmt::print(stderr, "failed at {}: {}\n", steps.Current(), error.what());
         // A fault that a frame caught and logged often shows only as a screen that never comes.

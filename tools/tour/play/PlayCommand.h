@@ -17,6 +17,8 @@ struct PlayOptions {
     bool ToSlot = false;
     /// Where the screen is drawn when the game sticks.
     std::filesystem::path StuckPicture;
+    /// Where the game's folder is copied once it is played through, to start the game on where the player left it.
+    std::filesystem::path Keep;
 };
 
 /// `quorin-tour play`: plays as a new player does, by pointer alone: the first start, the tutorial, and a whole run to
