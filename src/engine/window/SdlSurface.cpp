@@ -7,6 +7,16 @@
 #include <stdexcept>
 #include <utility>
 
+#ifdef __SANITIZE_ADDRESS__
+/// Libraries loaded at run time, the GL driver among them, keep each thread's thread-local data in a block from
+/// malloc. When such a block starts 16 bytes past a page, this leak checker's runtime takes it for one laid out by an
+/// old C library, reads its bounds from the 16 bytes before it and crashes at exit scanning them. Untracked, the
+/// blocks are still scanned: each is a heap block that the thread's own table of them points at.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 namespace Quorin {
 namespace {
 
