@@ -50,18 +50,24 @@ constexpr unsigned WheelAway = 4, WheelTowards = 5;
 
 } // namespace
 
-DisplayPointer::DisplayPointer() : display(XOpenDisplay(nullptr)) {
-    if (!display) throw std::runtime_error("cannot open the display");
-    int event = 0, error = 0, major = 0, minor = 0;
-    if (!XTestQueryExtension(display, &event, &error, &major, &minor)) {
-        XCloseDisplay(display);
-        throw std::runtime_error("the display cannot move its pointer for a program");
+struct DisplayPointer::Connection {
+    Connection() : X(XOpenDisplay(nullptr)) {
+        if (!X) throw std::runtime_error("cannot open the display");
     }
+    ~Connection() { XCloseDisplay(X); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    Display* X;
+};
+
+DisplayPointer::DisplayPointer() : display(std::make_unique<Connection>()) {
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(display->X, &event, &error, &major, &minor))
+        throw std::runtime_error("the display cannot move its pointer for a program");
 }
 
-DisplayPointer::~DisplayPointer() {
-    XCloseDisplay(display);
-}
+DisplayPointer::~DisplayPointer() = default;
 
 void DisplayPointer::Send(const InputEvent& event) {
     if (const auto* moved = std::get_if<PointerMoved>(&event)) return MoveTo(moved->Position);
@@ -75,10 +81,10 @@ void DisplayPointer::Send(const InputEvent& event) {
         if (notches == 0 || wheel->Notches.x != 0)
             throw std::invalid_argument("a mouse's wheel turns whole notches, away or towards");
         for (int i = 0; i < std::abs(notches); ++i) {
-            XTestFakeButtonEvent(display, notches > 0 ? WheelAway : WheelTowards, True, CurrentTime);
-            XTestFakeButtonEvent(display, notches > 0 ? WheelAway : WheelTowards, False, CurrentTime);
+            XTestFakeButtonEvent(display->X, notches > 0 ? WheelAway : WheelTowards, True, CurrentTime);
+            XTestFakeButtonEvent(display->X, notches > 0 ? WheelAway : WheelTowards, False, CurrentTime);
         }
-        XSync(display, False);
+        XSync(display->X, False);
         return Await(SDL_MOUSEWHEEL, std::abs(notches));
     }
     throw std::invalid_argument("not an event of the pointer");
@@ -101,17 +107,17 @@ void DisplayPointer::MoveTo(Vector2 point) {
     int rootX = 0, rootY = 0;
     ::Window child = 0;
     const ::Window native = NativeOf(window);
-    XTranslateCoordinates(display, native, DefaultRootWindow(display), x, y, &rootX, &rootY, &child);
-    XTestFakeMotionEvent(display, -1, rootX, rootY, CurrentTime);
-    XSync(display, False);
+    XTranslateCoordinates(display->X, native, DefaultRootWindow(display->X), x, y, &rootX, &rootY, &child);
+    XTestFakeMotionEvent(display->X, -1, rootX, rootY, CurrentTime);
+    XSync(display->X, False);
     atX = x;
     atY = y;
     Await(SDL_MOUSEMOTION, 1);
 }
 
 void DisplayPointer::PressButton(unsigned button, bool down, unsigned sdlEvent) {
-    XTestFakeButtonEvent(display, button, down ? True : False, CurrentTime);
-    XSync(display, False);
+    XTestFakeButtonEvent(display->X, button, down ? True : False, CurrentTime);
+    XSync(display->X, False);
     Await(sdlEvent, 1);
 }
 
@@ -131,7 +137,7 @@ void DisplayPointer::Picture(const std::filesystem::path& file) const {
     SDL_Window* window = GameWindow();
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);
-    XImage* image = XGetImage(display, NativeOf(window), 0, 0, static_cast<unsigned>(width),
+    XImage* image = XGetImage(display->X, NativeOf(window), 0, 0, static_cast<unsigned>(width),
                               static_cast<unsigned>(height), AllPlanes, ZPixmap);
     if (!image) throw std::runtime_error("cannot read the window from the display");
     if (image->red_mask != 0xff0000 || image->green_mask != 0xff00 || image->blue_mask != 0xff) {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "engine/input/InputEvent.h"
-
-using Display = struct _XDisplay;
 
 namespace Quorin {
 
@@ -29,7 +28,9 @@ private:
     void PressButton(unsigned button, bool down, unsigned sdlEvent);
     void Await(unsigned sdlEvent, int count);
 
-    Display* display;
+    /// To the display, apart from the game's own.
+    struct Connection;
+    std::unique_ptr<Connection> display;
     /// Where the pointer was last moved to, in the window.
     int atX = -1, atY = -1;
 };

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "client/screens/hub/MainScene.h"
 #include "client/screens/hub/tasks/SubTaskFlag.h"
 #include "client/screens/hub/tasks/TaskScene.h"
 #include "client/shell/app/GameDriver.h"
@@ -19,8 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/FC.h"
 #include "progression/profile/Player.h"
-#include "progression/run/DestinyCards.h"
-#include "progression/run/PlayerInfo.h"
+#include "sim/Veterancy.h"
 #include "support/client/FirstLaunch.h"
 #include "support/client/HeadlessGame.h"
 #include "support/client/ScreenClicks.h"
@@ -204,6 +204,8 @@ PlayCommand::PlayCommand(CLI::App& command)
     subcommand->add_option("--pictures", options.Pictures, "Where to keep a picture of each screen on the way");
     subcommand->add_option("--runs", options.Runs, "How many runs to play after the tutorial")
         ->check(CLI::PositiveNumber);
+    subcommand->add_flag("--veteran", options.Veteran,
+                         "Begin at the home base of a profile that has everything, and play Normal runs");
 }
 
 bool PlayCommand::Chosen() const {
@@ -226,15 +228,21 @@ int PlayCommand::Run() const {
     });
     Steps steps(game, pictures);
     try {
-        FirstLaunch launch;
-        FirstStart(launch, steps, options.ToSlot);
-        if (!options.ToSlot) {
-            PlayTutorial(game, steps);
-            for (int run = 0; run < options.Runs; ++run) {
-                // The first difficulty is the only one that a new player has.
-                PlayRun(game, steps, run == 0 ? 0 : WholeRun::Hardest);
-                LookAtTaskBook(game, steps);
-            }
+        if (options.Veteran) {
+            // Without the consent that a first start opens.
+            UIViewManager::Ins().CloseAllUI();
+            game.VeteranProfile();
+            game.Arrange([](Player& profile) { Sim::Veterancy::For("Normal").GrantTo(profile); });
+            MainScene::Open();
+        } else {
+            FirstLaunch launch;
+            FirstStart(launch, steps, options.ToSlot);
+            if (!options.ToSlot) PlayTutorial(game, steps);
+        }
+        for (int run = 0; run < options.Runs && !options.ToSlot; ++run) {
+            // The first difficulty is the only one that a new player has.
+            PlayRun(game, steps, options.Veteran ? 2 : run == 0 ? 0 : WholeRun::Hardest);
+            if (!options.Veteran) LookAtTaskBook(game, steps);
         }
         steps.Check();
     } catch (const std::exception& error) {

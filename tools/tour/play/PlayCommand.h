@@ -23,6 +23,10 @@ struct PlayOptions {
     std::filesystem::path Pictures;
     /// After the tutorial: the first on the difficulty that a new player has, each other on the hardest then offered.
     int Runs = 1;
+    /// Skips the first start and the tutorial, and plays the runs at the third difficulty from the home base of a
+    /// profile that has everything open and the statues and factions of one who tries that difficulty: for the cards
+    /// that a new player's first runs never show.
+    bool Veteran = false;
 };
 
 /// `quorin-tour play`: plays as a new player does, by pointer alone: the first start, the tutorial, and a whole run to
