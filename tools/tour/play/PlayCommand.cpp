@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "client/screens/hub/MainScene.h"
+#include "client/screens/hub/tasks/RewardIcon.h"
 #include "client/screens/hub/tasks/SubTaskFlag.h"
 #include "client/screens/hub/tasks/TaskScene.h"
 #include "client/shell/app/GameDriver.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/FC.h"
 #include "progression/profile/Player.h"
+#include "progression/tasks/TaskMannager.h"
 #include "sim/Veterancy.h"
 #include "support/client/FirstLaunch.h"
 #include "support/client/HeadlessGame.h"
@@ -159,7 +161,19 @@ void PlayRun(HeadlessGame& game, Steps& steps, int difficulty) {
     fmt::print("fought {}\n", fmt::join(run.Fought, ", "));
 }
 
-/// Opens it from the home base, claims what each finished task gives, and closes it again.
+/// Once a reward is claimed: its chest, which bursts open before it can be closed.
+void SitThroughReward(HeadlessGame& game, Steps& steps) {
+    FC::Assert(Driver::WaitUntil([&] { return game.IsOpen(UIViewName::RewardScene); }, 5), "no reward comes");
+    Driver::Wait(2);
+    steps.Take("task reward");
+    Driver::Click(Scene::Instance().ScreenSize() * Vector2{0.05f, 0.46f});
+    FC::Assert(Driver::WaitUntil([&] { return !game.IsOpen(UIViewName::RewardScene); }, 5),
+               "the reward does not close");
+    ScreenClicks::WaitForScreen();
+}
+
+/// Opens it from the home base, claims what each finished task gives and, once all are, the chapter's reward, and
+/// closes it again.
 void LookAtTaskBook(HeadlessGame& game, Steps& steps) {
     const auto* home = UIViewManager::Ins().GetView<UIContent>(UIViewName::MainScene).operator->();
     const GeneralFrame* frame = home ? home->GetNode().GetInChildren<GeneralFrame>() : nullptr;
@@ -171,18 +185,26 @@ void LookAtTaskBook(HeadlessGame& game, Steps& steps) {
     for (const SubTaskFlag* row : book.SubTaskFlags) {
         if (!row->ReciveRewardBtn->GetNode().IsActiveInScene()) continue;
         Driver::Click(*row->ReciveRewardBtn);
-        FC::Assert(Driver::WaitUntil([&] { return game.IsOpen(UIViewName::RewardScene); }, 5), "no reward comes");
-        // The chest bursts open before it can be closed.
-        Driver::Wait(2);
-        steps.Take("task reward");
-        Driver::Click(Scene::Instance().ScreenSize() * Vector2{0.05f, 0.46f});
-        FC::Assert(Driver::WaitUntil([&] { return !game.IsOpen(UIViewName::RewardScene); }, 5),
-                   "the reward does not close");
-        ScreenClicks::WaitForScreen();
+        SitThroughReward(game, steps);
     }
     steps.Take("task book, claimed");
-    ScreenClicks::Click(*book.CloseBtn);
-    FC::Assert(!game.IsOpen(UIViewName::TaskScene), "the task book does not close");
+    if (TaskMannager::Instance().GetStageRewardStatus(book.CurTaskLevel, book.CurTaskType) != TaskStatusEnum::Done) {
+        ScreenClicks::Click(*book.CloseBtn);
+        FC::Assert(!game.IsOpen(UIViewName::TaskScene), "the task book does not close");
+        return;
+    }
+    Driver::Click(book.TaskProgressRewardIcon->GetNode());
+    SitThroughReward(game, steps);
+    // The chapter ends in a talk, a click for each line.
+    if (!Driver::WaitUntil([&] { return game.IsOpen(UIViewName::UIDialogue); }, 3)) return;
+    steps.Take("chapter's talk");
+    for (int click = 0; game.IsOpen(UIViewName::UIDialogue); ++click) {
+        FC::Assert(click < 100, "the talk does not end");
+        Driver::Click(Scene::Instance().ScreenSize() * Vector2{0.5f, 0.2f});
+        Driver::Wait(0.3f);
+    }
+    ScreenClicks::WaitForScreen();
+    steps.Take("home base after the chapter");
 }
 
 } // namespace
