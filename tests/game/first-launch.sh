@@ -4,43 +4,13 @@
 # window may be of any size or full screen; it knows each step by the files that the game writes.
 # Usage, on a display: first-launch.sh GAME TOUR [FOLDER for pictures of the screen]
 set -euo pipefail
-game=$1
-tour=$2
-pictures=${3:-}
-folder=$(mktemp -d)
-data=$folder/data
-trap '{ kill $pid && wait $pid; } 2>/dev/null || true; rm -rf "$folder"' EXIT
-pid=
-window=
-
-[[ -z $pictures ]] || { mkdir -p "$pictures" && rm -f "$pictures"/*.png; }
-picture() { # NAME
-    [[ -z $pictures ]] || scrot -o "$pictures/$1.png" || echo "no picture of $1"
-}
+# shellcheck source=window.sh
+source "$(dirname "$0")/window.sh"
 
 "$game" --size 1280x720 --data-dir "$data" >"$folder/output" 2>&1 &
 pid=$!
 
-fail() {
-    echo "$1"
-    [[ -z $window ]] || picture failure
-    echo "the game said:" && cat "$folder/output"
-    exit 1
-}
-# Waits up to 20 seconds for a command to succeed.
-await() { # WHAT COMMAND...
-    local what=$1
-    shift
-    for _ in $(seq 200); do
-        "$@" && return
-        kill -0 $pid 2>/dev/null || fail "the game ended while waiting for $what"
-        sleep 0.1
-    done
-    fail "never saw $what"
-}
-logged() { grep -q "$1" "$data/Player.log" 2>/dev/null; }
 kept() { compgen -G "$data/$1" >/dev/null; }
-find_window() { window=$(xdotool search --onlyvisible --name "^Quorin$" | head -n 1) && [[ -n $window ]]; }
 click() {
     local x y
     read -r x y < <(sed -n "s/^@$1: //p" "$folder/spots")
@@ -97,9 +67,7 @@ sleep 2
 picture tutorial
 
 kill -0 $pid 2>/dev/null || fail "the game ended"
-if grep -E "^(Error|Assertion failed|Exception): " "$data/Player.log"; then fail "the game logged an error"; fi
-[[ ! -e $data/crash.txt ]] || fail "the game crashed"
-[[ ! -e $data/Error ]] || fail "the game filed a bug report"
+check_leavings
 # A signal ends the program as closing its window does.
 kill $pid
 wait $pid || fail "the game did not end cleanly"

@@ -103,9 +103,11 @@ const Text::Placement& Text::PlaceIn(const Rect& rect) {
     const float units = GetNode().UnitsPerPixel();
     const Vector2 room = rect.Size() / units;
     float shrink = 1;
+    // A word broken in two overflows as much as one that sticks out.
     const auto overflows = [&] {
-        const Vector2 excess = BlockFor(room.x / shrink)->Size() * shrink - room;
-        return excess.x > 1 || excess.y > 1;
+        const TextBlock& block = *BlockFor(room.x / shrink);
+        const Vector2 excess = block.Size() * shrink - room;
+        return excess.x > 1 || excess.y > 1 || block.BreaksWords();
     };
     while (style.Shrink && shrink > SmallestShrink && overflows()) shrink -= ShrinkStep;
 

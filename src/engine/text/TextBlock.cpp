@@ -1,6 +1,7 @@
 #include "engine/text/TextBlock.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/text/Fonts.h"
 #include "engine/text/Utf8.h"
@@ -16,9 +17,14 @@ float ToPixels(int pangoUnits) {
     return static_cast<float>(pangoUnits) / PANGO_SCALE;
 }
 
+/// A wide letter, not a wide sign: a range written 3～20 in a Latin text stays Latin.
 bool HasChinese(const std::string& text) {
-    for (const char* c = text.c_str(); *c; c = g_utf8_next_char(c))
-        if (g_unichar_iswide(g_utf8_get_char(c))) return true;
+    for (const char* c = text.c_str(); *c; c = g_utf8_next_char(c)) {
+        const gunichar character = g_utf8_get_char(c);
+        const GUnicodeScript script = g_unichar_get_script(character);
+        if (g_unichar_iswide(character) && script != G_UNICODE_SCRIPT_COMMON && script != G_UNICODE_SCRIPT_INHERITED)
+            return true;
+    }
     return false;
 }
 
@@ -115,6 +121,11 @@ void TextBlock::PlaceLines(const StyledText& text, const TextStyle& style) {
         const std::string_view before(text.Plain.data(), static_cast<std::size_t>(line->start_index));
         lines.push_back({area, area.Center().y - fontSize * BaselineDrop, Utf8::Length(before)});
     }
+    int attributeCount = 0;
+    const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(shaped->Layout.get(), &attributeCount);
+    for (const Line& line : lines | std::views::drop(1))
+        breaksWords =
+            breaksWords || (line.FirstCharacter < attributeCount && !attributes[line.FirstCharacter].is_word_boundary);
     for (Line& line : lines) {
         const float indent = (size.x - line.Area.Width()) * ShareBefore(style.AlignX);
         line.Area = Rect::At({indent, line.Area.Min.y}, line.Area.Size());

@@ -45,6 +45,8 @@ public:
     /// At least one.
     const std::vector<Line>& Lines() const { return lines; }
     const Line& LineOf(int character) const;
+    /// Whether a word too long for the width had to be broken between two of its letters.
+    bool BreaksWords() const { return breaksWords; }
 
     int CharacterCount() const { return characterCount; }
     /// As high as its line. From `CharacterCount` on, an empty rectangle at the end of the text.
@@ -66,6 +68,7 @@ private:
     float wrapWidth;
     float overhang = 0;
     int characterCount;
+    bool breaksWords = false;
 };
 
 } // namespace Quorin

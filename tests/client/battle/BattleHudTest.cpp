@@ -168,15 +168,18 @@ TEST_F(Turns, KeysMoveCardsAndEndTheTurnUnlessAPopupCoversTheHud) {
         Input::Instance().Push(KeyChanged{.Key = Key::Space, .Down = false});
         Driver::Step(2);
     };
+    constexpr int stashTask = 103;
     Driver::Hover(*Area().CardsAvailable[0]);
     Driver::HitKey(Key::Digit4);
     Driver::HitKey(Key::Digit9);
     Driver::Step(2);
     EXPECT_EQ(Shown(Area().CardsAvailable), (Names{"ES", "ATK", "EN"}));
     EXPECT_EQ(Shown(Area().CardsStash), Names{"PT"});
+    EXPECT_EQ(TaskMannager::Instance().GetTaskFinishNum(stashTask), 1) << "as if the card were dragged there";
     Driver::HitKey(Key::Digit0);
     Driver::Step(2);
     EXPECT_EQ(Shown(Area().CardsStash), Names{"PT"});
+    EXPECT_EQ(TaskMannager::Instance().GetTaskFinishNum(stashTask), 1) << "the second place is locked";
     Sent();
 
     holdSpace(0.8f);

@@ -108,7 +108,7 @@ TEST_F(RunStartTest, TheLevelsOfSufferingWrapRound) {
     EXPECT_EQ(portal.DifficultyName->GetText(), "Suffering 1");
 }
 
-TEST_F(RunStartTest, ALockedDifficultyNamesItsStageAndALockedDefaultIsReported) {
+TEST_F(RunStartTest, ALockedDifficultyNamesItsChapterAndALockedDefaultIsReported) {
     Novice(game);
     game.Me().DefaultDifficulty = Difficulty::Hard;
     Subscriptions subscriptions;
@@ -117,9 +117,9 @@ TEST_F(RunStartTest, ALockedDifficultyNamesItsStageAndALockedDefaultIsReported) 
     UISelectDifficulty& portal = OpenDifficulty();
     EXPECT_EQ(reported, "DefaultDifficulty error");
 
-    const int stage = StageTask::DiffToTaskLevel(static_cast<int>(Difficulty::Normal));
+    const int chapter = StageTask::DiffToTaskLevel(static_cast<int>(Difficulty::Normal));
     EXPECT_TRUE(Refuses(*portal.DifficultyBtns[2],
-                        "Finish stage " + std::to_string(stage) + " of the task book to unlock it."));
+                        "Finish chapter " + std::to_string(chapter) + " of the task book to unlock it."));
     EXPECT_EQ(portal.CurDifficulty, Difficulty::Mini);
 }
 

@@ -48,6 +48,30 @@ TEST_F(TextTest, ShrinksIntoItsRectangle) {
     EXPECT_GT(line.Width(), 230);
 }
 
+TEST_F(TextTest, ShrinksRatherThanBreakAWord) {
+    // At its own size the second word is wider than the label, and would lose its last letter to a line of its own.
+    const Element latin = Label("Renegade Crossbowman").FontSize(40).Width(200).Shrink();
+    // Chinese may break between any two characters, and keeps its size.
+    const Element chinese = Label("一二三四五六七").FontSize(40).Width(200).Shrink();
+    Row(Stack(latin).Size(200, 200), Stack(chinese).Size(200, 200)).Into(canvas);
+    Driver::Step();
+
+    Text& text = latin.Get<Text>();
+    EXPECT_EQ(text.RangeRects(9, 11).size(), 1u) << "the word is whole on one line";
+    EXPECT_LT(text.CharacterRect(9).Height(), 50);
+    EXPECT_EQ(chinese.Get<Text>().CharacterRect(6).Width(), 40);
+}
+
+TEST_F(TextTest, AWideSignLeavesALatinTextInItsFont) {
+    const auto widthOfAttack = [&](const char* text, int first) {
+        const Element label = Label(text).FontSize(40).NoWrap().Into(canvas);
+        return label.Get<Text>().RangeRects(first, 6).at(0).Width();
+    };
+    const float latin = widthOfAttack("Attack", 0);
+    EXPECT_FLOAT_EQ(widthOfAttack("3～20 Attack", 5), latin);
+    EXPECT_NE(widthOfAttack("三 Attack", 2), latin) << "a Chinese text is set in the Chinese font throughout";
+}
+
 TEST_F(TextTest, PhrasesFollowTheLanguageUntilTheTextIsSet) {
     Typesetter::Instance().Translate = [](const std::string& key) {
         return key + System::Instance().CurrentLanguage();

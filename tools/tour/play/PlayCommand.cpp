@@ -221,11 +221,16 @@ PlayCommand::PlayCommand(CLI::App& command)
     subcommand->add_flag("--to-slot", options.ToSlot,
                          "Skip the film, and stop once a new slot is entered: as far as a window is clicked");
     subcommand->add_option("--stuck-picture", options.StuckPicture, "Where to draw the screen if the game sticks");
+    subcommand->add_option("--keep", options.Keep,
+                           "Copy the saves, settings and logs there at the end, for `quorin --data-dir`; "
+                           "the folder must not exist");
     subcommand->add_flag("--window", options.Window,
                          "Play in a window on the display, moving and pressing the display's own pointer");
     subcommand->add_option("--pictures", options.Pictures, "Where to keep a picture of each screen on the way");
     subcommand->add_option("--runs", options.Runs, "How many runs to play after the tutorial")
         ->check(CLI::PositiveNumber);
+    subcommand->add_flag("--task-book", options.TaskBook,
+                         "After each run, claim in the task book what the tasks and the chapter give");
     subcommand->add_flag("--veteran", options.Veteran,
                          "Begin at the home base of a profile that has everything, and play Normal runs");
 }
@@ -264,9 +269,14 @@ int PlayCommand::Run() const {
         for (int run = 0; run < options.Runs && !options.ToSlot; ++run) {
             // The first difficulty is the only one that a new player has.
             PlayRun(game, steps, options.Veteran ? 2 : run == 0 ? 0 : WholeRun::Hardest);
-            if (!options.Veteran) LookAtTaskBook(game, steps);
+            if (options.TaskBook) LookAtTaskBook(game, steps);
         }
         steps.Check();
+        if (!options.Keep.empty()) {
+            // Quitting writes what the game keeps only at its end.
+            Scene::Instance().NotifyQuit();
+            std::filesystem::copy(game.Folder.Path, options.Keep, std::filesystem::copy_options::recursive);
+        }
     } catch (const std::exception& error) {
         fmt::print(stderr, "failed at {}: {}\n", steps.Current(), error.what());
         // A fault that a frame caught and logged often shows only as a screen that never comes.

@@ -20,6 +20,7 @@
 #include "framework/EventManager.h"
 #include "framework/EventTypeDefine.h"
 #include "framework/values/Dbase.h"
+#include "progression/tasks/TaskMannager.h"
 
 namespace Quorin {
 namespace {
@@ -151,8 +152,11 @@ void BattleStageCardArea::OnBattleCardDrag(int group) {
 }
 
 void BattleStageCardArea::ExchangePointerCardToIndex(int group, int index) const {
-    if (CurrentCard)
-        CallIfSet(BattleStageCard::OnCardExchanged, CurrentCard->Group, CurrentCard->IndexInGroup, group, index);
+    if (!CurrentCard) return;
+    CallIfSet(BattleStageCard::OnCardExchanged, CurrentCard->Group, CurrentCard->IndexInGroup, group, index);
+    // The task to stash cards counts a card put there by key as one dropped there.
+    if (group == BattlePVE::StashGroup && index < std::ssize(CardsStash) && !CardsStash[index]->IsLocked())
+        TaskMannager::Instance().Refresh(InteractType::Get, TaskOBJName::saveBattleCard);
 }
 
 void BattleStageCardArea::OnPointerClick(const PointerEvent&) {
