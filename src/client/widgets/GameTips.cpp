@@ -113,6 +113,15 @@ void GameTips::ShowGeneralTip(const std::string& id) {
     CheckGeneralTips();
 }
 
+void GameTips::CloseGameTip(GameTip tip) {
+    const std::string id = IdOf(tip);
+    if (const auto special = specialTipDic.find(id); special != specialTipDic.end()) {
+        if (special->second->GetNode().IsActive()) CallIfSet(special->second->OnCloseTip);
+    } else if (Node* shown = GeneralTips->Find(id)) {
+        CallIfSet(shown->Get<GeneralGameTip>()->OnCloseTip);
+    }
+}
+
 void GameTips::ClearGameTip() {
     for (const auto& [id, panel] : specialTipDic) UIExt::Hide(panel);
     GeneralTips->DestroyChildren();

@@ -51,6 +51,8 @@ public:
     Button* BossTipBtn = nullptr;
 
     void ShowGameTip(GameTip tip);
+    /// Takes one tip away, if it is shown, as its close button does but without turning it off.
+    void CloseGameTip(GameTip tip);
     void ClearGameTip();
     void CheckGeneralTips();
     void CheckToShowMask();

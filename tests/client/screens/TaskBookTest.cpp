@@ -5,6 +5,7 @@
 #include "client/screens/hub/tasks/SubTaskFlag.h"
 #include "client/screens/hub/tasks/TaskInfoPage.h"
 #include "client/screens/hub/tasks/TaskScene.h"
+#include "client/widgets/GameTips.h"
 #include "client/widgets/frame/GeneralFrame.h"
 #include "client/widgets/paging/SliderPageUpAndDown.h"
 #include "data/ClientConfig.h"
@@ -117,6 +118,26 @@ TEST_F(TaskBookTest, DuringARunNothingIsClaimed) {
     Driver::Wait(0.3f);
     EXPECT_NO_THROW(Driver::Showing(ClientConfig::Translation("CollectLater")));
     EXPECT_FALSE(HasBuilding(SceneNameEnum::Armory) || Tasks().DicTask[104].RecivedReward);
+}
+
+TEST_F(TaskBookTest, TheTipOfADoneTaskGoesOnceTheBookIsOpenedWhereItsRewardCanBeClaimed) {
+    const auto tipShown = [] {
+        const auto tips = Views().GetView<GameTips>(UIViewName::GameTips);
+        return tips && tips->GeneralTips->Find("TaskComplete") != nullptr;
+    };
+    Tasks().Refresh(InteractType::Get, TaskOBJName::gameVictory, 3, 1);
+    ASSERT_TRUE(tipShown());
+
+    Frame().Mode = GeneralFrame::CurrencyMode::Hide;
+    Driver::Click(*OpenBook().CloseBtn);
+    EXPECT_TRUE(tipShown()) << "during a run the tip still says where to claim";
+    ASSERT_FALSE(game.IsOpen(UIViewName::TaskScene));
+
+    Frame().Mode = GeneralFrame::CurrencyMode::Raise;
+    OpenBook();
+    EXPECT_FALSE(tipShown());
+    UIExt::ShowGameTip(GameTip::TaskComplete);
+    EXPECT_TRUE(tipShown()) << "it is not turned off for good";
 }
 
 TEST_F(TaskBookTest, TheLastStageEndsTheBook) {

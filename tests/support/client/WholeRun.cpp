@@ -1,5 +1,7 @@
 #include "support/client/WholeRun.h"
 
+#include <ranges>
+
 #include "battle/map/BattleMap.h"
 #include "battle/messages/RunningBattle.h"
 #include "battle/units/Hero.h"
@@ -38,6 +40,15 @@ T& View(std::string_view path) {
 
 bool IsShown(UIExt::NodeRef part) {
     return part->IsActiveInScene();
+}
+
+const DifficultyBtn& DifficultyAt(const UISelectDifficulty& screen, int place) {
+    const auto& buttons = screen.DifficultyBtns;
+    if (place != WholeRun::Hardest) return *buttons.at(static_cast<std::size_t>(place));
+    const auto open = std::ranges::find_if(buttons | std::views::reverse,
+                                           [](const DifficultyBtn* button) { return !IsShown(button->LockObj); });
+    FC::Assert(open != buttons.rend(), "every difficulty is locked");
+    return **open;
 }
 
 } // namespace
@@ -89,8 +100,7 @@ void WholeRun::Advance() {
     // A prisoner's battle begins as soon as the cell is opened.
     if (options.Fighting && screen == Name::UIDestinyCardDetail && Run().CurrentCard()->ID == "Escape")
         fighter.PickWinningSeed();
-    if (screen == Name::UISelectDifficulty)
-        Click(*View<UISelectDifficulty>(screen).DifficultyBtns.at(static_cast<std::size_t>(options.Difficulty)));
+    if (screen == Name::UISelectDifficulty) Click(DifficultyAt(View<UISelectDifficulty>(screen), options.Difficulty));
     if (screen == Name::UISelectTrialRoute) {
         const auto& icons = View<UISelectTrialRoute>(screen).TrialRouteIcons;
         const auto open = std::ranges::find_if(icons, [](const auto* icon) { return !icon->TrialRoute->Finished(); });

@@ -17,8 +17,11 @@ class PlayerInfo;
 /// test that only looks at the screens between.
 class WholeRun {
 public:
+    /// The last difficulty on the screen that is not locked.
+    static constexpr int Hardest = -1;
+
     struct Options {
-        /// Which of the difficulties to choose, by its place on the screen.
+        /// Which of the difficulties to choose, by its place on the screen, or `Hardest`.
         int Difficulty = 2;
         bool Fighting = true;
     };

@@ -11,8 +11,18 @@
 namespace Quorin::Driver {
 namespace {
 
+std::function<void(const InputEvent&)> pointerRoute;
+
+bool IsPointers(const InputEvent& event) {
+    return std::holds_alternative<PointerMoved>(event) || std::holds_alternative<PointerButtonChanged>(event) ||
+           std::holds_alternative<WheelTurned>(event);
+}
+
 void Send(const InputEvent& event) {
-    Input::Instance().Push(event);
+    if (pointerRoute && IsPointers(event))
+        pointerRoute(event);
+    else
+        Input::Instance().Push(event);
     Step();
 }
 
@@ -72,6 +82,10 @@ void HitKey(Key key, bool control) {
 
 void Type(std::string text) {
     Send(TextTyped{std::move(text)});
+}
+
+void RoutePointer(std::function<void(const InputEvent&)> route) {
+    pointerRoute = std::move(route);
 }
 
 Node& Showing(std::string_view text) {

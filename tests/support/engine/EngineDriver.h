@@ -37,6 +37,10 @@ void TurnWheel(Spot spot, float notches);
 void HitKey(Key key, bool control = false);
 void Type(std::string text);
 
+/// Where the pointer's events go, in place of straight into the game: to a window's display, say, that hands them back
+/// as its own. It must not return before the window has them. Empty for the game's input again.
+void RoutePointer(std::function<void(const InputEvent&)> route);
+
 /// The node of the visible text that reads so. Throws when there is none.
 Node& Showing(std::string_view text);
 

@@ -19,6 +19,18 @@ struct PlayOptions {
     std::filesystem::path StuckPicture;
     /// Where the game's folder is copied once it is played through, to start the game on where the player left it.
     std::filesystem::path Keep;
+    /// In a window on the display, whose own pointer is moved and pressed for every click and drag.
+    bool Window = false;
+    /// Where a picture of each screen goes, as the player sees it before acting on it.
+    std::filesystem::path Pictures;
+    /// After the tutorial: the first on the difficulty that a new player has, each other on the hardest then offered.
+    int Runs = 1;
+    /// After each run, opens the task book at the home base and claims what it holds, down to a finished chapter.
+    bool TaskBook = false;
+    /// Skips the first start and the tutorial, and plays the runs at the third difficulty from the home base of a
+    /// profile that has everything open and the statues and factions of one who tries that difficulty: for the cards
+    /// that a new player's first runs never show.
+    bool Veteran = false;
 };
 
 /// `quorin-tour play`: plays as a new player does, by pointer alone: the first start, the tutorial, and a whole run to

@@ -88,6 +88,10 @@ void ShowGameTip() {
     OpenTip<GameTips>(UIViewName::GameTips);
 }
 
+void CloseGameTip(GameTip gameTip) {
+    if (const auto tips = Views().GetView<GameTips>(UIViewName::GameTips)) tips->CloseGameTip(gameTip);
+}
+
 void ClearGameTip() {
     if (const auto tips = Views().GetView<GameTips>(UIViewName::GameTips)) tips->ClearGameTip();
 }

@@ -83,6 +83,7 @@ void WhiteFloatingTip(Behaviour& source, const std::string& msg, bool byPointer 
 void HideFloatingTip();
 void ShowGameTip(GameTip gameTip);
 void ShowGameTip();
+void CloseGameTip(GameTip gameTip);
 void ClearGameTip();
 void HideGameTip();
 void ForbidBttaleGroundOp(bool forbid);

@@ -67,6 +67,8 @@ void TaskScene::OnTaskCompleted() {
 
 void TaskScene::EnterScene(bool cangetReward) {
     this->cangetReward = cangetReward;
+    // The tip sends the player here to claim; left open, it would lie over the rows' claim buttons.
+    if (cangetReward) UIExt::CloseGameTip(GameTip::TaskComplete);
     for (auto& [id, task] : Tasks().DicTask)
         if (task.Data->TaskTime != 0) task.Reset();
     if (!std::exchange(init, true)) {
