@@ -30,9 +30,10 @@ Node& MapItemOpLayout(MapItemOp& view) {
 
 namespace {
 
-/// The boss bar, and its skull that stands out of its left end and below it.
-constexpr Vector2 BossBarSize{200, 34};
-constexpr float SkullSize = 56, SkullOut = 6;
+/// The boss bar, its skull that stands out of its left end and below it, and the stud that marks its fill and stands
+/// out of its right end when it is full.
+constexpr Vector2 BossBarSize{190, 34};
+constexpr float SkullSize = 56, SkullOut = 6, StudSize = 22;
 
 } // namespace
 
@@ -41,11 +42,12 @@ constexpr float SkullSize = 56, SkullOut = 6;
 Node& BossBloodBarLayout(BossBloodBar& view) {
     const Element percent = Row(Caption().Bind(view.value), Caption(Literal("%"))).At(Anchor::Center);
     const Element bar = Box(Picture(ToneSprite("Bar", Tone::Red)).Fill().Filled(FillMethod::FromLeft).Bind(view.bar3),
-                            Picture("Theme/Stud").Size(22).At(Anchor::Left).Pivot(Anchor::Center).Bind(view.Sign),
+                            Picture("Theme/Stud").Size(StudSize).At(Anchor::Left).Pivot(Anchor::Center).Bind(view.Sign),
                             percent,
                             Disc(SkullSize, Tone::Red).Add(Symbol("Skull", 34)).At(Anchor::Left, {-SkullOut, 0}));
-    const float left = SkullSize / 2 + SkullOut;
-    const Vector2 pivot{(BossBarSize.x - left) / 2 / BossBarSize.x, -(SkullSize - BossBarSize.y) / 2 / BossBarSize.y};
+    const float left = SkullSize / 2 + SkullOut, right = StudSize / 2;
+    const Vector2 pivot{(BossBarSize.x + right - left) / 2 / BossBarSize.x,
+                        -(SkullSize - BossBarSize.y) / 2 / BossBarSize.y};
     return bar.Background("Theme/Track").Size(BossBarSize.x, BossBarSize.y).Pivot(pivot).PassThrough().Bind(
         view.BarRect);
 }
