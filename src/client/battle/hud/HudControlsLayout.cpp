@@ -41,15 +41,18 @@ constexpr float SkullSize = 56, SkullOut = 6, StudSize = 22;
 /// centred on it, inside the two columns of the narrowest boss, so that it covers none of the units around.
 Node& BossBloodBarLayout(BossBloodBar& view) {
     const Element percent = Row(Caption().Bind(view.value), Caption(Literal("%"))).At(Anchor::Center);
-    const Element bar = Box(Picture(ToneSprite("Bar", Tone::Red)).Fill().Filled(FillMethod::FromLeft).Bind(view.bar3),
-                            Picture("Theme/Stud").Size(StudSize).At(Anchor::Left).Pivot(Anchor::Center).Bind(view.Sign),
-                            percent,
-                            Disc(SkullSize, Tone::Red).Add(Symbol("Skull", 34)).At(Anchor::Left, {-SkullOut, 0}));
+    const Element bar =
+        Box(Picture(ToneSprite("Bar", Tone::Red)).Fill().Filled(FillMethod::FromLeft).Bind(view.bar3),
+            Picture("Theme/Stud").Size(StudSize).At(Anchor::Left).Pivot(Anchor::Center).Bind(view.Sign), percent,
+            Disc(SkullSize, Tone::Red).Add(Symbol("Skull", 34)).At(Anchor::Left, {-SkullOut, 0}));
     const float left = SkullSize / 2 + SkullOut, right = StudSize / 2;
     const Vector2 pivot{(BossBarSize.x + right - left) / 2 / BossBarSize.x,
                         -(SkullSize - BossBarSize.y) / 2 / BossBarSize.y};
-    return bar.Background("Theme/Track").Size(BossBarSize.x, BossBarSize.y).Pivot(pivot).PassThrough().Bind(
-        view.BarRect);
+    return bar.Background("Theme/Track")
+        .Size(BossBarSize.x, BossBarSize.y)
+        .Pivot(pivot)
+        .PassThrough()
+        .Bind(view.BarRect);
 }
 
 Node& BattleStageSettingGroupLayout(BattleStageSettingGroup& view) {
