@@ -298,11 +298,30 @@ TEST_F(BossStageTest, TheBarStandsUnderTheBossAndRoundsUp) {
     const Cell anchor = Boss()->Pos();
     const Vector2 expected = SpotOf(anchor) + Vector2{60, -60};
     EXPECT_NEAR((bar.GetNode().WorldPosition() - expected).Length(), 0, 0.5f);
+    // The bar and its skull stay within the boss's lower row, clear of the units around it.
+    const Vector2 corner = SpotOf(anchor) - Vector2{60, 60};
+    const Rect row{corner, corner + Vector2{120.0f * static_cast<float>(Boss()->W), 120}};
+    for (const Node* part : bar.GetNode().Children()) {
+        const Rect shown = part->ScreenRect();
+        EXPECT_TRUE(row.Inset(Insets(-0.5f)).Contains(shown.Min) && row.Inset(Insets(-0.5f)).Contains(shown.Max))
+            << shown.Min.x << ", " << shown.Min.y << " to " << shown.Max.x << ", " << shown.Max.y;
+    }
     bar.SetBar(1, Boss());
     EXPECT_EQ(bar.value->GetText(), "1");
     Boss()->HP = 0;
     bar.SetBar(Boss()->MaxHP, Boss());
     EXPECT_EQ(bar.value->GetText(), "1");
+}
+
+class EscapeStageTest : public StageTest {
+protected:
+    EscapeStageTest() : StageTest({.Type = "Escape"}) {}
+};
+
+TEST_F(EscapeStageTest, TheObjectiveTakesOneLine) {
+    Text& objective = *Hud().WinLoseCondition->WinCondition;
+    ASSERT_THAT(objective.GetText(), testing::HasSubstr("rounds"));
+    EXPECT_EQ(objective.RangeRects(0, objective.CharacterCount()).size(), 1U);
 }
 
 } // namespace

@@ -155,6 +155,12 @@ void AddBattleShots(Shots& shots) {
         Tap(Hud().EndRoundBtn);
         FC::Assert(Driver::WaitUntil([] { return Hud().CurrentRoundAni != nullptr; }), "no banner");
     });
+    // The objective of an escape is the longest single sentence the round panel holds.
+    shots.Add("UIBattleStage-escape", [](HeadlessGame& game) {
+        StagedBattle staged(game);
+        staged.Begin({.Type = "Escape"});
+        staged.Fight();
+    });
     // The banner and the description would cover each other, so each has a picture of its own.
     for (const bool enraged : {false, true}) {
         shots.Add(enraged ? "UIBattleStage-enraged" : "UIBattleStage-boss", [enraged](HeadlessGame& game) {

@@ -28,12 +28,31 @@ Node& MapItemOpLayout(MapItemOp& view) {
     return Row(words.AlignX(Alignment::End).Offset({0, -10}), gauge).Gap(10);
 }
 
+namespace {
+
+/// The boss bar, its skull that stands out of its left end and below it, and the stud that marks its fill and stands
+/// out of its right end when it is full.
+constexpr Vector2 BossBarSize{190, 34};
+constexpr float SkullSize = 56, SkullOut = 6, StudSize = 22;
+
+} // namespace
+
+/// The bar is placed at the middle of the boss's lower edge. Its pivot keeps it and the skull above that line and
+/// centred on it, inside the two columns of the narrowest boss, so that it covers none of the units around.
 Node& BossBloodBarLayout(BossBloodBar& view) {
     const Element percent = Row(Caption().Bind(view.value), Caption(Literal("%"))).At(Anchor::Center);
-    const Element bar = Box(Picture(ToneSprite("Bar", Tone::Red)).Fill().Filled(FillMethod::FromLeft).Bind(view.bar3),
-                            Picture("Theme/Stud").Size(22).At(Anchor::Left).Pivot(Anchor::Center).Bind(view.Sign),
-                            percent, Disc(56, Tone::Red).Add(Symbol("Skull", 34)).At(Anchor::Left, {-46, 0}));
-    return bar.Background("Theme/Track").Size(280, 34).PassThrough().Bind(view.BarRect);
+    const Element bar =
+        Box(Picture(ToneSprite("Bar", Tone::Red)).Fill().Filled(FillMethod::FromLeft).Bind(view.bar3),
+            Picture("Theme/Stud").Size(StudSize).At(Anchor::Left).Pivot(Anchor::Center).Bind(view.Sign), percent,
+            Disc(SkullSize, Tone::Red).Add(Symbol("Skull", 34)).At(Anchor::Left, {-SkullOut, 0}));
+    const float left = SkullSize / 2 + SkullOut, right = StudSize / 2;
+    const Vector2 pivot{(BossBarSize.x + right - left) / 2 / BossBarSize.x,
+                        -(SkullSize - BossBarSize.y) / 2 / BossBarSize.y};
+    return bar.Background("Theme/Track")
+        .Size(BossBarSize.x, BossBarSize.y)
+        .Pivot(pivot)
+        .PassThrough()
+        .Bind(view.BarRect);
 }
 
 Node& BattleStageSettingGroupLayout(BattleStageSettingGroup& view) {

@@ -8,7 +8,7 @@
 namespace Quorin::Ui {
 
 Element SidePanel(Element content) {
-    return Panel(content).Width(SideWidth).Padding(22);
+    return Panel(content).Width(SideWidth).Padding(SidePadding);
 }
 
 Element MainAction(const Wording& wording) {
@@ -17,7 +17,7 @@ Element MainAction(const Wording& wording) {
 
 Element BattleTerms(Element heading, WinLoseCondition*& condition, TrialEffectRow*& effects) {
     const Element panel = SidePanel(Column(heading, Build(WinLoseConditionLayout).Stretch().Bind(condition)));
-    const Element corner = Column(panel.Padding({22, 16}), Build(TrialEffectRowLayout).Bind(effects)).Gap(14);
+    const Element corner = Column(panel.Padding({SidePadding, 16}), Build(TrialEffectRowLayout).Bind(effects)).Gap(14);
     for (AvatarSkillDesc** field : {&condition->AvatarSkillDesc, &effects->Desc})
         corner.Add(Descriptions(*field).At(Anchor::TopLeft, {SideWidth + 20, 0}));
     return corner.AlignX(Alignment::Start).At(Anchor::TopLeft, {ScreenMargin, -ScreenMargin});

@@ -13,6 +13,8 @@ namespace Ui {
 
 /// What fits between the screen's margin and the board.
 inline constexpr float SideWidth = 316;
+/// Between its edge and its content, across.
+inline constexpr float SidePadding = 22;
 
 /// A panel of that width.
 Element SidePanel(Element content);

@@ -8,10 +8,13 @@
 #include "battle/text/DisplayText.h"
 #include "battle/units/Warrior.h"
 #include "client/battle/hud/AvatarSkillDesc.h"
+#include "client/battle/hud/HudParts.h"
 #include "client/battle/hud/SkillWording.h"
 #include "client/shell/View.h"
 #include "client/widgets/heroes/Skills.h"
 #include "data/ClientConfig.h"
+#include "engine/text/TextBlock.h"
+#include "engine/text/Typesetter.h"
 #include "engine/ui/Builders.h"
 
 namespace Quorin {
@@ -50,12 +53,33 @@ void WinLoseCondition::SetBattle(const Battle* value) {
     ChannelingInfos.clear();
 }
 
+namespace {
+
+/// The width of a line of the round panel, inside its padding.
+constexpr float LineWidth = Ui::SideWidth - 2 * Ui::SidePadding - 4;
+/// A sentence a little too long for a line is drawn smaller, so that no word stands alone below it; a longer one
+/// wraps at full size.
+constexpr float SmallestFit = 0.75f;
+
+void SetLine(Text& line, std::string text) {
+    TextStyle& style = line.EditStyle();
+    style.Wrap = true;
+    style.Shrink = false;
+    const float natural = Typesetter::Instance().Set(text, style)->Size().x;
+    const bool oneLine = natural * SmallestFit <= LineWidth;
+    style.Wrap = !oneLine;
+    style.Shrink = oneLine;
+    line.SetText(std::move(text));
+}
+
+} // namespace
+
 void WinLoseCondition::RefreshDesc() {
     const std::string text = DisplayText::WinConditionDesc(battle);
     const std::size_t cut = text.find('&');
-    WinCondition->SetText(text.substr(0, cut));
+    SetLine(*WinCondition, text.substr(0, cut));
     UIExt::SetActive(WinCondition2, cut != std::string::npos);
-    if (cut != std::string::npos) WinCondition2->SetText(text.substr(cut + 1, text.find('&', cut + 1) - cut - 1));
+    if (cut != std::string::npos) SetLine(*WinCondition2, text.substr(cut + 1, text.find('&', cut + 1) - cut - 1));
 }
 
 void WinLoseCondition::Clear() {
