@@ -34,8 +34,11 @@ void Dropdown::OnKey(const KeyChanged& key) {
 }
 
 void Dropdown::OnUpdate(float deltaTime) {
-    // Scrolling the open list took the keyboard from it; nothing else can, as the sheet covers the rest.
-    if (list && !Input::Instance().Focused()) Input::Instance().Focus(this);
+    // Scrolling the open list took the keyboard from it; nothing else can, as the sheet covers the rest. A list
+    // destroyed with its canvas gives the keyboard back.
+    Input& input = Input::Instance();
+    if (list && !input.Focused()) input.Focus(this);
+    if (!list && input.Focused() == this) input.Focus(nullptr);
     Button::OnUpdate(deltaTime);
 }
 

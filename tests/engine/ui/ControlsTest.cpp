@@ -141,6 +141,11 @@ TEST_F(Controls, EscapeClosesAnOpenDropdownWithoutChoosingAndGoesNoFurther) {
     EXPECT_EQ(dropdown.List(), nullptr);
     EXPECT_EQ(dropdown.Value(), 0) << "the list's own press still chooses";
     EXPECT_TRUE(pressEscape());
+
+    Click(dropdown);
+    dropdown.List()->Parent()->Destroy(); // as when its canvas goes
+    Step();
+    EXPECT_EQ(Input::Instance().Focused(), nullptr);
 }
 
 TEST_F(Controls, AnInputFieldEditsByCharacters) {
