@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/Input.h"
 #include "engine/scene/Canvas.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Builders.h"
@@ -24,7 +25,21 @@ void Dropdown::SetValue(int index, bool notify) {
 }
 
 void Dropdown::Close() {
+    if (Input::HasInstance() && Input::Instance().Focused() == this) Input::Instance().Focus(nullptr);
     if (list) list->Parent()->Destroy();
+}
+
+void Dropdown::OnKey(const KeyChanged& key) {
+    if (key.Key == Key::Escape) Close();
+}
+
+void Dropdown::OnUpdate(float deltaTime) {
+    // Scrolling the open list took the keyboard from it; nothing else can, as the sheet covers the rest. A list
+    // destroyed with its canvas gives the keyboard back.
+    Input& input = Input::Instance();
+    if (list && !input.Focused()) input.Focus(this);
+    if (!list && input.Focused() == this) input.Focus(nullptr);
+    Button::OnUpdate(deltaTime);
 }
 
 void Dropdown::OnClick() {
@@ -64,6 +79,7 @@ void Dropdown::Open() {
         .Order(std::numeric_limits<int>::max())
         .OnClick(*this, &Dropdown::Close)
         .Into(canvas);
+    Input::Instance().Focus(this);
 }
 
 } // namespace Quorin

@@ -3,14 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Handlers.h"
 #include "engine/ui/Button.h"
 
 namespace Quorin {
 
 class Text;
 
-/// A button that shows the chosen option and opens a list of all of them.
-class Dropdown final : public Button {
+/// A button that shows the chosen option and opens a list of all of them. The open list holds the keyboard, so that
+/// Escape closes it without choosing and reaches nothing else.
+class Dropdown final : public Button, public IKeyboardHandler {
 public:
     /// Makes the node that shows one option in the open list.
     using ItemBuilder = std::function<Node&(const std::string& label, bool chosen)>;
@@ -31,8 +33,15 @@ public:
     Node* List() const { return list; }
     void Close();
 
+    void OnKey(const KeyChanged& key) override;
+    void OnTextTyped(std::string_view) override {}
+    void OnTextComposed(std::string_view) override {}
+    /// A press on the list itself also ends the focus, and must still reach its item.
+    void OnFocusLost() override {}
+
 protected:
     void OnClick() override;
+    void OnUpdate(float deltaTime) override;
     void OnDisable() override;
 
 private:

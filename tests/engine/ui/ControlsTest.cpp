@@ -110,6 +110,44 @@ TEST_F(Controls, ADropdownOpensWhereThereIsRoomAndClosesWithoutChoosing) {
     EXPECT_EQ(canvas.ChildCount(), 0);
 }
 
+TEST_F(Controls, EscapeClosesAnOpenDropdownWithoutChoosingAndGoesNoFurther) {
+    const Element face = DropdownOf(
+        Row(Label()).Size(300, 50), [](Element items) { return Column(items); },
+        [](const std::string& label, bool) { return Label(label).Height(50); });
+    Dropdown& dropdown = face.At(Anchor::BottomLeft).Into(canvas).Get<Dropdown>();
+    dropdown.SetOptions(std::vector<std::string>(40, "option"));
+    dropdown.SetValue(2);
+    const auto pressEscape = [] {
+        Input::Instance().Push(KeyChanged{.Key = Key::Escape});
+        Step();
+        const bool seen = Input::Instance().WasPressed(Key::Escape);
+        Input::Instance().Push(KeyChanged{.Key = Key::Escape, .Down = false});
+        Step();
+        return seen;
+    };
+
+    Click(dropdown);
+    const Vector2 middle = dropdown.List()->ScreenRect().Center();
+    Drag(middle, middle + Vector2{0, -200}); // a press on the list itself
+    ASSERT_NE(dropdown.List(), nullptr);
+    EXPECT_FALSE(pressEscape()) << "the screen behind does not see the Escape that closed the list";
+    EXPECT_EQ(dropdown.List(), nullptr);
+    EXPECT_EQ(dropdown.Value(), 2);
+    EXPECT_EQ(Input::Instance().Focused(), nullptr);
+    EXPECT_TRUE(pressEscape()) << "with the list closed, Escape is the screen's again";
+
+    Click(dropdown);
+    Click({150, 1055}); // the first item, at the top of the list
+    EXPECT_EQ(dropdown.List(), nullptr);
+    EXPECT_EQ(dropdown.Value(), 0) << "the list's own press still chooses";
+    EXPECT_TRUE(pressEscape());
+
+    Click(dropdown);
+    dropdown.List()->Parent()->Destroy(); // as when its canvas goes
+    Step();
+    EXPECT_EQ(Input::Instance().Focused(), nullptr);
+}
+
 TEST_F(Controls, AnInputFieldEditsByCharacters) {
     const Element label = Label();
     InputField& field = InputFieldOf(Row().Width(300), label, Label("hint")).Into(canvas).Get<InputField>();

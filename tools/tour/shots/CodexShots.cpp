@@ -8,6 +8,7 @@
 #include "client/screens/codex/UISetting.h"
 #include "client/screens/hub/MainScene.h"
 #include "data/ClientConfig.h"
+#include "engine/ui/Dropdown.h"
 #include "tour/Shots.h"
 
 namespace Quorin {
@@ -121,6 +122,13 @@ void AddCodexShots(Shots& shots) {
         UISetting& settings = game.Open<UISetting>(UIViewName::UISetting);
         settings.EnterSetting();
         settings.SwitchSound();
+    });
+    shots.Add("UISetting-list", [](HeadlessGame& game) {
+        game.NewProfile();
+        MainScene::Open();
+        UISetting& settings = game.Open<UISetting>(UIViewName::UISetting);
+        settings.EnterSetting();
+        Driver::Click(*settings.ResDropdown);
     });
     shots.Add("UISetting-giveUp", [](HeadlessGame& game) {
         game.StartRun();
