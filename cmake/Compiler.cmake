@@ -26,6 +26,8 @@ if(QUORIN_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    # ctest starts every test program through this, which starts one again that the loader had no memory to map.
+    set(CMAKE_CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/tests/launch")
 endif()
 
 if(QUORIN_FUZZ)
