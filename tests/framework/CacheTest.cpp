@@ -4,6 +4,15 @@
 
 namespace Quorin {
 
+TEST(Cache, CreatesWhenEmptyWithoutKeepingWhatItCreated) {
+    int made = 0;
+    Cache<int> cache([&] { return ++made; });
+    EXPECT_EQ(cache.Get(), 1);
+    EXPECT_EQ(cache.Get(), 2);
+    cache.Reserve(3);
+    for (const int expected : {3, 4, 5, 6}) EXPECT_EQ(cache.Get(), expected);
+}
+
 TEST(Cache, HandsOutTheOldestIdleObjectOfItsKeyOrANewOne) {
     int made = 0;
     ClassifiedCache<std::string, std::string> cache(

@@ -41,6 +41,7 @@ public:
     void Other(int) { Note("o@"); }
     Routine Timed(int) { return Around("t@", TimeWaiter(1000)); }
     Routine Nothing(int) { return {}; }
+    void Fail(int) { throw std::runtime_error("callee failed"); }
 
     int tick = 0;
     std::string trace;
@@ -122,6 +123,22 @@ TEST_F(Routines, AChainWaitsForEachRoutineCallee) {
     Async::Async2Sync(Around("a", chain.Invoke(8)));
     EXPECT_EQ(trace, "a6 o@6 p8@6 o@6 a6 ");
     EXPECT_FALSE(AsyncCalleeChain<>().Invoke().Step());
+}
+
+TEST_F(Routines, AChainOfPlainCalleesRunsInOneStepAndStopsAtAFailure) {
+    AsyncCalleeChain<int> chain;
+    chain.Add(this, &Routines::Plain);
+    chain.Add(this, &Routines::Other);
+    Routine plain = chain.Invoke(1);
+    EXPECT_FALSE(plain.Step());
+    EXPECT_EQ(trace, "p1@0 o@0 ");
+
+    chain.Add(this, &Routines::Fail);
+    chain.Add(this, &Routines::Other);
+    Routine failing = chain.Invoke(2);
+    EXPECT_EQ(FailureOf([&] { failing.Step(); }), "callee failed");
+    EXPECT_FALSE(failing.Step());
+    EXPECT_EQ(trace, "p1@0 o@0 p2@0 o@0 ");
 }
 
 } // namespace
