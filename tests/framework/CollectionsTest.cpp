@@ -37,7 +37,10 @@ TEST(Collections, ListsAreChangedInPlace) {
     FC::AddToIndex(list, 9, 7);
     FC::AddWithoutDuplicated(list, 3);
     EXPECT_THROW(FC::AddToIndex(list, 0, -1), std::out_of_range);
-    EXPECT_THROW(FC::SubArray(list, 3, 3), std::out_of_range);
+    EXPECT_THAT(FC::SubArray(list, 5, 0), IsEmpty());
+    for (const auto& [start, len] : {std::pair(3, 3), std::pair(6, 0), std::pair(-1, 0), std::pair(0, -1)}) {
+        EXPECT_THROW(FC::SubArray(list, start, len), std::out_of_range) << start << ", " << len;
+    }
     EXPECT_THAT(list, ElementsAre(2, 8, 1, 3, 9));
 }
 

@@ -51,7 +51,6 @@ auto ToArray(const std::optional<Set>& src, Function&& mapFun) {
 
 template <class T>
 std::vector<T> SubArray(const std::vector<T>& arr, int start, int len) {
-    if (len == 0) return {};
     if (start < 0 || len < 0 || len > std::ssize(arr) - start) throw std::out_of_range("SubArray is outside the array");
     return {arr.begin() + start, arr.begin() + start + len};
 }

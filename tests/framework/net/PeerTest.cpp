@@ -4,6 +4,7 @@ namespace Quorin {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class Peers : public testing::Test {
 protected:
@@ -74,6 +75,16 @@ TEST_F(Peers, ClosesAreReportedOnceWithTheLastReason) {
     EXPECT_THAT(farCloses, ElementsAre("remote terminal closed"));
 }
 
+TEST_F(Peers, ClosesThatNoOneHearsAreNotKeptForLaterListeners) {
+    std::vector<std::string> heard;
+    Peer quiet;
+    quiet.Connect2Peer(LoopbackAddress, port)->Close("unheard");
+    Tick(quiet);
+    quiet.OnDisconnected.Add(this, [&](const auto&, const std::string& reason) { heard.push_back(reason); });
+    Tick(quiet);
+    EXPECT_THAT(heard, IsEmpty());
+}
+
 TEST_F(Peers, StopClosesConnectionsAndDropsConnectsUnderWay) {
     const auto connection = Connect();
     near.Connect2Peer(
@@ -114,6 +125,26 @@ TEST_F(Peers, MoreThanHalfAMegabyteWaitingClosesTheConnection) {
     Connect()->SendData(Bytes(524289));
     Tick(near);
     EXPECT_EQ(nearCloses.back(), "message send buffer overflow");
+}
+
+TEST(Keystream, RepeatsItsKeyFromTheStartWheneverTheKeyIsSet) {
+    NetConnection connection{Socket(SocketLoop())};
+    for (const std::uint8_t byte : {0x00, 0x5A, 0xFF}) {
+        EXPECT_EQ(connection.Encrypt(byte), byte);
+        EXPECT_EQ(connection.Decrypt(byte), byte);
+    }
+
+    connection.SetEncryptCode({0x01, 0x02, 0x04});
+    connection.SetDecryptCode({0x80});
+    EXPECT_EQ(connection.EncryptCode(), Bytes({0x01, 0x02, 0x04}));
+    EXPECT_EQ(connection.DecryptCode(), Bytes({0x80}));
+    std::vector<int> scrambled;
+    for (int i = 0; i < 4; ++i) scrambled.push_back(connection.Encrypt(0xF0));
+    EXPECT_THAT(scrambled, ElementsAre(0xF1, 0xF2, 0xF4, 0xF1));
+    EXPECT_EQ(connection.Decrypt(0x81), 0x01);
+
+    connection.SetEncryptCode({0x01, 0x02, 0x04});
+    EXPECT_EQ(connection.Encrypt(0xF0), 0xF1);
 }
 
 } // namespace
