@@ -92,13 +92,31 @@ TEST_F(Buffs, AStatusCountsOnlyItsOwnersTurns) {
     EXPECT_EQ(Heard(), "hero:true enemy:false hero:true enemy:true");
 }
 
+TEST_F(Buffs, TheLastRoundEndsWithTheOwnersTurnAndNoneLeftEndsItToo) {
+    for (const int rounds : {1, 0}) {
+        Reset();
+        AddHero();
+        const Unit enemy = AddEnemy();
+        Tune("SampleControl", {{"RoundNum", rounds}});
+        Give(enemy, "SampleControl");
+        Watch(&BattlePVE::AfterActionDone, [&](int team) {
+            if (team != Teams::Bookkeeping) Note(fmt::format("{}:{}", team, Rounds(enemy, "SampleControl")));
+        });
+        EndTurn();
+        EXPECT_EQ(Heard(), fmt::format("1:{} 2:0", rounds)) << rounds;
+        EXPECT_FALSE(Has(enemy, "SampleControl")) << rounds;
+    }
+}
+
 TEST_F(Buffs, ResistingIsNotImmunityAndBossesCannotBeControlled) {
     const Unit enemy = AddEnemy({.At = {{0, 0}}});
     const auto refuse = [](Buff*, Warrior*, bool& cancel) { cancel = true; };
     const auto simulate = [&] { return Battle().SimulateAddBuff(Battle().Create("SampleControl", enemy)); };
     using Answer = Quorin::Battle::SimAddBuffResult;
 
-    EXPECT_FALSE(AddBoss()->CanBeControled("SampleControl"));
+    BossNpc* boss = AddBoss();
+    EXPECT_FALSE(boss->CanBeControled("SampleControl"));
+    EXPECT_FALSE(AddPart(boss, 0, 0)->CanBeControled("SampleControl"));
     EXPECT_EQ(simulate(), Answer::Add);
     Watch(&BattlePVE::SimPrepareAddBuffIfResisted, refuse);
     EXPECT_EQ(simulate(), Answer::Resisted);
