@@ -8,8 +8,11 @@ using Buffs = RulesTest;
 TEST_F(Buffs, AddingAHeldIDStacksOntoTheHeldBuff) {
     const Unit hero = AddHero();
     auto* held = As<Sample::Stacking>(Give(hero, "SampleStacking"));
-    Buff* announced = nullptr;
-    Watch(&BattlePVE::AfterAddBuff, [&](Buff* buff) { announced = buff; });
+    std::vector<Buff*> announced;
+    const auto announce = [&](Buff* buff) { announced.push_back(buff); };
+    Watch(&BattlePVE::OnBuffAttached, announce);
+    Watch(&BattlePVE::AfterBuffAttached, announce);
+    Watch(&BattlePVE::AfterAddBuff, announce);
 
     struct Case {
         int Rounds, ExpectedRounds, ExpectedLayers;
@@ -20,7 +23,7 @@ TEST_F(Buffs, AddingAHeldIDStacksOntoTheHeldBuff) {
         EXPECT_EQ(held->RoundNum, expectedRounds);
         EXPECT_EQ(held->Layers(), expectedLayers);
     }
-    EXPECT_EQ(announced, held);
+    EXPECT_THAT(announced, testing::AllOf(testing::SizeIs(6), testing::Each(held)));
     EXPECT_EQ(held->Attachments, 1);
     EXPECT_EQ(held->Updates, 2);
 }
