@@ -54,6 +54,8 @@ TEST_F(Channels, TheSpellOrAHookMayRefuseTheInterruption) {
     auto* spell = Start();
     spell->Steadfast = true;
     Battle().GiveBuff("SampleControl", caster);
+    Battle().Knockback(caster, hero, nullptr);
+    EXPECT_TRUE(caster->IsChanneling());
     spell->Steadfast = false;
     Watch(&BattlePVE::PrepareBreakChanneling, [](Channeling*, bool& canBreak) { canBreak = false; });
     Battle().GiveBuff("SampleControl", caster);

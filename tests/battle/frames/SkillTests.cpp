@@ -75,6 +75,9 @@ TEST_F(SkillFrames, MonstersFindTheirTargets) {
     EXPECT_EQ(bolt->FindTargetByARM(false), nullptr);
     EXPECT_THAT(bolt->FindRandomTargets(), testing::UnorderedElementsAre(right, left, far));
     EXPECT_THAT(SkillEx::AllAvaliableTargets(bolt), ElementsAre(far, left, right));
+    const MapDecoration tree(&Battle());
+    EXPECT_FALSE(SkillEx::EnemyChecker(bolt, &tree));
+    EXPECT_FALSE(SkillEx::EnemyChecker(bolt, nullptr));
 
     const auto find = [&](bool taunts) { return bolt->FindTarget(taunts, &NpcActiveSkill::FindNearestTarget); };
     auto* taunt = As<ISkillWithTaunt>(Battle().GiveBuff("Taunt", caster));

@@ -110,6 +110,18 @@ TEST_F(Patterns, MatchOnceOnARunOfTheOwnersOwnCards) {
     }
 }
 
+TEST_F(Patterns, AnEmptyPatternMatchesEveryWalkOfItsOwner) {
+    auto hero = AddHero({.Skills = {"Jab"}});
+    auto other = AddHero();
+    Arrange([&] { hero->GetBuffSkill<Jab>()->Pattern.clear(); });
+    int matches = 0;
+    Watch(&BattlePVE::OnPatternSkillFired, [&] { ++matches; });
+    Move(other, Spending(other, "PT"));
+    Move(hero, Spending(hero, "PT EN"));
+    EXPECT_EQ(matches, 1);
+    EXPECT_TRUE(hero->GetBuffSkill<Jab>()->IsMatchedBy({}));
+}
+
 TEST_F(Patterns, AnArmedStrikeReplacesOneAttackOnAnEnemy) {
     auto hero = AddHero({.Skills = {"Jab"}});
     auto ally = AddAlly();

@@ -8,8 +8,11 @@ using Buffs = RulesTest;
 TEST_F(Buffs, AddingAHeldIDStacksOntoTheHeldBuff) {
     const Unit hero = AddHero();
     auto* held = As<Sample::Stacking>(Give(hero, "SampleStacking"));
-    Buff* announced = nullptr;
-    Watch(&BattlePVE::AfterAddBuff, [&](Buff* buff) { announced = buff; });
+    std::vector<Buff*> announced;
+    const auto announce = [&](Buff* buff) { announced.push_back(buff); };
+    Watch(&BattlePVE::OnBuffAttached, announce);
+    Watch(&BattlePVE::AfterBuffAttached, announce);
+    Watch(&BattlePVE::AfterAddBuff, announce);
 
     struct Case {
         int Rounds, ExpectedRounds, ExpectedLayers;
@@ -20,7 +23,7 @@ TEST_F(Buffs, AddingAHeldIDStacksOntoTheHeldBuff) {
         EXPECT_EQ(held->RoundNum, expectedRounds);
         EXPECT_EQ(held->Layers(), expectedLayers);
     }
-    EXPECT_EQ(announced, held);
+    EXPECT_THAT(announced, testing::AllOf(testing::SizeIs(6), testing::Each(held)));
     EXPECT_EQ(held->Attachments, 1);
     EXPECT_EQ(held->Updates, 2);
 }
@@ -92,13 +95,31 @@ TEST_F(Buffs, AStatusCountsOnlyItsOwnersTurns) {
     EXPECT_EQ(Heard(), "hero:true enemy:false hero:true enemy:true");
 }
 
+TEST_F(Buffs, TheLastRoundEndsWithTheOwnersTurnAndNoneLeftEndsItToo) {
+    for (const int rounds : {1, 0}) {
+        Reset();
+        AddHero();
+        const Unit enemy = AddEnemy();
+        Tune("SampleControl", {{"RoundNum", rounds}});
+        Give(enemy, "SampleControl");
+        Watch(&BattlePVE::AfterActionDone, [&](int team) {
+            if (team != Teams::Bookkeeping) Note(fmt::format("{}:{}", team, Rounds(enemy, "SampleControl")));
+        });
+        EndTurn();
+        EXPECT_EQ(Heard(), fmt::format("1:{} 2:0", rounds)) << rounds;
+        EXPECT_FALSE(Has(enemy, "SampleControl")) << rounds;
+    }
+}
+
 TEST_F(Buffs, ResistingIsNotImmunityAndBossesCannotBeControlled) {
     const Unit enemy = AddEnemy({.At = {{0, 0}}});
     const auto refuse = [](Buff*, Warrior*, bool& cancel) { cancel = true; };
     const auto simulate = [&] { return Battle().SimulateAddBuff(Battle().Create("SampleControl", enemy)); };
     using Answer = Quorin::Battle::SimAddBuffResult;
 
-    EXPECT_FALSE(AddBoss()->CanBeControled("SampleControl"));
+    BossNpc* boss = AddBoss();
+    EXPECT_FALSE(boss->CanBeControled("SampleControl"));
+    EXPECT_FALSE(AddPart(boss, 0, 0)->CanBeControled("SampleControl"));
     EXPECT_EQ(simulate(), Answer::Add);
     Watch(&BattlePVE::SimPrepareAddBuffIfResisted, refuse);
     EXPECT_EQ(simulate(), Answer::Resisted);

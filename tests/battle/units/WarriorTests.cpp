@@ -7,6 +7,14 @@ using testing::ElementsAre;
 using CellList = std::vector<Cell>;
 using Units = RulesTest;
 
+class CountingRune final : public Rune {
+public:
+    using Rune::Rune;
+    int Undone = 0;
+    void OnPreparingBattle() override {}
+    void OnUndoEffect() override { ++Undone; }
+};
+
 TEST_F(Units, DerivedValuesTruncate) {
     Warrior unit(nullptr);
     unit.ATK = 100, unit.ATKInc = 15, unit.POW = 41, unit.ARM = 10, unit.RES = 25;
@@ -51,6 +59,34 @@ TEST_F(Units, DistancesToAndFromABossUseItsNearestCell) {
     EXPECT_EQ(FailureOf([&] { boss->InAttackRange(hero); }), "the target: Scout is not on the map");
 }
 
+TEST_F(Units, ABossIsMeasuredFromItsNearestBodyCell) {
+    BossNpc* boss = AddBoss({.At = {{3, 4}}});
+    const struct {
+        Cell Anchor, To;
+        int Distance;
+        Cell Nearest;
+    } cases[] = {{{3, 4}, {7, 2}, 4, {4, 3}},
+                 {{3, 4}, {3, 5}, 1, {3, 4}},
+                 {{3, 4}, {4, 3}, 0, {4, 3}},
+                 {{5, 3}, {4, 2}, 1, {5, 2}},
+                 {{5, 3}, {1, 1}, 5, {5, 2}}};
+    for (const auto& c : cases) {
+        Cell nearest;
+        EXPECT_EQ(boss->MinDist(c.Anchor.X, c.Anchor.Y, c.To.X, c.To.Y, &nearest), c.Distance) << c.To.X << c.To.Y;
+        EXPECT_EQ(nearest, c.Nearest) << c.To.X << c.To.Y;
+    }
+
+    const Unit far = AddHero({.At = {{1, 4}}});
+    Cell hit;
+    EXPECT_FALSE(far->InAttackRange(boss, &hit));
+    EXPECT_EQ(hit, NoCell);
+    const Unit archer = AddHero({.At = {{1, 3}}, .Range = Distances{2, 3}});
+    EXPECT_FALSE(archer->InAttackRange(far, &hit));
+    EXPECT_EQ(hit, NoCell);
+    EXPECT_TRUE(archer->InAttackRange(boss, &hit));
+    EXPECT_EQ(hit, (Cell{3, 4}));
+}
+
 TEST_F(Units, RangeIsExactAndAPartShieldsTheCellItLiesOn) {
     BossNpc* boss = AddBoss({.At = {{3, 4}}});
     const Unit hero = AddHero({.At = {{2, 4}}});
@@ -88,10 +124,53 @@ TEST_F(Units, SurroundingsAreVisitedInAFixedOrder) {
     EXPECT_THAT(WarriorEx::SortWarrior(boss->GetAllEnemies()), ElementsAre(corner, hero, mate));
 }
 
+TEST_F(Units, ABossLooksAtTheSquareAroundItsAnchorAndFindsItsOwnBody) {
+    BossNpc* boss = AddBoss({.At = {{3, 4}}});
+    BossPart* part = AddPart(boss, 1, -1);
+    Warrior* hero = AddHero({.At = {{2, 5}}});
+    EXPECT_EQ(boss->GetAreaTargets(), (Targets{{part, 4, 3}, {boss, 4, 4}, {hero, 2, 5}, {boss, 3, 3}}));
+    EXPECT_EQ(boss->GetAreaTargets(boss->IsEnemy(), true), (Targets{{hero, 2, 5}}));
+    EXPECT_THAT(boss->GetAreaObjs<Warrior>(nullptr, true), ElementsAre(part, boss, hero, boss, boss));
+}
+
+TEST_F(Units, SortingByEntryIsAnExchangeSort) {
+    const auto sorted = [](std::vector<int> indices) {
+        std::vector<std::unique_ptr<Warrior>> units;
+        Warriors input;
+        for (const int index : indices) {
+            units.push_back(std::make_unique<Warrior>(nullptr));
+            units.back()->AddIndex = index;
+            input.push_back(units.back().get());
+        }
+        std::vector<std::size_t> order;
+        for (const Warrior* unit : WarriorEx::SortWarrior(input)) {
+            order.push_back(std::ranges::find(input, unit) - input.begin());
+        }
+        return order;
+    };
+    EXPECT_THAT(sorted({5, 2, 9, 2}), ElementsAre(1, 3, 0, 2));
+    EXPECT_THAT(sorted({2, 2, 1}), ElementsAre(2, 1, 0)) << "equal indices may change places";
+}
+
 TEST_F(Units, ABodyCellUnderAPartIsNotVacant) {
     AddPart(AddBoss({.At = {{3, 4}}}), 0, 0);
     const Unit hero = AddHero({.At = {{2, 4}}});
     EXPECT_EQ(hero->GetAroundVacancy(1, [](int, int y) { return y == 4; }), (CellList{{1, 4}}));
+}
+
+TEST_F(Units, ARuneTakesItsSlotFromWhateverHeldIt) {
+    const Actor<Hero> hero = AddHero({.Named = "Enoch"});
+    auto* first = Battle().Make<CountingRune>(1);
+    auto* second = Battle().Make<CountingRune>(1);
+    hero->AddRune(first);
+    hero->AddRune(second);
+    EXPECT_EQ(first->Undone, 0);
+    EXPECT_THAT(hero->RuneState(), ElementsAre(false, true, false, false));
+    EXPECT_THAT(hero->AllNonNullRunes(), ElementsAre(second));
+    EXPECT_EQ(second->ID(), "EnochRune1");
+    hero->RemoveAllRune();
+    EXPECT_EQ(std::pair(first->Undone, second->Undone), std::pair(0, 1));
+    EXPECT_THAT(hero->RuneState(), ElementsAre(false, false, false, false));
 }
 
 TEST_F(Units, ABossIsBeatenWhenNoFormHasHealthLeft) {
