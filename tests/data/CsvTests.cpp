@@ -84,6 +84,8 @@ TEST(Csv, IntegerKeysAreStricterThanTextKeys) {
                     StartsWith("解析csv配置表T出错，"))
             << text;
     }
+    EXPECT_THAT(FailureOf([] { CsvHelper::ReadIntCsv<Sample>(Holding(std::nullopt), "T"); }),
+                StartsWith("解析csv配置表T出错，"));
 }
 
 TEST(Csv, AKeyFunctionReplacesTheFirstCell) {

@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "framework/grid/SpatialAStar.h"
 #include "framework/grid/Walks.h"
 
@@ -41,6 +43,7 @@ TEST(Walks, AConditionThatStaysFalseStopsAfterAnyCell) {
     for (int limit = 0; limit <= 12; ++limit) {
         int visits = 0;
         const FC::CellVisitor count = [&](int, int) { ++visits; };
+        const FC::IndexVisitor countIndex = [&](int) { ++visits; };
         const FC::ContinueCondition more = [&] { return visits < limit; };
         FC::For2(4, 4, count, more);
         EXPECT_EQ(std::exchange(visits, 0), limit);
@@ -49,6 +52,12 @@ TEST(Walks, AConditionThatStaysFalseStopsAfterAnyCell) {
             EXPECT_EQ(std::exchange(visits, 0), limit);
         }
         FC::ObliqueSquareFor(0, 0, 3, count, more);
+        EXPECT_EQ(std::exchange(visits, 0), limit);
+        FC::ObliqueSquareFor2(0, 0, 0, 3, count, more);
+        EXPECT_EQ(std::exchange(visits, 0), limit);
+        FC::RectFor(0, 4, 0, 4, count, more);
+        EXPECT_EQ(std::exchange(visits, 0), limit);
+        FC::ForFromTo(20, 0, countIndex, more);
         EXPECT_EQ(visits, limit);
     }
 }
@@ -119,6 +128,17 @@ TEST_F(PathFinding, AsksTheStepCostOfTheFinderInUse) {
     };
     DearDiagonals costly(MakeGrid());
     EXPECT_EQ(Names(costly.Search(0, 0, 2, 2)), "00 01 11 21 22");
+}
+
+TEST_F(PathFinding, StepsCostOneOrTheRootOfTwo) {
+    const auto cost = [&](int x1, int y1, int x2, int y2) {
+        return finder.NeighborDistance({.X = x1, .Y = y1}, {.X = x2, .Y = y2});
+    };
+    EXPECT_EQ(cost(3, 3, 3, 3), 0);
+    EXPECT_EQ(cost(3, 3, 3, 2), 1);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(cost(3, 3, 4, 4)), 0x3FF6A09E667F3BCDU);
+    EXPECT_EQ(cost(3, 3, 4, 4), cost(3, 3, 5, 3)) << "two steps cost the diagonal's length, straight or not";
+    EXPECT_THROW(cost(3, 3, 5, 4), std::logic_error);
 }
 
 TEST_F(PathFinding, RefusesCellsOutsideAndGridsWithHoles) {

@@ -209,7 +209,8 @@ TEST(RandomUtils, PicksRespectWeightsAndDoNotRepeat) {
     const std::string first = GetRandomString("id");
     Generator() = SRandom(0);
     EXPECT_THAT(first, testing::StartsWith("id1976681210"));
-    EXPECT_NE(GetRandomString("id"), first);
+    const std::uint64_t counter = std::stoull(first.substr(12));
+    EXPECT_EQ(GetRandomString("id"), fmt::format("id1976681210{}", counter + 1));
 }
 
 TEST(RandomUtils, NamesAreMeasuredAndCutByDisplayWidth) {

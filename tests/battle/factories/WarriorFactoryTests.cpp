@@ -5,6 +5,7 @@ namespace Quorin {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::ThrowsMessage;
 using IDs = std::vector<std::string>;
 
@@ -111,6 +112,12 @@ TEST_F(BuiltUnits, AreListedByTheirRows) {
     Data().Npcs["Wolf"].CantSetToMap = 1;
     EXPECT_THAT(factory.AvailableNpcsOnMapType("Snow"), ElementsAre("Rat", "Yeti"));
     EXPECT_THAT(factory.AvailableNpcsOnMapType("Grass"), ElementsAre("Rat"));
+    Data().Elites["Ogre"].Maps = Data().Elites["Troll"].Maps = IDs{"Snow"};
+    const IDs& noElites = factory.AvailableElitesOnMapType("Grass");
+    EXPECT_THAT(noElites, IsEmpty()) << "the elites are listed apart";
+    Data().Elites["Troll"].Maps.reset();
+    EXPECT_EQ(&factory.AvailableElitesOnMapType("Grass"), &noElites) << "an empty list is kept as well";
+    EXPECT_THAT(noElites, IsEmpty());
     Data().Bosses["Idol"].AI = "";
     EXPECT_THAT(factory.GetBossTypes(), ElementsAre("Golem"));
 
