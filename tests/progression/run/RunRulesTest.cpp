@@ -193,11 +193,18 @@ TEST_F(RunRulesTest, TheHereticAndGentleRoadsHoldTheEffectsBack) {
 TEST_F(RunRulesTest, AWinPaysAndALossIsPassedOverAndBothCostTheFallen) {
     Muster("Auland", "RoyalAmbassador");
     StandOn({"TrappedCaravan", "Elite", "Normal"});
+    const auto offerAReward = [this] {
+        Arrange([](Player& p) { p.Run().BattleReward = std::make_shared<BattleReward>(); });
+    };
+    offerAReward();
     Fight(WinInfo::ProtectFail, {0, 1, 100, 100});
     EXPECT_THAT(Gathered(), ElementsAre(0, 0, 0, 0));
+    EXPECT_EQ(MyRun().BattleReward, nullptr);
 
+    offerAReward();
     Fight(WinInfo::Win, {0, 50, 0, 50});
     EXPECT_THAT(Gathered(), ElementsAre(7, 12, 7, 8));
+    EXPECT_NE(MyRun().BattleReward, nullptr);
     EXPECT_EQ(MyRun().HeroIdInParty, (SlotIDs{{}, "Melissa", {}, "Yuly"}));
     EXPECT_THAT(MyRun().AllDeadHeros(), SizeIs(2));
     EXPECT_EQ(MyRun().BattleResult, nullptr);
