@@ -84,6 +84,28 @@ TEST_F(CardEventsTest, OutcomesThatBringHeroes) {
     EXPECT_THAT(Result().HeroList, ElementsAre());
 }
 
+TEST_F(CardEventsTest, OnlyAChoiceOfOutcomesDrawsFromTheRun) {
+    Muster();
+    for (const auto& [second, draws] : {std::pair(0, false), {5, true}}) {
+        Data.Config.DestinyCardEventInfoDic.Set(
+            19, {.id = 19, .type = 1, .result1 = 7, .p1 = 1, .result2 = second, .p2 = 1});
+        StandOn({"Treasure"});
+        const Bytes before = BytesOf(MyRun().Random());
+        ASSERT_TRUE(Choose(Choice::Treasure));
+        EXPECT_EQ(BytesOf(MyRun().Random()) != before, draws) << second;
+    }
+    EXPECT_EQ(Result().SelectEvent, static_cast<int>(Choice::Treasure));
+}
+
+TEST_F(CardEventsTest, TheScionHiresTheOnlyCandidateAndPaysOnce) {
+    Muster("Chantigard", "Scion");
+    RecruitAllBut({"Wren"});
+    ASSERT_TRUE(Draw(Outcome::HireHero, 5));
+    EXPECT_THAT(Result().HeroList, ElementsAre("Wren"));
+    EXPECT_EQ(MyRun().AbyssCoin, 1);
+    EXPECT_EQ(HeroIDs().back(), "Wren");
+}
+
 TEST_F(CardEventsTest, ARefusedPurchaseLeavesNoTraceOnTheServer) {
     Muster();
     Data.Config.DestinyCardEventInfoDic.Set(19, {.id = 19, .type = 1, .result1 = 9, .p1 = 1, .result2 = 10, .p2 = 1});

@@ -61,6 +61,38 @@ TEST_F(RecordsTest, RoutesOfAnyLengthReadBack) {
     }
 }
 
+TEST_F(RecordsTest, ACardFromOlderDataKeepsWhatItLacks) {
+    DCCasino casino;
+    casino.TimesLeft = 1;
+    casino.Enter().BattleType = "Elite";
+    Bytes stored = BytesOf(casino);
+    stored.resize(stored.size() - 4);
+    std::fill(stored.end() - 4, stored.end(), 0);
+
+    const auto read = std::static_pointer_cast<DCCasino>(DestinyCard::CreateDestinyCard("Casino", nullptr));
+    RingBuffer reader(stored);
+    read->Deserialize(reader);
+    EXPECT_EQ(read->TimesLeft, 3);
+    EXPECT_TRUE(read->Selected);
+    EXPECT_EQ(read->Result->BattleType, "Elite");
+}
+
+TEST_F(RecordsTest, AFreshMapCountsItsFloors) {
+    TrialMap map;
+    EXPECT_TRUE(map.Finished());
+    for (const int length : {3, 5}) map.AddRoutes(std::make_shared<TrialRoute>(length));
+    EXPECT_EQ(std::tuple(map.TotalFloor(), map.CurFinishedFloor(), map.Finished()), std::tuple(8, 0, false));
+    EXPECT_EQ(map.CurRoute(), nullptr);
+    EXPECT_EQ(map.CurrentDestinyCard(), nullptr);
+
+    map.TrialRoutes[0]->CurFloor = 3;
+    map.SelectTrialRoute(0);
+    EXPECT_EQ(map.CurrentDestinyCard(), nullptr);
+    EXPECT_EQ(std::tuple(map.CurFinishedFloor(), map.Finished()), std::tuple(3, false));
+    map.TrialRoutes[1]->CurFloor = 5;
+    EXPECT_TRUE(map.Finished());
+}
+
 TEST_F(RecordsTest, AProfileOfAnotherVersionLosesOnlyItsRun) {
     Muster();
     Me().Medal = 7;

@@ -58,6 +58,46 @@ TEST_F(RunRulesTest, TheTeamSetsOutWithCopiesOfTheArmoury) {
     EXPECT_EQ(Me().DefaultHeros.At("Auland"), team.Heros);
 }
 
+TEST_F(RunRulesTest, ATeamConfirmedAgainWithoutAResetJoinsTheFirst) {
+    Ask(CreateNewGame, GameMode::Faction, 0);
+    TeamInfo team;
+    team.Faction = "Auland";
+    team.Heros = {"Yuly", "Ward", "Ancel", "Delroy"};
+    ASSERT_TRUE(Ask(FinishAdjustTeam, team));
+    team.Heros = {"Melissa", "Pippa"};
+    ASSERT_TRUE(Ask(FinishAdjustTeam, team));
+
+    EXPECT_THAT(HeroIDs(), ElementsAre("Yuly", "Ward", "Ancel", "Delroy", "Melissa", "Pippa"));
+    EXPECT_EQ(MyRun().HeroIdInParty, (SlotIDs{"Melissa", "Pippa", "Ancel", "Delroy"}));
+    EXPECT_EQ(Me().DefaultHeros.At("Auland"), team.Heros);
+}
+
+TEST_F(RunRulesTest, AHardCoreRunWithFewHeroesLeftTakesThemAllInTheirOrder) {
+    const auto& heros = Data.Config.FactionInfoDic.At("Chantigard").GetAllHeros();
+    Player p;
+    for (const char* building : {"RavenEye", "Chantigard"}) p.UnLockBuilding(building);
+    for (const std::string& hero : {heros.at(2), heros.at(0)}) p.UnLockHero(hero);
+    p.DefaultHeros.Add("Auland", {"Yuly"});
+    for (const int seed : {1, 2, 3}) {
+        Rules().AddHardCoreHeroAndFaction(p, seed);
+        EXPECT_EQ(p.DefaultFaction, "Chantigard");
+        EXPECT_THAT(p.DefaultHeros.Keys(), ElementsAre("Chantigard"));
+        EXPECT_THAT(p.DefaultHeros.At("Chantigard"), ElementsAre(heros.at(0), heros.at(2)));
+    }
+}
+
+TEST_F(RunRulesTest, TheDifficultyDrawsOnlyEffectsTheRunLacks) {
+    KeepBattleEffects(3);
+    const std::string held = Data.BattleEffects.Keys().at(1);
+    Data.Config.DifficultyInfoDic.At("Hard").OriginalBE = 2;
+    Muster();
+    Arrange([&](Player& p) { p.Run().AddBattleEffect(held); });
+    Ask(FinishSelectDiff, Difficulty::Hard, 1);
+    const auto ids = FC::Map(MyRun().TrialBattleEffects, [](const auto& effect) { return effect->ID; });
+    EXPECT_THAT(ids, testing::UnorderedElementsAreArray(Data.BattleEffects.Keys()));
+    EXPECT_EQ(ids.front(), held);
+}
+
 TEST_F(RunRulesTest, BadRequestsAreRefusedOrDropped) {
     EXPECT_FALSE(Ask(GiveUpGame));
     CreateNewGame(static_cast<GameMode>(7), 0, [](const auto&) { ADD_FAILURE(); });
@@ -74,6 +114,31 @@ TEST_F(RunRulesTest, BadRequestsAreRefusedOrDropped) {
     EXPECT_THAT(TakeErrors(), SizeIs(2));
     EXPECT_TRUE(Ask(GiveUpGame));
     EXPECT_EQ(Me().Info, nullptr);
+}
+
+TEST_F(RunRulesTest, GivingUpWithoutARunWritesNoSlot) {
+    std::filesystem::remove(FakeSessionContainer::SlotFile(Me().ID));
+    EXPECT_FALSE(Ask(GiveUpGame));
+    EXPECT_FALSE(std::filesystem::exists(FakeSessionContainer::SlotFile(Me().ID)));
+}
+
+TEST_F(RunRulesTest, OnlyANewFactionRunEndsAFinishedOne) {
+    struct Ends : RunObserver {
+        int Count = 0;
+        void CheckOnGameEnd(Player&) override { ++Count; }
+    } ends;
+    RunObserver* const usual = std::exchange(Client.Observer, &ends);
+    const int challenge = Data.Config.BattleFixedDic.Keys().front();
+    for (const auto& [mode, expected] : {std::pair(GameMode::Fixed, 0), {GameMode::Faction, 1}}) {
+        Muster();
+        StandOn({});
+        ends.Count = 0;
+        ASSERT_TRUE(Ask(CreateNewGame, mode, challenge));
+        EXPECT_EQ(ends.Count, expected);
+        EXPECT_EQ(MyRun().GameMode, mode);
+        EXPECT_FALSE(MyRun().GameCleared());
+    }
+    Client.Observer = usual;
 }
 
 TEST_F(RunRulesTest, GentleDifficultiesBringHelp) {
@@ -128,11 +193,18 @@ TEST_F(RunRulesTest, TheHereticAndGentleRoadsHoldTheEffectsBack) {
 TEST_F(RunRulesTest, AWinPaysAndALossIsPassedOverAndBothCostTheFallen) {
     Muster("Auland", "RoyalAmbassador");
     StandOn({"TrappedCaravan", "Elite", "Normal"});
+    const auto offerAReward = [this] {
+        Arrange([](Player& p) { p.Run().BattleReward = std::make_shared<BattleReward>(); });
+    };
+    offerAReward();
     Fight(WinInfo::ProtectFail, {0, 1, 100, 100});
     EXPECT_THAT(Gathered(), ElementsAre(0, 0, 0, 0));
+    EXPECT_EQ(MyRun().BattleReward, nullptr);
 
+    offerAReward();
     Fight(WinInfo::Win, {0, 50, 0, 50});
     EXPECT_THAT(Gathered(), ElementsAre(7, 12, 7, 8));
+    EXPECT_NE(MyRun().BattleReward, nullptr);
     EXPECT_EQ(MyRun().HeroIdInParty, (SlotIDs{{}, "Melissa", {}, "Yuly"}));
     EXPECT_THAT(MyRun().AllDeadHeros(), SizeIs(2));
     EXPECT_EQ(MyRun().BattleResult, nullptr);
@@ -169,6 +241,24 @@ TEST_F(RunRulesTest, TheCouncilGainsHeroesAlsoAfterAReload) {
         }
         EXPECT_EQ(MyRun().NewHero, "AncientCouncil_" + HeroIDs().back());
     }
+}
+
+TEST_F(RunRulesTest, TheCouncilGainsNobodyFromAnEscapeOrWhenEveryoneHasJoined) {
+    Muster("AncientCouncil", "Diplomatist");
+    StandOn({"Escape", "Boss"});
+    Choose(CardEventEnums::Escape);
+    const std::string prisoner = Current<DCEscape>().EscapeHeroInfo(Me(), Rules())->ID;
+    Fight();
+    EXPECT_THAT(HeroIDs(), SizeIs(5));
+    EXPECT_EQ(HeroIDs().back(), prisoner);
+
+    Arrange([this](Player& p) {
+        for (const std::string& id : Rules().Recruits(p)) p.Run().AddHeroInfo(std::make_shared<HeroInfo>(id));
+    });
+    const std::size_t everyone = HeroIDs().size();
+    Fight();
+    EXPECT_EQ(HeroIDs().size(), everyone);
+    EXPECT_EQ(MyRun().NewHero, "Escape_" + prisoner);
 }
 
 TEST_F(RunRulesTest, TheSummaryAndItsOfficerPayOnce) {
