@@ -28,12 +28,17 @@ TEST_F(Cards, AFullHandDropsTheNewestCardButStillAnnouncesIt) {
     Rig(&BattlePVE::PrepareAddBattleCard, [this](BattleCard*& card) {
         if (card->Name == "ATK") card = Battle().BCF->Create("ES");
     });
-    std::vector<std::string_view> announced;
-    Watch(&BattlePVE::AfterAddBattleCard, [&](BattleCard* card) { announced.push_back(card->Name); });
+    std::vector<std::string> announced;
+    const auto announce = [&](std::string when) {
+        return [&announced, when](BattleCard* card) { announced.push_back(fmt::format("{} {}", when, card->Name)); };
+    };
+    Watch(&BattlePVE::BeforeAddBattleCard, announce("before"));
+    Watch(&BattlePVE::OnAddBattleCard, announce("on"));
+    Watch(&BattlePVE::AfterAddBattleCard, announce("after"));
 
     Battle().AddBattleCards({Battle().BCF->Create("ATK"), Battle().BCF->Create("EN")});
     EXPECT_EQ(Hand(), "PT PT PT PT PT PT PT ES");
-    EXPECT_THAT(announced, ElementsAre("ES", "EN"));
+    EXPECT_THAT(announced, ElementsAre("before ES", "on ES", "after ES", "before EN", "on EN", "after EN"));
     EXPECT_THAT([&] { Battle().BCF->Create("Atk"); }, ThrowsMessage<std::runtime_error>("unknown card type: Atk"));
 }
 
