@@ -181,6 +181,17 @@ TEST_F(Cards, EndingTheTurnBreaksUpTheHandButNotTheStash) {
     EXPECT_EQ(Battle().CardUsage, 100);
 }
 
+TEST_F(Cards, OnlyThePlayersTurnEndBreaksUpTheHand) {
+    AddHero();
+    SetHand("PT");
+    Rig(&BattlePVE::BeforeStartNextRound1, [this](int team) {
+        if (team == Teams::Enemy) Battle().AddBattleCard(Battle().BCF->Create("ES"));
+    });
+    EndTurn();
+    EXPECT_EQ(Battle().CardUsage, 25);
+    EXPECT_THAT(Hand(), testing::StartsWith("ES PT "));
+}
+
 TEST_F(Cards, EnergyIsClampedButReportedAsAskedAndEffectsMayAlterIt) {
     SetEnergy(90);
     std::vector<int> reported;
