@@ -52,6 +52,20 @@ TEST_F(TargetChoice, ReachIsMoveRangePlusAttackRangeAlongTheDirectPath) {
     EXPECT_EQ(FindTargetsReachable(archer).size(), 1u);
 }
 
+TEST_F(TargetChoice, ABigEnemyIsACandidateAtEachCellInReachAndTheFirstOfThemIsChosen) {
+    const Unit ally = AddAlly({.At = Cell{2, 1}, .Range = Distances{1, 2}, .MoveRange = 0});
+    const auto boss = AddBoss(); // covers (3, 1) to (4, 2); (4, 2) is 3 cells away
+
+    Targets candidates;
+    for (const auto& [candidate, stand] : FindTargetsReachable(ally)) {
+        EXPECT_EQ(stand, (Cell{2, 1}));
+        candidates.push_back(candidate);
+    }
+    EXPECT_THAT(candidates,
+                ElementsAre(TargetInfo{boss.Get(), 3, 1}, TargetInfo{boss.Get(), 3, 2}, TargetInfo{boss.Get(), 4, 1}));
+    EXPECT_EQ(FindPriorTarget(ally, candidates), (TargetInfo{boss.Get(), 3, 1}));
+}
+
 TEST_F(TargetChoice, ScoresKindLethalityShieldFrailtyAndCounter) {
     const Unit monster = AddEnemy({.ATK = 10, .POW = 30});
     const Unit counters = AddHero({.HP = 40, .Counters = true});

@@ -61,8 +61,20 @@ TEST_F(SkillFrames, InnateSkillsAreToldFromThoseAddedLater) {
 TEST_F(SkillFrames, MonstersFindTheirTargets) {
     const Unit caster = AddEnemy({.At = {{5, 2}}, .Skills = {"SampleBolt"}});
     auto* bolt = caster->GetActiveSkill<NpcActiveSkill>();
-    EXPECT_EQ(bolt->FindNearestTarget(), nullptr);
-    EXPECT_THAT(bolt->FindRandomTargets(), IsEmpty());
+    const auto expectNobody = [&] {
+        for (const auto finder :
+             {&NpcActiveSkill::FindNearestTarget, &NpcActiveSkill::FindFarestTarget, &NpcActiveSkill::FindMinHPTarget,
+              &NpcActiveSkill::FindMaxHPTarget, &NpcActiveSkill::FindMinARMTarget}) {
+            EXPECT_EQ((bolt->*finder)(), nullptr);
+        }
+        EXPECT_EQ(bolt->FindTargetByARM(false), nullptr);
+        EXPECT_THAT(bolt->FindRandomTargets(), IsEmpty());
+    };
+    expectNobody();
+    // The fallen lie on the map until the rules take them off: nearest, weakest and best armoured, yet no target.
+    Warrior* fallen = AddHero({.At = {{5, 1}}, .ARM = 50});
+    fallen->HP = 0;
+    expectNobody();
 
     Warrior* right = AddHero({.At = {{7, 2}}, .HP = 10});
     Warrior* left = AddHero({.At = {{3, 2}}, .HP = 500});
@@ -74,6 +86,7 @@ TEST_F(SkillFrames, MonstersFindTheirTargets) {
     EXPECT_EQ(bolt->FindMinARMTarget(), far);
     EXPECT_EQ(bolt->FindTargetByARM(false), nullptr);
     EXPECT_THAT(bolt->FindRandomTargets(), testing::UnorderedElementsAre(right, left, far));
+    Battle().RemoveWarrior(fallen);
     EXPECT_THAT(SkillEx::AllAvaliableTargets(bolt), ElementsAre(far, left, right));
     const MapDecoration tree(&Battle());
     EXPECT_FALSE(SkillEx::EnemyChecker(bolt, &tree));

@@ -28,12 +28,17 @@ TEST_F(Cards, AFullHandDropsTheNewestCardButStillAnnouncesIt) {
     Rig(&BattlePVE::PrepareAddBattleCard, [this](BattleCard*& card) {
         if (card->Name == "ATK") card = Battle().BCF->Create("ES");
     });
-    std::vector<std::string_view> announced;
-    Watch(&BattlePVE::AfterAddBattleCard, [&](BattleCard* card) { announced.push_back(card->Name); });
+    std::vector<std::string> announced;
+    const auto announce = [&](std::string when) {
+        return [&announced, when](BattleCard* card) { announced.push_back(fmt::format("{} {}", when, card->Name)); };
+    };
+    Watch(&BattlePVE::BeforeAddBattleCard, announce("before"));
+    Watch(&BattlePVE::OnAddBattleCard, announce("on"));
+    Watch(&BattlePVE::AfterAddBattleCard, announce("after"));
 
     Battle().AddBattleCards({Battle().BCF->Create("ATK"), Battle().BCF->Create("EN")});
     EXPECT_EQ(Hand(), "PT PT PT PT PT PT PT ES");
-    EXPECT_THAT(announced, ElementsAre("ES", "EN"));
+    EXPECT_THAT(announced, ElementsAre("before ES", "on ES", "after ES", "before EN", "on EN", "after EN"));
     EXPECT_THAT([&] { Battle().BCF->Create("Atk"); }, ThrowsMessage<std::runtime_error>("unknown card type: Atk"));
 }
 
@@ -174,6 +179,17 @@ TEST_F(Cards, EndingTheTurnBreaksUpTheHandButNotTheStash) {
     EXPECT_FALSE(hero->ActionDone);
     EndTurn();
     EXPECT_EQ(Battle().CardUsage, 100);
+}
+
+TEST_F(Cards, OnlyThePlayersTurnEndBreaksUpTheHand) {
+    AddHero();
+    SetHand("PT");
+    Rig(&BattlePVE::BeforeStartNextRound1, [this](int team) {
+        if (team == Teams::Enemy) Battle().AddBattleCard(Battle().BCF->Create("ES"));
+    });
+    EndTurn();
+    EXPECT_EQ(Battle().CardUsage, 25);
+    EXPECT_THAT(Hand(), testing::StartsWith("ES PT "));
 }
 
 TEST_F(Cards, EnergyIsClampedButReportedAsAskedAndEffectsMayAlterIt) {

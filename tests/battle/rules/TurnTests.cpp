@@ -1,4 +1,6 @@
 #include "battle/RulesTest.h"
+#include "battle/pve/CardRules.h"
+#include "battle/rules/TurnRules.h"
 
 namespace Quorin {
 namespace {
@@ -73,6 +75,17 @@ TEST_F(Turns, TheActedMarkLastsUntilTheTeamsTurnEndsAndSkipsTheRemoved) {
     Rig(&BattlePVE::PreWarriorActionDoneState, [](Warrior*, bool& done) { done = false; });
     Battle().FinishAttack(hero);
     EXPECT_FALSE(hero->ActionDone);
+}
+
+TEST_F(Turns, TheBuiltInRulesComeFirstInTheirOrderAndNoneCanBeRemoved) {
+    for (std::size_t rule = 0; rule < 5; ++rule) {
+        Reset();
+        const std::vector<Buff*>& rules = Battle().GroundBuffs;
+        ASSERT_GE(rules.size(), 5u);
+        EXPECT_TRUE(Is<ResetES>(rules[0]) && Is<ResetActionFlag>(rules[1]) && Is<DisassembleCards>(rules[2]) &&
+                    Is<GenCards>(rules[3]) && Is<StashedCardsNum>(rules[4]));
+        EXPECT_EQ(FailureOf([&] { Battle().RemoveBuff(rules[rule]); }), "not implemented yet") << rule;
+    }
 }
 
 class Outcomes : public RulesTest {
