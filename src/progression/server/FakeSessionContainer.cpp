@@ -36,6 +36,15 @@ PlayerPtr ReadSlot(const fs::path& file) {
     return p;
 }
 
+/// A new slot is written beside the old one and renamed over it, which would replace even a file that may not be
+/// written: such a file keeps its content, and the failure is reported like any other.
+void RequireWritable(const fs::path& file) {
+    const fs::file_status status = fs::status(file);
+    if (!fs::exists(status)) return;
+    constexpr auto writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    FC::Assert((status.permissions() & writable) != fs::perms::none, [&] { return file.string() + " is read-only"; });
+}
+
 bool IsReadable(const fs::path& file) {
     try {
         ReadSlot(file);
@@ -138,6 +147,7 @@ bool FakeSessionContainer::Save(const PlayerPtr& p) {
         pc.Set(p->ID, p);
         WriteBuffer writer;
         BufferExtension::Write(writer, p);
+        RequireWritable(file);
         KeepIfUnreadable(p->ID);
         Files::Replace(file, writer.Data(), Files::Durability::Synced);
         soundFiles.insert(file);

@@ -111,6 +111,22 @@ TEST_F(Party, AChallengeFixesEverySlot) {
     EXPECT_TRUE(Ask(Upgrade, "Delroy"));
 }
 
+TEST_F(Party, AChallengeStillRevivesAndExchangesAndACheatSavesOnlyWhatItAdds) {
+    Unlock({"Chantigard"});
+    StartRun({"Delroy", "Melissa"}, 9);
+    Arrange([](Player& p) {
+        p.Run().GameMode = GameMode::Fixed;
+        p.Run().HeroDead("Melissa");
+    });
+    EXPECT_TRUE(Ask(Revive, "Melissa"));
+    EXPECT_TRUE(Ask(Exchange, "Delroy"));
+    EXPECT_EQ(MyRun().AbyssCoin, 7);
+
+    EXPECT_FALSE(Saves([&] { EXPECT_FALSE(Ask(CheatAddHero, "Melissa")); }));
+    EXPECT_TRUE(Saves([&] { EXPECT_TRUE(Ask(CheatAddHero, "Delroy")); }));
+    EXPECT_EQ(MyRun().AllHeros.back()->ID, "Delroy");
+}
+
 TEST_F(RunEquipment, NoTwoOfAKindAreWorn) {
     Track({"equip"}, InteractType::UpGrage);
     StartRun({});

@@ -1,9 +1,11 @@
 #include "HomeBaseTest.h"
 #include "battle/records/EquipAttr.h"
 #include "framework/EventManager.h"
+#include "framework/bytes/WriteBuffer.h"
 #include "progression/profile/GamePlayerInfos.h"
 #include "progression/requests/EquipRequests.h"
 #include "progression/requests/Request.h"
+#include "support/common/Hex.h"
 
 namespace Quorin {
 namespace {
@@ -304,6 +306,30 @@ TEST_F(HomeBase, DevelopersSetUpARunByRequest) {
     Raw("DifficultyCheat", Me().ID);
     EXPECT_EQ(Me().UnlockedDifficulty, 255);
     EXPECT_FALSE(IsSaved());
+}
+
+TEST_F(HomeBase, RefusalsAndEchoesHoldNoMoreThanTheirFields) {
+    EXPECT_FALSE(Saves([&] {
+        EXPECT_EQ(Raw("SelectDifficulty", Me().ID, static_cast<int>(Difficulty::Easy), 1), Bytes{0});
+        EXPECT_EQ(Raw("SelectDifficulty", Me().ID, static_cast<int>(Difficulty::Mini), 3),
+                  Hex("01 01 00 00 00 03 00 00 00"));
+    }));
+    EXPECT_EQ(Raw("DeleteSaveData", 1), Hex("01 FF FF FF FF"));
+
+    Unlock({"Statue"});
+    Arrange([](Player& p) { p.ChangeStatueLevel("ATK", 5); });
+    WriteBuffer atTheTop;
+    atTheTop.Write(false);
+    atTheTop.Write(std::string("IdolLevelMax"));
+    EXPECT_FALSE(Saves([&] { EXPECT_EQ(Raw("UpgradeIdol", "ATK"), atTheTop.Data()); }));
+
+    int changes = 0;
+    Subscriptions subscriptions;
+    subscriptions.Listen(EventManager::Instance().VariousEventListeners,
+                         [&](std::string_view name) { changes += name == "ResChange"; });
+    EXPECT_EQ(Raw("AddMoney", IDs{"Cipee", "Medal"}, std::vector{5, 7}), Bytes{1});
+    EXPECT_EQ(changes, 2);
+    EXPECT_THAT(Me().GetRaiseRes(), ElementsAre(7, 5, 0));
 }
 
 } // namespace

@@ -1,4 +1,7 @@
+#include <cstring>
+
 #include "framework/bytes/RingBuffer.h"
+#include "framework/bytes/WriteBuffer.h"
 #include "progression/run/TrialCard.h"
 #include "support/common/FailureOf.h"
 #include "support/common/Hex.h"
@@ -106,6 +109,102 @@ TEST_F(RecordsTest, AProfileOfAnotherVersionLosesOnlyItsRun) {
     EXPECT_EQ(read.Info, nullptr);
     Me().Info = ServerCopy().Info = nullptr;
     EXPECT_EQ(BytesOf(read), BytesOf(Me()));
+}
+
+// The hard-core state came into profiles with 1.1.0: a profile of a version that does not reach it in every number has
+// no such entry, and a profile of any other version loses its run.
+TEST_F(RecordsTest, TheDataVersionDecidesWhichEntriesAreRead) {
+    Muster();
+    const PlayerPtr hard = Player::CreatePlayer(0, true);
+    hard->Info = MyRun().Clone<PlayerInfo>();
+    hard->Medal = 7;
+    const Bytes current = BytesOf(*hard);
+
+    Player expected;
+    RingBuffer whole(current);
+    expected.Deserialize(whole);
+    EXPECT_EQ(Player::PlayerVerson, "1.1.0");
+    EXPECT_TRUE(expected.HardCoreInfo && expected.Info);
+    EXPECT_EQ(BytesOf(expected), current);
+
+    // Entry 27 lies just before the armoury's pieces, which end the record.
+    expected.HardCoreInfo.reset();
+    const std::size_t hardCoreSize = current.size() - BytesOf(expected).size() + 1;
+    WriteBuffer armoury;
+    armoury.Write(hard->GetUnLockEquips().Count());
+    for (const auto& [id, equip] : hard->GetUnLockEquips()) equip->Serialize(armoury);
+    const auto hardCoreAt = static_cast<std::ptrdiff_t>(current.size() - armoury.Data().size() - hardCoreSize);
+    expected.Info = nullptr;
+
+    for (const std::string version : {"1.0.9", "2.0.0"}) {
+        Bytes stored = current;
+        std::copy(version.begin(), version.end(), stored.begin() + 8);
+        stored.erase(stored.begin() + hardCoreAt,
+                     stored.begin() + hardCoreAt + static_cast<std::ptrdiff_t>(hardCoreSize));
+        const auto body = static_cast<std::int32_t>(stored.size() - 4);
+        std::memcpy(stored.data(), &body, sizeof body);
+
+        RingBuffer reader(stored);
+        Player read;
+        read.Deserialize(reader);
+        EXPECT_EQ(Player::PlayerVerson, version);
+        EXPECT_FALSE(read.HardCoreInfo) << version;
+        EXPECT_EQ(read.Info, nullptr) << version;
+        EXPECT_EQ(BytesOf(read), BytesOf(expected)) << version;
+    }
+}
+
+TEST_F(RecordsTest, ARunReadBackKeepsEveryEntryButForgetsWhatIsNotStored) {
+    Muster();
+    PlayerInfo& run = MyRun();
+    run.AwardCardID = "Brewer";
+    run.SrandSeed = 9;
+    run.FactionEffecEnchant = true;
+    run.NewHero = "Escape_Yuly";
+    run.AddExtraBattleBuff_Limited("BattleEnemy1HP", 2);
+    run.AddExtraBattleBuff_Unlimited("HalfEnergeAndCardUsage");
+    run.AddExtraBattleBuff_Unlimited("HalfEnergeAndCardUsage");
+    run.BossHpInfos = Table<int>{{"Yan", 40}};
+    run.ReadyToUnlock = Table<std::vector<std::string>>{{"Auland", {"Barlok"}}};
+    run.CurrencyMult = 1.5f;
+    run.SetStartFloor(3);
+
+    const auto read = run.Clone<PlayerInfo>();
+    EXPECT_EQ(BytesOf(*read), BytesOf(run));
+    EXPECT_EQ(std::tuple(read->SrandSeed, read->FactionEffecEnchant, read->NewHero),
+              std::tuple(0, false, std::optional<std::string>()));
+}
+
+TEST_F(RecordsTest, DifficultyRowsAreNamedAfterTheDifficulty) {
+    for (const auto& [difficulty, level, id] : {std::tuple(Difficulty::Normal, 0, "Normal"),
+                                                {Difficulty::Hard, 3, "Hard"},
+                                                {Difficulty::Suffering, 2, "Suffering2"}}) {
+        PlayerInfo pi;
+        pi.Difficulty = difficulty;
+        pi.SufferingLv = level;
+        EXPECT_EQ(pi.DifficultyID(), id);
+    }
+}
+
+TEST_F(RecordsTest, ALimitedBuffGoesWhenItsCountReachesExactlyNought) {
+    PlayerInfo pi;
+    pi.AddExtraBattleBuff_Limited("Once", 1);
+    pi.AddExtraBattleBuff_Limited("Twice", 5);
+    pi.AddExtraBattleBuff_Limited("Twice", 2);
+    pi.AddExtraBattleBuff_Limited("Never", 0);
+    pi.BattleBuffAfterBattle_Limited();
+    EXPECT_EQ(pi.ExtraBattleBuff_Limited, (Table<int>{{"Twice", 1}, {"Never", -1}}));
+}
+
+TEST_F(RecordsTest, ANewInnRoomIsNumberedByTheRoomsBeforeIt) {
+    Player p;
+    EXPECT_EQ(p.InnAddRoom(), 1);
+    p.InnRoomHeroChange(0, "Ward");
+    EXPECT_EQ(p.InnAddRoom(), 2);
+    EXPECT_EQ(p.InnAddRoom(), 3);
+    p.InnRoomHeroChange(7, "Pippa");
+    EXPECT_EQ(p.GetInnRoomsAndHeros(),
+              (IntTable<std::optional<std::string>>{{0, "Ward"}, {1, std::nullopt}, {2, std::nullopt}}));
 }
 
 TEST_F(RecordsTest, NewProfiles) {

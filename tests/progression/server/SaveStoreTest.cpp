@@ -157,6 +157,22 @@ TEST_F(SaveStoreTest, AFullDiskKeepsTheOldSlotAndTheGameGoesOn) {
     EXPECT_TRUE(IsSaved());
 }
 
+TEST_F(SaveStoreTest, AReadOnlySlotKeepsItsContentAndTheGameGoesOn) {
+    const fs::path file = FakeSessionContainer::SlotFile("savedata0");
+    const auto before = Text("savedata0");
+    constexpr auto writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    fs::permissions(file, writable, fs::perm_options::remove);
+
+    EXPECT_TRUE(Ask(TrialRequests::CreateNewGame, GameMode::Faction, 0));
+    EXPECT_EQ(std::exchange(Host.BugReports, {}).size(), 1u);
+    EXPECT_EQ(Text("savedata0"), before);
+    EXPECT_TRUE(Store().GetPlayer("savedata0")->Info);
+
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_TRUE(Ask(TrialRequests::ResetTeam));
+    EXPECT_TRUE(IsSaved());
+}
+
 TEST_F(SaveStoreTest, BeingKilledWhileSavingLeavesAWholeSlot) {
     for (int round = 0; round < 25; ++round) {
         const pid_t saver = fork();
