@@ -99,6 +99,16 @@ TEST_F(Outcomes, HealthIsRoundedUpAndSecondLivesCount) {
     EXPECT_THAT(outcome.HeroHPPercent, ElementsAre(1, 40, 100, 100));
 }
 
+TEST_F(Outcomes, AFallenHeroWithNothingLeftBehindReportsNothing) {
+    const Unit fallen = AddHero();
+    const Unit enoch = AddHero({.Named = "Enoch"});
+    const Unit ironKayle = AddHero({.Named = "IronKayle"});
+    AddHero({.HP = 999});
+    AddEnemy();
+    for (const Unit& hero : {fallen, enoch, ironKayle}) Battle().Force2Die(hero);
+    EXPECT_THAT(AfterKilling(Teams::Enemy).HeroHPPercent, ElementsAre(0, 0, 0, 100));
+}
+
 TEST_F(Outcomes, OnlyALostBossBattleKeepsTheBossesHealth) {
     for (const int loser : {Teams::Player, Teams::Enemy}) {
         Reset({.Type = "Boss"});
