@@ -3,6 +3,7 @@
 #include "battle/rules/Battle.h"
 #include "battle/units/Boss.h"
 #include "battle/units/Hero.h"
+#include "data/HeroInfo.h"
 
 namespace Quorin {
 
@@ -21,7 +22,8 @@ int PercentWithSecondLife(const Hero* hero, std::string_view remainsID) {
 }
 
 int ReportedPercent(const Hero* hero) {
-    if (hero->ID == "IronKayle" && !hero->RuneState()[3]) return PercentWithSecondLife(hero, "Kayle");
+    // The run's record is asked, for a hero who has fallen or left holds no runes any more.
+    if (hero->ID == "IronKayle" && !hero->Info->RuneSlotEquipped(3)) return PercentWithSecondLife(hero, "Kayle");
     if (hero->ID == "Enoch") return PercentWithSecondLife(hero, "EnochCoffin");
     if (hero->ID == "Ansel" && !hero->IsDead() && hero->GetBuffByID("ImmortalBarriering")) return 100;
     return HealthPercent(hero);

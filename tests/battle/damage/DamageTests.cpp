@@ -116,6 +116,18 @@ TEST_F(Hurt, DirectDamageHitsInOrderOfEntryAndDrawsNoAnswer) {
     EXPECT_EQ(Heard(), "CalculateAOE A");
 }
 
+TEST_F(Hurt, DirectDamageToTheFallenTakesOnlyTheirShield) {
+    const Unit hero = AddHero();
+    const Unit fallen = AddEnemy({.Named = "Fallen", .ES = 30});
+    AddEnemy();
+    Battle().Force2Die(fallen);
+    HEAR(OnAddES), HEAR(OnAddHP);
+    Watch(&BattlePVE::AfterDamaged, [&](AttackerWrap*, TargetWrap& hit) { Note(hit.Target->ID); });
+    Battle().DirectDamage(hero, fallen, {}, Damage::Physic, 50);
+    EXPECT_EQ(Heard(), "OnAddES Fallen");
+    EXPECT_EQ(std::pair(fallen->ES, fallen->HP), std::pair(0, 0));
+}
+
 TEST_F(Hurt, AReflectionMeetsOnlyTheReceiversSide) {
     const Unit hero = AddHero();
     const Unit enemy = AddEnemy({.ARM = 100});
@@ -154,6 +166,19 @@ TEST_F(Hurt, ATickTakesItsShareOfMaximumHealthPerLayer) {
         wound->DamageType = c.Type;
         Battle().DotDamageByDebuff(wound);
         EXPECT_EQ(std::pair(enemy->HP, enemy->ES), std::pair(c.HP, c.ES));
+    }
+}
+
+TEST_F(Hurt, ATickOfNothingIsStillAnnouncedButAHealingOneIsNot) {
+    for (const bool heals : {false, true}) {
+        SCOPED_TRACE(heals);
+        Reset();
+        const Unit enemy = AddEnemy({.HP = 3, .MaxHP = 6});
+        Watch(&BattlePVE::ChangeBuffCalType, [&](Warrior*, DotDamageDebuff*, bool& heal) { heal = heals; });
+        HEAR(OnDotDamageByDebuff), HEAR(AfterDotDamageByDebuff), HEAR(OnAddHP);
+        Battle().DotDamageByDebuff(Battle().Create<Sample::Wound>("SampleWound", enemy));
+        EXPECT_EQ(Heard(), heals ? "OnAddHP" : "OnDotDamageByDebuff AfterDotDamageByDebuff");
+        EXPECT_EQ(enemy->HP, 3);
     }
 }
 

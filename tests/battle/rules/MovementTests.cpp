@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "battle/RulesTest.h"
 
 namespace Quorin {
@@ -19,12 +21,22 @@ protected:
 
 TEST_F(Movement, AWalkIsLimitedByRangeAndReadinessUnlessForced) {
     const Unit enemy = AddEnemy({.At = {{1, 1}}});
+    const auto hear = [&](auto hook, std::string name) {
+        Watch(hook, [this, name](Warrior*, int fx, int fy, const Path& walked, bool forced) {
+            Note(fmt::format("{}{}{},{}:{}", name, forced ? "!" : "", fx, fy, fmt::join(walked, ",")));
+        });
+    };
+    HEAR(BeforeMoveOnPath);
+    hear(&BattlePVE::OnWarriorMovingOnPath, "on");
+    hear(&BattlePVE::AfterMoveOnPath, "after");
     const Path four{2, 1, 3, 1, 4, 1, 5, 1};
     EXPECT_EQ(Walk(enemy, four), std::nullopt);
     EXPECT_EQ(FailureOf([&] { Walk(enemy, {3, 1}); }), "the warrior has not been right on the start position");
     EXPECT_ANY_THROW(Walk(enemy, {}));
+    EXPECT_EQ(Heard(), "");
 
     EXPECT_EQ(Walk(enemy, {1, 2, 1, 3}), (Path{1, 2, 1, 3}));
+    EXPECT_EQ(Heard(), "BeforeMoveOnPath on1,1:1,2,1,3 after1,1:1,2,1,3");
     EXPECT_EQ(enemy->MovingPath, (Path{1, 2, 1, 3}));
     EXPECT_EQ(enemy->Pos(), (Cell{1, 3}));
     EXPECT_EQ(enemy->LastPosBeforeMove, (Cell{1, 1}));
@@ -32,7 +44,9 @@ TEST_F(Movement, AWalkIsLimitedByRangeAndReadinessUnlessForced) {
     Battle().MoveWarroirs(enemy, 1, 1);
     enemy->ActionDone = true;
     EXPECT_EQ(Walk(enemy, {2, 1}), Path());
+    EXPECT_EQ(Heard(), "");
     EXPECT_EQ(Walk(enemy, four, true), four);
+    EXPECT_EQ(Heard(), "BeforeMoveOnPath on!1,1:2,1,3,1,4,1,5,1 after!1,1:2,1,3,1,4,1,5,1");
     EXPECT_EQ(enemy->Pos(), (Cell{5, 1}));
     EXPECT_EQ(enemy->MovingPath, Path());
 }

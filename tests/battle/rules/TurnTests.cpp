@@ -112,6 +112,39 @@ TEST_F(Outcomes, HealthIsRoundedUpAndSecondLivesCount) {
     EXPECT_THAT(outcome.HeroHPPercent, ElementsAre(1, 40, 100, 100));
 }
 
+TEST_F(Outcomes, AFallenHeroWithNothingLeftBehindReportsNothing) {
+    const Unit fallen = AddHero();
+    const Unit enoch = AddHero({.Named = "Enoch"});
+    const Unit ironKayle = AddHero({.Named = "IronKayle"});
+    AddHero({.HP = 999});
+    AddEnemy();
+    for (const Unit& hero : {fallen, enoch, ironKayle}) Battle().Force2Die(hero);
+    EXPECT_THAT(AfterKilling(Teams::Enemy).HeroHPPercent, ElementsAre(0, 0, 0, 100));
+}
+
+TEST_F(Outcomes, IronKayleWithHisLastRuneReportsHimselfAlsoOnceHeHasGone) {
+    struct LastRune final : Rune {
+        LastRune() : Rune(3) {}
+        void OnPreparingBattle() override {}
+        void OnUndoEffect() override {}
+    };
+    Classes().Runes.Add<LastRune>("SampleLastRune");
+    for (const bool dies : {false, true}) {
+        SCOPED_TRACE(dies);
+        Reset();
+        const Unit ironKayle = AddHero({.Named = "IronKayle", .HP = 40, .MaxHP = 100, .Runes = {"SampleLastRune"}});
+        AddHero();
+        AddAlly({.Named = "Kayle", .HP = 50, .MaxHP = 100});
+        AddEnemy();
+        if (dies) {
+            Battle().Force2Die(ironKayle);
+        } else {
+            Battle().RemoveWarrior(ironKayle, Reason::Escaped);
+        }
+        EXPECT_EQ(AfterKilling(Teams::Enemy).HeroHPPercent[0], dies ? 0 : 40);
+    }
+}
+
 TEST_F(Outcomes, OnlyALostBossBattleKeepsTheBossesHealth) {
     for (const int loser : {Teams::Player, Teams::Enemy}) {
         Reset({.Type = "Boss"});
