@@ -93,6 +93,20 @@ TEST_F(EquipmentTriggers, AHitOnAHeroSetsOffEveryReaction) {
     EXPECT_EQ(Battle().Energy, 14); // the fire's tick
 }
 
+TEST_F(EquipmentTriggers, ATickSetsOffOnlyTheReactionsThatNeedNoAttacker) {
+    Duel({{"ShareDamage", 10}, {"DamagedSHD", 50}, {"AttackedToBurn"}},
+         {.Hero = {.MaxES = 1000}, .OnHero = {"Burning"}});
+    auto mate = AddHero({.MaxES = 100});
+    // The turn's start resets the shields after the tick, so they are counted as they come.
+    std::vector<std::pair<bool, int>> shields;
+    Watch(&BattleHooks::AfterAddES, [&](Warrior* unit, int des) { shields.emplace_back(unit == mate, des); });
+    EndTurn();
+    EXPECT_EQ(Lost(hero), 200);
+    // Half of the fire's magic damage, then a tenth of each hero's maximum.
+    EXPECT_THAT(shields, testing::ElementsAre(std::pair(false, 100), std::pair(false, 100), std::pair(true, 10)));
+    EXPECT_EQ(StatusesOf(foe), "");
+}
+
 TEST_F(EquipmentTriggers, LeechingCountsShieldAndHealthAndRoundsDown) {
     Duel({{"Leach", 10}, {"LeachRS", 20}}, {.Hero = {.HP = 500, .MaxES = 50, .ATK = 25}, .Foe = {.HP = 500, .ES = 15}});
     Attack(foe, hero);
