@@ -102,6 +102,46 @@ TEST_F(EquipmentCards, EachCatalyzerThatGoesOffIsReported) {
     Reset();
 }
 
+TEST_F(EquipmentCards, AWalkerKilledByItsCardsGetsOnlyTheCatalyzers) {
+    struct : BattleObserver {
+        int Count = 0;
+        void CatalystTriggered() override { ++Count; }
+    } tasks;
+    // Health, energy, card usage and reports of a walk that spends three potions.
+    const struct {
+        bool Dies;
+        std::vector<Brought> Forbidding;
+        std::array<int, 4> After;
+    } cases[]{
+        {false, {}, {500 + 30 + 7, 9, 30, 2}},
+        {true, {}, {0, 9, 0, 2}},
+        {false, {{"NoMedicinal"}}, {500, 0, 30, 0}},
+    };
+    for (const auto& row : cases) {
+        Reset({.Observer = &tasks});
+        tasks.Count = 0;
+        hero = AddHero({.HP = 500});
+        AddHero();
+        AddEnemy();
+        for (const Brought& effect : {Brought{"DrugFixedHP", 10},
+                                      {"ToxicPoison"},
+                                      {"Ctlz2AddEN", 9},
+                                      {"Ctlz2AddHP", 7},
+                                      {"Add30CardUsageAfter3SameCard"}}) {
+            Bring(effect);
+        }
+        for (const Brought& effect : row.Forbidding) Bring(effect);
+        if (row.Dies) {
+            Rig(&BattlePVE::OnCardsConsumed,
+                [&](Warrior* mover, const Path&, const BattleCards&) { Battle().Force2Die(mover); });
+        }
+        Move(hero, Spending(hero, "PT PT PT"));
+        EXPECT_EQ((std::array{hero->HP, Battle().Energy, Battle().CardUsage, tasks.Count}), row.After) << row.Dies;
+        EXPECT_EQ(Has(hero, "Poisoning"), !row.Dies && row.Forbidding.empty());
+    }
+    Reset();
+}
+
 TEST_F(EquipmentCards, TheDealGrowsShrinksOrChangesKind) {
     // A lone hero is dealt its own card and two random ones.
     const std::pair<std::vector<Brought>, int> cases[]{

@@ -105,6 +105,37 @@ TEST_F(EquipmentDamage, MixedTypesPierceDefencesAndLoseTheBonusOfPureOnes) {
     EXPECT_EQ(Lost(foe), 100);
 }
 
+TEST_F(EquipmentDamage, ConversionsAddUpAndApplyInTheirFixedOrder) {
+    // 100 physical: 60 becomes magic, then half of the 40 left becomes chaos.
+    const std::pair<std::vector<Brought>, int> cases[]{
+        {{{"PhysicToChaos", 50}, {"PhysicToMagic", 30}, {"PhysicToMagic", 30}}, 20 / 2 + 60 / 2 + 20},
+        {{{"PhysicToChaos", 40}, {"NotPhysic"}}, 40},
+        {{{"PhysicToChaos", 40}, {"NotChaos"}}, 60 / 2},
+    };
+    for (const auto& [effects, dealt] : cases) {
+        Duel(effects, {.Foe = {.ARM = 100, .RES = 100}});
+        Attack(hero, foe);
+        EXPECT_EQ(Lost(foe), dealt) << effects.size();
+    }
+}
+
+TEST_F(EquipmentDamage, ACriticalHitWithoutBonusDealsNoMore) {
+    Duel({{"BleedCrit"}, {"AddUntreatableOnCrit"}}, {.OnFoe = {"Bleeding"}});
+    Arrange([&] { hero->Crit = 0; });
+    Attack(hero, foe);
+    EXPECT_EQ(Lost(foe), 100);
+    EXPECT_TRUE(Has(foe, "Untreatable"));
+}
+
+TEST_F(EquipmentDamage, OnlyLivingHeroesDealMoreButSummonsBreakArmourToo) {
+    Duel({{"DamageMore", 50}, {"ArmorBreak", 100}}, {.Foe = Armoured});
+    auto summon = AddAlly({.At = Cell{3, 2}});
+    Attack(summon, foe);
+    EXPECT_EQ(Lost(foe), 100);
+    Attack(hero, foe);
+    EXPECT_EQ(Lost(foe), 100 + 150);
+}
+
 TEST_F(EquipmentDamage, CountsSummonsAmongTheTeam) {
     Duel({{"DamageIncBy4More", 25}, {"DamageDecBy4Less", 25}, {"SummonerMoreDg", 50}, {"ArmorBreak", 100}},
          {.Foe = Armoured});
@@ -167,6 +198,7 @@ TEST_F(EquipmentDamage, CounterAttacksAreChangedOrSuppressed) {
         {{"CantBack"}, 50, 0},
         {{"ReflectDamage", 20}, 50, 50 + 20},
         {{"Damage100OnCounterAttack"}, 50, 100},
+        {{"DamagedLess", 50}, 25, 50},
     };
     for (const auto& row : cases) {
         Duel({row.Effect}, Both(Fencer));

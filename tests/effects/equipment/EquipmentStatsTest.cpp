@@ -24,6 +24,46 @@ protected:
     }
 };
 
+TEST_F(EquipmentStats, EachPieceBringsItsOwnBuffsAndTakesBackOnlyThose) {
+    const auto worn = [&] {
+        std::vector<std::pair<int, int>> valuesAndTeams;
+        for (const Buff* buff : Battle().GroundBuffs) {
+            if (const auto* own = As<EquipAttrBuff>(buff)) valuesAndTeams.emplace_back(own->P0(), own->Team);
+        }
+        return valuesAndTeams;
+    };
+    hero = AddHero();
+    foe = AddEnemy();
+    const EquipPtr first = WearAttr("DamageMore", 25);
+    const EquipPtr second = WearAttr("DamageMore", 15);
+    const auto enchantment = EquipFactory::Instance().CreateEnchantAttr("DamageMore10", true);
+    enchantment->P0 = 10;
+    second->SetEnchantAttr(enchantment);
+    const EquipPtr bare = WearAttr("DamageMore");
+    bare->Attrs.clear();
+    bare->ATK = 4;
+    Begin();
+    // From the last piece to the first, each piece's attributes before its enchantments.
+    EXPECT_EQ(worn(), (std::vector<std::pair<int, int>>{{15, 1}, {10, 1}, {25, 1}}));
+    EXPECT_TRUE(Battle().Equips.At(bare));
+    Attack(hero, foe);
+    EXPECT_EQ(Lost(foe), 104 * 150 / 100);
+
+    Arrange([&] { Battle().UnsetEquipInBattle(second, Teams::Player); });
+    EXPECT_EQ(worn(), (std::vector<std::pair<int, int>>{{25, 1}}));
+    Ready(hero);
+    Attack(hero, foe);
+    EXPECT_EQ(Lost(foe), 156 + 104 * 125 / 100);
+
+    Reset({.Type = "Escape"});
+    hero = AddHero();
+    AddEnemy();
+    WearAttr("DamageMore", 25)->ATK = 5;
+    Begin();
+    EXPECT_EQ(worn(), (std::vector<std::pair<int, int>>{}));
+    EXPECT_EQ(hero->ATK, 100);
+}
+
 TEST_F(EquipmentStats, ABanTakesBackEarlierPiecesAndRefusesLaterOnesButNotItsOwn) {
     for (const auto& [ban, type] : {std::pair{"NoWeapon", EquipType::Weapon}, {"NoArmor", EquipType::Armor}}) {
         Reset();

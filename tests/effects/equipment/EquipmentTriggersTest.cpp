@@ -44,6 +44,34 @@ TEST_F(EquipmentTriggers, KillsChainWhileEnemiesAreInReach) {
     EXPECT_EQ(Lost(far), 0);
 }
 
+TEST_F(EquipmentTriggers, AChaseDrawsOnlyToChooseBetweenEnemiesInReach) {
+    // Enemies beside the hero, and whether the chase drew.
+    const std::pair<std::vector<Cell>, bool> cases[]{{{}, false}, {{{2, 2}}, false}, {{{2, 2}, {1, 1}}, true}};
+    for (const auto& [cells, draws] : cases) {
+        Duel({{"KillChase"}}, {.Foe = {.HP = 100}});
+        std::vector<Unit> near;
+        for (const Cell cell : cells) near.push_back(AddEnemy({.At = cell, .HP = 100}));
+        SRandom before = Battle().SRand;
+        Attack(hero, foe);
+        SRandom after = Battle().SRand;
+        EXPECT_EQ(before.Next() != after.Next(), draws) << cells.size();
+        // Each kill chains to the next.
+        EXPECT_TRUE(std::ranges::all_of(near, [](const Unit& unit) { return unit->IsDead(); })) << cells.size();
+    }
+}
+
+TEST_F(EquipmentTriggers, OnlyTheTeamsHeroesInflictTheStrongerPoison) {
+    Duel({{"IsFrogPoison"}});
+    auto ally = AddAlly({.At = Cell{4, 1}});
+    auto other = AddEnemy({.At = Cell{3, 2}});
+    Give(foe, "Poisoning", hero);
+    Give(other, "Poisoning", ally);
+    Give(hero, "Poisoning", other);
+    Give(ally, "Poisoning");
+    EXPECT_THAT((std::array{StatusesOf(foe), StatusesOf(other), StatusesOf(hero), StatusesOf(ally)}),
+                testing::ElementsAre("FrogPoison", "Poisoning", "Poisoning", "Poisoning"));
+}
+
 TEST_F(EquipmentTriggers, AHitOnAHeroSetsOffEveryReaction) {
     Duel({{"ShareDamage", 10}, {"AttackedToBurn"}, {"DamagedBurn"}, {"DamagedEnergy", 7}, {"DamagedSHD", 25}},
          {.Hero = {.MaxES = 200}, .Foe = {.ATK = 0, .POW = 100, .AttackType = "magic"}});
@@ -63,6 +91,20 @@ TEST_F(EquipmentTriggers, AHitOnAHeroSetsOffEveryReaction) {
 
     EndTurn();
     EXPECT_EQ(Battle().Energy, 14); // the fire's tick
+}
+
+TEST_F(EquipmentTriggers, ATickSetsOffOnlyTheReactionsThatNeedNoAttacker) {
+    Duel({{"ShareDamage", 10}, {"DamagedSHD", 50}, {"AttackedToBurn"}},
+         {.Hero = {.MaxES = 1000}, .OnHero = {"Burning"}});
+    auto mate = AddHero({.MaxES = 100});
+    // The turn's start resets the shields after the tick, so they are counted as they come.
+    std::vector<std::pair<bool, int>> shields;
+    Watch(&BattleHooks::AfterAddES, [&](Warrior* unit, int des) { shields.emplace_back(unit == mate, des); });
+    EndTurn();
+    EXPECT_EQ(Lost(hero), 200);
+    // Half of the fire's magic damage, then a tenth of each hero's maximum.
+    EXPECT_THAT(shields, testing::ElementsAre(std::pair(false, 100), std::pair(false, 100), std::pair(true, 10)));
+    EXPECT_EQ(StatusesOf(foe), "");
 }
 
 TEST_F(EquipmentTriggers, LeechingCountsShieldAndHealthAndRoundsDown) {
