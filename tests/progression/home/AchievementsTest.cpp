@@ -162,5 +162,35 @@ TEST_F(Feat, AShortFileIsFilledUpAndADamagedOneKept) {
                                     [&](const auto& entry) { return Files::ReadBytes(entry) == onlyRookie; }));
 }
 
+TEST_F(Feat, ATypeListedTwiceStaysTwiceAndFinishingADoneOneSaves) {
+    const auto path = Feats.SavePath / "achv";
+    const Bytes twoRookies{2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 0, 0, 0, 1, 0, 0, 0, 0};
+    Files::Replace(path, twoRookies, Files::Durability::Cached);
+    Feats.LoadAchievementData();
+    EXPECT_EQ(Feats.Achievements.size(), 33U);
+    EXPECT_EQ(
+        std::ranges::count_if(Feats.Achievements, [](const auto& each) { return each->AchievementType() == Rookie; }),
+        2);
+    EXPECT_EQ(Files::ReadBytes(path)->front(), 33);
+
+    std::filesystem::remove(path);
+    Feats.FinishAchievement(*Feats.Achievements.front());
+    EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+TEST_F(Feat, ADoneAchievementIsNeitherTestedNorReset) {
+    NeedOnlyHeroes({"Pippa"});
+    StartRun({});
+    Gain("CodeofDarkness");
+    auto* dawn = Feats.GetAchievement<Achievements::DawnBreaker>();
+    auto* perfect = Feats.GetAchievement<Achievements::PerfectVictory>();
+    dawn->Done = perfect->Done = true;
+    perfect->WoundedTrigger();
+    Feats.ResetOnBattleStart();
+    Feats.CheckOnBattleEnd(MyRun(), "Boss", WinInfo::Win, {9, 9, 9, 9});
+    EXPECT_EQ(dawn->Wins, 0);
+    EXPECT_TRUE(perfect->Wounded);
+}
+
 } // namespace
 } // namespace Quorin

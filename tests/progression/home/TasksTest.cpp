@@ -1,6 +1,7 @@
 #include "HomeBaseTest.h"
 #include "framework/Files.h"
 #include "framework/bytes/RingBuffer.h"
+#include "framework/bytes/WriteBuffer.h"
 #include "progression/requests/TrialRequests.h"
 
 namespace Quorin {
@@ -127,10 +128,50 @@ TEST_F(TaskBook, TheNextStageOpensWhenEveryRewardIsTaken) {
     EXPECT_EQ(Tasks.GetStageTaskId(2, 1), -1);
 }
 
+TEST_F(TaskBook, AReceivedStageRewardOutranksUnfinishedTasks) {
+    Texts.DicStageTaskData.Add(40, {.TaskID = 40, .TaskType = 1, .TaskLevel = 1, .UnlockMapLevel = "8"});
+    Texts.DicStageTaskData.Add(41, {.TaskID = 41, .TaskType = 1, .TaskLevel = 2, .UnlockMapLevel = "10"});
+    AddTask("atk", 5);
+    EXPECT_EQ(Tasks.GetStageRewardStatus(1, 1), TaskStatusEnum::UnDone);
+    Tasks.ReceiveStageReward(1, 1);
+    EXPECT_EQ(Tasks.GetStageRewardStatus(1, 1), TaskStatusEnum::GetRewarded);
+    EXPECT_EQ(Stage(), 1) << "its task is not rewarded yet";
+
+    EXPECT_EQ(StageTask::DiffToTaskLevel(16), 2);
+    EXPECT_EQ(StageTask::DiffToTaskLevel(3), 0);
+}
+
+TEST(TaskMgrDataRecord, LevelsStopAtTenAndAnOlderVersionIsStoredOnce) {
+    TaskMgrData data;
+    EXPECT_THAT(data.TaskLevelDic().Keys(), ElementsAre(1));
+    EXPECT_EQ(data.LevelOf(1), 1);
+    for (int raise = 0; raise < 10; ++raise) data.AddTaskLevel(1);
+    EXPECT_EQ(data.LevelOf(1), 10);
+
+    const auto storedVersion = [&] {
+        WriteBuffer writer;
+        data.Serialize(writer);
+        RingBuffer reader(writer.Data());
+        TaskMgrData back;
+        back.Deserialize(reader);
+        return back.CurDataVersion;
+    };
+    data.CurDataVersion = "0.9.0";
+    EXPECT_EQ(storedVersion(), "0.9.0");
+    EXPECT_EQ(storedVersion(), "1.0.0");
+}
+
 TEST_F(TaskBook, ATermCountsOnce) {
     Track({"diffTerm"});
     for (const char* term : {"Stun", "", "Stun", "Root"}) Tasks.AfterCheckTerm(term);
     EXPECT_EQ(Counted("diffTerm"), 2);
+}
+
+TEST_F(TaskBook, ANewTermCountsOnceForEveryTaskThatWatchesTerms) {
+    const int first = AddTask("diffTerm", 99), second = AddTask("diffTerm", 99);
+    for (const char* term : {"Stun", "Stun", "Root"}) Tasks.AfterCheckTerm(term);
+    EXPECT_EQ(Tasks.GetTaskFinishNum(first), 4);
+    EXPECT_EQ(Tasks.GetTaskFinishNum(second), 4);
 }
 
 TEST_F(TaskBook, OnlyAFinishedRunCountsItsHeroesFactionAndMode) {
