@@ -117,6 +117,14 @@ TEST_F(EquipmentDamage, CountsSummonsAmongTheTeam) {
     EXPECT_EQ(Lost(foe), 150 + 150);
 }
 
+TEST_F(EquipmentDamage, HeroesThatDealNoDamageLeaveTheirSummonsTheirBlows) {
+    Duel({{"NoDamage"}});
+    auto summon = AddAlly({.At = Cell{4, 1}});
+    Attack(summon, foe);
+    Attack(hero, foe);
+    EXPECT_EQ(Lost(foe), 100);
+}
+
 TEST_F(EquipmentDamage, SplashAddsUpAndSparesFriendsAndAreaAttacks) {
     Duel({{"Spurt", 25}, {"Spurt", 50}});
     auto beside = AddEnemy({.At = Cell{3, 2}});
@@ -206,6 +214,17 @@ TEST_F(EquipmentDamage, CounterAttacksAreChangedOrSuppressed) {
         Duel({row.Effect}, Both(Fencer));
         Attack(foe, hero);
         EXPECT_EQ(Lost(foe), row.FoeLoses) << row.Effect.ID;
+    }
+}
+
+TEST_F(EquipmentDamage, ReflectionCountsTheShieldThatAHitTakes) {
+    // A blow of 25 takes the hero's 15 shield and 10 health, and a fifth of that goes back.
+    const struct { int Blow, HeroLoses, ShieldLeft, FoeLoses; } cases[]{{25, 10, 0, 5}, {0, 0, 15, 0}};
+    for (const auto& row : cases) {
+        Duel({{"ReflectDamage", 20}}, {.Hero = {.ES = 15}, .Foe = {.ATK = row.Blow}});
+        Attack(foe, hero);
+        EXPECT_EQ(std::tuple(Lost(hero), hero->ES, Lost(foe)), std::tuple(row.HeroLoses, row.ShieldLeft, row.FoeLoses))
+            << row.Blow;
     }
 }
 
