@@ -112,7 +112,9 @@ class SpurtBuff final : public EquipAttrBuff {
 public:
     void OnAttached() override {
         Listen(Battle().BeforeAttack, [this](AttackerWrap& atker, TargetWrap* main, TargetList& additional) {
-            if (!ServesHero(atker.Attacker) || !main || atker.AttackX == NoCell.X || atker.AttackY == NoCell.Y) return;
+            if (!ServesHero(atker.Attacker) || !main || atker.IsAOE || atker.AttackX == NoCell.X ||
+                atker.AttackY == NoCell.Y)
+                return;
             Tactics::SplashAround(atker.Attacker, {atker.AttackX, atker.AttackY}, additional, P0());
         });
     }

@@ -1,4 +1,5 @@
 #include "effects/equipment/GroundEffectTest.h"
+#include "skills/passives/monsters/Tactics.h"
 
 namespace Quorin {
 namespace {
@@ -147,6 +148,14 @@ TEST_F(EquipmentDamage, CountsSummonsAmongTheTeam) {
     EXPECT_EQ(Lost(foe), 150 + 150);
 }
 
+TEST_F(EquipmentDamage, HeroesThatDealNoDamageLeaveTheirSummonsTheirBlows) {
+    Duel({{"NoDamage"}});
+    auto summon = AddAlly({.At = Cell{4, 1}});
+    Attack(summon, foe);
+    Attack(hero, foe);
+    EXPECT_EQ(Lost(foe), 100);
+}
+
 TEST_F(EquipmentDamage, SplashAddsUpAndSparesFriendsAndAreaAttacks) {
     Duel({{"Spurt", 25}, {"Spurt", 50}});
     auto beside = AddEnemy({.At = Cell{3, 2}});
@@ -157,6 +166,36 @@ TEST_F(EquipmentDamage, SplashAddsUpAndSparesFriendsAndAreaAttacks) {
     EXPECT_EQ(Lost(beside), 75);
     EXPECT_EQ(Lost(diagonal), 0);
     EXPECT_EQ(Lost(hero), 0);
+}
+
+TEST_F(EquipmentDamage, SplashReachesTheFourCellsBesideTheAttackedOne) {
+    Duel({{"Spurt", 50}}, {.Hero = {.At = Cell{3, 4}, .Range = Distances{2}}, .Foe = {.At = Cell{3, 2}}});
+    std::vector<Unit> beside;
+    for (const Cell cell : {Cell{2, 2}, Cell{4, 2}, Cell{3, 3}, Cell{3, 1}}) beside.push_back(AddEnemy({.At = cell}));
+    auto further = AddEnemy({.At = Cell{4, 3}});
+    Attack(hero, foe);
+    EXPECT_EQ(Lost(foe), 100);
+    for (const Unit& unit : beside) EXPECT_EQ(Lost(unit), 50);
+    EXPECT_EQ(Lost(further), 0);
+
+    // Cells off the map are passed over.
+    Duel({{"Spurt", 50}}, {.Hero = {.At = Cell{1, 0}}, .Foe = {.At = Cell{0, 0}}});
+    auto above = AddEnemy({.At = Cell{0, 1}});
+    Attack(hero, foe);
+    EXPECT_EQ(std::pair(Lost(foe), Lost(above)), std::pair(100, 50));
+}
+
+TEST_F(EquipmentDamage, SplashFromAnEnemyOnHeroesIsSoftened) {
+    for (const auto& [effects, lost] : {std::pair{std::vector<Brought>{}, 50}, {{{"LessAOE", 25}}, 37}}) {
+        Duel(effects);
+        auto mate = AddHero({.At = Cell{2, 2}});
+        Rig(&BattleHooks::BeforeAttack, [&](AttackerWrap& atker, TargetWrap* main, TargetList& additional, Skill*) {
+            if (atker.Attacker->Team == Teams::Enemy)
+                Tactics::SplashAround(atker.Attacker, {main->TarX, main->TarY}, additional, 50);
+        });
+        Attack(foe, hero);
+        EXPECT_EQ(std::pair(Lost(hero), Lost(mate)), std::pair(100, lost));
+    }
 }
 
 TEST_F(EquipmentDamage, AreaHitsOnHeroesAreSoftened) {
@@ -207,6 +246,17 @@ TEST_F(EquipmentDamage, CounterAttacksAreChangedOrSuppressed) {
         Duel({row.Effect}, Both(Fencer));
         Attack(foe, hero);
         EXPECT_EQ(Lost(foe), row.FoeLoses) << row.Effect.ID;
+    }
+}
+
+TEST_F(EquipmentDamage, ReflectionCountsTheShieldThatAHitTakes) {
+    // A blow of 25 takes the hero's 15 shield and 10 health, and a fifth of that goes back.
+    const struct { int Blow, HeroLoses, ShieldLeft, FoeLoses; } cases[]{{25, 10, 0, 5}, {0, 0, 15, 0}};
+    for (const auto& row : cases) {
+        Duel({{"ReflectDamage", 20}}, {.Hero = {.ES = 15}, .Foe = {.ATK = row.Blow}});
+        Attack(foe, hero);
+        EXPECT_EQ(std::tuple(Lost(hero), hero->ES, Lost(foe)), std::tuple(row.HeroLoses, row.ShieldLeft, row.FoeLoses))
+            << row.Blow;
     }
 }
 

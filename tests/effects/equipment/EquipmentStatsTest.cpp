@@ -141,6 +141,19 @@ TEST_F(EquipmentStats, HealingIsStrengthenedDivertedOrLetThrough) {
     }
 }
 
+TEST_F(EquipmentStats, AHealBecomesShieldOnceAndKeptShieldAddsUpToAll) {
+    // The second piece finds the heal already turned aside.
+    Duel({{"HpToShd"}, {"HpToShd"}}, {.Hero = {.HP = 500, .MaxES = 50}});
+    Heal(hero, 12);
+    EXPECT_EQ(std::pair(hero->HP, hero->ES), std::pair(500, 12));
+
+    for (const auto& [pieces, kept] : {std::pair{1, 12}, {2, 20}}) {
+        Duel(std::vector<Brought>(pieces, {"ShdKeepScale", 60}), {.Hero = {.ES = 20}});
+        EndTurn();
+        EXPECT_EQ(hero->ES, kept) << pieces;
+    }
+}
+
 TEST_F(EquipmentStats, EnergyPaysForALossOfTenHealth) {
     const struct {
         int P0, Energy, Lost, EnergyLeft;
