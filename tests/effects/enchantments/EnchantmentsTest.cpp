@@ -104,6 +104,14 @@ TEST_F(Enchantments, RewardAnAttackOrAKill) {
     AddEnemy({.HP = 50});
     Attack(hero, foe);
     EXPECT_EQ(hero->HP, 600); // the splash killed
+
+    // An attacker that falls in its own attack is not healed back to life.
+    Duel({{"Add10HPAfterDefeat", 10}}, {.Hero = {.HP = 50, .MaxHP = 95}, .Foe = {.HP = 50}});
+    Rig(&BattlePVE::AfterDamaged, [](AttackerWrap* atker, TargetWrap&) {
+        if (atker && !atker->Attacker->IsDead()) atker->Attacker->Battle().Force2Die(atker->Attacker);
+    });
+    Attack(hero, foe);
+    EXPECT_EQ(std::pair(foe->HP, hero->HP), std::pair(0, 0));
 }
 
 TEST_F(Enchantments, AnAssaultGivesLayersUpToTheStatusesLimit) {
