@@ -77,6 +77,8 @@ TEST_F(Equipment, IsBuiltFromItsRow) {
 
     const EquipPtr ring = factory.CreateEquip("Ring");
     EXPECT_EQ(ring->EnchantLevel(), 7);
+    EXPECT_EQ(factory.CreateEquip("Sword")->EnchantLevel(), 2);
+    EXPECT_FALSE(EquipFactoryEx::CanExchange(*ring));
     EXPECT_THAT(ring->EmptyEnchantSlot(), IsEmpty());
     EXPECT_EQ(ring->Attrs.size(), 1u);
     EXPECT_THAT(log.Messages, ElementsAre("type doesn't exist : Unknown"));
@@ -88,6 +90,9 @@ TEST_F(Equipment, AnEnchantmentRollsFromItsSeedWithinItsLevel) {
     EXPECT_EQ(EnchantedSword(42, 2)->EnchantAttrs[0]->P0, SRandom(42).Next(100, 201));
     EXPECT_EQ(EnchantedSword(42, 3)->EnchantAttrs[0]->P0, 200);
     EXPECT_EQ(factory.CreateEnchantAttr("Sharp", false)->P0, 5);
+    const auto preset = factory.CreateEnchantAttr("Sharp", true);
+    EXPECT_EQ(std::tuple(preset->P0, preset->SrandSeed, preset->EnchantLevel()), std::tuple(900, 0, 1));
+    EXPECT_EQ(factory.CreateEnchantAttr("Tough", true)->P0, 0);
 
     const auto valueless = factory.CreateEnchantAttr("Tough", 42);
     valueless->SetLevel(5);

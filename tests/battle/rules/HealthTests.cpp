@@ -136,6 +136,8 @@ TEST_F(Health, EquipmentAppliesLastToFirstAndKeepsWounds) {
     Battle().SetEquips(worn, Teams::Player);
     EXPECT_EQ(std::tuple(hero->HP, hero->MaxHP, hero->ATK, ally->ATK), std::tuple(350, 400, 114, 100));
     Battle().UnsetEquipInBattle(worn[0], Teams::Player);
+    // The piece's own 100 comes off the health, not the 50 that the hook let it add.
+    EXPECT_EQ(std::tuple(hero->HP, hero->MaxHP), std::tuple(250, 300));
     EXPECT_EQ(Battle().Equips, (OrderedMap<EquipPtr, bool>{{worn[3], true}, {worn[0], false}}));
 
     const auto late = AddHero();

@@ -1,5 +1,8 @@
 #include "effects/equipment/GroundEffectTest.h"
 
+#include "battle/records/Equip.h"
+#include "battle/records/EquipAttr.h"
+
 namespace Quorin {
 namespace {
 
@@ -19,6 +22,29 @@ TEST_F(Enchantments, GrantStats) {
         EXPECT_EQ((std::array{hero->HP, hero->MaxES, hero->ATK, hero->POW, hero->ARM, hero->RES, hero->Crit}), stats)
             << id;
     }
+}
+
+TEST_F(Enchantments, AGrantStaysWhenItsBuffLeavesWithThePiece) {
+    Reset();
+    hero = AddHero();
+    foe = AddEnemy();
+    const EquipPtr piece = WearEnchant("Add100MaxHP", 40);
+    Begin();
+    const auto ours = [&] {
+        std::vector<std::pair<int, int>> teamsAndValues;
+        for (Buff* ground : Battle().GroundBuffs) {
+            if (auto* buff = As<EquipAttrBuff>(ground); buff && buff->Enchantment == piece->EnchantAttrs[1].get()) {
+                teamsAndValues.emplace_back(buff->Team, buff->P0());
+            }
+        }
+        return teamsAndValues;
+    };
+    EXPECT_EQ(ours(), (std::vector<std::pair<int, int>>{{1, 40}}));
+    EXPECT_EQ(std::pair(hero->MaxHP, hero->HP), std::pair(1040, 1040));
+
+    Arrange([&] { Battle().UnsetEquipInBattle(piece, Teams::Player); });
+    EXPECT_TRUE(ours().empty());
+    EXPECT_EQ(std::pair(hero->MaxHP, hero->HP), std::pair(1040, 1040));
 }
 
 TEST_F(Enchantments, ChangeBlows) {
@@ -47,7 +73,9 @@ TEST_F(Enchantments, ChangeBlows) {
         {{"PhysicDec15", 25}, 100, 75},
         {{"PhysicDec15", 25}, 100, 100, {mage, mage}},
         {{"MagicDec15", 25}, 100, 75, {mage, mage}},
+        {{"MagicDec15", 25}, 100, 100},
         {{"ChaosDec15", 25}, 100, 75, {fiend, fiend}},
+        {{"ChaosDec15", 25}, 100, 100, {mage, mage}},
         {{"ESChaos"}, 100, 40, {shieldedFiend, shieldedFiend}},
         {{"CritedDec20", 25}, 150, 125, {.OnHero = {"Exhaust"}, .OnFoe = {"Exhaust"}}},
         {{"DamagedAddHP50", 8}, 100, 92},
@@ -76,6 +104,14 @@ TEST_F(Enchantments, RewardAnAttackOrAKill) {
     AddEnemy({.HP = 50});
     Attack(hero, foe);
     EXPECT_EQ(hero->HP, 600); // the splash killed
+
+    // An attacker that falls in its own attack is not healed back to life.
+    Duel({{"Add10HPAfterDefeat", 10}}, {.Hero = {.HP = 50, .MaxHP = 95}, .Foe = {.HP = 50}});
+    Rig(&BattlePVE::AfterDamaged, [](AttackerWrap* atker, TargetWrap&) {
+        if (atker && !atker->Attacker->IsDead()) atker->Attacker->Battle().Force2Die(atker->Attacker);
+    });
+    Attack(hero, foe);
+    EXPECT_EQ(std::pair(foe->HP, hero->HP), std::pair(0, 0));
 }
 
 TEST_F(Enchantments, AnAssaultGivesLayersUpToTheStatusesLimit) {
@@ -134,6 +170,19 @@ TEST_F(Enchantments, AMixOfCardsFillsOrPoursAGauge) {
     }
 }
 
+TEST_F(Enchantments, AShieldTurnsIntoHealthUpToTheMaximum) {
+    // A shield card gives 20; the rest of the walk gives none.
+    const struct {
+        std::string Cards;
+        std::pair<int, int> HealthAndShield;
+    } cases[]{{"ATK ES PT", {1000, 0}}, {"ATK EN PT", {990, 0}}};
+    for (const auto& row : cases) {
+        Duel({{"ESToHPAfter3DifferentCard"}}, {.Hero = {.HP = 990, .MaxES = 100}});
+        Move(hero, Spending(hero, row.Cards));
+        EXPECT_EQ(std::pair(hero->HP, hero->ES), row.HealthAndShield) << row.Cards;
+    }
+}
+
 TEST_F(Enchantments, DeathsBringCards) {
     Duel({{"Harvest", 1}, {"Deathwish", 4}}, {.Foe = {.HP = 100}});
     auto ally = AddAlly({.At = Cell{4, 1}});
@@ -158,9 +207,9 @@ TEST_F(Enchantments, ChangeSingleRules) {
     EndTurn();
     EXPECT_EQ(Battle().CardUsage, 50);
 
-    for (const int turns : {0, 2}) {
+    for (const int turns : {0, 1, 2}) {
         Tune("IceNovaBuff", {{"MaxCount", turns}});
-        EXPECT_EQ(Battle().CreatChannelingSkill("IceNovaBuff", hero, nullptr)->MaxCount, turns / 2);
+        EXPECT_EQ(Battle().CreatChannelingSkill("IceNovaBuff", hero, nullptr)->MaxCount, std::max(turns - 1, 0));
         EXPECT_EQ(Battle().CreatChannelingSkill("IceNovaBuff", foe, nullptr)->MaxCount, turns);
     }
 }
