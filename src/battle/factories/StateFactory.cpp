@@ -19,7 +19,8 @@ Warrior* Transform2State(Warrior* unit, std::string_view state) {
     if (form->ATK != 0) unit->ATK = std::max(form->ATK, 0);
     if (form->POW != 0) unit->POW = std::max(form->POW, 0);
     for (const auto& id : form->Buffs2Remove) unit->Battle().RemoveBuffByID(unit, id);
-    for (const auto& id : form->Buffs2Add) unit->Battle().GiveBuff(id, unit);
+    // The unit itself is the source of the buffs of its new form.
+    for (const auto& id : form->Buffs2Add) unit->Battle().GiveBuff(id, unit, unit);
     return unit;
 }
 

@@ -30,9 +30,11 @@ BattleMapObj* BattleMap::FindLyingAt(int x, int y, ObjKind kind) const {
 BattleMapObj* BattleMap::FindByID(int idInMap, ObjKind kind) const {
     BattleMapObj* found = nullptr;
     if (idInMap < 0) return found;
-    ForeachObjs([&](int, int, BattleMapObj* obj) {
-        if (obj->IDInMap == idInMap && obj->IsKind(kind)) found = obj;
-    });
+    ForeachObjs(
+        [&](int, int, BattleMapObj* obj) {
+            if (obj->IDInMap == idInMap && obj->IsKind(kind)) found = obj;
+        },
+        nullptr, [&] { return found == nullptr; });
     return found;
 }
 

@@ -96,6 +96,37 @@ TEST_F(BuiltBattles, HaveWhatTheirKindNeeds) {
     EXPECT_EQ(IDAt(*Create("Boss"), {7, 3}), "Golem");
 }
 
+TEST_F(BuiltBattles, DrawTheirItemCountWithBothBoundsAndLeaveSpentBossPartsOut) {
+    Data().Battles["Normal"] = {.Type = "Normal", .Maps = IDs{"Heath"}};
+    const auto itemsIn = [](const BattlePVE& battle) {
+        int items = 0;
+        battle.Map().ForeachObjs<ItemOnMap>([&](int, int, ItemOnMap*) { ++items; });
+        return items;
+    };
+    for (const int count : {0, 1}) {
+        EditMap("Heath").RandomItemsNum = {count, count};
+        for (int seed = 0; seed < 4; ++seed) EXPECT_EQ(itemsIn(*Create("Normal", seed)), count) << seed;
+    }
+
+    run->BossHpInfos = Table<int>{{"Golem", 300}, {"Horn", 0}, {"Tail", 20}};
+    const auto boss = std::dynamic_pointer_cast<PVEBoss>(Create("Boss"));
+    EXPECT_EQ(boss->Boss2Kill->HP, 300);
+    EXPECT_EQ(IDAt(*boss, {7, 2}), "Golem");
+    EXPECT_EQ(IDAt(*boss, {8, 3}), "Tail");
+    EXPECT_TRUE(boss->Map().GetByType<Warrior>("Horn").empty());
+}
+
+TEST_F(BuiltBattles, TheTutorialIsAlwaysTheSame) {
+    const auto first = QuorinFactory::BattleFactory().CreateBattleGuide();
+    const auto second = QuorinFactory::BattleFactory().CreateBattleGuide();
+    EXPECT_EQ(first->Map().Name, "BO06");
+    EXPECT_EQ(first->SRand.Next(), second->SRand.Next());
+    EXPECT_FALSE(first->RoundLimit);
+    EXPECT_EQ(first->BtType, "Normal");
+    EXPECT_THAT(first->BCF->Idols.Keys(), ElementsAre("ATK", "ES", "PT", "EN", "Win", "Coin"));
+    EXPECT_THAT(first->BCF->Idols.Values(), testing::Each(0));
+}
+
 TEST_F(BuiltBattles, OfAChallengeMeetItsOwnMonstersWithStatuesAtTheirHighest) {
     Data().Config.BattleFixedDic[1] = {.ValueScale = "100", .Monsters1 = "Wolf", .Monsters2 = "Golem"};
     Data().Config.StatueUpGradeDic = {{1, {}}, {2, {}}};

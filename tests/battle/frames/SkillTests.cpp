@@ -20,6 +20,11 @@ TEST_F(SkillFrames, TheFactorySetsTheTablesNumbersOrSaysWhatIsWrong) {
     Tune("SampleMark", {{"RoundNum", 1}});
     EXPECT_EQ(FailureOf([&] { create("SampleMark"); }), "no such a property: RoundNum for Quorin.SampleMark");
 
+    Data().BattleEffects = {{"", {.id = "", .desc = "x"}},
+                            {"Gale", {.id = "Gale", .desc = "<t>Wind</t> and <t>rain</t>"}}};
+    EXPECT_EQ(SkillFactory::GetBattleEffectInfo(""), nullptr);
+    EXPECT_EQ(SkillFactory::GetBattleEffectInfo("Gale")->puredesc(), "Wind and rain");
+
     const CapturedLog log;
     EXPECT_EQ(SkillFactory::Instance().CreateBattleEffect("Nothing"), nullptr);
     EXPECT_THAT(log.Messages, ElementsAre("type doesn't exist : Nothing"));
@@ -125,7 +130,10 @@ TEST_F(SkillFrames, AFormChangesWhatItNamesAndRemovesBuffsBeforeAddingThem) {
     Data().States.Set("Mist", {.ATK = -5, .Buffs2Remove = {"SampleMark"}, .Buffs2Add = {"SampleMark"}});
     const Unit hero = AddHero({.POW = 30, .Range = Distances{2}, .Skills = {"SampleMark"}});
     const Buff* before = hero->GetBuffByID("SampleMark");
+    Watch(&Battle::AfterAddBuff,
+          [&](Buff* buff, Warrior* by) { Note(buff->ID + (by == hero ? " by itself" : " by another")); });
     Battle().Transform(hero, "Mist");
+    EXPECT_EQ(Heard(), "SampleMark by itself");
     EXPECT_EQ(std::tuple(hero->State, hero->ATK, hero->POW, hero->AttackRange),
               std::tuple("Mist", 0, 30, Distances{2}));
     EXPECT_THAT(hero->Buffs(), ElementsAre(testing::Ne(before)));

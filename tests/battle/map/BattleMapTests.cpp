@@ -100,6 +100,21 @@ TEST_F(Maps, ScansGoByColumnAndNewObjectsTakeTheLastFreedPlace) {
     EXPECT_EQ(Heard(), "G");
 }
 
+TEST_F(Maps, LookupsByCellAndSerialTakeTheFirstMet) {
+    const Unit stranger = AddHero({.Named = "Stranger"});
+    Reset();
+    const Unit hero = AddHero({.Named = "H", .At = {{4, 0}}});
+    ASSERT_EQ(hero->IDInMap, stranger->IDInMap);
+    Map().SetObjAt(2, 0, stranger);
+    EXPECT_EQ(Map().GetByID<Warrior>(hero->IDInMap), stranger);
+    EXPECT_EQ(Map().GetByID<Warrior>(-1), nullptr);
+
+    const Unit corner = AddEnemy({.At = {{1, 0}}});
+    const Unit below = AddEnemy({.At = {{0, 1}}});
+    const Unit diagonal = AddEnemy({.At = {{1, 1}}});
+    EXPECT_EQ(Map().GetAreaTargets(0, 0), (Targets{{corner, 1, 0}, {diagonal, 1, 1}, {below, 0, 1}}));
+}
+
 TEST_F(Maps, TheNearestEnemyIsTheFirstAmongEqualsAndABossCountsAtEachCell) {
     const Unit hero = AddHero({.At = {{4, 3}}});
     EXPECT_EQ(Map().FindNearestTarget(hero), std::nullopt);
@@ -123,6 +138,35 @@ TEST_F(Maps, PathsPassTeamMatesButEndOnFreeCells) {
     EXPECT_EQ(path(4, 9), (Path{1, 0, 2, 0, 3, 0}));
     EXPECT_EQ(path(5, 9), (Path{1, 0, 2, 0, 3, 0}));
     EXPECT_EQ(path(5, 9, TileType::All).size(), 14u) << "a flier goes round the enemy";
+}
+
+TEST_F(Maps, TileMasksDecideWhereAUnitMayStandAndPass) {
+    constexpr auto flier = TileType::LowLand | TileType::Ground | TileType::HighLand;
+    const struct {
+        TileType Tile, Mask;
+        bool Stands;
+    } cases[] = {
+        {TileType::LowLand, flier, true},
+        {TileType::HighLand, flier, true},
+        {TileType::Obstacle, flier, false},
+        {static_cast<TileType>(0x8000010), TileType::All, true},
+        {static_cast<TileType>(0x2000004), TileType::Ground, true},
+        {static_cast<TileType>(0x2000004), TileType::LowLand, false},
+    };
+    for (const auto& row : cases) {
+        SetTile({6, 4}, row.Tile);
+        EXPECT_EQ(Map().WalkableAt(6, 4, row.Mask), row.Stands) << static_cast<int>(row.Tile);
+        EXPECT_EQ(Map().CheckSpareSpaceWithTeam(6, 4, row.Mask, Teams::Player, 0, 0), row.Stands);
+    }
+    EXPECT_FALSE(Map().CheckSpareSpace(10, 0, TileType::All));
+    EXPECT_FALSE(Map().CheckSpareSpaceWithTeam(-1, 0, TileType::All, Teams::Player, -1, 0));
+
+    AddHero({.At = {{2, 2}}});
+    AddEnemy({.At = {{3, 2}}});
+    AddItem("Boulder", {4, 2});
+    EXPECT_TRUE(Map().WalkablePass(2, 2, TileType::Ground, Teams::Player));
+    EXPECT_FALSE(Map().WalkablePass(3, 2, TileType::Ground, Teams::Player));
+    EXPECT_FALSE(Map().CheckSpareSpaceWithTeam(2, 2, TileType::Ground, Teams::Player, 2, 2)) << "a path's end";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "battle/SmallWorld.h"
+#include "battle/pve/CardATK.h"
 #include "framework/PlayerOpLog.h"
 
 namespace Quorin {
@@ -40,6 +41,45 @@ TEST_F(Cards, AFullHandDropsTheNewestCardButStillAnnouncesIt) {
     EXPECT_EQ(Hand(), "PT PT PT PT PT PT PT ES");
     EXPECT_THAT(announced, ElementsAre("before ES", "on ES", "after ES", "before EN", "on EN", "after EN"));
     EXPECT_THAT([&] { Battle().BCF->Create("Atk"); }, ThrowsMessage<std::runtime_error>("unknown card type: Atk"));
+}
+
+TEST_F(Cards, EachTypeHasItsOwnBasicEffect) {
+    static_assert(BattleCard::BattleCardTypesNum == 4);
+    EXPECT_EQ(BattleCard::CardTypes[2], "PT");
+    EXPECT_THAT([&] { Battle().BCF->Create(""); }, ThrowsMessage<std::runtime_error>("unknown card type: "));
+
+    const struct { int MaxES, Idol, Restored; } shields[] = {{50, 30, 15}, {54, 30, 16}, {0, 30, 0}, {50, -10, 0}};
+    auto hero = AddHero();
+    for (const auto& row : shields) {
+        Arrange([&] {
+            hero->MaxES = row.MaxES;
+            hero->ES = 0;
+            BattleCard* card = Battle().BCF->Create("ES");
+            card->IdolValue = row.Idol;
+            card->ExecuteOn(hero);
+        });
+        EXPECT_EQ(hero->ES, row.Restored) << row.MaxES << " " << row.Idol;
+    }
+
+    Arrange([&] { hero->ES = 0; });
+    const int energy = Battle().Energy;
+    Arrange([&] { Battle().BCF->Create("PT")->ExecuteOn(hero); });
+    EXPECT_EQ(hero->ES, 0);
+    EXPECT_EQ(Battle().Energy, energy);
+    EXPECT_TRUE(hero->Buffs().empty());
+
+    int perLayer = 0;
+    Arrange([&] {
+        for (const int idol : {10, 25}) {
+            BattleCard* card = Battle().BCF->Create("ATK");
+            card->IdolValue = idol;
+            card->ExecuteOn(hero);
+            if (idol == 10) perLayer = dynamic_cast<CardATK&>(*hero->GetBuffByID("CardATK")).ATK;
+        }
+    });
+    EXPECT_EQ(hero->Buffs().size(), 1u);
+    EXPECT_EQ(Layers(hero, "CardATK"), 2);
+    EXPECT_EQ(dynamic_cast<CardATK&>(*hero->GetBuffByID("CardATK")).ATK, perLayer);
 }
 
 TEST_F(Cards, WalkingSpendsTheFrontOfTheHandOnTheWalker) {

@@ -41,6 +41,30 @@ TEST(BattleResult, KeepsItsStoredLayoutAndReadsShorterRecords) {
     EXPECT_EQ(Stored(result), Framed("Elite", 1, 2, "Enoch", 3, "Ward", 0, false, true, 1, "Dragon", 70, 1, 2, 3, 4));
 }
 
+TEST(BattleResult, AnEmptyRecordAndALostBossBattleHaveTheirExactSize) {
+    BattleResult lost;
+    lost.BtType = "Boss";
+    lost.Win = WinInfo::AllDead;
+    lost.HeroStates.Add("Enoch", HeroHealtyState::Dead);
+    const Bytes stored = Stored(lost);
+    EXPECT_EQ(stored.size(), 51u);
+    EXPECT_EQ(stored, Framed("Boss", 3, 1, "Enoch", 3, false, false, 0, 0, 0, 0));
+    EXPECT_EQ(stored[0], 47);
+
+    BattleResult read;
+    read.BossHpInfos = {{{"Wyrm", 5}}};
+    read.BossStatesHp.emplace();
+    read.Medal = 8;
+    RingBuffer empty(Stored(BattleResult()));
+    read.Deserialize(empty);
+    EXPECT_EQ(read.BtType, std::nullopt);
+    EXPECT_EQ(read.Win, WinInfo::NotEnd);
+    EXPECT_EQ(read.HeroStates.Count(), 0);
+    EXPECT_EQ(read.BossHpInfos, std::nullopt);
+    EXPECT_EQ(read.BossStatesHp, std::nullopt);
+    EXPECT_EQ(read.Medal, 0);
+}
+
 using BattleRewards = BattleTest;
 
 TEST_F(BattleRewards, KeepTheirStoredLayoutWithThePieceLast) {

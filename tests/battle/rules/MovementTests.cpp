@@ -1,6 +1,7 @@
 #include <fmt/ranges.h>
 
 #include "battle/RulesTest.h"
+#include "battle/map/EscapePort.h"
 
 namespace Quorin {
 namespace {
@@ -147,12 +148,21 @@ TEST_F(Movement, OnlyThePlayersUnitsLeaveByTheExit) {
     const Unit hero = AddHero({.At = {{8, 0}}});
     const Unit enemy = AddEnemy({.At = {{9, 1}}});
     AddExit({9, 0});
+    Watch(&Battle::AfterWarriorRemoved,
+          [&](Warrior* unit, std::string_view reason) { Note(fmt::format("{} {}", unit->ID, reason)); });
     Move(enemy, {{9, 0}});
     Move(enemy, {{9, 1}});
     SetHand("PT");
     Move(hero, {{9, 0}});
     EXPECT_TRUE(enemy->IsOnMap());
+    EXPECT_EQ(Heard(), hero->ID + " " + std::string(Reason::Escaped));
     EXPECT_EQ(Result(), WinInfo::Win);
+
+    auto* exit = Map().GetAt<EscapePort>(9, 0);
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(FailureOf([&] { exit->SetSetPos(true); }), "can not change SetPos of an EscapePort");
+    EXPECT_EQ(FailureOf([&] { exit->OnRemovedFromMap(); }), "can not remove an EscapePort");
+    EXPECT_FALSE(exit->SetPos());
 }
 
 TEST_F(Movement, EachRandomCardTakesOneDrawEvenWhenAHookDecidesIt) {

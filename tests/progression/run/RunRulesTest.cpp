@@ -248,7 +248,8 @@ TEST_F(RunRulesTest, TheCouncilGainsNobodyFromAnEscapeOrWhenEveryoneHasJoined) {
     StandOn({"Escape", "Boss"});
     Choose(CardEventEnums::Escape);
     const std::string prisoner = Current<DCEscape>().EscapeHeroInfo(Me(), Rules())->ID;
-    Fight();
+    Fight(WinInfo::Win, {0, 0, 0, 0});
+    EXPECT_THAT(MyRun().AllDeadHeros(), SizeIs(0)) << "an escape battle costs no hero";
     EXPECT_THAT(HeroIDs(), SizeIs(5));
     EXPECT_EQ(HeroIDs().back(), prisoner);
 
