@@ -36,6 +36,31 @@ TEST(ClientConfig, TaskTextsHaveNoFallback) {
     EXPECT_THAT(FailureOf([&] { ClientConfig(assets).Init("en"); }), HasSubstr("ClientConfig/en/taskInfos"));
 }
 
+TEST(ClientConfig, ALanguageChangeReplacesEveryTable) {
+    ClientConfig config;
+    config.SetCurrentLanguage(ClientConfig::English);
+    config.terms.Set("planted", "");
+    config.guideData.Set(-1, {});
+    config.battleGuideData.Set(-1, {});
+    config.gameTipDatas.Set("planted", {});
+    config.DicTaskData.Set(-1, {});
+    config.DicStageTaskData.Set(-1, {});
+    config.GalleryModelInfoDic.Set("planted", {});
+    config.TaskDescInfosDic.Set(-1, {});
+    config.DicTaskDialogueDatas.Set(-1, {});
+
+    config.SetCurrentLanguage(ClientConfig::Chinese);
+    EXPECT_FALSE(config.terms.Contains("planted"));
+    EXPECT_FALSE(config.guideData.Contains(-1) || config.battleGuideData.Contains(-1));
+    EXPECT_FALSE(config.gameTipDatas.Contains("planted") || config.GalleryModelInfoDic.Contains("planted"));
+    EXPECT_FALSE(config.DicTaskData.Contains(-1) || config.DicStageTaskData.Contains(-1));
+    EXPECT_FALSE(config.TaskDescInfosDic.Contains(-1) || config.DicTaskDialogueDatas.Contains(-1));
+
+    config.GalleryModelInfoDic.Set("", {});
+    EXPECT_EQ(ClientConfig::GetGalleryModelInfo(""), nullptr);
+    EXPECT_EQ(ClientConfig::GetGameTipData("planted"), nullptr);
+}
+
 class Texts : public testing::Test {
 protected:
     ClientConfig config;

@@ -107,6 +107,28 @@ TEST(ConfigManager, LooksUpCostsByExactName) {
     EXPECT_THAT(log.Errors, ElementsAre("神像9不存在"));
 }
 
+TEST(ConfigManager, AHeaderOnlyTableHasNoRowsAndTheEmptyKeyFindsNone) {
+    const ConfigManager config(With({{"Config/faction", "id*heros"},
+                                     {"Config/guideinfo", "id*type"},
+                                     {"Config/battleeFixed", "id*Heros"},
+                                     {"ClientConfig/cn/sceneInfos", "ID*TitleCN\n*Nameless"},
+                                     {"Config/awardCardInfo", "ID*titlecn\n*Nameless"}}));
+
+    EXPECT_TRUE(config.FactionInfoDic.Empty() && config.GuideInfoDic.Empty() && config.BattleFixedDic.Empty());
+    EXPECT_EQ(config.GetFactionInfo("Auland"), nullptr);
+    EXPECT_EQ(config.GetGuideInfo(1), nullptr);
+    EXPECT_EQ(config.GetBattleFixedInfo(1), nullptr);
+
+    // A row keyed by an empty cell is kept, but no lookup reaches it.
+    ASSERT_TRUE(config.SceneDic.Contains("") && config.AwardCardsDic.Contains(""));
+    EXPECT_EQ(config.GetSceneInfo(""), nullptr);
+    EXPECT_EQ(config.GetAwardCardInfo(""), nullptr);
+    EXPECT_EQ(config.GetFactionInfo(""), nullptr);
+    EXPECT_EQ(config.GetTrialDiffInfo(""), nullptr);
+    EXPECT_EQ(config.GetDestinyCardInfo(""), nullptr);
+    EXPECT_EQ(config.GetDifficultyInfo(""), nullptr);
+}
+
 TEST(ConfigManager, ATipScaleIsOneUnlessItsPercentageIsPositive) {
     const ConfigManager config(With({{"Config/guideinfo", "id*tipscale\n1*150\n2*0\n3*-5\n4"}}));
 

@@ -57,6 +57,7 @@ TEST(BattleFixedInfo, GathersItsNumberedColumns) {
     EXPECT_THAT(row.GetEquipAndEnchantsDic().At("Mail"), IsEmpty());
     EXPECT_THAT(row.GetMonstersDic().Keys(), ElementsAre(0, 1, 2, 3, 4));
     EXPECT_THAT(row.GetMonstersDic().At(2), ElementsAre("X", "Y"));
+    EXPECT_THAT(row.GetMonstersDic().At(1), IsEmpty());
     for (const char* broken : {"", "Mail"}) {
         row.EquipAndEnchants5 = broken;
         EXPECT_ANY_THROW(row.GetEquipAndEnchantsDic());

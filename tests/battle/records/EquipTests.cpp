@@ -198,6 +198,10 @@ TEST_F(Equipment, IsDescribedByItsStatsThenItsAttributes) {
 
     EXPECT_EQ(DisplayText::EquipFuncDesc(*factory.CreateEquip("Sword")), "HP+30 , ATK+5 , RES-3\n15% keener\nHeavy");
     EXPECT_EQ(DisplayText::EquipFuncDesc(*factory.CreateEquip("Ring")), "Unknown\n0% keener");
+    const EquipPtr plain = factory.CreateEquip("Mail");
+    plain->ATK = 5;
+    plain->RES = -3;
+    EXPECT_EQ(DisplayText::EquipFuncDesc(*plain), "ATK+5 , RES-3\n");
 }
 
 using BattleTexts = Equipment;

@@ -104,7 +104,14 @@ TEST_F(MediaTest, TheModelTableCorrectsKeysAndPlaces) {
     EXPECT_EQ(ClientRes::AvatarRes(part), "Boss/SakiaDragon");
     boss.ID = "Imp";
     EXPECT_EQ(ClientRes::AvatarRes(boss), "Hero/Image/Horns");
+    models.Set("Ghoul", {.Avatar = "Rags", .ChangeResPrefix = "Undead"});
+    boss.ID = "Ghoul";
+    EXPECT_EQ(ClientRes::AvatarRes(boss), "Undead/Rags");
     EXPECT_EQ(ClientRes::Res("FireBreathLion"), "SkillAni/FireBreath/FireBreath");
+    ClientConfig::Instance().skillIcons.Remove("FireBreathLion");
+    ClientConfig::Instance().skillIcons.Set("Bite", "Fang");
+    EXPECT_EQ(ClientRes::Icon("FireBreathLion"), "Skill/FireBreath");
+    EXPECT_EQ(ClientRes::Icon("Bite"), "Skill/Fang");
     EXPECT_EQ(ClientRes::HeroDetailOffset("Imp"), Vector2(3, 4));
     EXPECT_EQ(ClientRes::HeroDetailScale("Imp"), Vector2(0.78f, 0.78f));
     EXPECT_EQ(ClientRes::CardScale("Big"), Vector2(1.5f, 1.5f));
