@@ -136,6 +136,11 @@ TEST_F(LoginTest, OnlyAnAnsweredLogOutForgetsTheAccountAndItsCloudSave) {
     Accounts().ExitAccount();
     EXPECT_FALSE(game.IsOpen(UIViewName::UIPlayerLogin));
 
+    const auto held = std::make_shared<GamePlayerInfos>();
+    GamedataManger::Instance().Romote = held;
+    LogIn();
+    EXPECT_EQ(GamedataManger::Instance().Romote, held);
+
     // The reason leaves the play-time state as it is before any login.
     const Writer withCloud = Fields(true, false, "1700", std::int64_t{0}, Account(), true, CloudSave({}));
     LogIn(withCloud);
