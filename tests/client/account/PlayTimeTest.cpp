@@ -49,6 +49,7 @@ TEST(CalendarTest, HolidaysDoubleTheAllowanceOfCertifiedPlayers) {
         EXPECT_EQ(TodayValidTime(false, local_days(date) + 23h), allowed * 60'000);
         EXPECT_EQ(TodayValidTime(true, local_days(date)), 3'600'000);
     }
+    EXPECT_EQ(SolarToChineseLunisolarDate(local_days(1995y / 10 / 9)), (LunisolarDate{8, 15, true}));
     constexpr std::int64_t newYear2020 = 637'134'336'000'000'000;
     EXPECT_TRUE(CheckIfTodayIsHoliday(newYear2020));
     EXPECT_FALSE(CheckIfTodayIsHoliday(newYear2020 - 10));
