@@ -153,7 +153,9 @@ AccountManager::Admission AccountManager::ReadAdmission(const Login& login, IRea
 
 void AccountManager::Admit(const Admission& admission, const ConnectionPtr& con) {
     const auto& [reason, serverTime, user] = admission.Welcome;
-    if (admission.CloudSave || user->AcountId != AccountID()) GamedataManger::Instance().Romote = admission.CloudSave;
+    // Log-out already dropped the last account's copy; a reply without one keeps what this account had.
+    const bool anotherAccount = UserInfo && user->AcountId != UserInfo->AcountId;
+    if (admission.CloudSave || anotherAccount) GamedataManger::Instance().Romote = admission.CloudSave;
     GameDriver::Instance().LoginSuccess(serverTime, con);
     UserInfo = user;
     PlayerAniAddictionLogicMgr::Instance().AddAniSystem(reason);

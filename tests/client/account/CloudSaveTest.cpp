@@ -84,16 +84,34 @@ TEST_F(CloudSaveTest, AnUploadIsLittleEndianInsideAndReconnectsIfItExpires) {
     EXPECT_FALSE(MaskIsUp());
 
     LogInAndSave();
+    const int medals = game.Me().Medal;
+    game.NewProfile(false, 1);
+    game.NewProfile(true, 2);
     EXPECT_EQ(upload(Fields(true)), "上传存档成功");
     RingBuffer sent(true, false, Received["ReqUploadCloudData"].at(0));
     EXPECT_EQ(sent.ReadString(), "ann");
     RingBuffer inside(BufferExtension::Read<CloadData>(sent)->PlayerData.value());
-    EXPECT_EQ(BufferExtension::Read<GamePlayerInfos>(inside)->PlayerDatas.At("savedata0")->Medal, game.Me().Medal);
+    const auto slots = BufferExtension::Read<GamePlayerInfos>(inside);
+    const std::vector<std::string> ids{"savedata0", "savedata1", "savedata2"};
+    EXPECT_EQ(slots->PlayerDatas.Keys(), ids);
+    EXPECT_EQ(slots->TaskDatas.Keys(), ids);
+    EXPECT_EQ(slots->PlayerDatas.At("savedata0")->Medal, medals);
+    EXPECT_TRUE(slots->PlayerDatas.At("savedata2")->OnHardMode());
 
     EXPECT_EQ(upload(Fields(false)), "上传存档失败");
     EXPECT_EQ(upload({}), "无法连接到服务器");
     AwaitTip();
     EXPECT_EQ(TakeTip(), "登录成功");
+}
+
+TEST_F(CloudSaveTest, ALoginBringsTheCloudCopyAndLeavesTheSlots) {
+    LogInAndSave();
+    LogIn(Fields(true, true, std::int64_t{0}, Account(), true, HoldingOnly("savedata1")));
+    ASSERT_TRUE(GamedataManger::Instance().Romote);
+    EXPECT_EQ(GamedataManger::Instance().Romote->PlayerDatas.Keys(), std::vector<std::string>{"savedata1"});
+    Driver::Wait(1);
+    EXPECT_EQ(Slot(), saved);
+    EXPECT_FALSE(std::filesystem::exists(FakeSessionContainer::SlotFile("savedata1")));
 }
 
 using DeveloperToolsTest = ScriptedServerTest;

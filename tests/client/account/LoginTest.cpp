@@ -1,5 +1,6 @@
 #include "client/account/AccountManager.h"
 #include "client/account/GamedataManger.h"
+#include "client/account/HeartbeatManger.h"
 #include "client/account/PlatformSetting.h"
 #include "client/account/ScriptedServer.h"
 #include "client/account/views/LoginView.h"
@@ -136,6 +137,11 @@ TEST_F(LoginTest, OnlyAnAnsweredLogOutForgetsTheAccountAndItsCloudSave) {
     Accounts().ExitAccount();
     EXPECT_FALSE(game.IsOpen(UIViewName::UIPlayerLogin));
 
+    const auto held = std::make_shared<GamePlayerInfos>();
+    GamedataManger::Instance().Romote = held;
+    LogIn();
+    EXPECT_EQ(GamedataManger::Instance().Romote, held);
+
     // The reason leaves the play-time state as it is before any login.
     const Writer withCloud = Fields(true, false, "1700", std::int64_t{0}, Account(), true, CloudSave({}));
     LogIn(withCloud);
@@ -210,6 +216,16 @@ TEST_F(HeartbeatTest, BeatsEveryTenSecondsWhileLoggedInAndAnswersTheServers) {
         ASSERT_TRUE(AwaitNetwork([&] { return length >= 0; }));
         EXPECT_EQ(length, sent ? 1 : 0);
     }
+}
+
+TEST_F(HeartbeatTest, ALongFrameBeatsOnceAndCarriesNothingOver) {
+    LogIn();
+    Received.clear();
+    GameCore::Instance().Get<HeartbeatManger>()->OnTimeElapsed(25'000);
+    Driver::Wait(9.9f);
+    EXPECT_EQ(Received["ClientHeartMsg"].size(), 1u);
+    Driver::Wait(0.5f);
+    EXPECT_EQ(Received["ClientHeartMsg"].size(), 2u);
 }
 
 TEST_F(HeartbeatTest, ALostConnectionIsReplacedWithoutAsking) {

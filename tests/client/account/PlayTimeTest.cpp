@@ -7,7 +7,10 @@
 #include "client/account/views/NameCertificateView.h"
 #include "data/ClientConfig.h"
 #include "engine/ui/InputField.h"
+#include "framework/EventManager.h"
+#include "framework/EventTypeDefine.h"
 #include "framework/Files.h"
+#include "framework/account/AccountProtocol.h"
 #include "framework/bytes/RingBuffer.h"
 
 namespace Quorin {
@@ -26,10 +29,13 @@ TEST(CalendarTest, HolidaysDoubleTheAllowanceOfCertifiedPlayers) {
         {2023y / 10 / 4, 90},
         {2025y / 1 / 1, 180},
         {2025y / 5 / 1, 180},
-        // Qingming, Mid-Autumn, and the fifth day of a fifth month and of its leap month.
+        // Qingming, Mid-Autumn (also of 1995, and the same day of its leap eighth month), and the fifth day of a
+        // fifth month and of its leap month.
         {2024y / 4 / 4, 180},
         {2024y / 4 / 5, 90},
         {2024y / 9 / 17, 180},
+        {1995y / 9 / 9, 180},
+        {1995y / 10 / 9, 90},
         {2028y / 5 / 28, 180},
         {2028y / 6 / 27, 90},
         // New Years that a new moon at midnight makes hard to place.
@@ -43,6 +49,7 @@ TEST(CalendarTest, HolidaysDoubleTheAllowanceOfCertifiedPlayers) {
         EXPECT_EQ(TodayValidTime(false, local_days(date) + 23h), allowed * 60'000);
         EXPECT_EQ(TodayValidTime(true, local_days(date)), 3'600'000);
     }
+    EXPECT_EQ(SolarToChineseLunisolarDate(local_days(1995y / 10 / 9)), (LunisolarDate{8, 15, true}));
     constexpr std::int64_t newYear2020 = 637'134'336'000'000'000;
     EXPECT_TRUE(CheckIfTodayIsHoliday(newYear2020));
     EXPECT_FALSE(CheckIfTodayIsHoliday(newYear2020 - 10));
@@ -57,6 +64,21 @@ TEST(CalendarTest, TheNightBanAndAgesTurnOnTheHourAndTheDay) {
     EXPECT_EQ(UserInfo::AgeOn("2010-05-20", day), 16);
     for (const char* nonsense : {"2010-5", "2010-5-20-", "a-b-c", "2999-1-1", "99999999999-1-1"})
         EXPECT_EQ(UserInfo::AgeOn(nonsense, day), 0) << nonsense;
+}
+
+TEST(AccountRecordTest, OnlyUncertifiedAccountsOfSomeStoresNeedCertification) {
+    const std::vector<std::pair<Platform, bool>> needs{
+        {Platform::PC, true},      {Platform::Steam, true},    {Platform::Android, true},  {Platform::TapTap, true},
+        {Platform::Google, false}, {Platform::BiliBili, true}, {Platform::IphoneCN, true}, {Platform::IphoneEn, false},
+        {Platform::HYKB, false},   {Platform::Mi, false}};
+    for (const auto& [platform, needed] : needs) {
+        UserInfo user;
+        user.GamePlatform = static_cast<int>(platform);
+        EXPECT_EQ(user.NeedNameCertificated(), needed) << user.GamePlatform;
+        user.NameCertificated = true;
+        EXPECT_FALSE(user.NeedNameCertificated()) << user.GamePlatform;
+    }
+    EXPECT_EQ(UserInfo().Age(ManualClock()), -1);
 }
 
 TEST(IdCardTest, ChecksProvinceDateAndCheckCharacter) {
@@ -122,6 +144,18 @@ TEST_F(PlayTimeTest, TheServersWarningsCountTheMinutesAndEndThePlay) {
     LogIn(Admitting(child, "1703"));
     Push("MsgWarnTimeInfo", Fields(true, child));
     EXPECT_EQ(Notice(), ClientConfig::Translation("TimeBan"));
+}
+
+TEST_F(PlayTimeTest, AUsedUpAllowanceIsAGuestsOrAMinors) {
+    std::vector<std::string> raised;
+    for (const char* name : {EventTypeDefine::RanOutTeenTime, EventTypeDefine::RanOutVisitorTime})
+        subscriptions.Listen(EventManager::Instance().Named(name),
+                             [&raised, name](const Dbase*) { raised.emplace_back(name); });
+    for (const int age : {-1, 12}) {
+        LogIn(Admitting(Account(age)));
+        Push("MsgWarnTimeInfo", Fields(true, Account(age)));
+    }
+    EXPECT_THAT(raised, testing::ElementsAre(EventTypeDefine::RanOutVisitorTime, EventTypeDefine::RanOutTeenTime));
 }
 
 TEST_F(PlayTimeTest, CertificationShowsEveryOutcomeAndCanAlwaysBeTriedAgain) {

@@ -127,6 +127,16 @@ TEST_F(StartScreenTest, AProfileResumesWhereItsRunStands) {
         for (auto& route : p.Run().Map().TrialRoutes) route->CurFloor = route->RouteLength;
     });
     expectAt(UIViewName::UIFinale);
+
+    // An unfinished tutorial starts again from its first step, whatever run is stored.
+    game.Arrange([](Player& p) {
+        p.GuideFinished = false;
+        p.GuideID = 3;
+    });
+    Enter(0);
+    EXPECT_FALSE(game.IsOpen(UIViewName::UIFinale));
+    EXPECT_FALSE(game.IsOpen(UIViewName::UIPlayerLogin));
+    EXPECT_EQ(game.Me().GuideID, 1);
 }
 
 TEST_F(StartScreenTest, TheGKeyReplaysTheTutorialOnlyOfASlotThatStillExists) {
