@@ -15,6 +15,17 @@ public:
     void OnUndoEffect() override { ++Undone; }
 };
 
+/// Writes "+slot" when it acts and "-slot" when it is undone.
+class LoggingRune final : public Rune {
+public:
+    LoggingRune(int slotIndex, std::string& log) : Rune(slotIndex), log(log) {}
+    void OnPreparingBattle() override { log += "+" + std::to_string(SlotIndex); }
+    void OnUndoEffect() override { log += "-" + std::to_string(SlotIndex); }
+
+private:
+    std::string& log;
+};
+
 TEST_F(Units, DerivedValuesTruncate) {
     Warrior unit(nullptr);
     unit.ATK = 100, unit.ATKInc = 15, unit.POW = 41, unit.ARM = 10, unit.RES = 25;
@@ -170,6 +181,17 @@ TEST_F(Units, ARuneTakesItsSlotFromWhateverHeldIt) {
     EXPECT_EQ(second->ID(), "EnochRune1");
     hero->RemoveAllRune();
     EXPECT_EQ(std::pair(first->Undone, second->Undone), std::pair(0, 1));
+    EXPECT_THAT(hero->RuneState(), ElementsAre(false, false, false, false));
+}
+
+TEST_F(Units, RunesActAndAreUndoneFromTheFirstSlotOn) {
+    const Actor<Hero> hero = AddHero({.Named = "Enoch"});
+    std::string log;
+    hero->AddRune(Battle().Make<LoggingRune>(3, log));
+    hero->AddRune(Battle().Make<LoggingRune>(0, log));
+    hero->Prepare4Battle();
+    hero->RemoveAllRune();
+    EXPECT_EQ(log, "+0+3-0-3");
     EXPECT_THAT(hero->RuneState(), ElementsAre(false, false, false, false));
 }
 

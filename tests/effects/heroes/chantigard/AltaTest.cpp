@@ -16,15 +16,21 @@ TEST_F(Alta, HealsHerListenersByWhatHerBlowsTake) {
     }
 }
 
-TEST_F(Alta, WarsongDealsTwoAttackCardsEvenAfterAKill) {
-    const auto hero = AddKit("Alta");
-    const auto foe = AddEnemy({.HP = 200});
-    AddEnemy();
-    SetEnergy(40);
-    SetHand("PT");
-    CastAt(hero, foe);
-    EXPECT_TRUE(foe->IsDead());
-    EXPECT_EQ(Hand(), "PT ATK ATK");
+TEST_F(Alta, WarsongRewardsEvenAfterAKill) {
+    for (const bool morale : {false, true}) {
+        Clear();
+        const auto hero = AddKit("Alta", morale ? Runes{"Morale"} : Runes{});
+        const auto diagonal = AddHero({.At = Cell{1, 2}});
+        const auto foe = AddEnemy({.HP = 200});
+        AddEnemy();
+        SetEnergy(40);
+        SetHand("PT");
+        CastAt(hero, foe);
+        EXPECT_TRUE(foe->IsDead());
+        // With nobody beside her, she alone is encouraged.
+        EXPECT_EQ(Hand(), morale ? "PT" : "PT ATK ATK");
+        EXPECT_EQ(std::pair(Has(hero, "Concentration"), Has(diagonal, "Concentration")), std::pair(morale, false));
+    }
 }
 
 TEST_F(Alta, TheRequiemIsSungToAllEnemiesUnlessItIsBroken) {

@@ -30,18 +30,24 @@ TEST_F(Tamsin, ClarityDrawsFromTwentyMilesOn) {
 }
 
 TEST_F(Tamsin, HerHookPullsHerToTheFirstObstacle) {
-    enum Stop { Edge, Water, Mate, Foe };
+    enum Stop { Edge, Water, Mate, Foe, FoeBeside };
     const struct {
         Runes Worn;
         Stop By;
         int X, Miles, Energy, Damage;
-    } cases[] = {{{}, Edge, 9, 7, 0, 0},          {{}, Foe, 7, 0, 0, 175},       {AllRunes, Edge, 9, 14, 20, 0},
-                 {AllRunes, Water, 7, 10, 20, 0}, {AllRunes, Mate, 7, 10, 0, 0}, {AllRunes, Foe, 7, 10, 0, 150}};
+    } cases[] = {{{}, Edge, 9, 7, 0, 0},
+                 {{}, Foe, 7, 0, 0, 175},
+                 {AllRunes, Edge, 9, 14, 20, 0},
+                 {AllRunes, Water, 7, 10, 20, 0},
+                 {AllRunes, Mate, 7, 10, 0, 0},
+                 {AllRunes, Foe, 7, 10, 0, 150},
+                 // The first cell already stops the hook: she stays, strikes and gets nothing back.
+                 {AllRunes, FoeBeside, 2, 0, 0, 100}};
     for (const auto& row : cases) {
         Clear();
         const auto hero = AddKit("Tamsin", row.Worn);
         const auto mate = AddHero({.At = Cell{8, row.By == Mate ? 1 : 4}});
-        const auto foe = AddEnemy({.At = Cell{8, row.By == Foe ? 1 : 5}});
+        const auto foe = AddEnemy({.At = row.By == FoeBeside ? Cell{3, 1} : Cell{8, row.By == Foe ? 1 : 5}});
         if (row.By == Water) SetTile({8, 1}, TileType::LowLand);
         SetEnergy(40);
         CastAt(hero, Cell{3, 1});
