@@ -12,6 +12,8 @@
 namespace Quorin {
 namespace {
 
+namespace fs = std::filesystem;
+
 class SettingsTest : public ClientTest {
 protected:
     /// A file whose body ends after the screen form.
@@ -53,6 +55,41 @@ TEST_F(SettingsTest, AFileOfAnotherBuildIsReplacedByDefaults) {
     EXPECT_EQ(Files::ReadBytes(game.Folder.Path / "data/setting"), defaults);
 }
 
+TEST_F(SettingsTest, ABrokenFileIsReplacedByDefaults) {
+    const fs::path file = game.Folder.Path / "data/setting";
+    const auto defaults = Files::ReadBytes(file);
+    ASSERT_TRUE(defaults);
+    const auto framed = [](int length, const Bytes& body) {
+        WriteBuffer framing;
+        framing.Write(true);
+        framing.Write(length);
+        framing.Write(body);
+        return framing.Data();
+    };
+    WriteBuffer started;
+    started.Write("1.8.2");
+    started.Write(false);
+    const Bytes begun = started.Data();
+    WriteBuffer otherVersion;
+    otherVersion.Write("1.8.2 ");
+    const std::pair<const char*, Bytes> files[] = {
+        {"empty", {}},
+        {"no record", {0}},
+        {"body longer than the file", framed(100, begun)},
+        {"version cut short", framed(3, Bytes(begun.begin(), begun.begin() + 3))},
+        {"another version", framed(static_cast<int>(otherVersion.Data().size()), otherVersion.Data())},
+    };
+    for (const auto& [name, bytes] : files) {
+        Files::Replace(file, bytes, Files::Durability::Cached);
+        const auto loaded = SettingInfo::LoadSetting();
+        EXPECT_TRUE(loaded->AutoSortBattleCards) << name;
+        EXPECT_EQ(Files::ReadBytes(file), defaults) << name;
+    }
+    fs::remove(file);
+    EXPECT_EQ(SettingInfo::LoadSetting()->MusicVolume, 0.5f);
+    EXPECT_EQ(Files::ReadBytes(file), defaults) << "a missing file is written at once";
+}
+
 TEST_F(SettingsTest, AChosenLanguageRedrawsWhatIsOpenAndOutlivesTheGame) {
     const Text& label = game.Show(Ui::PrimaryButton("Confirm")).Get<Text>();
     const auto edited = UIExt::Settings().Clone<SettingInfo>();
@@ -79,21 +116,29 @@ TEST_F(SettingsTest, AnUnknownLanguageResetsTheSettingsToChinese) {
 }
 
 TEST_F(SettingsTest, ScreenFormsMustFitTheDisplay) {
-    EXPECT_EQ(Enums::ValidScreenForms({1920, 1080}).back(), ScreenForm::Windowed_1920_1080);
-    EXPECT_EQ(Enums::ValidScreenForms({3840, 2160}).back(), ScreenForm::Windowed_2560_1440);
+    using enum ScreenForm;
+    EXPECT_THAT(Enums::ValidScreenForms({1920, 1080}),
+                testing::ElementsAre(ExclusiveFullScreen, FullScreenWindow, Windowed_1280_720, Windowed_1600_900,
+                                     Windowed_1920_1080));
+    EXPECT_THAT(Enums::ValidScreenForms({3840, 2160}),
+                testing::ElementsAre(ExclusiveFullScreen, FullScreenWindow, Windowed_1280_720, Windowed_1600_900,
+                                     Windowed_1920_1080, Windowed_2560_1440));
+    EXPECT_TRUE(Enums::IsValid(Windowed_3840_2160, {3840, 2160}));
     EXPECT_EQ(Enums::ScreenFormToString(ScreenForm::Windowed_3840_2160), "3840 * 2160");
     EXPECT_EQ(FailureOf([] { Enums::ScreenFormToString(static_cast<ScreenForm>(-1)); }), "unknown ScreenForm -1");
 
+    // The headless display is 1920 by 1080.
     SettingInfo& settings = UIExt::Settings();
-    settings.ScreenMode = ScreenForm::Windowed_1280_720;
-    settings.SetScreenResolution();
-    EXPECT_EQ(Window::Instance().PixelSize(), Vector2(1280, 720));
-
-    settings.ScreenMode = static_cast<ScreenForm>(9);
-    settings.SaveSetting();
-    settings.SetScreenResolution();
-    EXPECT_EQ(Window::Instance().Mode(), WindowMode::ExclusiveFullScreen);
-    EXPECT_EQ(SettingInfo::LoadSetting()->ScreenMode, ScreenForm::ExclusiveFullScreen);
+    for (const ScreenForm tooLarge : {Windowed_2560_1440, static_cast<ScreenForm>(9)}) {
+        settings.ScreenMode = ScreenForm::Windowed_1280_720;
+        settings.SetScreenResolution();
+        EXPECT_EQ(Window::Instance().PixelSize(), Vector2(1280, 720));
+        settings.ScreenMode = tooLarge;
+        settings.SaveSetting();
+        settings.SetScreenResolution();
+        EXPECT_EQ(Window::Instance().Mode(), WindowMode::ExclusiveFullScreen);
+        EXPECT_EQ(SettingInfo::LoadSetting()->ScreenMode, ScreenForm::ExclusiveFullScreen);
+    }
 }
 
 TEST(WindowModeTest, TheEngineRestoresTheLastOne) {
