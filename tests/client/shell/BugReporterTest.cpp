@@ -7,6 +7,7 @@
 #include "battle/messages/BattleReplay.h"
 #include "client/account/PlatformSetting.h"
 #include "client/shell/reporting/BugUpload.h"
+#include "client/shell/views/UIExt.h"
 #include "framework/Files.h"
 #include "framework/bytes/BufferExtension.h"
 #include "framework/bytes/RingBuffer.h"
@@ -162,6 +163,17 @@ TEST_F(BugReporterTest, AProfilesIdCannotNameAnotherFile) {
     game.NewProfile().ID = (game.Folder.Path / "Player.log").string();
     ReportAndWait(server);
     EXPECT_EQ(FilesIn(server.Payload).front(), "1 screenshot.png");
+}
+
+TEST_F(BugReporterTest, WithoutAPlayerNoSaveFileIsSent) {
+    ReportServer server;
+    UseServers("127.0.0.1", "", server.Port());
+    ASSERT_EQ(UIExt::Me(), nullptr);
+    Files::Replace(game.Folder.Path / "Player.log", "engine", Files::Durability::Cached);
+    ReportAndWait(server);
+    EXPECT_THAT(FilesIn(server.Payload),
+                ElementsAre("1 screenshot.png", "2 errorlog.txt", "3 playerop.txt", "4 hestlelog.txt"));
+    EXPECT_EQ(server.Payload.ReadInt(), 0) << "no battle, no replay";
 }
 
 TEST_F(BugReporterTest, AReportThatNobodyTakesStays) {
