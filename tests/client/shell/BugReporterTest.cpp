@@ -178,9 +178,22 @@ TEST_F(BugReporterTest, WithoutAPlayerNoSaveFileIsSent) {
 
 TEST_F(BugReporterTest, AReportThatNobodyTakesStays) {
     ReportServer elsewhere;
-    UseServers("127.0.0.2", "", elsewhere.Port());
+    UseServers("127.0.0.2", "127.0.0.3", elsewhere.Port());
+    const fs::path engineLog = game.Folder.Path / "Player.log";
+    const fs::path copy = game.Folder.Path / "PlayerCopy.log";
+    Files::Replace(engineLog, "first", Files::Durability::Cached);
     ReportAndWait(elsewhere);
     EXPECT_EQ(Reports().size(), 2u);
+    EXPECT_EQ(Files::ReadText(copy), "first");
+    const auto tried = std::ranges::count_if(game.Logged.Messages, [](const std::string& message) {
+        return message.starts_with("trying sending to 127.0.0.");
+    });
+    EXPECT_EQ(tried, 2);
+
+    Files::Replace(engineLog, "second", Files::Durability::Cached);
+    ReportAndWait(elsewhere);
+    EXPECT_EQ(Reports().size(), 4u);
+    EXPECT_EQ(Files::ReadText(copy), "second");
 }
 
 TEST_F(BugReporterTest, AServerThatStopsReadingHasNotTakenTheReport) {
