@@ -47,6 +47,40 @@ TEST_F(SettingsTest, AShorterFileLeavesTheLaterFieldsAtTheirDefaults) {
     EXPECT_FALSE(ClientConfig::IsCN()) << "a language that the player did not choose follows the system";
 }
 
+TEST_F(SettingsTest, AFullFileIsReadAndWrittenInItsFieldOrder) {
+    WriteBuffer body;
+    body.Write("1.8.2");
+    body.Write(true);
+    body.Write(0.5f);
+    body.Write(false);
+    body.Write(0.3f);
+    body.Write(false);
+    body.Write(1);
+    body.Write(2);
+    body.Write(true); // the list is present
+    body.Write(std::vector<std::string>{"Boss", "Assassin"});
+    body.Write(false);
+    body.Write(false);
+    body.Write(true);
+    WriteBuffer file;
+    file.Write(true);
+    file.WriteCount(body.Data().size());
+    file.Write(body.Data());
+    const fs::path path = game.Folder.Path / "data/setting";
+    Files::Replace(path, file.Data(), Files::Durability::Cached);
+
+    const auto loaded = SettingInfo::LoadSetting();
+    EXPECT_EQ(loaded->Language, GameLanguage::English);
+    EXPECT_EQ(loaded->ScreenMode, ScreenForm::Windowed_1280_720);
+    EXPECT_THAT(loaded->GameTips, testing::ElementsAre("Boss", "Assassin"));
+    EXPECT_FALSE(loaded->BeforeBeginGame);
+    EXPECT_FALSE(loaded->PlayBattleAni);
+    EXPECT_TRUE(loaded->HasActiveSelectLanguage);
+    fs::remove(path);
+    loaded->SaveSetting();
+    EXPECT_EQ(Files::ReadBytes(path), file.Data());
+}
+
 TEST_F(SettingsTest, AFileOfAnotherBuildIsReplacedByDefaults) {
     const auto defaults = Files::ReadBytes(game.Folder.Path / "data/setting");
     ASSERT_TRUE(defaults);
