@@ -203,6 +203,15 @@ TEST_F(BugReporterTest, AServerThatStopsReadingHasNotTakenTheReport) {
     EXPECT_THAT(outcome.Messages, ElementsAre("trying sending to 127.0.0.1", "timed out\n"));
 }
 
+TEST_F(BugReporterTest, ThePayloadCountsTheFilesThatExist) {
+    Files::Replace(game.Folder.Path / "shot", "ab", Files::Durability::Cached);
+    const Bytes payload = BugUpload::BuildPayload(
+        {{ErrorInfoType::Img, "n", game.Folder.Path / "shot"}, {ErrorInfoType::OpLog, "gone", game.Folder.Path / "x"}},
+        nullptr);
+    const Bytes expected{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 'n', 2, 0, 0, 0, 'a', 'b', 0, 0, 0, 0};
+    EXPECT_EQ(payload, expected);
+}
+
 TEST_F(BugReporterTest, TheReplayEndsThePayload) {
     BattleReplay replay;
     replay.Init("Elite", 42, {});
