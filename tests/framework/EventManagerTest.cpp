@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "framework/values/Dbase.h"
+
 namespace Quorin {
 namespace {
 
@@ -9,6 +13,10 @@ struct Listener {
     void A(const Dbase* payload) { Heard += payload ? "A! " : "A "; }
     void B() { Heard += "B "; }
     void Any(std::string_view name) { Heard += "*" + std::string(name) + " "; }
+    void AnyWith(std::string_view name, const Dbase* payload) {
+        Heard += "*" + std::string(name) + (payload ? "! " : " ");
+    }
+    void Fail() { throw std::runtime_error("listener failed"); }
 
     std::string Heard;
 };
@@ -39,6 +47,28 @@ TEST(EventManager, CallsTheNamesListenersAndThenTheCatchAllOnes) {
         EXPECT_EQ(raise("y"), "B ");
     }
     EXPECT_EQ(raise("y"), "");
+}
+
+TEST(EventManager, ANameWithoutListenersReachesTheCatchAllOnesWithItsPayload) {
+    EventManager bus;
+    Listener listener;
+    bus.AddVariousEventListener(&listener, &Listener::AnyWith);
+    bus.AddListener("x", &listener, &Listener::A);
+    bus.RemoveListenet("x", &listener, &Listener::A);
+    bus.TriggerEvent("x");
+    const Dbase payload;
+    bus.TriggerEvent("y", &payload);
+    EXPECT_EQ(listener.Heard, "*x *y! ");
+}
+
+TEST(EventManager, AFailingListenerStopsTheDispatchAndReachesTheRaiser) {
+    EventManager bus;
+    Listener listener;
+    bus.AddVariousEventListener(&listener, &Listener::Any);
+    bus.AddListener("x", &listener, &Listener::Fail);
+    bus.AddListener("x", &listener, &Listener::B);
+    EXPECT_THROW(bus.TriggerEvent("x"), std::runtime_error);
+    EXPECT_EQ(listener.Heard, "");
 }
 
 } // namespace

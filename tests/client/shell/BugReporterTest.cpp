@@ -7,6 +7,7 @@
 #include "battle/messages/BattleReplay.h"
 #include "client/account/PlatformSetting.h"
 #include "client/shell/reporting/BugUpload.h"
+#include "client/shell/views/UIExt.h"
 #include "framework/Files.h"
 #include "framework/bytes/BufferExtension.h"
 #include "framework/bytes/RingBuffer.h"
@@ -164,11 +165,35 @@ TEST_F(BugReporterTest, AProfilesIdCannotNameAnotherFile) {
     EXPECT_EQ(FilesIn(server.Payload).front(), "1 screenshot.png");
 }
 
+TEST_F(BugReporterTest, WithoutAPlayerNoSaveFileIsSent) {
+    ReportServer server;
+    UseServers("127.0.0.1", "", server.Port());
+    ASSERT_EQ(UIExt::Me(), nullptr);
+    Files::Replace(game.Folder.Path / "Player.log", "engine", Files::Durability::Cached);
+    ReportAndWait(server);
+    EXPECT_THAT(FilesIn(server.Payload),
+                ElementsAre("1 screenshot.png", "2 errorlog.txt", "3 playerop.txt", "4 hestlelog.txt"));
+    EXPECT_EQ(server.Payload.ReadInt(), 0) << "no battle, no replay";
+}
+
 TEST_F(BugReporterTest, AReportThatNobodyTakesStays) {
     ReportServer elsewhere;
-    UseServers("127.0.0.2", "", elsewhere.Port());
+    UseServers("127.0.0.2", "127.0.0.3", elsewhere.Port());
+    const fs::path engineLog = game.Folder.Path / "Player.log";
+    const fs::path copy = game.Folder.Path / "PlayerCopy.log";
+    Files::Replace(engineLog, "first", Files::Durability::Cached);
     ReportAndWait(elsewhere);
     EXPECT_EQ(Reports().size(), 2u);
+    EXPECT_EQ(Files::ReadText(copy), "first");
+    const auto tried = std::ranges::count_if(game.Logged.Messages, [](const std::string& message) {
+        return message.starts_with("trying sending to 127.0.0.");
+    });
+    EXPECT_EQ(tried, 2);
+
+    Files::Replace(engineLog, "second", Files::Durability::Cached);
+    ReportAndWait(elsewhere);
+    EXPECT_EQ(Reports().size(), 4u);
+    EXPECT_EQ(Files::ReadText(copy), "second");
 }
 
 TEST_F(BugReporterTest, AServerThatStopsReadingHasNotTakenTheReport) {
@@ -176,6 +201,15 @@ TEST_F(BugReporterTest, AServerThatStopsReadingHasNotTakenTheReport) {
     const BugUpload::Outcome outcome = BugUpload::Send({"127.0.0.1"}, deaf.Port(), Bytes(32 << 20));
     EXPECT_FALSE(outcome.Sent);
     EXPECT_THAT(outcome.Messages, ElementsAre("trying sending to 127.0.0.1", "timed out\n"));
+}
+
+TEST_F(BugReporterTest, ThePayloadCountsTheFilesThatExist) {
+    Files::Replace(game.Folder.Path / "shot", "ab", Files::Durability::Cached);
+    const Bytes payload = BugUpload::BuildPayload(
+        {{ErrorInfoType::Img, "n", game.Folder.Path / "shot"}, {ErrorInfoType::OpLog, "gone", game.Folder.Path / "x"}},
+        nullptr);
+    const Bytes expected{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 'n', 2, 0, 0, 0, 'a', 'b', 0, 0, 0, 0};
+    EXPECT_EQ(payload, expected);
 }
 
 TEST_F(BugReporterTest, TheReplayEndsThePayload) {

@@ -94,6 +94,22 @@ TEST_F(TipsTest, AGameTipThatIsTurnedOffStaysOffAfterARestart) {
     EXPECT_THAT(UIExt::Settings().GameTips, testing::ElementsAre("Boss"));
 }
 
+TEST_F(TipsTest, AGeneralTipKeepsItsNeverMarkWhileFolded) {
+    UIExt::ShowGameTip(GameTip::Assassin);
+    Driver::Wait(0.2f);
+    Driver::Click(*WindowOf("Assassin").NeverRestartTipBtn);
+    UIExt::ShowGameTip(GameTip::BossCast);
+    Driver::Wait(0.2f);
+    Driver::Click(*WindowOf("BossCast").CloseBtn);
+    EXPECT_EQ(WindowOf("Assassin").TipText->GetText(), TextOf("Assassin"));
+    Driver::Click(*WindowOf("Assassin").CloseBtn);
+    EXPECT_THAT(UIExt::Settings().GameTips, testing::ElementsAre("Assassin"));
+
+    UIExt::ShowGameTip(GameTip::Assassin);
+    EXPECT_EQ(Tips().GeneralTips->ChildCount(), 0);
+    EXPECT_FALSE(Tips().MaskImg->GetNode().IsActive());
+}
+
 TEST_F(TipsTest, ASuccessRunsItsActionOnceAfterItHasClosed) {
     std::vector<bool> openAtTheTime;
     UIExt::SuccessAni("Bought", [&] { openAtTheTime.push_back(game.IsOpen(UIViewName::SuccessPopupAnimation)); });
