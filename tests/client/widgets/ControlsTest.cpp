@@ -46,6 +46,17 @@ TEST_F(ControlsTest, TwoQuickClicksMoveASwitchOnceAndReportTwice) {
     EXPECT_THAT(reports, ElementsAre(true, true, false));
 }
 
+TEST_F(ControlsTest, ASwitchWithoutAnimationStillWaitsAFrameForItsKnob) {
+    auto& knob = game.Show(Build(SliderButtonLayout)).Get<SliderButton>();
+    knob.SwitchState(true, false);
+    knob.SwitchState(false, false);
+    EXPECT_TRUE(knob.IsOn());
+    Driver::Step();
+    EXPECT_FLOAT_EQ(knob.SliderImg->GetNode().Position().x, knob.OnLocalX);
+    knob.SwitchState(false, false);
+    EXPECT_FALSE(knob.IsOn());
+}
+
 TEST_F(ControlsTest, ASwitchButtonsListenersSeeTheStateBeforeItFlips) {
     const Element look = game.Show(Row(Picture("Theme/SwitchOn"), Picture("Theme/Knob").With<SwitchBtn>()));
     SwitchBtn& button = *look->Child(1).Get<SwitchBtn>();
@@ -64,6 +75,11 @@ TEST_F(ControlsTest, AnyPressOutsideAPanelClosesIt) {
     const Element panel = game.Show(Solid(Color::White).Size(200).With<ClickClose>());
     Driver::Click(panel.GetNode());
     EXPECT_TRUE(panel->IsActive());
+    // Another panel over it takes the press, but the pointer is still within its bounds.
+    const Element over = game.Show(Solid(Color::Black).Size(100).Blocking());
+    Driver::Click(over.GetNode());
+    EXPECT_TRUE(panel->IsActive());
+    over->SetActive(false);
     Driver::Hover({10, 10});
     Driver::HitKey(Key::Escape);
     EXPECT_FALSE(panel->IsActive());
