@@ -120,9 +120,24 @@ TEST_F(ControlsTest, ASwipeIsAmplifiedAndGlidesToTheNearestPage) {
     EXPECT_FALSE(IsShown(pager.PointsContainer));
 
     pager.SetTotalPages(3);
+    // Each row: where the swipe starts and ends, and the page that it snaps to.
+    const struct {
+        float From, To;
+        int Page;
+    } swipes[] = {{0, 0.2f, 2}, {0, 0.0625f, 0}, {0.5f, 0.5625f, 1}, {0.5f, 0.1f, 0}};
+    for (const auto& swipe : swipes) {
+        pager.PageTo(0);
+        pager.rect->SetNormalizedPosition({swipe.From, 1});
+        pager.OnBeginDrag({});
+        pager.rect->SetNormalizedPosition({swipe.To, 1});
+        pager.OnEndDrag({});
+        EXPECT_EQ(pager.CurrentPageIndex(), swipe.Page) << swipe.From << " to " << swipe.To;
+    }
+    pager.PageTo(0);
+    pages.clear();
     Driver::Drag({1080, 560}, {860, 560}, 20);
     Driver::Wait(0.3f);
-    EXPECT_THAT(pages, ElementsAre(0, 2));
+    EXPECT_THAT(pages, ElementsAre(2));
     EXPECT_FLOAT_EQ(pager.rect->NormalizedPosition().x, 1);
 }
 
