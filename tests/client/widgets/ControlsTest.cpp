@@ -169,6 +169,11 @@ TEST_F(ControlsTest, TheFrameFollowsTheProfileInPlayAndTheLanguage) {
     EventManager::Instance().TriggerEvent(EventTypeDefine::ResChange);
     EXPECT_EQ(frame.Cipee->GetText(), "321");
     EXPECT_FALSE(IsShown(frame.AbyssCoinObj));
+    frame.Mode = GeneralFrame::CurrencyMode::Hide;
+    game.Me().Cipee = 5;
+    EventManager::Instance().TriggerEvent(EventTypeDefine::ResChange);
+    EXPECT_FALSE(IsShown(frame.CurrencyInfo));
+    EXPECT_EQ(frame.Cipee->GetText(), "321");
 
     frame.SetButtons(true, true, "Continue");
     frame.SetButtons(true, false, "Next");
