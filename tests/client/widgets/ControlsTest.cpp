@@ -120,6 +120,7 @@ TEST_F(ControlsTest, ASwipeIsAmplifiedAndGlidesToTheNearestPage) {
     EXPECT_FALSE(IsShown(pager.PointsContainer));
 
     pager.SetTotalPages(3);
+    EXPECT_THAT(pages, ElementsAre(0)) << "the first page is told only when it changes";
     // Each row: where the swipe starts and ends, and the page that it snaps to.
     const struct {
         float From, To;
