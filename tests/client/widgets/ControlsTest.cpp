@@ -46,6 +46,17 @@ TEST_F(ControlsTest, TwoQuickClicksMoveASwitchOnceAndReportTwice) {
     EXPECT_THAT(reports, ElementsAre(true, true, false));
 }
 
+TEST_F(ControlsTest, ASwitchWithoutAnimationStillWaitsAFrameForItsKnob) {
+    auto& knob = game.Show(Build(SliderButtonLayout)).Get<SliderButton>();
+    knob.SwitchState(true, false);
+    knob.SwitchState(false, false);
+    EXPECT_TRUE(knob.IsOn());
+    Driver::Step();
+    EXPECT_FLOAT_EQ(knob.SliderImg->GetNode().Position().x, knob.OnLocalX);
+    knob.SwitchState(false, false);
+    EXPECT_FALSE(knob.IsOn());
+}
+
 TEST_F(ControlsTest, ASwitchButtonsListenersSeeTheStateBeforeItFlips) {
     const Element look = game.Show(Row(Picture("Theme/SwitchOn"), Picture("Theme/Knob").With<SwitchBtn>()));
     SwitchBtn& button = *look->Child(1).Get<SwitchBtn>();
@@ -64,6 +75,11 @@ TEST_F(ControlsTest, AnyPressOutsideAPanelClosesIt) {
     const Element panel = game.Show(Solid(Color::White).Size(200).With<ClickClose>());
     Driver::Click(panel.GetNode());
     EXPECT_TRUE(panel->IsActive());
+    // Another panel over it takes the press, but the pointer is still within its bounds.
+    const Element over = game.Show(Solid(Color::Black).Size(100).Blocking());
+    Driver::Click(over.GetNode());
+    EXPECT_TRUE(panel->IsActive());
+    over->SetActive(false);
     Driver::Hover({10, 10});
     Driver::HitKey(Key::Escape);
     EXPECT_FALSE(panel->IsActive());
@@ -104,9 +120,25 @@ TEST_F(ControlsTest, ASwipeIsAmplifiedAndGlidesToTheNearestPage) {
     EXPECT_FALSE(IsShown(pager.PointsContainer));
 
     pager.SetTotalPages(3);
+    EXPECT_THAT(pages, ElementsAre(0)) << "the first page is told only when it changes";
+    // Each row: where the swipe starts and ends, and the page that it snaps to.
+    const struct {
+        float From, To;
+        int Page;
+    } swipes[] = {{0, 0.2f, 2}, {0, 0.0625f, 0}, {0.5f, 0.5625f, 1}, {0.5f, 0.1f, 0}};
+    for (const auto& swipe : swipes) {
+        pager.PageTo(0);
+        pager.rect->SetNormalizedPosition({swipe.From, 1});
+        pager.OnBeginDrag({});
+        pager.rect->SetNormalizedPosition({swipe.To, 1});
+        pager.OnEndDrag({});
+        EXPECT_EQ(pager.CurrentPageIndex(), swipe.Page) << swipe.From << " to " << swipe.To;
+    }
+    pager.PageTo(0);
+    pages.clear();
     Driver::Drag({1080, 560}, {860, 560}, 20);
     Driver::Wait(0.3f);
-    EXPECT_THAT(pages, ElementsAre(0, 2));
+    EXPECT_THAT(pages, ElementsAre(2));
     EXPECT_FLOAT_EQ(pager.rect->NormalizedPosition().x, 1);
 }
 
@@ -138,6 +170,11 @@ TEST_F(ControlsTest, TheFrameFollowsTheProfileInPlayAndTheLanguage) {
     EventManager::Instance().TriggerEvent(EventTypeDefine::ResChange);
     EXPECT_EQ(frame.Cipee->GetText(), "321");
     EXPECT_FALSE(IsShown(frame.AbyssCoinObj));
+    frame.Mode = GeneralFrame::CurrencyMode::Hide;
+    game.Me().Cipee = 5;
+    EventManager::Instance().TriggerEvent(EventTypeDefine::ResChange);
+    EXPECT_FALSE(IsShown(frame.CurrencyInfo));
+    EXPECT_EQ(frame.Cipee->GetText(), "321");
 
     frame.SetButtons(true, true, "Continue");
     frame.SetButtons(true, false, "Next");

@@ -45,9 +45,11 @@ TEST_F(MarkedTextTest, AClickLeavesTheLastSpanAndEntersTheNewOneOnEitherOfItsLin
     text.OnPointerEnterTerm = [&](auto& type, auto&) { calls.push_back("enter " + type); };
 
     Driver::Click(MiddleOf(text, 0, 1));
+    Driver::Click(MiddleOf(text, 0));
     Driver::Click(text.GetNode().LocalToScreen()(text.CharacterRect(1).Center()));
     Driver::Click(MiddleOf(text, 1));
-    EXPECT_THAT(calls, ElementsAre("exit ", "enter term", "exit termWall of Living Fire", "enter pow"));
+    EXPECT_THAT(calls, ElementsAre("exit ", "enter term", "exit termWall of Living Fire", "enter term",
+                                   "exit termWall of Living Fire", "enter pow"));
 }
 
 TEST_F(MarkedTextTest, TermsAndDamageExplainThemselvesWhileOtherClicksReachTheButtonBeneath) {
