@@ -96,6 +96,24 @@ TEST_F(MonsterPassives, SplashSparesAlliesAndDiagonalsAndIsSoftenedByEscape) {
     EXPECT_EQ(Lost(target), 100 + 70);
 }
 
+TEST_F(MonsterPassives, SplashGoesLeftRightThenAlongTheColumn) {
+    Tune("Quake", {{"SpurtPercent", 50}});
+    auto below = AddAlly({.At = Cell{4, 1}});
+    auto above = AddAlly({.At = Cell{4, 3}});
+    auto right = AddAlly({.At = Cell{5, 2}});
+    auto left = AddAlly({.At = Cell{3, 2}});
+    auto target = AddHero({.At = Cell{4, 2}});
+    auto foe = AddEnemy({.At = Cell{6, 2}, .Range = Distances{2}, .Skills = {"Quake"}});
+    std::vector<Warrior*> splashed;
+    Watch(&BattlePVE::BeforeAttack, [&](AttackerWrap&, TargetWrap*, TargetList& additional) {
+        for (const TargetWrap& hit : additional) splashed.push_back(hit.Target);
+    });
+    Attack(foe, target);
+    EXPECT_THAT(splashed, testing::ElementsAre(left.Get(), right.Get(), above.Get(), below.Get()));
+    EXPECT_THAT((std::array{Lost(target), Lost(left), Lost(right), Lost(above), Lost(below)}),
+                testing::ElementsAre(100, 50, 50, 50, 50));
+}
+
 TEST_F(MonsterPassives, SplashMeetsABigTargetAgainOnEachNeighbouringCell) {
     Tune("Quake", {{"SpurtPercent", 30}});
     auto hero = AddHero({.Skills = {"Quake"}});
@@ -392,11 +410,14 @@ TEST_F(MonsterPassives, CleansingComesInTimeToAct) {
         Reset();
         auto hero = AddHero();
         auto foe = AddEnemy({.Skills = {passive}, .AI = "NormalNpcMonster"});
-        for (const char* status : {"Stun", "Bleeding", "POWInc"}) Give(foe, status);
+        for (const char* status : {"Stun", "Bleeding", "ATKDec", "POWInc", "Regeneration", "ImmuneStun"}) {
+            Give(foe, status);
+        }
         EndTurn();
         EXPECT_EQ(Lost(hero), 100);
         EXPECT_EQ(Lost(foe), 0);
-        EXPECT_TRUE(Has(foe, "POWInc"));
+        EXPECT_FALSE(Has(foe, "ATKDec"));
+        for (const char* kept : {"POWInc", "Regeneration", "ImmuneStun"}) EXPECT_TRUE(Has(foe, kept)) << kept;
     }
 }
 
