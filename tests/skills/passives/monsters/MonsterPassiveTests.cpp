@@ -391,6 +391,18 @@ TEST_F(MonsterPassives, EachTurnBringsItsStatusesToTheRightUnits) {
     }
 }
 
+TEST_F(MonsterPassives, BarrierOutweighsAWeaknessAndGrowsToItsCap) {
+    AddHero();
+    auto foe = AddEnemy({.Skills = {"Barrier"}});
+    Give(foe, "RESDec");
+    EndTurn();
+    EXPECT_FALSE(Has(foe, "RESDec"));
+    EXPECT_EQ(Layers(foe, "RESInc"), 1);
+    EndTurn(6);
+    EXPECT_EQ(Layers(foe, "RESInc"), 5);
+    EXPECT_EQ(Layers(foe, "ARMInc"), 5);
+}
+
 TEST_F(MonsterPassives, HealthAndShieldsComeBack) {
     Tune("Overload", {{"DesPercent", 30}});
     AddHero();
