@@ -1,6 +1,7 @@
 // The game's own bosses, played by their own behaviours against heroes too tough to die.
 
 #include "data/GameData.h"
+#include "skills/bosses/WorldDevastators.h"
 #include "support/battle/Skirmish.h"
 
 namespace Quorin {
@@ -220,6 +221,32 @@ TEST_F(Bosses, BloodHuntBelongsOnAPart) {
     auto foe = AddEnemy({.Skills = {"BloodHunt"}});
     EXPECT_THAT([&] { Battle().Attack(hero, foe, 3, 1); },
                 testing::ThrowsMessage<std::runtime_error>("BloodHunt should be a bosspart skill"));
+}
+
+TEST_F(Bosses, SakiaTurnsOnlyToFormsThatHaveHealthLeft) {
+    struct Case {
+        int Dragon, Shadow, BloodMage;
+        const char *Start, *Next;
+        int Kept;
+    };
+    const Case cases[] = {
+        {0, 500, 0, "Sakia-Shadow", "Sakia-Shadow", 500},
+        {300, 0, 200, "Sakia-Dragon", "Sakia-BloodMage", 250},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Start);
+        Data().Bosses.At("Sakia").BossStates = {
+            {"Sakia-Dragon", c.Dragon}, {"Sakia-Shadow", c.Shadow}, {"Sakia-BloodMage", c.BloodMage}};
+        Data().Bosses.At("Sakia").State = c.Start;
+        Meet("Sakia");
+        AddChampion({0, 0});
+        EXPECT_EQ(boss->State, c.Start);
+        boss->HP = 250;
+        Arrange([&] { As<WorldDevastators>(boss->GetBuffByID("WorldDevastators"))->ChangeToNextState(); });
+        EXPECT_EQ(boss->State, c.Next);
+        EXPECT_EQ(boss->BossStates.At(c.Start), c.Kept);
+        EXPECT_EQ(boss->HP, c.Next == std::string(c.Start) ? 250 : c.BloodMage);
+    }
 }
 
 class Sakia : public Bosses {

@@ -36,6 +36,21 @@ TEST_F(MonsterPassives, StatusGoesToTheMainTargetAloneAndAlsoWithACounterAttack)
     }
 }
 
+TEST_F(MonsterPassives, StatusOnHitMeetsTheTargetsOwnRules) {
+    auto stunner = AddHero({.Skills = {"Thump"}});
+    auto froster = AddHero({.Skills = {"Frost"}});
+    auto boss = AddBoss();
+    auto burning = AddEnemy({.At = Cell{1, 2}});
+    Give(burning, "Burning");
+
+    Attack(stunner, boss);
+    EXPECT_FALSE(Has(boss, "Stun")) << "bosses are immune to stuns";
+    EXPECT_TRUE(Has(boss, "ImmuneStun"));
+    Attack(froster, burning);
+    EXPECT_TRUE(Has(burning, "Freeze"));
+    EXPECT_FALSE(Has(burning, "Burning")) << "the frost puts the fire out";
+}
+
 TEST_F(MonsterPassives, CriticalHitsFollowTheirConditions) {
     struct Case {
         const char* Passive;
@@ -79,6 +94,24 @@ TEST_F(MonsterPassives, SplashSparesAlliesAndDiagonalsAndIsSoftenedByEscape) {
                 testing::ElementsAre(100, 50, 35, 0, 0));
     Cast(mate);
     EXPECT_EQ(Lost(target), 100 + 70);
+}
+
+TEST_F(MonsterPassives, SplashGoesLeftRightThenAlongTheColumn) {
+    Tune("Quake", {{"SpurtPercent", 50}});
+    auto below = AddAlly({.At = Cell{4, 1}});
+    auto above = AddAlly({.At = Cell{4, 3}});
+    auto right = AddAlly({.At = Cell{5, 2}});
+    auto left = AddAlly({.At = Cell{3, 2}});
+    auto target = AddHero({.At = Cell{4, 2}});
+    auto foe = AddEnemy({.At = Cell{6, 2}, .Range = Distances{2}, .Skills = {"Quake"}});
+    std::vector<Warrior*> splashed;
+    Watch(&BattlePVE::BeforeAttack, [&](AttackerWrap&, TargetWrap*, TargetList& additional) {
+        for (const TargetWrap& hit : additional) splashed.push_back(hit.Target);
+    });
+    Attack(foe, target);
+    EXPECT_THAT(splashed, testing::ElementsAre(left.Get(), right.Get(), above.Get(), below.Get()));
+    EXPECT_THAT((std::array{Lost(target), Lost(left), Lost(right), Lost(above), Lost(below)}),
+                testing::ElementsAre(100, 50, 50, 50, 50));
 }
 
 TEST_F(MonsterPassives, SplashMeetsABigTargetAgainOnEachNeighbouringCell) {
@@ -177,6 +210,17 @@ TEST_F(MonsterPassives, BlowsProvokeButDamageOverTimeDoesNot) {
     }
 }
 
+TEST_F(MonsterPassives, DirectDamageProvokesButADeathBlowDoesNot) {
+    auto hero = AddHero({.At = Cell{0, 5}, .Skills = {"Induration"}});
+    auto doomed = AddHero({.At = Cell{0, 4}, .HP = 10, .Skills = {"Mad"}});
+    AddEnemy({.Skills = {"FuryEarth"}});
+    EndTurn();
+    EXPECT_EQ(Lost(hero), 100);
+    EXPECT_EQ(Layers(hero, "ARMInc"), 1);
+    EXPECT_TRUE(doomed->IsDead());
+    EXPECT_FALSE(Has(doomed, "ATKInc"));
+}
+
 TEST_F(MonsterPassives, OnlyAdjacentEnemiesAreRootedStunnedOrCaughtInTheBurst) {
     auto near = AddHero();
     auto diagonal = AddHero();
@@ -207,6 +251,42 @@ TEST_F(MonsterPassives, ReflectionMeetsTheAttackersDefenceAndNeverBounces) {
         EXPECT_EQ(Lost(hero), back);
         EXPECT_EQ(Lost(foe), 100);
     }
+}
+
+TEST_F(MonsterPassives, ReflectionTruncatesItsShareAndIgnoresWhatCostsNothing) {
+    Tune("ReflectPhysic", {{"ReflectPercent", 30}});
+    struct Case {
+        const char* Passive;
+        int Blow;
+        const char* Guard;
+        int Back, Calls;
+    };
+    const Case cases[] = {
+        {"ReflectionRock", 7, "", 1, 1},
+        {"ReflectionRock", 4, "", 0, 1},
+        {"ReflectPhysic", 15, "", 4, 1},
+        {"ReflectPhysic", 15, "Invincibility", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Passive << " " << c.Blow << " " << c.Guard);
+        Reset();
+        auto hero = AddHero({.ATK = c.Blow});
+        auto foe = AddEnemy({.Skills = {c.Passive}});
+        if (*c.Guard) Give(foe, c.Guard);
+        int calls = 0;
+        Watch(&BattlePVE::OnWarriorReflectDamage, [&](Warrior*, Warrior*, int, int) { ++calls; });
+        Attack(hero, foe);
+        EXPECT_EQ(Lost(hero), c.Back);
+        EXPECT_EQ(calls, c.Calls);
+    }
+
+    Reset();
+    auto hero = AddHero();
+    auto foe = AddEnemy({.Skills = {"ReflectPhysic"}});
+    Give(foe, "Burning");
+    EndTurn();
+    EXPECT_GT(Lost(foe), 0);
+    EXPECT_EQ(Lost(hero), 0) << "a burning tick has nobody to answer";
 }
 
 TEST_F(MonsterPassives, RuinTurnsEveryDamageIntoTen) {
@@ -311,6 +391,18 @@ TEST_F(MonsterPassives, EachTurnBringsItsStatusesToTheRightUnits) {
     }
 }
 
+TEST_F(MonsterPassives, BarrierOutweighsAWeaknessAndGrowsToItsCap) {
+    AddHero();
+    auto foe = AddEnemy({.Skills = {"Barrier"}});
+    Give(foe, "RESDec");
+    EndTurn();
+    EXPECT_FALSE(Has(foe, "RESDec"));
+    EXPECT_EQ(Layers(foe, "RESInc"), 1);
+    EndTurn(6);
+    EXPECT_EQ(Layers(foe, "RESInc"), 5);
+    EXPECT_EQ(Layers(foe, "ARMInc"), 5);
+}
+
 TEST_F(MonsterPassives, HealthAndShieldsComeBack) {
     Tune("Overload", {{"DesPercent", 30}});
     AddHero();
@@ -330,11 +422,14 @@ TEST_F(MonsterPassives, CleansingComesInTimeToAct) {
         Reset();
         auto hero = AddHero();
         auto foe = AddEnemy({.Skills = {passive}, .AI = "NormalNpcMonster"});
-        for (const char* status : {"Stun", "Bleeding", "POWInc"}) Give(foe, status);
+        for (const char* status : {"Stun", "Bleeding", "ATKDec", "POWInc", "Regeneration", "ImmuneStun"}) {
+            Give(foe, status);
+        }
         EndTurn();
         EXPECT_EQ(Lost(hero), 100);
         EXPECT_EQ(Lost(foe), 0);
-        EXPECT_TRUE(Has(foe, "POWInc"));
+        EXPECT_FALSE(Has(foe, "ATKDec"));
+        for (const char* kept : {"POWInc", "Regeneration", "ImmuneStun"}) EXPECT_TRUE(Has(foe, kept)) << kept;
     }
 }
 
