@@ -24,6 +24,7 @@ TEST_F(ControlStatuses, EachTakesItsOwnFreedomsAndChangesTheBlow) {
 
         EXPECT_EQ(enemy->CanMove(), status.Moves);
         EXPECT_EQ(enemy->CanAttack(), status.Attacks);
+        EXPECT_EQ(enemy->CanFireSkill(), status.Attacks) << "casting goes with attacking";
         EXPECT_TRUE(bystander->CanMove());
         EXPECT_EQ(Blow(hero, enemy), status.Taken);
         EXPECT_EQ(Lost(hero), status.Counter);
