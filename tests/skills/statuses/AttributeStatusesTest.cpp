@@ -48,5 +48,40 @@ TEST_F(AttributeStatuses, LeaveOtherBonusesAlone) {
     EXPECT_EQ(hero->TotalARM(), 60);
 }
 
+TEST_F(AttributeStatuses, KeepTheLongerRoundsAndDriveOffTheirOppositeEvenWithoutLayers) {
+    const Unit hero = AddHero({.ATK = 100});
+    Stack(hero, "ATKInc", 2, 3);
+    Stack(hero, "ATKInc", 1, 1);
+    EXPECT_EQ(Rounds(hero, "ATKInc"), 3);
+    EXPECT_EQ(hero->TotalATK(), 145);
+
+    Stack(hero, "ATKDec", 0, 1);
+    EXPECT_FALSE(Has(hero, "ATKInc"));
+    EXPECT_EQ(Layers(hero, "ATKDec"), 0);
+    EXPECT_EQ(hero->TotalATK(), 100);
+    EndTurn();
+    EXPECT_FALSE(Has(hero, "ATKDec"));
+    EXPECT_EQ(hero->TotalATK(), 100);
+}
+
+TEST_F(AttributeStatuses, NeverMakeUpAnArmourChangeThatWasRefused) {
+    const Unit hero = AddHero({.ARM = 100});
+    Rig(&BattlePVE::BeforeAddARM, [](Warrior* unit, bool& allowed) {
+        if (unit->GetBuffByID("Exhaust")) allowed = false;
+    });
+    Put(hero, "Exhaust", 5);
+    Stack(hero, "ARMInc", 2, 5);
+    EXPECT_EQ(hero->TotalARM(), 100);
+
+    Arrange([&] { Battle().RemoveBuffByID(hero, "Exhaust"); });
+    Stack(hero, "ARMInc", 1, 5);
+    EXPECT_EQ(Layers(hero, "ARMInc"), 3);
+    EXPECT_EQ(hero->TotalARM(), 115);
+
+    Put(hero, "Exhaust", 5);
+    Arrange([&] { Battle().RemoveBuffByID(hero, "ARMInc"); });
+    EXPECT_EQ(hero->TotalARM(), 115) << "the take-back is refused too";
+}
+
 } // namespace
 } // namespace Quorin

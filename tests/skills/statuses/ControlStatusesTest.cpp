@@ -1,3 +1,4 @@
+#include "battle/units/WarriorEx.h"
 #include "skills/statuses/StatusTest.h"
 
 namespace Quorin {
@@ -23,6 +24,7 @@ TEST_F(ControlStatuses, EachTakesItsOwnFreedomsAndChangesTheBlow) {
 
         EXPECT_EQ(enemy->CanMove(), status.Moves);
         EXPECT_EQ(enemy->CanAttack(), status.Attacks);
+        EXPECT_EQ(enemy->CanFireSkill(), status.Attacks) << "casting goes with attacking";
         EXPECT_TRUE(bystander->CanMove());
         EXPECT_EQ(Blow(hero, enemy), status.Taken);
         EXPECT_EQ(Lost(hero), status.Counter);
@@ -107,6 +109,30 @@ TEST_F(ControlStatuses, ATauntCanSpareDelroyAlone) {
     Put<Taunt>(enemy, "Taunt", 1, [](Taunt& taunt) { taunt.HalfDamage2Delroy = true; });
     EXPECT_EQ(Blow(enemy, delroy), 50);
     EXPECT_EQ(Blow(enemy, other), 100);
+}
+
+TEST_F(ControlStatuses, AStunOnAStunnedUnitLengthensItOnlyUpToTheFirstOnesLimit) {
+    const Unit enemy = AddEnemy();
+    Put(enemy, "Stun", 1, [](CountDownBuff& stun) { stun.MaxRoundNum = 2; });
+    const Buff* first = enemy->GetBuffByID("Stun");
+    Put(enemy, "Stun", 3);
+    EXPECT_EQ(enemy->GetBuffByID("Stun"), first);
+    EXPECT_EQ(Rounds(enemy, "Stun"), 2);
+    Put(enemy, "Stun", 1);
+    EXPECT_EQ(Rounds(enemy, "Stun"), 2);
+}
+
+TEST_F(ControlStatuses, ATauntLeadsToItsFirstTaunterOnlyWhileThatLives) {
+    const Unit first = AddHero();
+    const Unit second = AddHero();
+    const Unit enemy = AddEnemy();
+    Put<Taunt>(enemy, "Taunt", 3, [&](Taunt& taunt) { taunt.TauntBy = first; });
+    Put<Taunt>(enemy, "Taunt", 3, [&](Taunt& taunt) { taunt.TauntBy = second; });
+    EXPECT_EQ(WarriorEx::TauntBy(enemy), first.Get());
+
+    Arrange([&] { Battle().Force2Die(first); });
+    EXPECT_EQ(WarriorEx::TauntBy(enemy), nullptr);
+    EXPECT_TRUE(Has(enemy, "Taunt"));
 }
 
 } // namespace

@@ -28,5 +28,29 @@ TEST_F(CounterAttacks, NeedALivingMainTargetWithTheAttackerInRange) {
     EXPECT_EQ(Lost(hero), 0);
 }
 
+TEST_F(CounterAttacks, StrikeWithTheFactorOfTheirTableRow) {
+    for (const auto& [fact, counter] : {std::pair{-50, 50}, {0, 100}, {20, 120}}) {
+        SCOPED_TRACE(fact);
+        Reset();
+        Tune("CounterAttack", {{"FinalDamageFact", fact}});
+        const Unit hero = AddHero({.Counters = true});
+        const Unit enemy = AddEnemy({.Counters = true});
+        Blow(enemy, hero);
+        EXPECT_EQ(Lost(enemy), counter);
+    }
+}
+
+TEST_F(CounterAttacks, SpareAnAttackerThatItsOwnBlowKilled) {
+    Tune("ReflectPhysic", {{"ReflectPercent", 100}});
+    const Unit hero = AddHero({.Counters = true});
+    const Unit enemy = AddEnemy({.HP = 100, .Counters = true});
+    Give(hero, "ReflectPhysic");
+    int attacks = 0;
+    Watch(&BattlePVE::BeforeAttack, [&] { ++attacks; });
+    Blow(enemy, hero);
+    EXPECT_TRUE(enemy->IsDead());
+    EXPECT_EQ(attacks, 1);
+}
+
 } // namespace
 } // namespace Quorin
