@@ -4,6 +4,7 @@
 #include "battle/units/Warrior.h"
 #include "client/screens/guide/GuideExchangeCardBuff.h"
 #include "client/screens/guide/HoleImageSet.h"
+#include "client/screens/hub/MainScene.h"
 #include "client/theme/Theme.h"
 #include "data/ConfigManager.h"
 #include "framework/EventManager.h"
@@ -72,6 +73,25 @@ TEST_F(GuideSteps, ABrokenRowCanStillBeSkipped) {
     Driver::Click(*guide.SkipBtn);
     EXPECT_TRUE(Driver::WaitUntil([] { return !Tutorial::Running(); }));
     EXPECT_EQ(TakeErrors().size(), 4U);
+}
+
+TEST_F(GuideSteps, TheDragonTwinklesOnAHomeBaseThatIsHeldEvenIfHidden) {
+    UIGuide& guide = Play({{.type = 5, .waitevent = "ResChange"}});
+    const auto home = [] { return Views().GetView<MainScene>(UIViewName::MainScene); };
+    ASSERT_FALSE(home());
+    guide.AddFunc("DragonImageTwinkleStart");
+    guide.AddFunc("EnterMainScene");
+    Driver::Wait(1.8f);
+    EXPECT_FALSE(home());
+    Driver::Wait(0.4f);
+    ASSERT_TRUE(home());
+
+    Views().CloseUIView(UIViewName::MainScene);
+    guide.AddFunc("DragonImageTwinkleStart");
+    Driver::Wait(0.8f);
+    EXPECT_EQ(home()->DragonImg->Color.a, 1);
+    Driver::Wait(2.5f);
+    EXPECT_EQ(home()->DragonImg->Color.a, 0);
 }
 
 TEST_F(GuideSteps, TheBattleTakesUnitsAndNeverEnds) {
