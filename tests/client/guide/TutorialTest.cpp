@@ -6,6 +6,7 @@
 #include "client/battle/hud/BattleStageCardArea.h"
 #include "client/battle/hud/UIBattleStage.h"
 #include "client/battle/stage/BattleStage.h"
+#include "client/screens/guide/GuideExchangeCardBuff.h"
 #include "client/screens/guide/GuideTips.h"
 #include "client/screens/hub/MainScene.h"
 #include "client/screens/start/UIPlayerLogin.h"
@@ -132,6 +133,7 @@ TEST_F(TutorialTest, WrongInputIsRefusedAndEveryStepCanStillBeCompleted) {
     Driver::Drag(Card(3), Card(2));
     Driver::Wait(3);
     EXPECT_THAT(Hand(), ElementsAre("PT", "PT", "PT", "ATK"));
+    EXPECT_TRUE(Running()->GuideExchangeCardBuff->Forbid);
 
     PlayTo("AddEnergeBarTwinkle");
     EXPECT_EQ(UnitAt(2, 2)->HP, 200);
