@@ -6,6 +6,7 @@
 #include "client/battle/hud/BattleStageCardArea.h"
 #include "client/battle/hud/UIBattleStage.h"
 #include "client/battle/stage/BattleStage.h"
+#include "client/screens/guide/GuideExchangeCardBuff.h"
 #include "client/screens/guide/GuideTips.h"
 #include "client/screens/hub/MainScene.h"
 #include "client/screens/start/UIPlayerLogin.h"
@@ -132,9 +133,25 @@ TEST_F(TutorialTest, WrongInputIsRefusedAndEveryStepCanStillBeCompleted) {
     Driver::Drag(Card(3), Card(2));
     Driver::Wait(3);
     EXPECT_THAT(Hand(), ElementsAre("PT", "PT", "PT", "ATK"));
+    EXPECT_TRUE(Running()->GuideExchangeCardBuff->Forbid);
 
     PlayTo("AddEnergeBarTwinkle");
     EXPECT_EQ(UnitAt(2, 2)->HP, 200);
+}
+
+TEST_F(TutorialTest, AHeldDragAdvancesOnlyWhenItIsLetGo) {
+    PlayTo("MoveMelissa12To32");
+    const int row = Running()->CurID();
+    Driver::Press(At(1, 2));
+    for (int i = 0; i < 4; ++i) Driver::Hover(At(2, 2));
+    Driver::Wait(0.1f);
+    EXPECT_EQ(GuidePointer::On(*Running()->MoveMelissa12To32Tip).Start(), At(2, 2));
+    for (int i = 0; i < 4; ++i) Driver::Hover(At(3, 2));
+    Driver::Wait(0.3f);
+    EXPECT_EQ(Running()->CurID(), row);
+    Driver::Release(At(3, 2));
+    EXPECT_TRUE(Driver::WaitUntil([&] { return Running()->CurID() != row; }, 1));
+    EXPECT_EQ(UnitAt(3, 2)->ID, "Melissa");
 }
 
 TEST_F(TutorialTest, SkippingAtOnceEndsAtHome) {

@@ -39,6 +39,7 @@ TEST_F(RecordsTest, EachKindOfCardAppendsItsOwnFrames) {
         {"Tavern", "05 00 00 00  01 00 00 00 00"},
         {"Casino", "04 00 00 00  03 00 00 00"},
         {"ElfArtisan", ""},
+        {"GuideBattle", ""},
     };
     for (const auto& [id, tail] : tails) {
         RingBuffer stored(BytesOf(*DestinyCard::CreateDestinyCard(id, nullptr)));
