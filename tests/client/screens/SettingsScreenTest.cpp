@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "client/account/PlatformMgr.h"
 #include "client/screens/codex/UISetting.h"
 #include "client/shell/app/SettingInfo.h"
@@ -51,6 +53,43 @@ TEST_F(SettingsScreenTest, EveryChangeActsAtOnceAndSurvivesARestart) {
     EXPECT_NEAR(saved.SoundVolume, 0.5f, 0.01f);
     EXPECT_EQ(saved.ScreenMode, ScreenForm::FullScreenWindow);
     EXPECT_EQ(saved.Language, GameLanguage::SimplifiedChinese);
+}
+
+TEST_F(SettingsScreenTest, EnteringSavesTheCopyAndTheSwitchesKeepTheVolumes) {
+    std::filesystem::remove(SettingInfo::SavePath() / "setting");
+    ASSERT_FALSE(UIExt::Settings().HasActiveSelectLanguage);
+    ASSERT_EQ(UIExt::Settings().Language, GameLanguage::English);
+    UISetting& screen = Open();
+    EXPECT_TRUE(std::filesystem::exists(SettingInfo::SavePath() / "setting")) << "saved on entry, untouched";
+    EXPECT_TRUE(UIExt::Settings().HasActiveSelectLanguage) << "the list first showed its other option";
+    EXPECT_EQ(screen.LanDropdown->Value(), static_cast<int>(GameLanguage::English));
+
+    // A slider moved to nothing leaves its kind off; a real volume switches it back on.
+    Driver::Click(*screen.SoundSwitch);
+    screen.SoundSlider->SetValue(0);
+    EXPECT_TRUE(UIExt::Settings().SoundOff);
+    EXPECT_EQ(UIExt::Settings().SoundVolume, 0);
+    screen.SoundSlider->SetValue(0.7f);
+    EXPECT_FALSE(UIExt::Settings().SoundOff);
+    EXPECT_NEAR(UIExt::Settings().AudibleSoundVolume(), 0.7f, 0.001f);
+
+    // Off and on again: the volume comes back and the slider never moved.
+    screen.MusicSlider->SetValue(0.4f);
+    for (Button* kind : {screen.MusicSwitch, screen.SoundSwitch}) {
+        Driver::Click(*kind);
+        Driver::Click(*kind);
+    }
+    EXPECT_NEAR(UIExt::Settings().AudibleMusicVolume(), 0.4f, 0.001f);
+    EXPECT_NEAR(UIExt::Settings().AudibleSoundVolume(), 0.7f, 0.001f);
+    EXPECT_NEAR(screen.MusicSlider->Value(), 0.4f, 0.001f);
+    EXPECT_NEAR(screen.SoundSlider->Value(), 0.7f, 0.001f);
+    EXPECT_NEAR(SettingInfo::LoadSetting()->AudibleSoundVolume(), 0.7f, 0.001f);
+
+    // No run: the give-up button is grey and only tells why.
+    EXPECT_TRUE(screen.GiveUpGameBtn->GetNode().Grey);
+    Driver::Click(*screen.GiveUpGameBtn);
+    EXPECT_FALSE(screen.GiveUpPopupObj->IsActive());
+    EXPECT_NO_THROW(Driver::Showing(ClientConfig::Translation("FailOutsideGame")));
 }
 
 TEST_F(SettingsScreenTest, GivingUpInABattleLeadsHome) {

@@ -157,6 +157,7 @@ TEST_F(SettingsTest, ScreenFormsMustFitTheDisplay) {
     EXPECT_THAT(Enums::ValidScreenForms({3840, 2160}),
                 testing::ElementsAre(ExclusiveFullScreen, FullScreenWindow, Windowed_1280_720, Windowed_1600_900,
                                      Windowed_1920_1080, Windowed_2560_1440));
+    EXPECT_THAT(Enums::ValidScreenForms({1024, 768}), testing::ElementsAre(ExclusiveFullScreen, FullScreenWindow));
     EXPECT_TRUE(Enums::IsValid(Windowed_3840_2160, {3840, 2160}));
     EXPECT_EQ(Enums::ScreenFormToString(ScreenForm::Windowed_3840_2160), "3840 * 2160");
     EXPECT_EQ(FailureOf([] { Enums::ScreenFormToString(static_cast<ScreenForm>(-1)); }), "unknown ScreenForm -1");
