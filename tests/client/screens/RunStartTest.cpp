@@ -59,6 +59,21 @@ TEST_F(RunStartTest, ThePartyHoldsOneToFourUnlockedHeroesInTheOrderPicked) {
     EXPECT_TRUE(CopiesAgree(game));
 }
 
+TEST_F(RunStartTest, ALockedArmoryIsDimmedAndTheRunStartsWithoutDefaultEquipment) {
+    Novice(game);
+    UIAdjustTeam& team = OpenTeam(game);
+    EXPECT_TRUE(IsShown(team.EquipLock));
+    EXPECT_FLOAT_EQ(team.EquipContainer->Tint.a, 0.6f);
+    // Before the armory opens the profile has no default pieces to show, and the party goes without them.
+    for (EquipIcon* icon : team.EquipIcons) EXPECT_EQ(icon->GetInfo(), nullptr);
+
+    Click(*team.HeroIcons[0]);
+    Click(*team.Frame->ConfirmBtn);
+    EXPECT_TRUE(game.IsOpen(UIViewName::UISelectDifficulty));
+    EXPECT_TRUE(std::ranges::all_of(Run().Equipped(), [](const EquipPtr& piece) { return !piece; }));
+    EXPECT_TRUE(CopiesAgree(game));
+}
+
 TEST_F(RunStartTest, GoingBackKeepsTheChoicesAndThenDropsTheRun) {
     game.VeteranProfile();
     UIAdjustTeam& first = OpenTeam(game);
