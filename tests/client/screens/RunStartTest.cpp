@@ -123,6 +123,18 @@ TEST_F(RunStartTest, TheLevelsOfSufferingWrapRound) {
     EXPECT_EQ(portal.DifficultyName->GetText(), "Suffering 1");
 }
 
+TEST_F(RunStartTest, ALanguageChangeRewritesTheDifficultyLabelsNameAndDescription) {
+    game.VeteranProfile();
+    UISelectDifficulty& portal = OpenDifficulty();
+    const DifficultyBtn& button = *portal.DifficultyBtns.front();
+    const std::string label = button.UnselectedText->GetText(), name = portal.DifficultyName->GetText(),
+                      desc = portal.DifficultyDesc->GetText();
+    SpeakChinese();
+    EXPECT_NE(button.UnselectedText->GetText(), label);
+    EXPECT_NE(portal.DifficultyName->GetText(), name);
+    EXPECT_NE(portal.DifficultyDesc->GetText(), desc);
+}
+
 TEST_F(RunStartTest, ALockedDifficultyNamesItsChapterAndALockedDefaultIsReported) {
     Novice(game);
     game.Me().DefaultDifficulty = Difficulty::Hard;
