@@ -59,6 +59,21 @@ TEST_F(RunStartTest, ThePartyHoldsOneToFourUnlockedHeroesInTheOrderPicked) {
     EXPECT_TRUE(CopiesAgree(game));
 }
 
+TEST_F(RunStartTest, ALockedArmoryIsDimmedAndTheRunStartsWithoutDefaultEquipment) {
+    Novice(game);
+    UIAdjustTeam& team = OpenTeam(game);
+    EXPECT_TRUE(IsShown(team.EquipLock));
+    EXPECT_FLOAT_EQ(team.EquipContainer->Tint.a, 0.6f);
+    // Before the armory opens the profile has no default pieces to show, and the party goes without them.
+    for (EquipIcon* icon : team.EquipIcons) EXPECT_EQ(icon->GetInfo(), nullptr);
+
+    Click(*team.HeroIcons[0]);
+    Click(*team.Frame->ConfirmBtn);
+    EXPECT_TRUE(game.IsOpen(UIViewName::UISelectDifficulty));
+    EXPECT_TRUE(std::ranges::all_of(Run().Equipped(), [](const EquipPtr& piece) { return !piece; }));
+    EXPECT_TRUE(CopiesAgree(game));
+}
+
 TEST_F(RunStartTest, GoingBackKeepsTheChoicesAndThenDropsTheRun) {
     game.VeteranProfile();
     UIAdjustTeam& first = OpenTeam(game);
@@ -106,6 +121,18 @@ TEST_F(RunStartTest, TheLevelsOfSufferingWrapRound) {
     EXPECT_EQ(game.Me().DefaultSufferingLv, 16);
     Click(*portal.SufferingUpBtn);
     EXPECT_EQ(portal.DifficultyName->GetText(), "Suffering 1");
+}
+
+TEST_F(RunStartTest, ALanguageChangeRewritesTheDifficultyLabelsNameAndDescription) {
+    game.VeteranProfile();
+    UISelectDifficulty& portal = OpenDifficulty();
+    const DifficultyBtn& button = *portal.DifficultyBtns.front();
+    const std::string label = button.UnselectedText->GetText(), name = portal.DifficultyName->GetText(),
+                      desc = portal.DifficultyDesc->GetText();
+    SpeakChinese();
+    EXPECT_NE(button.UnselectedText->GetText(), label);
+    EXPECT_NE(portal.DifficultyName->GetText(), name);
+    EXPECT_NE(portal.DifficultyDesc->GetText(), desc);
 }
 
 TEST_F(RunStartTest, ALockedDifficultyNamesItsChapterAndALockedDefaultIsReported) {

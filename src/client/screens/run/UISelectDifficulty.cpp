@@ -23,6 +23,7 @@ namespace Quorin {
 
 void DifficultyBtn::OnCreate() {
     for (Button* button : {Btn, LockedBtn}) AddClickOp(*button, [this] { CallIfSet(Action_OnClick, Difficulty); });
+    Listen(ClientConfig::Instance().LanguageChanged, &DifficultyBtn::Refresh);
 }
 
 void DifficultyBtn::Refresh() {
