@@ -217,6 +217,18 @@ TEST_F(CasinoScreen, ABetNeedsACallAndTheWholeStake) {
     EXPECT_EQ(casino.GetDCCasino()->TimesLeft, 2);
 }
 
+TEST_F(CasinoScreen, TheStripTravelsSixRoundsPlusTheWayDownToTheThrow) {
+    UICasinoNumbers& strip = *Sit(30).UICasinoNumbers;
+    const float plate = strip.Numbers.back()->GetNode().Size().y;
+    const struct { int From, To, Plates; } cases[] = {{1, 1, 42}, {6, 1, 47}, {1, 6, 37}, {3, 4, 41}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.From << " to " << each.To);
+        strip.CurrentNumber = each.From;
+        strip.StartMove(each.To);
+        EXPECT_FLOAT_EQ(strip.MoveDistance(), plate * static_cast<float>(each.Plates));
+    }
+}
+
 using Recruits = EventScreenTest;
 
 TEST_F(Recruits, EachHireAtTheTavernRaisesThePrice) {
