@@ -151,16 +151,22 @@ TEST_F(DestinyCards, AResultWaitsWhileThePlayerVisitsTheHall) {
     EXPECT_EQ(run.Map().CurFinishedFloor(), 0);
 }
 
-TEST_F(DestinyCards, TheLastCardOfARunLeadsToItsSummary) {
-    game.StartRoute();
-    game.Arrange([](Player& p) {
-        for (const auto& route : p.Run().Map().TrialRoutes) route->CurFloor = route->RouteLength;
-        --p.Run().Map().CurRoute()->CurFloor;
-    });
-    VisitCard(game, "Treasure", Treasure);
-    ClickOn("Summary");
-    Settle();
-    EXPECT_TRUE(game.IsOpen(UIViewName::UISummery));
+TEST_F(DestinyCards, TheLastCardOfARunLeadsToItsSummaryInEveryMode) {
+    for (const GameMode mode : {GameMode::Faction, GameMode::LastBattle, GameMode::Fixed}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        StartRunFor(Treasure);
+        game.StartRoute();
+        game.Arrange([mode](Player& p) {
+            p.Run().GameMode = mode;
+            for (const auto& route : p.Run().Map().TrialRoutes) route->CurFloor = route->RouteLength;
+            --p.Run().Map().CurRoute()->CurFloor;
+        });
+        VisitCard(game, "Treasure", Treasure);
+        ClickOn("Summary");
+        Settle();
+        EXPECT_TRUE(game.IsOpen(UIViewName::UISummery));
+        EXPECT_FALSE(game.IsOpen(UIViewName::UIFinale) || game.IsOpen(UIViewName::BattleFixedScene));
+    }
 }
 
 class CasinoScreen : public EventScreenTest {
