@@ -248,7 +248,7 @@ TEST_F(Recruits, EachHireAtTheTavernRaisesThePrice) {
     Settle();
     EXPECT_TRUE(run.GetHeroInfoByID(cards[0]->HID) && cards[0]->PurchasedObj->IsActive());
     EXPECT_FALSE(cards[0]->PurchaseBtn->GetNode().IsActive());
-    EXPECT_EQ(cards[1]->CostText->GetText(), std::to_string(2 * price));
+    for (const auto* left : {cards[1], cards[2]}) EXPECT_EQ(left->CostText->GetText(), std::to_string(2 * price));
     Click(*cards[1]->PurchaseBtn);
     EXPECT_TRUE(Tipped("LackOfAbyssCoin"));
 }
