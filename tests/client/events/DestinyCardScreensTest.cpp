@@ -151,16 +151,22 @@ TEST_F(DestinyCards, AResultWaitsWhileThePlayerVisitsTheHall) {
     EXPECT_EQ(run.Map().CurFinishedFloor(), 0);
 }
 
-TEST_F(DestinyCards, TheLastCardOfARunLeadsToItsSummary) {
-    game.StartRoute();
-    game.Arrange([](Player& p) {
-        for (const auto& route : p.Run().Map().TrialRoutes) route->CurFloor = route->RouteLength;
-        --p.Run().Map().CurRoute()->CurFloor;
-    });
-    VisitCard(game, "Treasure", Treasure);
-    ClickOn("Summary");
-    Settle();
-    EXPECT_TRUE(game.IsOpen(UIViewName::UISummery));
+TEST_F(DestinyCards, TheLastCardOfARunLeadsToItsSummaryInEveryMode) {
+    for (const GameMode mode : {GameMode::Faction, GameMode::LastBattle, GameMode::Fixed}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        StartRunFor(Treasure);
+        game.StartRoute();
+        game.Arrange([mode](Player& p) {
+            p.Run().GameMode = mode;
+            for (const auto& route : p.Run().Map().TrialRoutes) route->CurFloor = route->RouteLength;
+            --p.Run().Map().CurRoute()->CurFloor;
+        });
+        VisitCard(game, "Treasure", Treasure);
+        ClickOn("Summary");
+        Settle();
+        EXPECT_TRUE(game.IsOpen(UIViewName::UISummery));
+        EXPECT_FALSE(game.IsOpen(UIViewName::UIFinale) || game.IsOpen(UIViewName::BattleFixedScene));
+    }
 }
 
 class CasinoScreen : public EventScreenTest {
@@ -217,6 +223,18 @@ TEST_F(CasinoScreen, ABetNeedsACallAndTheWholeStake) {
     EXPECT_EQ(casino.GetDCCasino()->TimesLeft, 2);
 }
 
+TEST_F(CasinoScreen, TheStripTravelsSixRoundsPlusTheWayDownToTheThrow) {
+    UICasinoNumbers& strip = *Sit(30).UICasinoNumbers;
+    const float plate = strip.Numbers.back()->GetNode().Size().y;
+    const struct { int From, To, Plates; } cases[] = {{1, 1, 42}, {6, 1, 47}, {1, 6, 37}, {3, 4, 41}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.From << " to " << each.To);
+        strip.CurrentNumber = each.From;
+        strip.StartMove(each.To);
+        EXPECT_FLOAT_EQ(strip.MoveDistance(), plate * static_cast<float>(each.Plates));
+    }
+}
+
 using Recruits = EventScreenTest;
 
 TEST_F(Recruits, EachHireAtTheTavernRaisesThePrice) {
@@ -230,7 +248,7 @@ TEST_F(Recruits, EachHireAtTheTavernRaisesThePrice) {
     Settle();
     EXPECT_TRUE(run.GetHeroInfoByID(cards[0]->HID) && cards[0]->PurchasedObj->IsActive());
     EXPECT_FALSE(cards[0]->PurchaseBtn->GetNode().IsActive());
-    EXPECT_EQ(cards[1]->CostText->GetText(), std::to_string(2 * price));
+    for (const auto* left : {cards[1], cards[2]}) EXPECT_EQ(left->CostText->GetText(), std::to_string(2 * price));
     Click(*cards[1]->PurchaseBtn);
     EXPECT_TRUE(Tipped("LackOfAbyssCoin"));
 }

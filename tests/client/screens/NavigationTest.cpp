@@ -54,6 +54,22 @@ TEST_F(NavigationTest, AChosenEventLeadsToItsScreen) {
     }
 }
 
+TEST_F(NavigationTest, ABattleCardGoesToItsPreparationOnlyOnceChosen) {
+    StandOn("Normal");
+    const DestinyCardPtr card = Run().CurrentCard();
+    ASSERT_FALSE(card->Selected);
+    Navigate(card);
+    EXPECT_TRUE(game.IsOpen(UIViewName::UIDestinyCardDetail));
+    EXPECT_FALSE(game.IsOpen(UIViewName::UIPrepareForBattle));
+
+    Views().CloseAllUI();
+    TrialRequests::EnterPrepareForBattleDestinyCard();
+    Driver::Step(2);
+    ASSERT_TRUE(card->Selected);
+    EXPECT_EQ(Navigate(card), UITypeForTransit::None);
+    EXPECT_TRUE(game.IsOpen(UIViewName::UIPrepareForBattle));
+}
+
 TEST_F(NavigationTest, ANewHeroComesBeforeTheNextRouteButNotBeforeTheEnd) {
     game.StartRoute();
     Walk(game, 5);

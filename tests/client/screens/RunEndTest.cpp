@@ -79,6 +79,19 @@ TEST_F(RunEndTest, AWinIsAcceptedWithoutAQuestion) {
     EXPECT_TRUE(CopiesAgree(game));
 }
 
+TEST_F(RunEndTest, AnUnfinishedOutcomeKeepsItsTextAndGoesNowhere) {
+    UIWinLoseSummery& screen = EndBattle("Normal", WinInfo::NotEnd, false);
+    const std::string shown = screen.LoseDesc->GetText();
+    for (const char* key : {"LoseTimeDesc", "LoseHeroDieDesc", "LoseBossDesc", "LoseNpcDieDesc"})
+        EXPECT_NE(shown, ClientConfig::Translation(key)) << key;
+    Click(*screen.ConfirmBtn);
+    Driver::Step(2);
+    EXPECT_FALSE(IsShown(screen.AcceptBattleResult));
+    EXPECT_EQ(exits, 0);
+    EXPECT_EQ(Run().Map().CurFinishedFloor(), 0);
+    EXPECT_TRUE(IsShown(screen));
+}
+
 TEST_F(RunEndTest, ALossToABossLeadsToTheHallWithItsCardStillOpen) {
     UIWinLoseSummery& screen = EndBattle("Boss", WinInfo::AllDead, true);
     EXPECT_EQ(screen.HeroInfos[0]->HealthyState, HeroHealtyState::Dead);
