@@ -11,6 +11,8 @@
 #include "data/HeroInfo.h"
 #include "engine/assets/Assets.h"
 #include "engine/ui/Image.h"
+#include "framework/EventManager.h"
+#include "framework/EventTypeDefine.h"
 
 namespace Quorin {
 namespace {
@@ -108,6 +110,23 @@ TEST_F(FactionHallTest, HeroesAreListedUnlockedFirstAndALockedFactionIsShownLock
     EXPECT_EQ(ShownHeroes(hall, true).size(), 8);
     EXPECT_TRUE(IsShown(Flag(hall, "RavenEye").LockImg));
     EXPECT_FALSE(IsShown(hall.LevelUPMode));
+}
+
+TEST_F(FactionHallTest, AnUnlockWhileTheHallIsHiddenIsDrawnOnlyOnceItShows) {
+    RunScenes::Novice(game);
+    game.Arrange([](Player& p) { p.UnLockBuilding("Chantigard"); });
+    FactionScene& hall = Enter();
+    Click(*Flag(hall, "Chantigard").FlagBtn);
+    ASSERT_THAT(ShownHeroes(hall, false), testing::IsEmpty());
+
+    UIExt::Me()->UnLockHero("Ward");
+    hall.GetNode().SetActive(false);
+    EventManager::Instance().TriggerEvent(EventTypeDefine::UnLockHero);
+    EXPECT_THAT(ShownHeroes(hall, false), testing::IsEmpty()) << "a hidden hall is left as it was";
+
+    hall.GetNode().SetActive(true);
+    EventManager::Instance().TriggerEvent(EventTypeDefine::UnLockHero);
+    EXPECT_THAT(ShownHeroes(hall, false), ElementsAre("Ward"));
 }
 
 TEST_F(FactionHallTest, AHeroOrAPieceOpensTheCodexThere) {
