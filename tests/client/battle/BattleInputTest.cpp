@@ -219,6 +219,34 @@ TEST_F(AttackInput, APositionOfferTakesOnlyItsOwnCellsAndEndsWithAnyTap) {
     EXPECT_EQ(picked, (Cells{{0, 3}}));
 }
 
+TEST_F(AttackInput, ARangeIsClippedToTheMapAndCountsEachListedDistance) {
+    struct Case {
+        Cell centre;
+        Distances ranges;
+        Cells marked;
+        int visits;
+    };
+    const Case cases[] = {
+        {{0, 0}, {1}, {{1, 0}, {0, 1}}, 2},
+        {{0, 0}, {0, 1}, {{0, 0}, {1, 0}, {0, 1}}, 4},
+        {{9, 5}, {2}, {{7, 5}, {8, 4}, {9, 3}}, 3},
+        {{9, 0}, {1, 2}, {{8, 0}, {9, 1}, {7, 0}, {8, 1}, {9, 2}}, 8},
+    };
+    for (const auto& [centre, ranges, marked, visits] : cases) {
+        int called = 0;
+        Ops().ShowSelRange(centre.X, centre.Y, ranges, nullptr, [&](MapTile&) { ++called; });
+        EXPECT_THAT(Marked(&MapTile::SelRangeFlag), testing::UnorderedElementsAreArray(marked));
+        EXPECT_EQ(called, visits);
+    }
+}
+
+TEST_F(AttackInput, AMonsterThatCannotWalkShowsNoOutline) {
+    Foe()->MoveRange = 0;
+    Ops().ShowNpcAttackAndMoveRange(4, 1);
+    EXPECT_THAT(Marked(&MapTile::SelRangeFlag), Contains(Cell{4, 0}));
+    for (const MapTile* tile : Stage().Tiles) EXPECT_FALSE(tile->NpcMoveRange->IsActive());
+}
+
 class SkillInput : public HudTest {
 protected:
     SkillInput() : HudTest({"Ward", "Barlok", "Fizwick", "Melissa"}) {}
