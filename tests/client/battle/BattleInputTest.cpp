@@ -11,6 +11,7 @@
 #include "client/battle/input/PosSelOps.h"
 #include "client/battle/input/UseMapItemOps.h"
 #include "client/battle/stage/MapObj.h"
+#include "client/battle/stage/PoniterIndicator.h"
 
 namespace Quorin {
 namespace {
@@ -376,6 +377,32 @@ TEST_F(ItemInput, AnItemDroppedOnAUnitIsThrownOnceAndPaidFor) {
     EXPECT_NE(HeroIn(0)->GetBuffByID("Regeneration"), nullptr);
     EXPECT_FALSE(InItemMode());
     EXPECT_FALSE(Hud().ItemOp->DoBtn->IsInteractable());
+}
+
+TEST_F(ItemInput, PressesOffTheMapPickNothingAndOnlyTheCurrentUnbannedLayerTakesTheButtons) {
+    for (const Cell press : {Cell{-1, 3}, Cell{10, 3}, Cell{5, 6}}) {
+        DragAlong({press, {5, 4}});
+        EXPECT_FALSE(Stage().PointerIndicator->GetNode().IsActive());
+        EXPECT_FALSE(IsShown(Hud().ConfirmAndCancel->BtnConfirm));
+    }
+
+    UseMapItemOps& layer = *Stage().UseMapItemOps;
+    DragAlong({{5, 3}, {5, 4}});
+    layer.BanClick = true;
+    Tap(Hud().ConfirmAndCancel->BtnConfirm);
+    Tap(Hud().ConfirmAndCancel->BtnCancel);
+    layer.BanClick = false;
+    Stage().SetCurrentOpLayer(&Ops());
+    layer.OnClickConfirmBtnFuc();
+    layer.OnClickCancelBtnFuc();
+    Stage().SetCurrentOpLayer(&layer);
+    EXPECT_THAT(Sent(), IsEmpty());
+    ASSERT_TRUE(InItemMode());
+
+    Tap(Hud().ConfirmAndCancel->BtnConfirm);
+    staged.Settle();
+    EXPECT_THAT(Sent(), ElementsAre("UseItem2"));
+    EXPECT_EQ(item->Pos(), (Cell{5, 4}));
 }
 
 TEST_F(ItemInput, EveryWayOutLeavesTheItemWhereItWas) {
