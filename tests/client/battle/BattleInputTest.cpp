@@ -49,6 +49,17 @@ TEST_F(PathInput, APlannedWalkShowsItsCardsAndEstimatesAndIsSentOnlyByTheDial) {
     EXPECT_THAT(staged.Mismatches(), IsEmpty());
 }
 
+TEST_F(PathInput, TheEstimatesOfAWalkStopAtFullEnergyAndAFullShield) {
+    Hero* hero = HeroIn(0);
+    ASSERT_GT(hero->MaxES, 0);
+    Battle().Energy = 99;
+    hero->ES = hero->MaxES;
+    HoldAlong({{1, 1}, {2, 1}, {2, 0}});
+    EXPECT_GT(Ops().PathEnergy, 1);
+    EXPECT_EQ(Ops().EstimatedEnery, 100);
+    EXPECT_EQ(Ops().EstimatedES, hero->MaxES);
+}
+
 TEST_F(PathInput, TheDragExtendsCutsAndReroutesThePathWithinTheMoveRange) {
     const std::pair<Cells, Cells> cases[] = {
         {{{1, 1}, {1, 0}, {2, 0}, {2, 1}}, {{1, 1}, {1, 0}, {2, 0}, {2, 1}}},
