@@ -98,6 +98,40 @@ TEST_F(PathInput, ARightClickTakesTheWalkBackAndTheDialThenIdles) {
     EXPECT_TRUE(TipSays("CantMoveTips"));
 }
 
+TEST_F(PathInput, ARightClickLeavesEveryStateButTheIdleOneForTheHeroOnItsStart) {
+    const std::pair<std::function<void()>, std::string_view> cases[] = {
+        {[] {}, "OpNone"},
+        {[] { Select(HeroIn(0)); }, "OpPrepare1"},
+        {[] {
+             HoldAlong({{1, 1}, {2, 1}, {3, 1}});
+             ASSERT_EQ(HeroIn(0)->Pos(), (Cell{3, 1}));
+         },
+         "OpPrepare1"},
+        // The attack button tries the hero's own cell, which fails; after that taps only inspect.
+        {[this] {
+             DragAlong({{1, 1}, {2, 1}, {3, 1}});
+             Ops().ClickAttackBtn();
+             ASSERT_EQ(State(), "OpSelAttackTarget");
+             Tap({4, 1});
+             EXPECT_EQ(State(), "OpSelAttackTarget");
+             EXPECT_THAT(Sent(), IsEmpty());
+         },
+         "OpPrepare1"},
+    };
+    for (const auto& [reach, after] : cases) {
+        const bool held = &reach == &cases[2].first;
+        reach();
+        Ops().OnRightClicked(0, 0);
+        EXPECT_EQ(State(), after);
+        const MapAvatar& avatar = *Stage().GetAvatarByWarrior(HeroIn(0));
+        EXPECT_EQ(HeroIn(0)->Pos(), (Cell{1, 1}));
+        EXPECT_EQ((Cell{avatar.X(), avatar.Y()}), (Cell{1, 1}));
+        EXPECT_THAT(Sent(), IsEmpty());
+        if (held) Driver::Release(SpotOf({3, 1}));
+        Ops().Reset();
+    }
+}
+
 TEST_F(PathInput, StepsBeyondTheHandShowNoCardAndAShrinkingHandCutsThePath) {
     Deal({"EN", "EN"});
     HeroIn(0)->MoveRange = 4;
