@@ -12,6 +12,7 @@
 #include "client/battle/input/UseMapItemOps.h"
 #include "client/battle/stage/MapObj.h"
 #include "client/battle/stage/PoniterIndicator.h"
+#include "framework/PlayerOpLog.h"
 
 namespace Quorin {
 namespace {
@@ -130,6 +131,18 @@ TEST_F(PathInput, ARightClickLeavesEveryStateButTheIdleOneForTheHeroOnItsStart) 
         if (held) Driver::Release(SpotOf({3, 1}));
         Ops().Reset();
     }
+}
+
+TEST_F(PathInput, ADragStepIsTakenOncePerCellEntered) {
+    HoldAlong({{1, 1}, {2, 1}});
+    PlayerOpLog::ClearLog();
+    for (const auto [x, y] : {std::pair{2.2f, 1.3f}, {2.8f, 1.7f}, {3.1f, 1.5f}, {3.9f, 1.1f}}) {
+        const Vector2 at = Stage().MapPos2WorldPos(x, y);
+        Ops().OnDragging(0, 0, at.x, at.y);
+    }
+    EXPECT_EQ(PlayerOpLog::Log(), "OpSelMovingPath  OnDragging  3 + 1\n");
+    EXPECT_EQ(PlannedPath(), (Cells{{1, 1}, {2, 1}, {3, 1}}));
+    Driver::Release(SpotOf({3, 1}));
 }
 
 TEST_F(PathInput, StepsBeyondTheHandShowNoCardAndAShrinkingHandCutsThePath) {
