@@ -299,6 +299,15 @@ TEST_F(AttackInput, ARangeIsClippedToTheMapAndCountsEachListedDistance) {
     }
 }
 
+TEST_F(AttackInput, AnOutlineAlongTheBorderTurnsInwardOnly) {
+    StageOpsLayer::Tiles border;
+    for (const MapTile* tile : Stage().Tiles)
+        if (tile->X() == 0 || tile->Y() == 0) border.push_back(Stage().GetMapTileAt(tile->X(), tile->Y()));
+    Ops().ShowMoveRangeByTileList(border);
+    EXPECT_THAT(Marked(&MapTile::NpcMoveRangeCorner), ElementsAre(Cell{0, 0}));
+    EXPECT_EQ(Marked(&MapTile::NpcMoveRangeDirect).size(), border.size());
+}
+
 TEST_F(AttackInput, AMonsterThatCannotWalkShowsNoOutline) {
     Foe()->MoveRange = 0;
     Ops().ShowNpcAttackAndMoveRange(4, 1);
