@@ -11,6 +11,8 @@
 #include "client/battle/input/PosSelOps.h"
 #include "client/battle/input/UseMapItemOps.h"
 #include "client/battle/stage/MapObj.h"
+#include "client/battle/stage/PoniterIndicator.h"
+#include "framework/PlayerOpLog.h"
 
 namespace Quorin {
 namespace {
@@ -46,6 +48,17 @@ TEST_F(PathInput, APlannedWalkShowsItsCardsAndEstimatesAndIsSentOnlyByTheDial) {
     EXPECT_EQ(fmt::format("{}/{}", hero->ES, hero->MaxES), shield);
     EXPECT_EQ(Shown(Area().CardsAvailable), (Names{"ATK", "PT"}));
     EXPECT_THAT(staged.Mismatches(), IsEmpty());
+}
+
+TEST_F(PathInput, TheEstimatesOfAWalkStopAtFullEnergyAndAFullShield) {
+    Hero* hero = HeroIn(0);
+    ASSERT_GT(hero->MaxES, 0);
+    Battle().Energy = 99;
+    hero->ES = hero->MaxES;
+    HoldAlong({{1, 1}, {2, 1}, {2, 0}});
+    EXPECT_GT(Ops().PathEnergy, 1);
+    EXPECT_EQ(Ops().EstimatedEnery, 100);
+    EXPECT_EQ(Ops().EstimatedES, hero->MaxES);
 }
 
 TEST_F(PathInput, TheDragExtendsCutsAndReroutesThePathWithinTheMoveRange) {
@@ -84,6 +97,52 @@ TEST_F(PathInput, ARightClickTakesTheWalkBackAndTheDialThenIdles) {
     EXPECT_THAT(Sent(), ElementsAre("Idle"));
     DragAlong({{1, 1}, {2, 1}});
     EXPECT_TRUE(TipSays("CantMoveTips"));
+}
+
+TEST_F(PathInput, ARightClickLeavesEveryStateButTheIdleOneForTheHeroOnItsStart) {
+    const std::pair<std::function<void()>, std::string_view> cases[] = {
+        {[] {}, "OpNone"},
+        {[] { Select(HeroIn(0)); }, "OpPrepare1"},
+        {[] {
+             HoldAlong({{1, 1}, {2, 1}, {3, 1}});
+             ASSERT_EQ(HeroIn(0)->Pos(), (Cell{3, 1}));
+         },
+         "OpPrepare1"},
+        // The attack button tries the hero's own cell, which fails; after that taps only inspect.
+        {[this] {
+             DragAlong({{1, 1}, {2, 1}, {3, 1}});
+             Ops().ClickAttackBtn();
+             ASSERT_EQ(State(), "OpSelAttackTarget");
+             Tap({4, 1});
+             EXPECT_EQ(State(), "OpSelAttackTarget");
+             EXPECT_THAT(Sent(), IsEmpty());
+         },
+         "OpPrepare1"},
+    };
+    for (const auto& [reach, after] : cases) {
+        const bool held = &reach == &cases[2].first;
+        reach();
+        Ops().OnRightClicked(0, 0);
+        EXPECT_EQ(State(), after);
+        const MapAvatar& avatar = *Stage().GetAvatarByWarrior(HeroIn(0));
+        EXPECT_EQ(HeroIn(0)->Pos(), (Cell{1, 1}));
+        EXPECT_EQ((Cell{avatar.X(), avatar.Y()}), (Cell{1, 1}));
+        EXPECT_THAT(Sent(), IsEmpty());
+        if (held) Driver::Release(SpotOf({3, 1}));
+        Ops().Reset();
+    }
+}
+
+TEST_F(PathInput, ADragStepIsTakenOncePerCellEntered) {
+    HoldAlong({{1, 1}, {2, 1}});
+    PlayerOpLog::ClearLog();
+    for (const auto [x, y] : {std::pair{2.2f, 1.3f}, {2.8f, 1.7f}, {3.1f, 1.5f}, {3.9f, 1.1f}}) {
+        const Vector2 at = Stage().MapPos2WorldPos(x, y);
+        Ops().OnDragging(0, 0, at.x, at.y);
+    }
+    EXPECT_EQ(PlayerOpLog::Log(), "OpSelMovingPath  OnDragging  3 + 1\n");
+    EXPECT_EQ(PlannedPath(), (Cells{{1, 1}, {2, 1}, {3, 1}}));
+    Driver::Release(SpotOf({3, 1}));
 }
 
 TEST_F(PathInput, StepsBeyondTheHandShowNoCardAndAShrinkingHandCutsThePath) {
@@ -219,6 +278,43 @@ TEST_F(AttackInput, APositionOfferTakesOnlyItsOwnCellsAndEndsWithAnyTap) {
     EXPECT_EQ(picked, (Cells{{0, 3}}));
 }
 
+TEST_F(AttackInput, ARangeIsClippedToTheMapAndCountsEachListedDistance) {
+    struct Case {
+        Cell centre;
+        Distances ranges;
+        Cells marked;
+        int visits;
+    };
+    const Case cases[] = {
+        {{0, 0}, {1}, {{1, 0}, {0, 1}}, 2},
+        {{0, 0}, {0, 1}, {{0, 0}, {1, 0}, {0, 1}}, 4},
+        {{9, 5}, {2}, {{7, 5}, {8, 4}, {9, 3}}, 3},
+        {{9, 0}, {1, 2}, {{8, 0}, {9, 1}, {7, 0}, {8, 1}, {9, 2}}, 8},
+    };
+    for (const auto& [centre, ranges, marked, visits] : cases) {
+        int called = 0;
+        Ops().ShowSelRange(centre.X, centre.Y, ranges, nullptr, [&](MapTile&) { ++called; });
+        EXPECT_THAT(Marked(&MapTile::SelRangeFlag), testing::UnorderedElementsAreArray(marked));
+        EXPECT_EQ(called, visits);
+    }
+}
+
+TEST_F(AttackInput, AnOutlineAlongTheBorderTurnsInwardOnly) {
+    StageOpsLayer::Tiles border;
+    for (const MapTile* tile : Stage().Tiles)
+        if (tile->X() == 0 || tile->Y() == 0) border.push_back(Stage().GetMapTileAt(tile->X(), tile->Y()));
+    Ops().ShowMoveRangeByTileList(border);
+    EXPECT_THAT(Marked(&MapTile::NpcMoveRangeCorner), ElementsAre(Cell{0, 0}));
+    EXPECT_EQ(Marked(&MapTile::NpcMoveRangeDirect).size(), border.size());
+}
+
+TEST_F(AttackInput, AMonsterThatCannotWalkShowsNoOutline) {
+    Foe()->MoveRange = 0;
+    Ops().ShowNpcAttackAndMoveRange(4, 1);
+    EXPECT_THAT(Marked(&MapTile::SelRangeFlag), Contains(Cell{4, 0}));
+    for (const MapTile* tile : Stage().Tiles) EXPECT_FALSE(tile->NpcMoveRange->IsActive());
+}
+
 class SkillInput : public HudTest {
 protected:
     SkillInput() : HudTest({"Ward", "Barlok", "Fizwick", "Melissa"}) {}
@@ -348,6 +444,32 @@ TEST_F(ItemInput, AnItemDroppedOnAUnitIsThrownOnceAndPaidFor) {
     EXPECT_NE(HeroIn(0)->GetBuffByID("Regeneration"), nullptr);
     EXPECT_FALSE(InItemMode());
     EXPECT_FALSE(Hud().ItemOp->DoBtn->IsInteractable());
+}
+
+TEST_F(ItemInput, PressesOffTheMapPickNothingAndOnlyTheCurrentUnbannedLayerTakesTheButtons) {
+    for (const Cell press : {Cell{-1, 3}, Cell{10, 3}, Cell{5, 6}}) {
+        DragAlong({press, {5, 4}});
+        EXPECT_FALSE(Stage().PointerIndicator->GetNode().IsActive());
+        EXPECT_FALSE(IsShown(Hud().ConfirmAndCancel->BtnConfirm));
+    }
+
+    UseMapItemOps& layer = *Stage().UseMapItemOps;
+    DragAlong({{5, 3}, {5, 4}});
+    layer.BanClick = true;
+    Tap(Hud().ConfirmAndCancel->BtnConfirm);
+    Tap(Hud().ConfirmAndCancel->BtnCancel);
+    layer.BanClick = false;
+    Stage().SetCurrentOpLayer(&Ops());
+    layer.OnClickConfirmBtnFuc();
+    layer.OnClickCancelBtnFuc();
+    Stage().SetCurrentOpLayer(&layer);
+    EXPECT_THAT(Sent(), IsEmpty());
+    ASSERT_TRUE(InItemMode());
+
+    Tap(Hud().ConfirmAndCancel->BtnConfirm);
+    staged.Settle();
+    EXPECT_THAT(Sent(), ElementsAre("UseItem2"));
+    EXPECT_EQ(item->Pos(), (Cell{5, 4}));
 }
 
 TEST_F(ItemInput, EveryWayOutLeavesTheItemWhereItWas) {

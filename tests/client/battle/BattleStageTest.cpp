@@ -1,6 +1,7 @@
 #include "StageTest.h"
 #include "battle/factories/MapItemFactory.h"
 #include "battle/map/ItemOnMap.h"
+#include "client/battle/input/StageOpsLayer.h"
 #include "client/battle/stage/LightRenderer.h"
 #include "client/battle/stage/MapObj.h"
 #include "client/battle/stage/MapTile.h"
@@ -131,6 +132,23 @@ TEST_F(BossStageTest, HasAViewOnEachCellAndOneFigure) {
     Battle().Force2Die(part);
     staged.Settle();
     EXPECT_FALSE(IsShown(Stage().GetMapTileAt(px, py)->BossPartFlag));
+}
+
+TEST_F(BossStageTest, APartShowsTheWholeBossRangeAndNeverItsBody) {
+    const auto marked = [] {
+        std::vector<Cell> cells;
+        for (const MapTile* tile : Stage().Tiles)
+            if (IsShown(tile->SelRangeFlag)) cells.push_back({tile->X(), tile->Y()});
+        return cells;
+    };
+    StageOpsLayer& layer = *Stage().SkillPreviewOps;
+    layer.ShowAttackRange(Boss(), false);
+    const std::vector<Cell> whole = marked();
+    ASSERT_FALSE(whole.empty());
+    layer.ShowAttackRange(Boss()->Subs.at(0), false);
+    EXPECT_EQ(marked(), whole);
+    for (const MapAvatar* view : Stage().GetAllAvatarsByWarrior(Boss()))
+        EXPECT_THAT(whole, testing::Not(testing::Contains(Cell{view->X(), view->Y()})));
 }
 
 TEST_F(BossStageTest, ALookupByCellWithoutACellIsReportedAndStillFindsTheFigure) {

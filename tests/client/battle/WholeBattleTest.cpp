@@ -5,6 +5,7 @@
 #include "client/battle/input/PreparingOps.h"
 #include "client/battle/prepare/UIPrepareForBattle.h"
 #include "client/battle/stage/MapAvatar.h"
+#include "client/battle/stage/MapTile.h"
 #include "client/battle/stage/PoniterIndicator.h"
 #include "client/screens/run/UIWinLoseSummery.h"
 #include "client/shell/app/GameCore.h"
@@ -149,6 +150,28 @@ TEST_F(WholeBattle, HeroesChangeStartCellsByDragOrByTwoTaps) {
     Tap(b);
     Tap(a);
     expectAtRest(a);
+}
+
+TEST_F(WholeBattle, AnEnemysRangesGoWithATapOnAHeroAndAPickWithTheStart) {
+    Deploy();
+    BattleStage& stage = StagedBattle::Stage();
+    Hero* hero = Battle().Heros[0];
+    const auto rangesShown = [&] {
+        return std::ranges::count_if(stage.Tiles, [](const MapTile* tile) {
+            return tile->SelRangeFlag->GetNode().IsActiveInScene() || tile->NpcMoveRange->IsActive();
+        });
+    };
+    Tap(hero->GetAllEnemies().front()->Pos());
+    EXPECT_GT(rangesShown(), 0);
+    Tap(hero->Pos());
+    EXPECT_EQ(rangesShown(), 0);
+    ASSERT_NE(stage.PreparingOps->CurrentSelAvatar(), nullptr);
+
+    Fight();
+    EXPECT_EQ(stage.PreparingOps->CurrentSelAvatar(), nullptr);
+    EXPECT_TRUE(stage.GetAvatarByWarrior(hero)->GetNode().IsActive());
+    EXPECT_FALSE(stage.PointerIndicator->GetNode().IsActive());
+    EXPECT_THAT(staged.Mismatches(), IsEmpty());
 }
 
 TEST_F(WholeBattle, TheDeploymentLeadsBackToThePreparationAndIntoTheSameBattle) {
