@@ -73,10 +73,11 @@ TEST_F(GateTest, DoneListenersHearEachAdmittedOpEvenWhenOneLeavesDuringTheCall) 
     std::list<OpedListener> made;
     const auto listener = [this, &made](char name, bool leave) {
         OpedListener& self = made.emplace_back();
-        self = std::make_shared<const std::function<void(OpEvent, bool)>>([this, name, leave, &self](OpEvent, bool done) {
-            heard += done ? name : '-';
-            if (leave) gate.RemoveOpedListener(self);
-        });
+        self =
+            std::make_shared<const std::function<void(OpEvent, bool)>>([this, name, leave, &self](OpEvent, bool done) {
+                heard += done ? name : '-';
+                if (leave) gate.RemoveOpedListener(self);
+            });
         return self;
     };
     gate.AddOpedListener(listener('1', false));
