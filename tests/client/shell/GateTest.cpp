@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <list>
+
 #include "client/shell/input/GuideManager.h"
 #include "client/shell/input/OpDefine.h"
 #include "support/engine/HeadlessTest.h"
@@ -49,7 +51,8 @@ TEST_F(GateTest, RestrictsByNameAndByEvent) {
 TEST_F(GateTest, TheFirstRegistrationFixesTheName) {
     gate.AddClickOp(a, OpDefine::DefaultOpName, [this] { heard += "never"; });
     gate.AddClickOp(a, "A", [this] { heard += '2'; });
-    EXPECT_EQ(ClickBoth(), "a2b");
+    gate.AddClickOp(a, "A", [this] { heard += '2'; });
+    EXPECT_EQ(ClickBoth(), "a22b");
 }
 
 TEST_F(GateTest, ANewEventAtADeadOnesAddressStartsAfresh) {
@@ -64,6 +67,66 @@ TEST_F(GateTest, EveryPlainFilterIsAskedInTurnButOnlyTheFirstOfTheOthers) {
     gate.SetMultOnlyEvent({}, false, {}, [](OpEvent, const OpArgs&, bool&) { return true; });
     gate.SetMultOnlyEvent({}, false, {}, [](OpEvent, const OpArgs&, bool&) { return false; });
     EXPECT_EQ(ClickBoth(), "?b");
+}
+
+TEST_F(GateTest, DoneListenersHearEachAdmittedOpEvenWhenOneLeavesDuringTheCall) {
+    std::list<OpedListener> made;
+    const auto listener = [this, &made](char name, bool leave) {
+        OpedListener& self = made.emplace_back();
+        self =
+            std::make_shared<const std::function<void(OpEvent, bool)>>([this, name, leave, &self](OpEvent, bool done) {
+                heard += done ? name : '-';
+                if (leave) gate.RemoveOpedListener(self);
+            });
+        return self;
+    };
+    gate.AddOpedListener(listener('1', false));
+    EXPECT_EQ(ClickBoth(), "a1b1") << "with no restriction, every op passes and is done";
+
+    gate.SetOnlyEvent(&a, true, listener('x', true), [this](OpEvent, const OpArgs&) { return heard += '?', true; });
+    gate.SetOnlyEvent(&b, false, listener('y', false), [this](OpEvent event, const OpArgs&) { return event == &b; });
+    EXPECT_EQ(ClickBoth(), "??bxy") << "both events are let in, and both filters must accept";
+    EXPECT_EQ(ClickBoth(), "??by") << "the one that left is gone from the next op";
+    gate.SetOnlyValidOp(OpDefine::NoneOp, true);
+    gate.AddOpedListener(listener('z', false));
+    EXPECT_EQ(ClickBoth(), "") << "a refused op tells no one";
+}
+
+TEST_F(GateTest, AFilterSeesTheArgumentsAsRaisedAndTheRecogniserCountsTheGate) {
+    CountedEvent<> plain;
+    PositionEvent position;
+    DragEvent drag;
+    Event<const PointerEvent&> enter;
+    gate.AddClickOp(plain, "Plain", [] {});
+    gate.AddEventHandler_ClickPosOp(position, "Position", [](float, float) {});
+    gate.AddEventHandle_EndDragOp(drag, "Drag", [](float, float, float, float) {});
+    gate.AddPointerEnterCallback(enter, "Enter", [](const PointerEvent&) {});
+    gate.AddEventHandler_ClickPosOp(position, "Position", [](float, float) {});
+    EXPECT_EQ(plain.Count, 1);
+    EXPECT_EQ(position.Count, 1) << "one gate listener an event";
+    EXPECT_EQ(drag.Count, 1);
+
+    std::vector<OpArgs> seen;
+    gate.SetMultOnlyEvent({}, true, {}, [&](OpEvent, const OpArgs& args, bool&) { return seen.push_back(args), true; });
+    const PointerEvent record{.Position = {3, 4}, .Button = PointerButton::Right};
+    a();
+    plain();
+    position(1, 2);
+    drag(1, 2, 3, 4);
+    enter(record);
+    ASSERT_EQ(seen.size(), 5);
+    EXPECT_THAT(seen[0], testing::IsEmpty());
+    EXPECT_THAT(seen[1], testing::IsEmpty());
+    const auto floats = [](const OpArgs& args) {
+        std::vector<float> numbers;
+        for (const auto& arg : args) numbers.push_back(std::get<float>(arg));
+        return numbers;
+    };
+    EXPECT_THAT(floats(seen[2]), testing::ElementsAre(1, 2));
+    EXPECT_THAT(floats(seen[3]), testing::ElementsAre(1, 2, 3, 4));
+    ASSERT_EQ(seen[4].size(), 1);
+    EXPECT_EQ(std::get<PointerEvent>(seen[4][0]).Position, record.Position);
+    EXPECT_EQ(std::get<PointerEvent>(seen[4][0]).Button, PointerButton::Right);
 }
 
 TEST_F(GateTest, AGuideStepHearsOfItsTargetOnceAndMaySetTheNext) {

@@ -87,6 +87,26 @@ TEST_F(MediaTest, TheOwnerHoldsAnAssetWhoseCallbackThrew) {
     EXPECT_TRUE(sprite.expired());
 }
 
+TEST_F(MediaTest, AnOwnerLetsGoOfEveryLoadAndHoldsOneThatArrivesAfterItLetGo) {
+    std::weak_ptr<const Sprite> sprite;
+    const auto arrive = [&](const SpriteRef& loaded) { sprite = loaded; };
+    ResMgr::ReleaseAssets(nullptr);
+    ResMgr::ReleaseAssets(&owner);
+    ResMgr::Load<Sprite>("Symbol/Dice", arrive, owner);
+    ResMgr::Load<Sprite>("Symbol/Dice", arrive, owner);
+    Driver::Step();
+    ASSERT_FALSE(sprite.expired());
+    ResMgr::ReleaseAssets(&owner);
+    EXPECT_TRUE(sprite.expired()) << "both loads let go at once";
+
+    ResMgr::Load<Sprite>("Symbol/Dice", arrive, owner);
+    ResMgr::ReleaseAssets(&owner);
+    Driver::Step();
+    EXPECT_FALSE(sprite.expired()) << "held again, until the next release";
+    ResMgr::ReleaseAssets(&owner);
+    EXPECT_TRUE(sprite.expired());
+}
+
 TEST_F(MediaTest, TheModelTableCorrectsKeysAndPlaces) {
     auto& models = ClientConfig::Instance().modelRes;
     models.Set("Imp",

@@ -79,17 +79,42 @@ TEST_F(PointerTest, AHandlerOnTopPassesOnWhatItDoesNotWant) {
     EXPECT_THAT(Take(), ElementsAre("top 1.0 1.0", "start 1.0 1.0", "end 1.0 1.0 3.0 1.0", "click 1.0 1.0"));
 }
 
+TEST_F(PointerTest, TheThresholdItselfIsStillAClick) {
+    ListenTo(Plane(0));
+    Driver::Press({1060, 640});
+    Driver::Hover({1090, 650});
+    Driver::Release({1090, 650});
+    EXPECT_THAT(Take(), ElementsAre("click 1.0 1.0"));
+}
+
+TEST_F(PointerTest, APressBeneathAnotherColliderOrADragNoOneWantsRaisesNothing) {
+    ClickEventHandler& bottom = Plane(0);
+    ListenTo(bottom);
+    ClickEventHandler& top = Plane(1);
+    AddClickPosOp(top, Note("top"));
+    Driver::Hover({1060, 640});
+    bottom.OnColliderPress();
+    bottom.OnColliderRelease();
+    EXPECT_THAT(Take(), IsEmpty()) << "the ray's first collider is another's";
+
+    bottom.SetHandlerEnable(false);
+    Driver::Drag({1060, 640}, {1260, 640});
+    EXPECT_THAT(Take(), IsEmpty()) << "no enabled handler beneath listens for drags";
+}
+
 TEST_F(PointerTest, AHoldIsOneLongClickAndNoShortOneEvenOnAGreyButton) {
     auto& button = game.Show(Ui::Box().Size(100).Blocking().With<LongClickBtn>()).Get<LongClickBtn>();
     AddLongClickOp(button, OpDefine::LongClickSkillBtn, Note("long"));
     AddShortClickOp(button, OpDefine::ClickSkillBtn, Note("short"));
     button.SetInteractable(false);
-    for (const float seconds : {0.44f, 1.2f, 0.1f}) {
+    for (const float seconds : {0.49f, 0.5f, 1.2f, 0.1f}) {
         Driver::Press(button);
-        Driver::Wait(seconds);
+        // The frame of the press counts too.
+        for (int frame = 0; frame < 10; ++frame)
+            Application::Instance().RunFrame((seconds - Driver::FrameSeconds) / 10);
         Driver::Release(button);
     }
-    EXPECT_THAT(Take(), ElementsAre("short", "long", "short"));
+    EXPECT_THAT(Take(), ElementsAre("short", "long", "long", "short"));
 }
 
 } // namespace

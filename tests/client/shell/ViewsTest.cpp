@@ -1,7 +1,11 @@
+#include "client/shell/app/GameDriver.h"
+#include "client/shell/input/CountedEvent.h"
 #include "client/shell/views/MainCamera.h"
 #include "client/shell/views/Transit.h"
 #include "client/shell/views/UIManager.h"
 #include "client/shell/views/ViewTemplates.h"
+#include "client/theme/Buttons.h"
+#include "client/widgets/UIFloatingWindow.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Routines.h"
 #include "engine/window/Window.h"
@@ -146,6 +150,41 @@ TEST_F(ViewsTest, ChildrenDestroyedLaterCountUntilTheFrameEnds) {
     Text* text = nullptr;
     EXPECT_NO_THROW(UIExt::Get(list, text, "Keep"));
     EXPECT_ANY_THROW(UIExt::Get(list, text, "Gone"));
+}
+
+TEST_F(ViewsTest, ChildHelpersCountAsTheyStartAndOnlyTheRecogniserCountsListeners) {
+    Node& list = game.Show(Ui::Row(Ui::Box(), Ui::Box()));
+    UIExt::DestroyAllChildren(list, true, [](const Node&) { return true; });
+    EXPECT_EQ(list.ChildCount(), 2);
+    int visited = 0;
+    UIExt::ForeachChild(list, [&](Node&) { ++visited, list.AddChild(); });
+    EXPECT_EQ(visited, 2);
+    UIExt::DestroyAllChildren(list, true);
+    EXPECT_EQ(list.ChildCount(), 0);
+
+    Button& button = game.Show(Ui::PrimaryButton("Confirm")).Get<Button>();
+    button.Clicked.Add(this, [] {});
+    PositionEvent position;
+    position.AddListener(this, [](float, float) {});
+    EXPECT_EQ(UIExt::GetListenerNumber(&button.Clicked), -1);
+    EXPECT_EQ(UIExt::GetListenerNumber(&position), 1);
+    EXPECT_EQ(UIExt::GetListenerNumber(static_cast<const PositionEvent*>(nullptr)), -1);
+
+    Driver::Hover(button);
+    EXPECT_TRUE(UIExt::CheckGuiRaycastObjects(nullptr));
+    Input* const events = std::exchange(GameDriver::Instance().EventSystem, nullptr);
+    EXPECT_FALSE(UIExt::CheckGuiRaycastObjects(&button)) << "without an event system";
+    GameDriver::Instance().EventSystem = events;
+}
+
+TEST_F(ViewsTest, HidingTheFloatingTipFirstLoadsItClosedOnTheDefaultCanvas) {
+    UIExt::HideFloatingTip();
+    const auto window = UIViewManager::Ins().GetView<UIFloatingWindow>(UIViewName::UIFloatingWindow);
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->GetNode().IsActive());
+    const Node* above = &window->GetNode();
+    while (above && above != UIViewManager::Ins().DefaultCanvas) above = above->Parent();
+    EXPECT_TRUE(above) << "under the default canvas";
 }
 
 TEST(ToHexStringTest, AlwaysWritesEightDigits) {

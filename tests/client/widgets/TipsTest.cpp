@@ -42,6 +42,21 @@ TEST_F(TipsOnALargeScreenTest, ATipKeepsItsMarginsToTheRightAndBottomEdges) {
     EXPECT_NEAR(area().Max.y, 1080, 0.5f);
 }
 
+TEST_F(TipsTest, ATipBesideAnObjectStartsAtItsMiddleWhateverItsPivot) {
+    Image& source = game.Show(Ui::Solid(Color::White).Size(100)).Get<Image>();
+    const auto area = [] {
+        return Views().GetView<UIFloatingWindow>(UIViewName::UIFloatingWindow)->General->Window->ScreenRect();
+    };
+    for (const Vector2 pivot : {Anchor::Center, Anchor::BottomLeft}) {
+        source.GetNode().SetPivot(pivot);
+        const Rect box = source.GetNode().ScreenRect();
+        const Vector2 corner = box.Min + box.Size() * pivot;
+        UIExt::FloatingTip(source, "Cipee", false, {0, 0});
+        EXPECT_NEAR(area().Min.x, corner.x + 100 * (0.5f - pivot.x), 0.5f) << pivot.x;
+        EXPECT_NEAR(area().Max.y, corner.y - 100 * (0.5f - pivot.y), 0.5f) << pivot.y;
+    }
+}
+
 TEST_F(TipsTest, AHeldIconShowsItsTipAfterHalfASecondUntilThePointerLeaves) {
     auto& card = game.Show(Ui::Build(BattleCardIconLayout)).Get<BattleCardIcon>();
     Driver::Click(card);
@@ -56,6 +71,28 @@ TEST_F(TipsTest, AHeldIconShowsItsTipAfterHalfASecondUntilThePointerLeaves) {
     Driver::Release(card);
     Driver::Hover({10, 10});
     EXPECT_FALSE(IsTipShown());
+}
+
+TEST_F(TipsTest, AShortPressShowsThroughTheClickAndAnUnlockedCardHidesNothing) {
+    auto& card = game.Show(Ui::Build(BattleCardIconLayout)).Get<BattleCardIcon>();
+    card.SetLocked(true);
+    for (const float seconds : {0.49f, 0.5f}) {
+        UIExt::HideFloatingTip();
+        Driver::Press(card);
+        // The frame of the press counts too.
+        for (int frame = 0; frame < 10; ++frame)
+            Application::Instance().RunFrame((seconds - Driver::FrameSeconds) / 10);
+        EXPECT_EQ(IsTipShown(), seconds >= card.TimeTrige) << seconds;
+        Driver::Release(card);
+        EXPECT_TRUE(IsTipShown()) << seconds;
+    }
+
+    card.SetLocked(false);
+    card.HideTips();
+    EXPECT_TRUE(IsTipShown());
+    Driver::Click(card);
+    Driver::Hover({10, 10});
+    EXPECT_TRUE(IsTipShown()) << "the tip of another stays";
 }
 
 TEST_F(TipsTest, ACurrencyWithoutATipShowsNone) {

@@ -9,8 +9,10 @@
 namespace Quorin {
 namespace {
 
-/// In square world units.
+/// In square world units. Positions come from screen pixels through the camera's matrix, so a move of exactly the
+/// threshold arrives a few rounding steps above it: the slack keeps that a click.
 constexpr float DragThreshold = 0.1f;
+constexpr float DragThresholdSlack = 1e-5f;
 
 Vector2 PointerPosition() {
     return Input::Instance().PointerWorldPosition() - Scene::Instance().GetCamera().GetNode().WorldPosition();
@@ -52,7 +54,7 @@ void ClickEventHandler::OnColliderHold() {
     const Vector2 position = PointerPosition();
     if (status == OpStatus::Down) {
         const Vector2 moved = position - dragFrom;
-        if (moved.x * moved.x + moved.y * moved.y > DragThreshold) StartDrag();
+        if (moved.x * moved.x + moved.y * moved.y > DragThreshold + DragThresholdSlack) StartDrag();
     } else if (status == OpStatus::Dragging) {
         curDraggingPos = position;
         target->OnDragging(dragFrom.x, dragFrom.y, position.x, position.y);
