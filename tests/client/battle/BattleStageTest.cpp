@@ -1,15 +1,18 @@
 #include "StageTest.h"
 #include "battle/factories/MapItemFactory.h"
 #include "battle/map/ItemOnMap.h"
+#include "client/battle/playback/DhpInfo.h"
 #include "client/battle/stage/LightRenderer.h"
 #include "client/battle/stage/MapObj.h"
 #include "client/battle/stage/MapTile.h"
 #include "client/battle/stage/SetRoundForAni.h"
 #include "client/battle/stage/StageEffects.h"
+#include "client/battle/stage/WarriorAniNameDefine.h"
 #include "client/shell/reporting/BugReporter.h"
 #include "engine/assets/Assets.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Builders.h"
+#include "skills/bosses/Anger.h"
 #include "support/common/FailureOf.h"
 
 namespace Quorin {
@@ -140,6 +143,25 @@ TEST_F(BossStageTest, ALookupByCellWithoutACellIsReportedAndStillFindsTheFigure)
                          [&](std::string_view message) { reported.emplace_back(message); });
     EXPECT_EQ(Stage().GetAvatarByWarrior(Boss(), true, true, -1, 0), &AvatarOf(Boss()));
     EXPECT_THAT(reported, ElementsAre("error on GetAvatarByWarrior"));
+}
+
+TEST_F(BossStageTest, ItsPartsStandIdleAsTheBossDoes) {
+    BossPart* part = Boss()->Subs.at(0);
+    const auto idles = [&] {
+        return std::vector<std::string_view>{
+            WarriorAniNameDefine::IdleAni(nullptr), WarriorAniNameDefine::IdleAni(HeroIn(0)),
+            WarriorAniNameDefine::IdleAni(Boss()), WarriorAniNameDefine::IdleAni(part)};
+    };
+    EXPECT_THAT(idles(), ElementsAre("idle", "idle", "idle", "idle"));
+    Battle().AddBuff(Battle().Create<Anger>("Anger", Boss()));
+    EXPECT_THAT(idles(), ElementsAre("idle", "idle", "AngerIdle", "AngerIdle"));
+}
+
+TEST(DamageOfAHit, IsTakenAtTheFirstReadingAndKept) {
+    DhpInfo hit{.Physic = 3, .Magic = 4};
+    EXPECT_THAT(hit.Dhps(), ElementsAre(3, 4, 0));
+    hit.Magic = 9;
+    EXPECT_THAT(hit.Dhps(), ElementsAre(3, 4, 0));
 }
 
 TEST_F(StageTest, TheShieldBarComesBackWithTheShield) {
