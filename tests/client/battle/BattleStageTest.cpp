@@ -87,8 +87,10 @@ TEST_F(StageTest, AnOutlineSurvivesOnlyTheClearingThatSparesIt) {
     tile.ClearFlagsWithoutRange();
     EXPECT_TRUE(tile.NpcMoveRange->IsActive());
     EXPECT_FALSE(IsShown(tile.ClickFrame));
+    tile.SetIsBossPart(true);
     tile.ClearFlags();
     EXPECT_FALSE(tile.NpcMoveRange->IsActive());
+    EXPECT_FALSE(IsShown(tile.BossPartFlag));
 }
 
 TEST_F(StageTest, StartCellsFollowTheHeroesDuringTheDeploymentOnly) {
