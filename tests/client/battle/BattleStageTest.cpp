@@ -10,6 +10,8 @@
 #include "client/battle/stage/WarriorAniNameDefine.h"
 #include "client/shell/reporting/BugReporter.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Builders.h"
 #include "skills/bosses/Anger.h"
@@ -209,6 +211,13 @@ TEST_F(StageTest, AnItemCrossesADecorationWithoutMovingIt) {
         Battle().MoveMapItem(item, cell.X, cell.Y);
         EXPECT_THAT(staged.Mismatches(), IsEmpty());
     }
+}
+
+TEST_F(StageTest, EveryObjectPictureShowsAtTheSameSize) {
+    MapObj& view = *Stage().MapRoot->GetAllInChildren<MapObj>().at(0);
+    view.SR->SetSprite(std::make_shared<Sprite>(Sprite::Whole(Texture::Create(Bitmap(60, 240)))));
+    view.ResetImgScale();
+    EXPECT_THAT(view.SR->GetNode().Scale(), IsNear(2, 0.5));
 }
 
 TEST_F(StageTest, ANumberWaitsShowsAndStopsOnce) {
