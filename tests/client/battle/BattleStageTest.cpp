@@ -2,15 +2,20 @@
 #include "battle/factories/MapItemFactory.h"
 #include "battle/map/ItemOnMap.h"
 #include "client/battle/input/StageOpsLayer.h"
+#include "client/battle/playback/DhpInfo.h"
 #include "client/battle/stage/LightRenderer.h"
 #include "client/battle/stage/MapObj.h"
 #include "client/battle/stage/MapTile.h"
 #include "client/battle/stage/SetRoundForAni.h"
 #include "client/battle/stage/StageEffects.h"
+#include "client/battle/stage/WarriorAniNameDefine.h"
 #include "client/shell/reporting/BugReporter.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Builders.h"
+#include "skills/bosses/Anger.h"
 #include "support/common/FailureOf.h"
 
 namespace Quorin {
@@ -85,8 +90,10 @@ TEST_F(StageTest, AnOutlineSurvivesOnlyTheClearingThatSparesIt) {
     tile.ClearFlagsWithoutRange();
     EXPECT_TRUE(tile.NpcMoveRange->IsActive());
     EXPECT_FALSE(IsShown(tile.ClickFrame));
+    tile.SetIsBossPart(true);
     tile.ClearFlags();
     EXPECT_FALSE(tile.NpcMoveRange->IsActive());
+    EXPECT_FALSE(IsShown(tile.BossPartFlag));
 }
 
 TEST_F(StageTest, StartCellsFollowTheHeroesDuringTheDeploymentOnly) {
@@ -160,6 +167,25 @@ TEST_F(BossStageTest, ALookupByCellWithoutACellIsReportedAndStillFindsTheFigure)
     EXPECT_THAT(reported, ElementsAre("error on GetAvatarByWarrior"));
 }
 
+TEST_F(BossStageTest, ItsPartsStandIdleAsTheBossDoes) {
+    BossPart* part = Boss()->Subs.at(0);
+    const auto idles = [&] {
+        return std::vector<std::string_view>{
+            WarriorAniNameDefine::IdleAni(nullptr), WarriorAniNameDefine::IdleAni(HeroIn(0)),
+            WarriorAniNameDefine::IdleAni(Boss()), WarriorAniNameDefine::IdleAni(part)};
+    };
+    EXPECT_THAT(idles(), ElementsAre("idle", "idle", "idle", "idle"));
+    Battle().AddBuff(Battle().Create<Anger>("Anger", Boss()));
+    EXPECT_THAT(idles(), ElementsAre("idle", "idle", "AngerIdle", "AngerIdle"));
+}
+
+TEST(DamageOfAHit, IsTakenAtTheFirstReadingAndKept) {
+    DhpInfo hit{.Physic = 3, .Magic = 4};
+    EXPECT_THAT(hit.Dhps(), ElementsAre(3, 4, 0));
+    hit.Magic = 9;
+    EXPECT_THAT(hit.Dhps(), ElementsAre(3, 4, 0));
+}
+
 TEST_F(StageTest, TheShieldBarComesBackWithTheShield) {
     Warrior* foe = Foes().at(0);
     foe->MaxES = 0;
@@ -203,6 +229,13 @@ TEST_F(StageTest, AnItemCrossesADecorationWithoutMovingIt) {
         Battle().MoveMapItem(item, cell.X, cell.Y);
         EXPECT_THAT(staged.Mismatches(), IsEmpty());
     }
+}
+
+TEST_F(StageTest, EveryObjectPictureShowsAtTheSameSize) {
+    MapObj& view = *Stage().MapRoot->GetAllInChildren<MapObj>().at(0);
+    view.SR->SetSprite(std::make_shared<Sprite>(Sprite::Whole(Texture::Create(Bitmap(60, 240)))));
+    view.ResetImgScale();
+    EXPECT_THAT(view.SR->GetNode().Scale(), IsNear(2, 0.5));
 }
 
 TEST_F(StageTest, ANumberWaitsShowsAndStopsOnce) {

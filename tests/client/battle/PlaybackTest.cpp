@@ -170,6 +170,18 @@ TEST_F(Playback, OnlyTheFirstOfSeveralBuffsHoldsTheQueue) {
     EXPECT_THAT(staged.Mismatches(), IsEmpty());
 }
 
+TEST_F(Playback, ABuffAttachedAgainWhileItsStartPlaysGetsNoSecondStart) {
+    Stage().buffStartAniCount = 0;
+    Buff* buff = Battle().GiveBuff("ATKInc", HeroIn(0));
+    const auto starts = [&] { return AvatarOf(HeroIn(0)).GetNode().GetAllInChildren<BuffStartEffect>().size(); };
+    EXPECT_TRUE(Driver::WaitUntil([&] { return starts() == 1; }));
+    Stage().CreateBuffOnAni(buff);
+    EXPECT_EQ(starts(), 1);
+    Driver::Wait(2);
+    EXPECT_EQ(starts(), 0);
+    EXPECT_THAT(staged.Mismatches(), IsEmpty());
+}
+
 TEST_F(Playback, AHerosTrailShowsTheHandAndNoCardBeyondIt) {
     Battle().AvailableCards.resize(1);
     Battle().OnWarriorMovingOnPath(HeroIn(0), 0, 0, {1, 0, 2, 0}, false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "battle/Forward.h"
@@ -19,7 +20,13 @@ struct DhpInfo {
     int X = 0;
     int Y = 0;
 
-    std::array<int, 3> Dhps() const { return {Physic, Magic, Chaos}; }
+    /// Taken on the first call; a later change of the damage does not alter what the number shows.
+    std::array<int, 3> Dhps() const {
+        if (!dhps) dhps = {Physic, Magic, Chaos};
+        return *dhps;
+    }
+
+    mutable std::optional<std::array<int, 3>> dhps;
 };
 
 /// A number that waits for the blow to land.
