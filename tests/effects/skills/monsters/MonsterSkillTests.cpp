@@ -115,6 +115,16 @@ TEST_F(MonsterSkills, CleaveIsCriticalAloneAndSplashesInCompany) {
     EXPECT_THAT((std::array{Lost(hero), Lost(behind)}), ElementsAre(180 + 120, 120));
 }
 
+TEST_F(MonsterSkills, CleaveSplashesPlainAttacksOnEnemiesOnly) {
+    auto hero = AddHero({.At = Cell{4, 2}});
+    auto behind = AddHero({.At = Cell{3, 2}});
+    auto diagonal = AddHero({.At = Cell{3, 1}});
+    auto mate = AddEnemy({.At = Cell{4, 1}});
+    Attack(AddCaster("Cleave"), hero);
+    EXPECT_GT(Lost(hero), 0);
+    EXPECT_THAT((std::array{Lost(behind), Lost(diagonal), Lost(mate)}), ElementsAre(Lost(hero), 0, 0));
+}
+
 TEST_F(MonsterSkills, PreyIsDraggedToTheNearestCellItCanStandOn) {
     auto far = AddHero({.At = Cell{0, 2}});
     auto foe = AddCaster("Prey");
@@ -144,6 +154,14 @@ TEST_F(MonsterSkills, FireBreathNeedsANeighbourAndSpreadsFromIt) {
         EXPECT_EQ(Lost(hero), 110);
         EXPECT_TRUE(Has(hero, "Burning"));
     }
+}
+
+TEST_F(MonsterSkills, FireBreathBurnsNobodyWithoutAMainTarget) {
+    auto hero = AddHero({.At = Cell{3, 2}});
+    auto lion = AddCaster("FireBreathLion");
+    Arrange([&] { Battle().AttackAll(lion, lion->GetAllEnemyTargets(), lion->GetActiveSkill<NpcActiveSkill>()); });
+    EXPECT_GT(Lost(hero), 0);
+    EXPECT_FALSE(Has(hero, "Burning"));
 }
 
 TEST_F(MonsterSkills, BacklashesWaitForACrowd) {
