@@ -105,6 +105,16 @@ TEST_F(MonsterSkills, TalonsStrikeTwiceEachCastAtWhoeverCannotAnswer) {
     EXPECT_EQ(Lost(hero), 5 * 140);
 }
 
+TEST_F(MonsterSkills, TalonsStrikeNoSecondTimeAtTheFallen) {
+    auto hero = AddHero({.At = Cell{4, 2}, .MaxHP = 60});
+    auto bird = AddCaster("TalonStrikeBird", {9, 2});
+    int blows = 0;
+    Watch(&BattlePVE::AfterAfterAttack, [&] { ++blows; });
+    Cast(bird);
+    EXPECT_FALSE(IsAlive(hero));
+    EXPECT_EQ(blows, 1);
+}
+
 TEST_F(MonsterSkills, CleaveIsCriticalAloneAndSplashesInCompany) {
     auto hero = AddHero({.At = Cell{2, 2}});
     auto foe = AddCaster("Cleave");
@@ -294,6 +304,20 @@ TEST_F(MonsterSkills, ChannelsStrikeAfterTheirTurnsAndOutlastOneInterruption) {
             EXPECT_EQ(Has(hero, c.Status), struck && *c.Status);
         }
     }
+}
+
+TEST_F(MonsterSkills, SandStormSparesOnlyBossesEvenItsOwnCaster) {
+    Data().Skills.Set("SandStromBuff", {});
+    auto hero = AddHero({.At = Cell{0, 5}});
+    auto boss = AddBoss({.HP = 400});
+    auto caster = AddCaster("SandStrom", {9, 5});
+    EndTurn(2);
+    Cast(caster);
+    EndTurn(2);
+    EXPECT_FALSE(caster->IsChanneling());
+    EXPECT_GT(Lost(hero), 0);
+    EXPECT_EQ(Lost(caster), Lost(hero));
+    EXPECT_EQ(boss->HP, 400);
 }
 
 } // namespace
