@@ -11,7 +11,8 @@ namespace {
 /// Puts a status on those who survive the skill.
 class Affliction final : public BuffWithOwnerByActiveSkill {
 public:
-    enum Reach { Main = 1, Additional = 2, All = Main | Additional };
+    /// `Spread` reaches the additional targets only when the skill struck a main target.
+    enum Reach { Main = 1, Additional = 2, All = Main | Additional, Spread = All | 4 };
 
     Affliction(Warrior* owner, std::string_view status, Reach reach)
         : BuffWithOwnerByActiveSkill(owner), status(status), reach(reach) {}
@@ -21,6 +22,7 @@ public:
 private:
     void OnAttackEffectAddBuff(AttackerWrap& atker, TargetWrap* main, TargetSpan additional, Skill* skill) {
         if (atker.Attacker != Owner || !skill || skill != RelyOn) return;
+        if ((reach & 4) && !main) return;
         if (reach & Main) Afflict(UnitOf(main));
         if (!(reach & Additional)) return;
         for (const TargetWrap& hit : additional) Afflict(hit.Target);
@@ -133,7 +135,7 @@ void TalonStrikeBuff::OnAfterAttack(AttackerWrap& atker, TargetWrap* main, Targe
 void RegisterMonsterCompanions(EffectRegistry& registry) {
     SkillRegistry& skills = registry.Skills;
     skills.Add<Affliction>("VenomBuff", "Poisoning", Affliction::Additional);
-    skills.Add<Affliction>("FireBreathLionBuff", "Burning", Affliction::All);
+    skills.Add<Affliction>("FireBreathLionBuff", "Burning", Affliction::Spread);
     skills.Add<Affliction>("DeadHowlingBuff", "Exhaust", Affliction::All);
     skills.Add<Affliction>("EarthquakeBossBuff", "Stun", Affliction::Additional);
     skills.Add<Affliction>("BlackFogBuff", "Blind", Affliction::Additional);

@@ -105,6 +105,16 @@ TEST_F(MonsterSkills, TalonsStrikeTwiceEachCastAtWhoeverCannotAnswer) {
     EXPECT_EQ(Lost(hero), 5 * 140);
 }
 
+TEST_F(MonsterSkills, TalonsStrikeNoSecondTimeAtTheFallen) {
+    auto hero = AddHero({.At = Cell{4, 2}, .MaxHP = 60});
+    auto bird = AddCaster("TalonStrikeBird", {9, 2});
+    int blows = 0;
+    Watch(&BattlePVE::AfterAfterAttack, [&] { ++blows; });
+    Cast(bird);
+    EXPECT_FALSE(IsAlive(hero));
+    EXPECT_EQ(blows, 1);
+}
+
 TEST_F(MonsterSkills, CleaveIsCriticalAloneAndSplashesInCompany) {
     auto hero = AddHero({.At = Cell{2, 2}});
     auto foe = AddCaster("Cleave");
@@ -113,6 +123,16 @@ TEST_F(MonsterSkills, CleaveIsCriticalAloneAndSplashesInCompany) {
     auto behind = AddHero({.At = Cell{1, 2}});
     Recast(foe);
     EXPECT_THAT((std::array{Lost(hero), Lost(behind)}), ElementsAre(180 + 120, 120));
+}
+
+TEST_F(MonsterSkills, CleaveSplashesPlainAttacksOnEnemiesOnly) {
+    auto hero = AddHero({.At = Cell{4, 2}});
+    auto behind = AddHero({.At = Cell{3, 2}});
+    auto diagonal = AddHero({.At = Cell{3, 1}});
+    auto mate = AddEnemy({.At = Cell{4, 1}});
+    Attack(AddCaster("Cleave"), hero);
+    EXPECT_GT(Lost(hero), 0);
+    EXPECT_THAT((std::array{Lost(behind), Lost(diagonal), Lost(mate)}), ElementsAre(Lost(hero), 0, 0));
 }
 
 TEST_F(MonsterSkills, PreyIsDraggedToTheNearestCellItCanStandOn) {
@@ -144,6 +164,14 @@ TEST_F(MonsterSkills, FireBreathNeedsANeighbourAndSpreadsFromIt) {
         EXPECT_EQ(Lost(hero), 110);
         EXPECT_TRUE(Has(hero, "Burning"));
     }
+}
+
+TEST_F(MonsterSkills, FireBreathBurnsNobodyWithoutAMainTarget) {
+    auto hero = AddHero({.At = Cell{3, 2}});
+    auto lion = AddCaster("FireBreathLion");
+    Arrange([&] { Battle().AttackAll(lion, lion->GetAllEnemyTargets(), lion->GetActiveSkill<NpcActiveSkill>()); });
+    EXPECT_GT(Lost(hero), 0);
+    EXPECT_FALSE(Has(hero, "Burning"));
 }
 
 TEST_F(MonsterSkills, BacklashesWaitForACrowd) {
@@ -276,6 +304,20 @@ TEST_F(MonsterSkills, ChannelsStrikeAfterTheirTurnsAndOutlastOneInterruption) {
             EXPECT_EQ(Has(hero, c.Status), struck && *c.Status);
         }
     }
+}
+
+TEST_F(MonsterSkills, SandStormSparesOnlyBossesEvenItsOwnCaster) {
+    Data().Skills.Set("SandStromBuff", {});
+    auto hero = AddHero({.At = Cell{0, 5}});
+    auto boss = AddBoss({.HP = 400});
+    auto caster = AddCaster("SandStrom", {9, 5});
+    EndTurn(2);
+    Cast(caster);
+    EndTurn(2);
+    EXPECT_FALSE(caster->IsChanneling());
+    EXPECT_GT(Lost(hero), 0);
+    EXPECT_EQ(Lost(caster), Lost(hero));
+    EXPECT_EQ(boss->HP, 400);
 }
 
 } // namespace
