@@ -12,7 +12,7 @@ namespace {
 class Affliction final : public BuffWithOwnerByActiveSkill {
 public:
     /// `Spread` reaches the additional targets only when the skill struck a main target.
-    enum Reach { Main = 1, Additional = 2, All = Main | Additional, Spread = All | 4 };
+    enum Reach { Main = 1, Additional = 2, All = Main | Additional, NeedsMain = 4, Spread = All | NeedsMain };
 
     Affliction(Warrior* owner, std::string_view status, Reach reach)
         : BuffWithOwnerByActiveSkill(owner), status(status), reach(reach) {}
@@ -22,7 +22,7 @@ public:
 private:
     void OnAttackEffectAddBuff(AttackerWrap& atker, TargetWrap* main, TargetSpan additional, Skill* skill) {
         if (atker.Attacker != Owner || !skill || skill != RelyOn) return;
-        if ((reach & 4) && !main) return;
+        if ((reach & NeedsMain) && !main) return;
         if (reach & Main) Afflict(UnitOf(main));
         if (!(reach & Additional)) return;
         for (const TargetWrap& hit : additional) Afflict(hit.Target);
