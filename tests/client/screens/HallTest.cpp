@@ -67,9 +67,28 @@ TEST_F(HallTest, AChallengeRefusesEffectsAndRunes) {
     EXPECT_TRUE(Refuses(*hall.HallPageBtns[3], "该模式下无法操作"));
     Click(*hall.HallPageBtns[1]);
     EXPECT_TRUE(Refuses(*hall.HeroDetails->RuneIcons->Slots[0], "该模式下无法操作"));
+    const int card = hall.CurHero->CurrentBattleCardIndex();
+    hall.SelBattleCard(card == 0 ? 1 : 0);
+    Driver::Step(3);
+    EXPECT_TRUE(Shows(ClientConfig::Translation("该模式下无法操作")));
+    EXPECT_FALSE(Shows(ClientConfig::Translation("fixedModeBanAction"))) << "refused before any request";
+    EXPECT_EQ(hall.CurHero->CurrentBattleCardIndex(), card);
+    WaitForScreen();
     hall.ClickRune(hall.CurHero, 0);
     Driver::Step(3);
     EXPECT_TRUE(Shows(ClientConfig::Translation("fixedModeBanAction")));
+}
+
+TEST_F(HallTest, AChallengeFallsBackFromAStoredEffectsPageToTheRoute) {
+    for (const GameMode mode : {GameMode::Fixed, GameMode::LastBattle}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        UIHall& hall = OpenHallOf(mode);
+        hall.CurHallInfoType = HallInfoType::HallEffect;
+        hall.Refresh();
+        EXPECT_EQ(hall.CurHallInfoType, HallInfoType::HallRoute);
+        for (const auto& [page, panel] : hall.InfoDic) EXPECT_EQ(IsShown(panel), page == HallInfoType::HallRoute);
+        EXPECT_TRUE(IsShown(hall.FloorObj));
+    }
 }
 
 TEST_F(HallTest, TheLastBattleDisablesTheEffectsPage) {
@@ -90,6 +109,19 @@ TEST_F(HallTest, GivingUpAsksFirst) {
     EXPECT_EQ(game.Me().Info, nullptr);
     EXPECT_TRUE(game.IsOpen(UIViewName::MainScene));
     EXPECT_TRUE(CopiesAgree(game));
+}
+
+TEST_F(HallTest, ReturningOrGivingUpWithoutARunLeavesTheHall) {
+    game.StartRoute();
+    UIHall& hall = OpenHall(game);
+    EXPECT_TRUE(Refuses(*hall.Frame->ReturnBtn, "CannotReturn"));
+    EXPECT_TRUE(game.IsOpen(UIViewName::UIHall));
+
+    game.Arrange([](Player& p) { p.Info = nullptr; });
+    Click(*hall.GiveUpGameBtn);
+    Click(*hall.YesBtn);
+    EXPECT_TRUE(game.IsOpen(UIViewName::UIHall));
+    EXPECT_FALSE(game.IsOpen(UIViewName::MainScene));
 }
 
 } // namespace

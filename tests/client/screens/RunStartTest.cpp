@@ -5,8 +5,10 @@
 #include "client/screens/run/UISelectDifficulty.h"
 #include "client/screens/run/UISelectTrialRoute.h"
 #include "client/shell/reporting/BugReporter.h"
+#include "client/widgets/controls/CrossFade.h"
 #include "client/widgets/icons/Icons.h"
 #include "data/HeroInfo.h"
+#include "engine/ui/Image.h"
 #include "progression/requests/PlayerRequests.h"
 
 namespace Quorin {
@@ -164,6 +166,35 @@ TEST_F(RunStartTest, AFinishedRouteCanBeSeenButNotChosen) {
     Click(*routes.Frame->ConfirmBtn);
     EXPECT_EQ(Run().Map().CurrentRouteIndex, 1);
     EXPECT_TRUE(game.IsOpen(UIViewName::UIHall));
+}
+
+TEST_F(RunStartTest, TheCurrentRouteIsShownFirstAndAnotherFadesIn) {
+    game.StartRoute();
+    Walk(game, 5);
+    game.Arrange([](Player& p) { p.Run().Map().SelectTrialRoute(1); });
+    UISelectTrialRoute& routes = OpenRoutes();
+    const auto& all = Run().Map().TrialRoutes;
+    EXPECT_EQ(routes.CurTrialRoute, all[1]);
+    EXPECT_EQ(routes.UITrialRoute->CurTrialRoute, all[1]);
+    EXPECT_TRUE(IsShown(routes.TrialRouteIcons[0]->ClearedImg));
+    EXPECT_FALSE(IsShown(routes.TrialRouteIcons[1]->ClearedImg));
+    const Image* shown = routes.Background->CurBg;
+    EXPECT_EQ(shown->Color.a, 1);
+
+    Driver::Click(*routes.TrialRouteIcons[0]);
+    Driver::Wait(0.35f);
+    EXPECT_EQ(routes.CurTrialRoute, all[0]);
+    EXPECT_NE(routes.Background->CurBg, shown);
+    EXPECT_GT(routes.Background->CurBg->Color.a, 0);
+    EXPECT_LT(routes.Background->CurBg->Color.a, 1);
+    Driver::Wait(0.4f);
+    EXPECT_EQ(routes.Background->CurBg->Color.a, 1);
+    EXPECT_EQ(routes.Background->NotCurBg->Color.a, 0);
+    EXPECT_FALSE(IsShown(routes.Frame->ConfirmBtn));
+
+    const Image* faded = routes.Background->CurBg;
+    Click(*routes.TrialRouteIcons[0]);
+    EXPECT_EQ(routes.Background->CurBg, faded) << "the shown route again changes nothing";
 }
 
 TEST_F(RunStartTest, AShortRouteEndsOnTheLastPlaceOfTheStrip) {
