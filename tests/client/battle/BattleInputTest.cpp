@@ -136,7 +136,7 @@ TEST_F(PathInput, ARightClickLeavesEveryStateButTheIdleOneForTheHeroOnItsStart) 
 TEST_F(PathInput, ADragStepIsTakenOncePerCellEntered) {
     HoldAlong({{1, 1}, {2, 1}});
     PlayerOpLog::ClearLog();
-    for (const auto [x, y] : {std::pair{2.2f, 1.3f}, {2.8f, 1.7f}, {3.1f, 1.5f}, {3.9f, 1.1f}}) {
+    for (const auto& [x, y] : {std::pair{2.2f, 1.3f}, {2.8f, 1.7f}, {3.1f, 1.5f}, {3.9f, 1.1f}}) {
         const Vector2 at = Stage().MapPos2WorldPos(x, y);
         Ops().OnDragging(0, 0, at.x, at.y);
     }
