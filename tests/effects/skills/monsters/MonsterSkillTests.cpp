@@ -213,6 +213,18 @@ TEST_F(MonsterSkills, ExplosionsFallInEvenRoundsAndFeedOnFire) {
     EXPECT_THAT((std::array{Lost(centre), Lost(diagonal), Lost(clear)}), ElementsAre(12, 18, 0));
 }
 
+TEST_F(MonsterSkills, ExplosionsWaitForEvenRoundsAndIceNovasForEveryThird) {
+    AddHero({.At = Cell{0, 0}});
+    auto explosion = AddCaster("Explosion");
+    auto iceNova = AddCaster("IceNova", {5, 4});
+    Begin();
+    for (int round = 1; round <= 9; ++round) {
+        Battle().RoundNum = round;
+        EXPECT_EQ(std::pair(Available(explosion), Available(iceNova)), std::pair(round % 2 == 0, round % 3 == 0))
+            << round;
+    }
+}
+
 TEST_F(MonsterSkills, WoundThresholdsAreEachSpentOnce) {
     for (const auto& [skill, damage, status] :
          {std::tuple{"BloodPlague", 66, "Bleeding"}, std::tuple{"DeadHowling", 20, "Exhaust"}}) {
