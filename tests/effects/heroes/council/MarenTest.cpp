@@ -34,6 +34,17 @@ TEST_F(Maren, EclipseSpendsHerShieldOnFriendAndFoe) {
     EXPECT_EQ(maren->ES, 0);
 }
 
+TEST_F(Maren, AnEmptyShieldHealsAndStrikesForNothingAndCycleBringsNothingBack) {
+    auto maren = AddKit("Maren", {"Cycle"});
+    auto mate = AddHero({.HP = 100});
+    auto foe = AddEnemy({.At = Cell{9, 5}});
+    Begin();
+    SetEnergy(40);
+    maren->ES = 0;
+    CastAt(maren, mate);
+    EXPECT_EQ(std::tuple(mate->HP, Lost(foe), maren->ES), std::tuple(100, 0, 0));
+}
+
 TEST_F(Maren, WithAllRunesEclipseStrikesWithAFullShieldAndKeepsIt) {
     auto maren = AddKit("Maren", AllRunes, {.HP = 100});
     auto foe = AddEnemy();

@@ -22,6 +22,16 @@ TEST_F(Faye, TheDanceHealsTheTeamAndEverySkillIsRewardedOnce) {
     for (Unit caster : {faye, kaede, vesper}) EXPECT_EQ(Layers(caster, "RESInc"), 1) << caster->ID;
 }
 
+TEST_F(Faye, TheSingleDanceOnAFoeDoesNothingAndDealsNoCard) {
+    Flatten("DanceOfButterflySingle");
+    auto faye = AddKit("Faye", {"ShadowOfButterfly", "NightsWay"});
+    auto foe = AddEnemy({.HP = 100});
+    SetHand("");
+    SetEnergy(40);
+    CastAt(faye, foe);
+    EXPECT_EQ(std::pair(foe->HP, Hand()), std::pair(100, std::string()));
+}
+
 TEST_F(Faye, WithAllRunesSheHealsOneAllyCheaply) {
     Flatten("DanceOfButterflySingle");
     auto faye = AddKit("Faye", AllRunes, {.HP = 100});

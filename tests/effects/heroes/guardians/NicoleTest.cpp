@@ -43,6 +43,18 @@ TEST_F(Nicole, TheDragonDoublesHerForAsLongAsItIsFed) {
     EXPECT_TRUE(Give(hero, "Stun"));
 }
 
+TEST_F(Nicole, ExactlyTheUpkeepKeepsTheDragon) {
+    const auto hero = AddKit("Nicole");
+    AddEnemy();
+    SetEnergy(40);
+    Cast(hero);
+    SetEnergy(40);
+    EndTurn();
+    EXPECT_EQ(std::pair(hero->State, Battle().Energy), std::pair(std::string("Nicoledragon"), 0));
+    EndTurn();
+    EXPECT_EQ(std::pair(hero->State, Battle().Energy), std::pair(std::string("Nicolelf"), 0));
+}
+
 TEST_F(Nicole, TheAscendedDragonNeedsNoUpkeepAndReckonsWithDebuffs) {
     const auto hero = AddKit("Nicole", AllRunes);
     const auto foe = AddEnemy();

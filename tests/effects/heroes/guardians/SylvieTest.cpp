@@ -46,6 +46,24 @@ TEST_F(Sylvie, PaysForAHealWithShieldThenHealthButNeverHerLife) {
     }
 }
 
+TEST_F(Sylvie, ChoosingHerselfUnderPerfectConnectionHealsTwiceUnlessTheCircleDropsTheRepeat) {
+    const struct {
+        Runes Worn;
+        int HP;
+    } cases[] = {{{"PerfectConnection"}, 100 + 2 * 200}, {{"PerfectConnection", "CircleofLife"}, 100 + 200}};
+    for (const auto& row : cases) {
+        Clear();
+        const auto hero = AddKit("Sylvie", row.Worn);
+        AddEnemy({.At = Cell{9, 5}});
+        Begin();
+        SetEnergy(60);
+        hero->HP = 100;
+        hero->ES = 200;
+        CastAt(hero, hero);
+        EXPECT_EQ(std::tuple(hero->HP, hero->ES), std::tuple(row.HP, 150));
+    }
+}
+
 TEST_F(Sylvie, HerRunesWidenTheHealAndLiftEveryDebuff) {
     const auto hero = AddKit("Sylvie", AllRunes, {.HP = 100});
     const auto mate = AddHero({.HP = 100});

@@ -33,6 +33,19 @@ TEST_F(Marrow, SweepHitsABossOnEachCellInReach) {
     EXPECT_EQ(Lost(boss), 3 * 200);
 }
 
+TEST_F(Marrow, OneKillAmongSeveralSharesThePlunderOnce) {
+    auto marrow = AddKit("Marrow", {"Plunder"}, {.HP = 500});
+    auto mate = AddHero({.HP = 500});
+    auto victim = AddEnemy({.HP = 200});
+    auto others = std::array{AddEnemy(), AddEnemy({.At = Cell{2, 0}})};
+    WearAttr("DrugFixedHP", 10);
+    SetEnergy(40);
+    Cast(marrow);
+    EXPECT_TRUE(victim->IsDead());
+    EXPECT_EQ(std::pair(Lost(others[0]), Lost(others[1])), std::pair(200, 200));
+    EXPECT_EQ(std::pair(marrow->HP, mate->HP), std::pair(510, 510));
+}
+
 TEST_F(Marrow, WithAllRunesHeCutsWithChaosIgnoresReflectionAndSharesThePlunder) {
     auto marrow = AddKit("Marrow", AllRunes, {.HP = 500});
     auto mate = AddHero({.HP = 500});

@@ -57,6 +57,22 @@ TEST_F(MonsterSkills, EachStrikeHasItsVictimItsStrengthAndItsStatus) {
     }
 }
 
+TEST_F(MonsterSkills, OfEqualVictimsTheOneMetFirstColumnByColumnIsStruck) {
+    // (4, 1), (4, 3) and (7, 2) are all two steps away, and everyone has the same health.
+    const struct {
+        const char* Skill;
+        int Victim;
+    } cases[] = {{"Bite", 2}, {"IceSpear", 3}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Skill);
+        Reset();
+        const std::array<Unit, 4> party{AddHero({.At = Cell{7, 2}}), AddHero({.At = Cell{4, 3}}),
+                                        AddHero({.At = Cell{4, 1}}), AddHero({.At = Cell{0, 5}})};
+        Cast(AddCaster(row.Skill));
+        for (int i = 0; i < std::ssize(party); ++i) EXPECT_EQ(Lost(party[i]) > 0, i == row.Victim) << i;
+    }
+}
+
 TEST_F(MonsterSkills, CompanionsIgnorePlainAttacks) {
     auto hero = AddHero({.At = Cell{4, 2}});
     Attack(AddCaster("TentacleBash"), hero);
@@ -153,6 +169,17 @@ TEST_F(MonsterSkills, PreyIsDraggedToTheNearestCellItCanStandOn) {
     EXPECT_FALSE(Available(foe));
 }
 
+TEST_F(MonsterSkills, PreyPullsTheFarthestPastOneNeighbour) {
+    auto beside = AddHero({.At = Cell{4, 2}});
+    auto far = AddHero({.At = Cell{9, 5}});
+    auto foe = AddCaster("Prey");
+    EXPECT_TRUE(Available(foe));
+    Cast(foe);
+    // (6, 2) and (5, 3) are both six steps from it; the ring meets (6, 2) first.
+    EXPECT_EQ(far->Pos(), (Cell{6, 2}));
+    EXPECT_EQ(std::tuple(Lost(far), Lost(beside)), std::tuple(110, 0));
+}
+
 TEST_F(MonsterSkills, FireBreathNeedsANeighbourAndSpreadsFromIt) {
     auto behind = AddHero({.At = Cell{3, 2}});
     auto lion = AddCaster("FireBreathLion");
@@ -212,6 +239,18 @@ TEST_F(MonsterSkills, ExplosionsFallInEvenRoundsAndFeedOnFire) {
     Give(diagonal, "Burning");
     Cast(foe);
     EXPECT_THAT((std::array{Lost(centre), Lost(diagonal), Lost(clear)}), ElementsAre(12, 18, 0));
+}
+
+TEST_F(MonsterSkills, ExplosionsWaitForEvenRoundsAndIceNovasForEveryThird) {
+    AddHero({.At = Cell{0, 0}});
+    auto explosion = AddCaster("Explosion");
+    auto iceNova = AddCaster("IceNova", {5, 4});
+    Begin();
+    for (int round = 1; round <= 9; ++round) {
+        Battle().RoundNum = round;
+        EXPECT_EQ(std::pair(Available(explosion), Available(iceNova)), std::pair(round % 2 == 0, round % 3 == 0))
+            << round;
+    }
 }
 
 TEST_F(MonsterSkills, WoundThresholdsAreEachSpentOnce) {
