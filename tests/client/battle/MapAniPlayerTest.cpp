@@ -132,5 +132,36 @@ TEST_F(AnimationQueue, BarlokHoldsTheLastPoseOfAnUnaimedCastOnly) {
     EXPECT_EQ(Playing(barlok), "idle");
 }
 
+TEST_F(AnimationQueue, AnEndActionAfterAnAttackWaitsForItWhetherTheQueueWasIdleOrBusy) {
+    MapAvatar* attacker = &AvatarOf(HeroIn(0));
+    MapAvatar* foe = &AvatarOf(Foes().at(0));
+    Queue().MakeAttacking(attacker, foe, {foe}, nullptr).OnEnded(Note('a')).Op(Note('b'));
+    EXPECT_EQ(notes, "");
+    Queue().WaitSec(0.1f).MakeAttacking(attacker, foe, {foe}, nullptr).OnEnded(Note('c')).Op(Note('d'));
+    Driver::Step();
+    EXPECT_EQ(notes, "");
+    EXPECT_GT(SecondsToDrain(), 0.2);
+    EXPECT_EQ(notes, "abcd");
+}
+
+TEST_F(AnimationQueue, AMissingAnimationWaitsOneFrameAndAChainEndsInAnUnblendedLoop) {
+    MapAvatar& avatar = AvatarOf(HeroIn(0));
+    Queue().WaitAniSec(avatar, "dance");
+    EXPECT_LT(SecondsToDrain(), TwoFrames);
+
+    avatar.SetHiddenAvatar(true);
+    Queue().PlayAnisOutOfQueue(avatar, {"skill", "idle"}, true);
+    EXPECT_EQ(Playing(HeroIn(0)), "idle");
+
+    avatar.SetHiddenAvatar(false);
+    Queue().PlayAnisOutOfQueue(avatar, {"skill", "idle"}, true);
+    EXPECT_EQ(Playing(HeroIn(0)), "skill");
+    Driver::Wait(avatar.SkAni->Duration("skill") + 3 * avatar.SkAni->Duration("idle") + 0.1f);
+    const TrackEntryRef& idle = avatar.SkAni->Track.Current();
+    EXPECT_EQ(Playing(HeroIn(0)), "idle");
+    EXPECT_TRUE(idle->Loop);
+    EXPECT_EQ(idle->MixDuration, 0);
+}
+
 } // namespace
 } // namespace Quorin
