@@ -1,5 +1,6 @@
 #include "StageTest.h"
 #include "battle/frames/ActiveSkill.h"
+#include "client/shell/media/ClientRes.h"
 #include "support/common/FailureOf.h"
 
 namespace Quorin {
@@ -161,6 +162,20 @@ TEST_F(AnimationQueue, AMissingAnimationWaitsOneFrameAndAChainEndsInAnUnblendedL
     EXPECT_EQ(Playing(HeroIn(0)), "idle");
     EXPECT_TRUE(idle->Loop);
     EXPECT_EQ(idle->MixDuration, 0);
+}
+
+TEST_F(AnimationQueue, ACastWithoutAnAnimationOfItsOwnPlaysTheSkillAnimationAndIdles) {
+    Hero* hero = HeroIn(1);
+    ActiveSkill* skill = hero->GetDefaultActiveSkill();
+    const MapAvatar& avatar = AvatarOf(hero);
+    ASSERT_FALSE(avatar.SkAni->HasAnimation(ClientRes::ResID(skill->ID)));
+    ASSERT_TRUE(avatar.SkAni->HasAnimation("skill"));
+    Queue().FireSkill(skill);
+    EXPECT_NE(Playing(hero), "skill");
+    Driver::Step(2);
+    EXPECT_EQ(Playing(hero), "skill");
+    EXPECT_NEAR(SecondsToDrain(), avatar.SkAni->Duration("skill"), TwoFrames);
+    EXPECT_EQ(Playing(hero), "idle");
 }
 
 } // namespace
