@@ -1,5 +1,6 @@
 #include "StageTest.h"
 #include "battle/frames/ActiveSkill.h"
+#include "client/shell/media/ClientRes.h"
 #include "support/common/FailureOf.h"
 
 namespace Quorin {
@@ -130,6 +131,51 @@ TEST_F(AnimationQueue, BarlokHoldsTheLastPoseOfAnUnaimedCastOnly) {
     Queue().FireSkillAt(barlok->GetDefaultActiveSkill(), 0, 0);
     Driver::Wait(5);
     EXPECT_EQ(Playing(barlok), "idle");
+}
+
+TEST_F(AnimationQueue, AnEndActionAfterAnAttackWaitsForItWhetherTheQueueWasIdleOrBusy) {
+    MapAvatar* attacker = &AvatarOf(HeroIn(0));
+    MapAvatar* foe = &AvatarOf(Foes().at(0));
+    Queue().MakeAttacking(attacker, foe, {foe}, nullptr).OnEnded(Note('a')).Op(Note('b'));
+    EXPECT_EQ(notes, "");
+    Queue().WaitSec(0.1f).MakeAttacking(attacker, foe, {foe}, nullptr).OnEnded(Note('c')).Op(Note('d'));
+    Driver::Step();
+    EXPECT_EQ(notes, "");
+    EXPECT_GT(SecondsToDrain(), 0.2);
+    EXPECT_EQ(notes, "abcd");
+}
+
+TEST_F(AnimationQueue, AMissingAnimationWaitsOneFrameAndAChainEndsInAnUnblendedLoop) {
+    MapAvatar& avatar = AvatarOf(HeroIn(0));
+    Queue().WaitAniSec(avatar, "dance");
+    EXPECT_LT(SecondsToDrain(), TwoFrames);
+
+    avatar.SetHiddenAvatar(true);
+    Queue().PlayAnisOutOfQueue(avatar, {"skill", "idle"}, true);
+    EXPECT_EQ(Playing(HeroIn(0)), "idle");
+
+    avatar.SetHiddenAvatar(false);
+    Queue().PlayAnisOutOfQueue(avatar, {"skill", "idle"}, true);
+    EXPECT_EQ(Playing(HeroIn(0)), "skill");
+    Driver::Wait(avatar.SkAni->Duration("skill") + 3 * avatar.SkAni->Duration("idle") + 0.1f);
+    const TrackEntryRef& idle = avatar.SkAni->Track.Current();
+    EXPECT_EQ(Playing(HeroIn(0)), "idle");
+    EXPECT_TRUE(idle->Loop);
+    EXPECT_EQ(idle->MixDuration, 0);
+}
+
+TEST_F(AnimationQueue, ACastWithoutAnAnimationOfItsOwnPlaysTheSkillAnimationAndIdles) {
+    Hero* hero = HeroIn(1);
+    ActiveSkill* skill = hero->GetDefaultActiveSkill();
+    const MapAvatar& avatar = AvatarOf(hero);
+    ASSERT_FALSE(avatar.SkAni->HasAnimation(ClientRes::ResID(skill->ID)));
+    ASSERT_TRUE(avatar.SkAni->HasAnimation("skill"));
+    Queue().FireSkill(skill);
+    EXPECT_NE(Playing(hero), "skill");
+    Driver::Step(2);
+    EXPECT_EQ(Playing(hero), "skill");
+    EXPECT_NEAR(SecondsToDrain(), avatar.SkAni->Duration("skill"), TwoFrames);
+    EXPECT_EQ(Playing(hero), "idle");
 }
 
 } // namespace

@@ -160,6 +160,17 @@ TEST_F(Playback, HealingShowsItsAmountWhenTheEffectEnds) {
     EXPECT_EQ(AvatarOf(HeroIn(0)).GetNode().GetInChildren<MapEffect>(), nullptr);
 }
 
+TEST_F(Playback, OnlyAHealOfMoreThanNothingShowsTheHealEffect) {
+    HeroIn(0)->HP = 10;
+    const auto effectShown = [] { return AvatarOf(HeroIn(0)).GetNode().GetInChildren<MapEffect>() != nullptr; };
+    for (const int amount : {0, -1}) Battle().AddHP(HeroIn(0), amount, nullptr, true);
+    SecondsToDrain();
+    Driver::Step(5);
+    EXPECT_FALSE(effectShown());
+    Battle().AddHP(HeroIn(0), 5, nullptr, true);
+    EXPECT_TRUE(Driver::WaitUntil(effectShown));
+}
+
 TEST_F(Playback, OnlyTheFirstOfSeveralBuffsHoldsTheQueue) {
     Stage().buffStartAniCount = 0;
     Queue().WaitSec(0);
