@@ -38,5 +38,13 @@ TEST_F(Brannoc, FortFillsHisShieldAndOnlyHisRuneLetsHimFireOnTheMove) {
     }
 }
 
+TEST_F(Brannoc, FortOnAFullShieldStillBanksFel) {
+    const auto hero = AddKit("Brannoc", {"Preparation"});
+    AddEnemy();
+    hero->ES = 200;
+    Move(hero, Spending(hero, "EN EN"));
+    EXPECT_EQ(std::pair(hero->ES, Count(hero)), std::pair(200, 2));
+}
+
 } // namespace
 } // namespace Quorin

@@ -54,5 +54,14 @@ TEST_F(Lania, HerRunesReverseOrFixHerShapesAndRewardEachMatch) {
     }
 }
 
+TEST_F(Lania, AMatchWaivesOnlyTheNextActedMark) {
+    const auto hero = AddKit("Lania");
+    const auto foe = AddEnemy({.HP = 5000});
+    Attack(hero, foe, Spending(hero, "ES PT"));
+    EXPECT_FALSE(hero->ActionDone);
+    Attack(hero, foe);
+    EXPECT_TRUE(hero->ActionDone);
+}
+
 } // namespace
 } // namespace Quorin
