@@ -17,6 +17,21 @@ TEST_F(Morchil, BlowsAndTicksHardenOrEnrageHer) {
     }
 }
 
+TEST_F(Morchil, DragonsbreathWeakensOnlyTheMainTargetOfHerAttacks) {
+    for (const bool area : {false, true}) {
+        Clear();
+        const auto hero = AddKit("Morchil", Runes{"Dragonsbreath"});
+        const auto foe = AddEnemy();
+        if (area) {
+            Arrange([&] { Battle().AttackAll(hero, Targets{foe->AsTarget()}, nullptr); });
+        } else {
+            Attack(hero, foe);
+        }
+        EXPECT_EQ(Lost(foe), 100);
+        EXPECT_EQ(std::pair(Has(foe, "RESDec"), Has(foe, "ARMDec")), std::pair(!area, !area)) << area;
+    }
+}
+
 TEST_F(Morchil, SiphonStealsShieldAndBuffsButNoDebuffs) {
     const auto hero = AddKit("Morchil", {}, {.HP = 300});
     const auto foe = AddEnemy({.ES = 30});

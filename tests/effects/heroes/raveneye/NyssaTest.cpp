@@ -15,6 +15,14 @@ TEST_F(Nyssa, HerSecondStingDrawsCards) {
     EXPECT_EQ(HandSize(), 2);
 }
 
+TEST_F(Nyssa, AStingThatKillsPoisonsNothing) {
+    auto nyssa = AddKit("Nyssa");
+    auto foe = AddEnemy({.HP = 100});
+    Strike(nyssa, foe);
+    EXPECT_TRUE(foe->IsDead());
+    EXPECT_FALSE(Has(foe, "Poisoning"));
+}
+
 TEST_F(Nyssa, TheCaressLullsThoseBesideTheChosenCellAndStabsTheSleepless) {
     auto nyssa = AddKit("Nyssa");
     auto sleeper = AddEnemy();
