@@ -45,5 +45,23 @@ TEST_F(Pippa, BuildsOnlyOnFreeGround) {
     EXPECT_FALSE(targets->TargetFilter(foe.Get()));
 }
 
+TEST_F(Pippa, RecyclingPaysForAnyCannonThatFallsAndForNothingElse) {
+    const struct {
+        Runes Worn;
+        const char* Fallen;
+        int Energy;
+    } cases[] = {{{"Recycle"}, "FastEMP616", 10}, {{"Recycle"}, "Dummy", 0}, {{}, "FastEMP616", 0}};
+    for (const auto& row : cases) {
+        Clear();
+        const auto hero = AddKit("Pippa", row.Worn);
+        const auto foe = AddEnemy({.Named = row.Fallen, .HP = 100});
+        AddEnemy({.At = Cell{9, 5}});
+        SetEnergy(0);
+        Strike(hero, foe);
+        EXPECT_TRUE(foe->IsDead());
+        EXPECT_EQ(Battle().Energy, row.Energy) << row.Fallen;
+    }
+}
+
 } // namespace
 } // namespace Quorin

@@ -17,6 +17,16 @@ TEST_F(Tamsin, HerMilesStrengthenHerNextAttackOrAllOfThem) {
     }
 }
 
+TEST_F(Tamsin, ACounterAttackAlsoSpendsHerMiles) {
+    const auto hero = AddKit("Tamsin", {}, {.Counters = true});
+    const auto foe = AddEnemy();
+    Move(hero, Spending(hero, "PT PT PT"));
+    Strike(foe, hero);
+    EXPECT_EQ(Lost(foe), 72); // half a blow, +45%
+    Strike(hero, foe);
+    EXPECT_EQ(Lost(foe), 72 + 100);
+}
+
 TEST_F(Tamsin, ClarityDrawsFromTwentyMilesOn) {
     Rig(&BattlePVE::BeforeGenRandomCardsPerRound, [](int, int& num) { num = 0; });
     const auto hero = AddKit("Tamsin", AllRunes);

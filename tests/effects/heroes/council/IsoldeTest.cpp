@@ -46,5 +46,22 @@ TEST_F(Isolde, WithAllRunesSheHealsEveryoneAndStrikesDouble) {
     EXPECT_FALSE(Has(foe, "Freeze"));
 }
 
+TEST_F(Isolde, CannotBeFrozenEvenInAPreviewAndThawsNobodyWhileControlled) {
+    Tune("Freeze", {{"RoundNum", 5}, {"MaxRoundNum", 5}});
+    Tune("Stun", {{"RoundNum", 5}, {"MaxRoundNum", 5}});
+    auto isolde = AddKit("Isolde");
+    auto mate = AddHero({.At = Cell{3, 0}, .MaxES = 100});
+    AddEnemy();
+    const auto preview = [&](Unit unit) { return Battle().SimulateAddBuff(Battle().Create("Freeze", unit)); };
+    EXPECT_EQ(preview(isolde), Battle::SimAddBuffResult::Immuned);
+    EXPECT_EQ(preview(mate), Battle::SimAddBuffResult::Add);
+
+    Give(mate, "Freeze");
+    Give(isolde, "Stun");
+    EndTurn();
+    EXPECT_TRUE(Has(mate, "Freeze"));
+    EXPECT_EQ(mate->ES, 0);
+}
+
 } // namespace
 } // namespace Quorin

@@ -51,5 +51,19 @@ TEST_F(Faye, WithAllRunesSheHealsOneAllyCheaply) {
     EXPECT_FALSE(Has(faye, "RESInc"));
 }
 
+TEST_F(Faye, PowerSurgeHalvesTheTeamsSkillsByHerOwnPositiveStatuses) {
+    const struct { int OnFaye, OnCaster, Cost; } cases[] = {{2, 0, 40}, {3, 0, 20}, {0, 3, 40}};
+    for (const auto& row : cases) {
+        Clear();
+        auto faye = AddKit("Faye", {"PowerSurge"});
+        auto pippa = AddKit("Pippa");
+        AddEnemy();
+        const char* statuses[] = {"ATKInc", "ARMInc", "RESInc"};
+        for (int i = 0; i < row.OnFaye; ++i) Give(faye, statuses[i]);
+        for (int i = 0; i < row.OnCaster; ++i) Give(pippa, statuses[i]);
+        EXPECT_EQ(Cost(pippa), row.Cost) << row.OnFaye << " on her, " << row.OnCaster << " on the caster";
+    }
+}
+
 } // namespace
 } // namespace Quorin

@@ -21,6 +21,11 @@ TEST_F(Kiko, HealsWhenHurtAndBlindsTheAttacker) {
     Give(kiko, "Poisoning");
     EndTurn();
     EXPECT_EQ(kiko->HP, 500);
+
+    auto caster = AddEnemy({.At = Cell{5, 5}});
+    Arrange([&] { Battle().DirectDamage(caster, nullptr, Warriors{kiko.Get()}, Damage::Magic, 100); });
+    EXPECT_EQ(kiko->HP, 500);
+    EXPECT_TRUE(Has(caster, "Blind"));
 }
 
 TEST_F(Kiko, SelfHealingDoublesTheHealingAndBlindsNobody) {
