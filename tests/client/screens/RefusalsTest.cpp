@@ -2,11 +2,9 @@
 
 #include "RunScreenTest.h"
 #include "client/screens/hub/FactionScene.h"
-#include "client/screens/hub/MainScene.h"
 #include "client/shell/reporting/SaveWarning.h"
 #include "client/widgets/controls/LvUpModel.h"
 #include "client/widgets/frame/GeneralFrame.h"
-#include "client/widgets/frame/SceneTitle.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -23,13 +21,11 @@ class RefusalsTest : public RunScreenTest {
 protected:
     RefusalsTest() { game.VeteranProfile(); }
 
-    /// Walks in from the home base.
     FactionScene& Enter() {
-        MainScene::Open();
+        FactionScene& hall = game.Open<FactionScene>(UIViewName::FactionScene);
+        hall.EnterScene();
         Driver::Step();
-        const auto& sites = View<MainScene>(UIViewName::MainScene).SceneTitles;
-        Click(*(*std::ranges::find(sites, SceneNameEnum::Faction, &SceneTitle::sceneName))->TitleObj);
-        return View<FactionScene>(UIViewName::FactionScene);
+        return hall;
     }
 
     /// Clicks and waits for the tip, which the faction hall shows over the screen.
