@@ -218,7 +218,8 @@ TEST_F(EquipmentCards, CastingIsRepricedAndRewarded) {
         for (const bool aimed : {false, true}) {
             Duel({row.Effect}, {.Hero = {.HP = 500, .Skills = {"Gesture"}}});
             SetEnergy(50);
-            aimed ? CastAt(hero, foe) : Cast(hero);
+            // No command casts an aimed skill unaimed, but the rules' other way in must price it the same.
+            aimed ? CastAt(hero, foe) : Arrange([&] { Battle().FireSkill(hero, hero->GetDefaultActiveSkill()); });
             EXPECT_EQ(std::tuple(hero->HP, Battle().Energy, StatusesOf(hero)),
                       std::tuple(row.HP, row.Energy, row.Statuses))
                 << row.Effect.ID;

@@ -14,7 +14,7 @@
 namespace Quorin {
 
 void InBattleOps::StartSelectingPath() {
-    if (!h || !h->CanMove()) {
+    if (!h || !Check().MayWalk(h)) {
         PlayerOpLog::AddLog(fmt::format("!!!!出现非正常移动操作  {}   {}", battleOpState->StateName(), h ? h->ID : ""));
         return;
     }
