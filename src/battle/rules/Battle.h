@@ -20,8 +20,6 @@ namespace Quorin {
 /// the way, and the same seed and operations always give the same battle. `BattlePVE` adds cards, energy and casting.
 class Battle : public BattleHooks {
 public:
-    enum class SimAddBuffResult { Immuned, Resisted, Add };
-
     Battle(std::unique_ptr<BattleMap> map, int randomSeed);
     Battle(const Battle&) = delete;
     Battle& operator=(const Battle&) = delete;

@@ -49,7 +49,9 @@ void Battle::AddHP(Warrior* warrior, int dhp, Warrior* by, bool finalDhp, std::s
     const HPHooks hooks{PrepareAddHPIfTransform, PrepareAddHPBasic, PrepareAddHPMulti, FixAddHPNum,
                         IfUntreatable,           PrepareAddHPFinal};
     Actions delayed;
+    HPChangeAsked(warrior, dhp, by, finalDhp);
     const auto decided = DecideHPChange(hooks, warrior, dhp, finalDhp, delayed);
+    HPChangeDecided(warrior, decided.value_or(0));
     if (!decided) return RunAll(delayed);
     dhp = *decided;
 

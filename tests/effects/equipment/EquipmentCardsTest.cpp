@@ -173,12 +173,13 @@ TEST_F(EquipmentCards, TheStashCanBeForbidden) {
 }
 
 TEST_F(EquipmentCards, EnergyGainedIsWhatWasEstimated) {
-    const std::pair<std::string, int> cases[]{{"DamageMore", 10 + 3}, {"ENCardZero", 3}, {"EnergeZero", 0}};
+    const std::pair<std::string, int> cases[]{
+        {"DamageMore", 10 + 3}, {"ENCardZero", 3}, {"EnergeZero", 0}, {"NoMedicinal", 10}};
     for (const auto& [id, energy] : cases) {
         Duel({{id}, {"DrugEnergy", 3}});
         const Route route = Spending(hero, "EN PT");
         int estimate = 0;
-        for (BattleCard* card : Battle().AvailableCards) estimate += Battle().EstimatedAddENOnCardConsume(card);
+        for (BattleCard* card : Battle().AvailableCards) estimate += Battle().EstimatedAddENOnCardConsume(card, hero);
         Move(hero, route);
         EXPECT_EQ(Battle().Energy, energy) << id;
         EXPECT_EQ(estimate, energy) << id;

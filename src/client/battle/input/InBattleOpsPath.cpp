@@ -133,7 +133,7 @@ void InBattleOps::AfterPathChanged() {
 void InBattleOps::RefreshEnergy() {
     PathEnergy = 0;
     for (int step = 0; step + 1 < std::ssize(pathInSel); ++step)
-        if (BattleCard* card = CardOfStep(step)) PathEnergy += BT().EstimatedAddENOnCardConsume(card);
+        if (BattleCard* card = CardOfStep(step)) PathEnergy += BT().EstimatedAddENOnCardConsume(card, h);
     EstimatedEnery = std::clamp(BT().Energy + PathEnergy, 0, 100);
     if (EstimatedEnergyChanged) EstimatedEnergyChanged(EstimatedEnery);
 }
