@@ -12,6 +12,10 @@ namespace Quorin::Fuzz {
 /// leaves. Call it from `LLVMFuzzerInitialize`.
 void WriteSeedsIfAsked(const std::function<void(const std::function<void(const std::string&, ByteView)>&)>& write);
 
+/// A new folder under the system's temporary one, removed as the process leaves. One that a crashed process left is
+/// removed at the next start, since a target may be run millions of times.
+std::filesystem::path TemporaryFolder();
+
 /// Stops the target with a report that libFuzzer keeps, as for a crash.
 [[noreturn]] void Fail(const std::string& what);
 
