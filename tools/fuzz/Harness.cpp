@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "framework/Files.h"
+#include "framework/Log.h"
 
 namespace Quorin::Fuzz {
 
@@ -65,6 +66,15 @@ std::filesystem::path TemporaryFolder() {
     if (!mkdtemp(name.data())) throw std::runtime_error("cannot create " + name);
     FoldersToRemove().push_back(name);
     return name;
+}
+
+Workspace::Workspace() {
+    quiet.Listen(Log::Received(), [](std::string_view, std::string_view, LogType) {});
+}
+
+Workspace& Workspace::Instance() {
+    static auto* const workspace = new Workspace();
+    return *workspace;
 }
 
 void Fail(const std::string& what) {

@@ -15,22 +15,8 @@ namespace {
 
 constexpr char ID[] = "player";
 
-struct Folder {
-    Folder() {
-        quiet.Listen(Log::Received(), [](std::string_view, std::string_view, LogType) {});
-    }
-
-    std::filesystem::path Path = TemporaryFolder();
-    Subscriptions quiet;
-};
-
-Folder& Here() {
-    static auto* const folder = new Folder();
-    return *folder;
-}
-
 std::filesystem::path FileOf(const char* extension) {
-    return Here().Path / (Secrets::Digest(ID) + extension);
+    return Workspace::Instance().Path / (Secrets::Digest(ID) + extension);
 }
 
 } // namespace
@@ -38,9 +24,9 @@ std::filesystem::path FileOf(const char* extension) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     using namespace Quorin;
-    Fuzz::Here();
+    Fuzz::Workspace::Instance();
     Fuzz::WriteSeedsIfAsked([](const auto& seed) {
-        const AccountStore store(Fuzz::Here().Path);
+        const AccountStore store(Fuzz::Workspace::Instance().Path);
         StoredAccount account;
         account.User.AcountId = Fuzz::ID;
         store.Save(account);
@@ -60,8 +46,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 /// The input is taken for both kinds of file.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace Quorin;
-    std::filesystem::remove_all(Fuzz::Here().Path);
-    AccountStore store(Fuzz::Here().Path);
+    std::filesystem::remove_all(Fuzz::Workspace::Instance().Path);
+    AccountStore store(Fuzz::Workspace::Instance().Path);
     std::vector<std::filesystem::path> kept;
     store.Damaged = [&](const std::filesystem::path&, const std::filesystem::path& at) { kept.push_back(at); };
     const Bytes input(data, data + size);

@@ -12,19 +12,10 @@
 namespace Quorin::Fuzz {
 namespace {
 
-struct Folder {
-    Folder() {
-        quiet.Listen(Log::Received(), [](std::string_view, std::string_view, LogType) {});
-    }
-
-    std::filesystem::path Path = TemporaryFolder();
-    System Device{Path};
-    Subscriptions quiet;
-};
-
-Folder& Here() {
-    static auto* const folder = new Folder();
-    return *folder;
+/// The device whose data folder holds the file.
+System& Device() {
+    static auto* const device = new System(Workspace::Instance().Path);
+    return *device;
 }
 
 } // namespace
@@ -32,7 +23,7 @@ Folder& Here() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     using namespace Quorin;
-    Fuzz::Here();
+    Fuzz::Device();
     Fuzz::WriteSeedsIfAsked([](const auto& seed) {
         InstructionInfo shown;
         shown.Trigger = {"Inn", "Statue", "Boss"};
@@ -46,7 +37,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace Quorin;
-    Fuzz::Here();
+    Fuzz::Device();
     const auto file = InstructionInfo::SavePath();
     Files::Replace(file, ByteView(data, size), Files::Durability::Cached);
     std::shared_ptr<InstructionInfo> shown;

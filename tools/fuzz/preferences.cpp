@@ -14,19 +14,8 @@
 namespace Quorin::Fuzz {
 namespace {
 
-struct Folder {
-    Folder() {
-        quiet.Listen(Log::Received(), [](std::string_view, std::string_view, LogType) {});
-    }
-
-    std::filesystem::path Path = TemporaryFolder();
-    std::filesystem::path File = Path / "preferences.json";
-    Subscriptions quiet;
-};
-
-Folder& Here() {
-    static auto* const folder = new Folder();
-    return *folder;
+std::filesystem::path File() {
+    return Workspace::Instance().Path / "preferences.json";
 }
 
 } // namespace
@@ -34,21 +23,21 @@ Folder& Here() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     using namespace Quorin;
-    Fuzz::Here();
+    Fuzz::Workspace::Instance();
     Fuzz::WriteSeedsIfAsked([](const auto& seed) {
-        Preferences preferences(Fuzz::Here().File);
+        Preferences preferences(Fuzz::File());
         preferences.SetInt("MiPrivacy", 1);
         preferences.SetFloat("MusicVolume", 0.75f);
         preferences.SetString("AutoSetID", "ann");
-        seed("first-start", Files::ReadBytes(Fuzz::Here().File).value());
+        seed("first-start", Files::ReadBytes(Fuzz::File()).value());
     });
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace Quorin;
-    const auto& file = Fuzz::Here().File;
-    std::filesystem::remove_all(Fuzz::Here().Path);
+    const auto file = Fuzz::File();
+    std::filesystem::remove_all(Fuzz::Workspace::Instance().Path);
     Files::Replace(file, ByteView(data, size), Files::Durability::Cached);
     try {
         Preferences preferences(file);

@@ -11,20 +11,6 @@
 namespace Quorin::Fuzz {
 namespace {
 
-struct Folder {
-    Folder() {
-        quiet.Listen(Log::Received(), [](std::string_view, std::string_view, LogType) {});
-    }
-
-    std::filesystem::path Path = TemporaryFolder();
-    Subscriptions quiet;
-};
-
-Folder& Here() {
-    static auto* const folder = new Folder();
-    return *folder;
-}
-
 class Listener final : public LoginProgressListener {
 public:
     void onLoginFinished(int code, const std::string& uid, const std::string&) override {
@@ -41,9 +27,9 @@ public:
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     using namespace Quorin;
-    Fuzz::Here();
+    Fuzz::Workspace::Instance();
     Fuzz::WriteSeedsIfAsked([](const auto& seed) {
-        LocalStoreSdk store(Fuzz::Here().Path);
+        LocalStoreSdk store(Fuzz::Workspace::Instance().Path);
         Fuzz::Listener listener;
         store.startLogin(listener);
         seed("drawn", Files::ReadBytes(store.File()).value());
@@ -54,7 +40,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace Quorin;
-    const auto& folder = Fuzz::Here().Path;
+    const auto& folder = Fuzz::Workspace::Instance().Path;
     std::filesystem::remove_all(folder);
     const ByteView input(data, size);
     LocalStoreSdk store(folder);
