@@ -10,6 +10,7 @@
 #include "battle/factories/QuorinFactory.h"
 #include "data/GameData.h"
 #include "progression/ProgressionHost.h"
+#include "progression/profile/ProfileBytes.h"
 #include "progression/requests/ClientCore.h"
 #include "progression/requests/Reply.h"
 #include "progression/server/FakeServer.h"
@@ -36,11 +37,6 @@ public:
         Damaged.emplace_back(file, kept);
     }
 };
-
-Bytes BytesOf(const ISerializable& record);
-/// Leaves out what only one side knows: the server draws the hard-core seed, and the client's battle notes a boss's
-/// forms.
-Bytes SharedBytesOf(Player& p);
 
 /// Both cores on the shipped tables, with saves in a temporary folder.
 ///
