@@ -58,7 +58,10 @@ void Painter::QuadOfCells(const Texture& texture, const Rect& region, const Rect
     const int top = std::max(cell(region.Min.y), 0);
     const int bottom =
         std::min(cell(std::nextafter(region.Max.y, region.Min.y)), static_cast<int>(clear.size()) / columns - 1);
-    const auto isClear = [&](int column, int row) { return clear[static_cast<std::size_t>(row * columns + column)]; };
+    const auto isClear = [&](int column, int row) {
+        const int index = row * columns + column;
+        return clear[static_cast<std::size_t>(index)];
+    };
 
     // Texels from the top left corner, as in the region; the area has y running up.
     const auto at = [&](Vector2 texel) {

@@ -6,6 +6,13 @@
 #include "framework/Log.h"
 
 namespace Quorin {
+namespace {
+
+std::size_t CellIndex(int index) {
+    return static_cast<std::size_t>(index);
+}
+
+} // namespace
 
 Texture::Texture(Bitmap picture, std::filesystem::path source)
     : bitmap(std::move(picture)),
@@ -24,8 +31,7 @@ void Texture::FindClearCells() {
     std::vector<bool> inked(static_cast<std::size_t>(columns * rows));
     for (int y = 0; y < bitmap.Height; ++y)
         for (int x = 0; x < bitmap.Width; ++x)
-            if (bitmap.At(x, y) != Pixel{})
-                inked[static_cast<std::size_t>(y / CellSide * columns + x / CellSide)] = true;
+            if (bitmap.At(x, y) != Pixel{}) inked[CellIndex(y / CellSide * columns + x / CellSide)] = true;
 
     // A neighbour's ink reaches into a cell when it is filtered, or halved twice for a picture drawn small.
     static_assert(CellSide >= 8, "the rim that filtering reaches must lie within the next cell");
@@ -36,8 +42,8 @@ void Texture::FindClearCells() {
             bool clear = true;
             for (int y = std::max(row - 1, 0); y <= std::min(row + 1, rows - 1); ++y)
                 for (int x = std::max(column - 1, 0); x <= std::min(column + 1, columns - 1); ++x)
-                    clear = clear && !inked[static_cast<std::size_t>(y * columns + x)];
-            clearCells[static_cast<std::size_t>(row * columns + column)] = clear;
+                    clear = clear && !inked[CellIndex(y * columns + x)];
+            clearCells[CellIndex(row * columns + column)] = clear;
             anyClear = anyClear || clear;
         }
     }

@@ -25,6 +25,10 @@ SDL_BlendMode PremultipliedBlend() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+std::size_t Index(int index) {
+    return static_cast<std::size_t>(index);
+}
+
 int Rounded(float value) {
     return static_cast<int>(std::lround(value));
 }
@@ -43,8 +47,7 @@ std::vector<Rect> PiecesOf(const ClipRegion& clip) {
 /// In pixels, as the batch would cover the screen by itself.
 double AreaOf(const DrawList& frame, const DrawList::Batch& batch) {
     const auto corner = [&](int i) {
-        return frame.Vertices[static_cast<std::size_t>(batch.FirstVertex + frame.Indices[batch.FirstIndex + i])]
-            .Position;
+        return frame.Vertices[Index(batch.FirstVertex + frame.Indices[Index(batch.FirstIndex + i)])].Position;
     };
     double area = 0;
     for (const Rect& piece : PiecesOf(batch.State.Clip))
@@ -149,8 +152,7 @@ std::size_t SdlSurface::FirstSeen(const DrawList& frame, Vector2 size) {
         if (state.Clip.Inside.Intersection(screen) != screen || (state.Clip.Hole && !state.Clip.Hole->Empty()))
             continue;
         const auto corner = [&](int i) {
-            return frame.Vertices[static_cast<std::size_t>(batch.FirstVertex + frame.Indices[batch.FirstIndex + i])]
-                .Position;
+            return frame.Vertices[Index(batch.FirstVertex + frame.Indices[Index(batch.FirstIndex + i)])].Position;
         };
         const float covered =
             CoveredArea(corner(0), corner(1), corner(2), screen) + CoveredArea(corner(3), corner(4), corner(5), screen);
@@ -188,11 +190,8 @@ bool SdlSurface::StillLayer::Matches(const DrawList& frame, Vector2 size) const 
     const auto batches = std::span(frame.Batches).first(static_cast<std::size_t>(frame.StillBatches));
     if (batches.empty() || !std::ranges::equal(batches, Batches)) return false;
     const DrawList::Batch& last = Batches.back();
-    return std::ranges::equal(
-               std::span(frame.Vertices).first(static_cast<std::size_t>(last.FirstVertex + last.VertexCount)),
-               Vertices) &&
-           std::ranges::equal(
-               std::span(frame.Indices).first(static_cast<std::size_t>(last.FirstIndex + last.IndexCount)), Indices);
+    return std::ranges::equal(std::span(frame.Vertices).first(Index(last.FirstVertex + last.VertexCount)), Vertices) &&
+           std::ranges::equal(std::span(frame.Indices).first(Index(last.FirstIndex + last.IndexCount)), Indices);
 }
 
 void SdlSurface::StillLayer::Keep(const DrawList& frame, Vector2 size) {
@@ -261,8 +260,7 @@ void SdlSurface::Submit(const DrawCall& call, float screenHeight) {
         const Rect area{{static_cast<float>(scissor.x), static_cast<float>(scissor.y)},
                         {static_cast<float>(scissor.x + scissor.w), static_cast<float>(scissor.y + scissor.h)}};
         const auto corner = [&](int i) {
-            const SDL_FPoint at =
-                vertices[static_cast<std::size_t>(call.FirstVertex + indices[call.FirstIndex + i])].position;
+            const SDL_FPoint at = vertices[Index(call.FirstVertex + indices[Index(call.FirstIndex + i)])].position;
             return Vector2{at.x, at.y};
         };
         for (int i = 0; i + 2 < call.IndexCount; i += 3)
