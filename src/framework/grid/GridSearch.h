@@ -1,6 +1,9 @@
 #pragma once
 
-#include <functional>
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "framework/grid/PriorityQueue.h"
@@ -40,14 +43,45 @@ public:
     virtual double NeighborDistance(const PathNode& inStart, const PathNode& inEnd) const;
 
 protected:
-    using WalkableTest = std::function<bool(const PathNode&)>;
-
     /// Throws `std::out_of_range` outside the grid.
     PathNode& NodeAt(int x, int y);
 
     /// The last node of the path, whose `CameFrom` links lead back to the start; null when there is no path.
+    /// `isWalkable` is asked of each neighbour that is not yet closed.
+    template <class WalkableTest>
     const PathNode* FindLastNode(PathNode& start, const PathNode& end, const WalkableTest& isWalkable, bool findNearest,
-                                 int maxSearchDist);
+                                 int maxSearchDist) {
+        // The four sides, then the four corners.
+        static constexpr std::array<std::pair<int, int>, 8> Steps = {
+            {{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
+
+        for (PathNode& node : nodes) node.State = PathNode::Status::Unseen;
+        orderedOpenSet.Clear();
+        Reach(start, nullptr, 0, end);
+        const PathNode* nearest = &start;
+        const int directions = Only4Adjacent ? 4 : 8;
+
+        while (orderedOpenSet.Count() > 0) {
+            PathNode& current = orderedOpenSet.Pop();
+            if (&current == &end) return &current;
+            if (std::max(std::abs(current.X - start.X), std::abs(current.Y - start.Y)) > maxSearchDist) return &current;
+            current.State = PathNode::Status::Closed;
+
+            for (int direction = 0; direction < directions; ++direction) {
+                const int x = current.X + Steps[direction].first;
+                const int y = current.Y + Steps[direction].second;
+                if (!Contains(x, y)) continue;
+                PathNode& neighbor = nodes[x * Height + y];
+                if (neighbor.State == PathNode::Status::Closed || !isWalkable(neighbor)) continue;
+
+                const double cost = current.G + NeighborDistance(current, neighbor);
+                const bool discovered = neighbor.State == PathNode::Status::Unseen;
+                if (discovered || cost < neighbor.G) Reach(neighbor, &current, cost, end);
+                if (discovered && neighbor.H < nearest->H) nearest = &neighbor;
+            }
+        }
+        return findNearest ? nearest : nullptr;
+    }
 
 private:
     bool Contains(int x, int y) const { return x >= 0 && x < Width && y >= 0 && y < Height; }
