@@ -25,7 +25,8 @@ bool PathFinder::PathNode::IsWalkable(const FindPathData& walk) const {
     return Map->CheckSpareSpaceWithTeam(Pos.X, Pos.Y, walk.tileMask, walk.Team, walk.tx, walk.ty);
 }
 
-Path PathFinder::Search(int fx, int fy, const FindPathData& walk) {
+// The map's own search is of a known type, so this lets the compiler call its step costs directly.
+[[gnu::flatten]] Path PathFinder::Search(int fx, int fy, const FindPathData& walk) {
     Path path;
     if (walk.maxSteps > 0)
         path.reserve(2 * static_cast<std::size_t>(std::min(walk.maxSteps, search.Width * search.Height)));

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -39,8 +42,16 @@ public:
 
     /// The straight-line distance. A search asks this and `NeighborDistance` at every step, so a subclass may change
     /// the estimate or the step costs.
-    virtual double Heuristic(const PathNode& inStart, const PathNode& inEnd) const;
-    virtual double NeighborDistance(const PathNode& inStart, const PathNode& inEnd) const;
+    virtual double Heuristic(const PathNode& inStart, const PathNode& inEnd) const {
+        const int dx = inStart.X - inEnd.X;
+        const int dy = inStart.Y - inEnd.Y;
+        return std::sqrt(dx * dx + dy * dy);
+    }
+    virtual double NeighborDistance(const PathNode& inStart, const PathNode& inEnd) const {
+        const int steps = std::abs(inStart.X - inEnd.X) + std::abs(inStart.Y - inEnd.Y);
+        if (steps > 2) throw std::logic_error("the cells are not neighbours");
+        return steps == 2 ? std::numbers::sqrt2 : steps;
+    }
 
 protected:
     /// Throws `std::out_of_range` outside the grid.
@@ -85,7 +96,17 @@ protected:
 
 private:
     bool Contains(int x, int y) const { return x >= 0 && x < Width && y >= 0 && y < Height; }
-    void Reach(PathNode& node, const PathNode* from, double cost, const PathNode& end);
+    void Reach(PathNode& node, const PathNode* from, double cost, const PathNode& end) {
+        node.CameFrom = from;
+        node.G = cost;
+        node.H = Heuristic(node, end);
+        node.F = node.G + node.H;
+        if (std::exchange(node.State, PathNode::Status::Open) == PathNode::Status::Open) {
+            orderedOpenSet.Update(node);
+        } else {
+            orderedOpenSet.Push(node);
+        }
+    }
 
     std::vector<PathNode> nodes;
     PriorityQueue<PathNode> orderedOpenSet;
