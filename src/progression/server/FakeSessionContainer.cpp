@@ -69,7 +69,7 @@ bool SaveTasks(const std::string& id, const std::optional<Bytes>& tasks) {
     return Attempt("saving the tasks of " + id, [&] {
         const fs::path file = FakeSessionContainer::TaskFile(id);
         if (tasks && !tasks->empty()) {
-            Files::Replace(file, *tasks, Files::Durability::Synced);
+            Files::Replace(file, *tasks, ProgressionHost::Instance().SlotDurability);
         } else {
             fs::remove(file);
         }
@@ -149,7 +149,7 @@ bool FakeSessionContainer::Save(const PlayerPtr& p) {
         BufferExtension::Write(writer, p);
         RequireWritable(file);
         KeepIfUnreadable(p->ID);
-        Files::Replace(file, writer.Data(), Files::Durability::Synced);
+        Files::Replace(file, writer.Data(), ProgressionHost::Instance().SlotDurability);
         soundFiles.insert(file);
     });
 }
