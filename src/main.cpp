@@ -4,10 +4,12 @@
 
 #include "client/account/PlatformSetting.h"
 #include "client/shell/app/GameApp.h"
+#include "data/reader/DataError.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Texture.h"
 #include "engine/system/CrashHandler.h"
 #include "engine/system/System.h"
+#include "engine/window/StartFailure.h"
 #include "engine/window/Window.h"
 #include "framework/Clock.h"
 #include "framework/GameVersion.h"
@@ -49,6 +51,11 @@ int main(int argc, char** argv) try {
     game.Engine.Run(clock);
     return 0;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
+    fmt::print(stderr, "{}\n", DataError::Describe(error));
+    // In English, since the texts may be what is broken.
+    const bool broken = dynamic_cast<const DataError*>(&error) != nullptr;
+    ShowStartFailure(broken ? fmt::format("The game's data is damaged: {}\n\nInstalling the game again should mend it.",
+                                          DataError::InEnglish(error))
+                            : error.what());
     return 1;
 }

@@ -6,7 +6,6 @@
 #include <iterator>
 #include <utility>
 
-#include "framework/random/RandomUtils.h"
 #include "framework/random/SRandom.h"
 
 namespace Quorin {
@@ -34,9 +33,10 @@ List BrenkSort(List&& list, Order&& order = {}) {
     return std::forward<List>(list);
 }
 
-/// Shuffles in place with one draw for each element but the last. Without a generator the order does not replay.
+/// Shuffles in place with one draw for each element but the last. The generator has no default: a shuffle that forgot
+/// the battle's would draw from the clock and break every replay without a word.
 template <class List>
-List BrenkRandomSort(List&& list, SRandom& srand = RandomUtils::Generator()) {
+List BrenkRandomSort(List&& list, SRandom& srand) {
     const auto first = std::begin(list);
     const int count = static_cast<int>(std::size(list));
     for (int i = 0; i < count; ++i) std::iter_swap(first + i, first + srand.NextIndex(i, count));

@@ -1,6 +1,7 @@
 #include "data/Enums.h"
 #include "data/reader/CsvHelper.h"
 #include "data/reader/CsvWriter.h"
+#include "data/reader/DataError.h"
 #include "framework/Files.h"
 #include "support/common/FailureOf.h"
 #include "support/common/TemporaryFolder.h"
@@ -72,6 +73,15 @@ TEST(Csv, ABrokenRowFailsTheTableByName) {
     }
     EXPECT_THAT(FailureOf([] { CsvHelper::ReadStringCsv<Sample>(Holding(std::nullopt), "T"); }),
                 StartsWith("解析csv配置表T出错，"));
+
+    // The log and the window of a failed start say it in English too.
+    try {
+        CsvHelper::ReadStringCsv<Sample>(Holding("id,name\nA,b,"), "T");
+        ADD_FAILURE() << "a broken row was read";
+    } catch (const DataError& error) {
+        EXPECT_EQ(error.English, "cannot read the table T: row A has more cells than the header");
+        EXPECT_EQ(DataError::Describe(error), fmt::format("{} ({})", error.what(), error.English));
+    }
 }
 
 TEST(Csv, IntegerKeysAreStricterThanTextKeys) {

@@ -167,7 +167,6 @@ TEST(BrenkSort, ShuffleDrawsForAllButTheLastElement) {
     SRandom random(0);
     EXPECT_THAT(BrenkRandomSort(std::vector{1, 2, 3}, random), ElementsAre(3, 2, 1));
     EXPECT_EQ(random.Next100(), 99);
-    EXPECT_THAT(BrenkRandomSort(std::vector{1, 2, 3}), UnorderedElementsAre(1, 2, 3));
 }
 
 TEST(BrenkSort, IndexOfSubFindsTheFirstRun) {

@@ -295,6 +295,7 @@ void Campaign::SetOutOnSomething() {
 void Campaign::PlayFactionRun() {
     const TeamInfo team = ChooseTeam();
     const auto [difficulty, sufferingLv] = ChooseDifficulty();
+    firstStrength.try_emplace(KeyOf(difficulty, sufferingLv), Strength());
     player.SetOut(team, difficulty, sufferingLv);
     if (OpenTask("heroCardType")) {
         // In the hall, the player tries a hero's other card type.
@@ -456,12 +457,27 @@ std::vector<std::string> Campaign::Unreached() const {
     return missing;
 }
 
+std::string Campaign::Strength() const {
+    std::vector<int> factions;
+    for (const auto& [faction, level] : Me().GetFactionsLevel()) {
+        if (FC::Contains(Me().GetUnLockBuilding(), faction)) factions.push_back(level);
+    }
+    std::vector<int> statues;
+    for (const auto& [statue, level] : Me().GetStatueInfos()) statues.push_back(level);
+    std::vector<std::string> equipment;
+    for (const EquipPtr& piece : Rules().GetDefaultEquips(Me()))
+        equipment.push_back(piece ? std::to_string(piece->Lv) : "-");
+    return fmt::format("factions at {}; statues at {}; equipment of levels {}", fmt::join(factions, " "),
+                       fmt::join(statues, " "), fmt::join(equipment, " "));
+}
+
 std::string Campaign::Summary() const {
     std::string text = fmt::format("{} runs, {} won; the book at stage {}{}; the finale {}\n", runs, runsWon, Level(),
                                    Tasks().MgrData.TaskClear ? ", finished" : "", finale ? "won" : "not won");
     for (const auto& [what, score] : byDifficulty) {
         text += fmt::format("  {:<14} {:>4} played {:>4} won\n", what, score.first, score.second);
     }
+    for (const auto& [what, strength] : firstStrength) text += fmt::format("  first {}: {}\n", what, strength);
     text += fmt::format("  heroes who fought: {}; buildings: {}\n", heroesFought.size(),
                         fmt::join(Me().GetUnLockBuilding(), ", "));
     std::vector<std::string> levels;

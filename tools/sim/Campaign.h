@@ -48,6 +48,8 @@ private:
     const Task* OpenTask(std::string_view objective) const;
     /// Everything not yet reached, by kind.
     std::vector<std::string> Unreached() const;
+    /// What the profile has to fight with: factions, their levels, statues and the default equipment's levels.
+    std::string Strength() const;
     static Player& Me() { return ClientCore::Instance().Profile(); }
 
     RunPlayer player;
@@ -60,6 +62,8 @@ private:
     std::map<std::string, std::pair<int, int>> byDifficulty;
     /// The results of the latest runs of each difficulty, the oldest first.
     std::map<Difficulty, std::vector<bool>> recent;
+    /// The profile's strength when it first set out at each difficulty.
+    std::map<std::string, std::string> firstStrength;
     std::set<int> challengesWon;
 };
 

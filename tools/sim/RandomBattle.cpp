@@ -30,8 +30,11 @@ void AddEquipment(PlayerInfo& run, SRandom& dice) {
     for (const std::string& id : FC::GetRandom(data.Equips.Keys(), dice.Next(0, 6), dice)) {
         const EquipPtr piece = factory.CreateEquip(id);
         for (int left = piece->Enchantable ? dice.Next(0, 3) : 0; left > 0; --left) {
+            if (data.EnchantAttrs.Empty()) throw std::runtime_error("Config/enchantattr holds no enchantment");
             const std::string enchantment = FC::GetRandomOne(data.EnchantAttrs.Keys(), dice);
-            piece->SetEnchantAttr(factory.CreateEnchantAttr(enchantment, dice.Next()));
+            auto made = factory.CreateEnchantAttr(enchantment, dice.Next());
+            if (!made) throw std::runtime_error(fmt::format("Config/enchantattr: {} is no enchantment", enchantment));
+            piece->SetEnchantAttr(std::move(made));
         }
         run.AddEquip(piece);
         run.SetEquip(piece->UID.value());

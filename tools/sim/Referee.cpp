@@ -4,6 +4,7 @@
 #include "framework/FC.h"
 #include "framework/bytes/BufferExtension.h"
 #include "framework/bytes/RingBuffer.h"
+#include "framework/text/Md5Utils.h"
 #include "progression/tasks/TaskMannager.h"
 
 namespace Quorin::Sim {
@@ -46,6 +47,7 @@ BattleOutcome Referee::Play(std::shared_ptr<RunningBattle> running) {
     Report.Watch(*running->Battle);
     running->Room.DoPrepared();
     running->Step();
+    course.clear();
 
     for (int operations = 0; !running->Outcome;) {
         if (running->Battle->RoundNum > RoundsOfPatience) {
@@ -63,7 +65,10 @@ BattleOutcome Referee::Play(std::shared_ptr<RunningBattle> running) {
         } else {
             Send(*running, command);
         }
+        if (command.What == Command::Kind::EndTurn) NoteDigest(*running->Battle);
     }
+    NoteDigest(*running->Battle);
+    if (Report.KeepsDigests) Report.Digests.push_back(course);
     if (Verify) CheckReplay(*running);
     Report.ByBattle[kind].Add(running->Outcome->Result == WinInfo::Win, running->Battle->RoundNum);
     return *running->Outcome;
@@ -77,6 +82,10 @@ void Referee::Send(RunningBattle& running, const Command& command) {
     if (command.What == Command::Kind::StashCard && TaskMannager::HasInstance()) {
         TaskMannager::Instance().Refresh(InteractType::Get, TaskOBJName::saveBattleCard);
     }
+}
+
+void Referee::NoteDigest(const BattlePVE& battle) {
+    if (Report.KeepsDigests) course = Md5Utils::MD5Hex(course + BattleDigest(battle));
 }
 
 std::shared_ptr<RunningBattle> Referee::SendAndUndo(const std::shared_ptr<RunningBattle>& running,

@@ -21,6 +21,8 @@ public:
 
 private:
     void Send(RunningBattle& running, const Command& command);
+    std::string course;
+    void NoteDigest(const BattlePVE& battle);
     std::shared_ptr<RunningBattle> SendAndUndo(const std::shared_ptr<RunningBattle>& running, const Command& command);
 };
 

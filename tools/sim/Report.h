@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Quorin {
 
@@ -34,6 +35,11 @@ public:
     /// Battles by kind, and by boss; whatever is being counted, by the heroes who set out.
     std::map<std::string, Score> ByBattle;
     std::map<std::string, Score> ByHero;
+
+    /// When set, every battle leaves a digest of its course here: an MD5 chained over the battle's state at each turn's
+    /// end and at its end, so that two builds can be shown to play alike without keeping the states themselves.
+    bool KeepsDigests = false;
+    std::vector<std::string> Digests;
 
     /// Notes every effect that the battle holds now or gains later.
     void Watch(BattlePVE& battle);

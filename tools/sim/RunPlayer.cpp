@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "framework/FC.h"
 #include "progression/profile/PlayerManager.h"
+#include "progression/profile/ProfileBytes.h"
 #include "progression/requests/EquipRequests.h"
 #include "progression/requests/TeamHeroRequests.h"
 #include "progression/requests/TrialRequests.h"
@@ -10,7 +11,6 @@
 #include "progression/run/TrialManager.h"
 #include "progression/server/FakeServer.h"
 #include "progression/tasks/TaskMannager.h"
-#include "support/progression/ProfileTest.h"
 
 namespace Quorin::Sim {
 namespace {

@@ -35,7 +35,7 @@ Veterancy Veterancy::For(std::string_view difficulty) {
         throw std::invalid_argument(fmt::format("no such difficulty: {}", difficulty));
     }
     const int level = std::stoi(std::string(difficulty.substr(prefix.size())));
-    return {Suffering, level, 5, 4, level < 4 ? 4 : 5, level < 4 ? 6 : 7, 2};
+    return {Suffering, level, 5, 4, 5, 7, 2};
 }
 
 void Veterancy::GrantTo(Player& profile) const {

@@ -1,5 +1,8 @@
 #include <unistd.h>
 
+#include <cstdio>
+#include <memory>
+
 #include <CLI/CLI.hpp>
 
 #include "battle/factories/QuorinFactory.h"
@@ -28,6 +31,7 @@ struct Options {
     bool LastBattle = false;
     bool Verify = false;
     bool Tables = false;
+    std::string Digests;
 };
 
 void PlayRun(int seed, const Options& options, const Veterancy& veterancy, Referee& referee) {
@@ -73,17 +77,33 @@ void PlaySeries(const Options& options, Report& report, const std::function<void
         if (type != LogType::Log && type != LogType::Warning) fail(report.Errors, message);
     });
 
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> digests(nullptr, &std::fclose);
+    if (!options.Digests.empty()) {
+        digests.reset(std::fopen(options.Digests.c_str(), "w"));
+        if (!digests) throw std::runtime_error(fmt::format("cannot write {}", options.Digests));
+        report.KeepsDigests = true;
+    }
     const bool showsProgress = isatty(STDERR_FILENO) != 0;
     for (int played = 0; played < options.Count; ++played, ++seed) {
         if (showsProgress) fmt::print(stderr, "{} of {}\r", played, options.Count);
+        std::string_view failure;
         try {
             play(seed);
         } catch (const Mismatch& mismatch) {
             fail(report.Mismatches, mismatch.what());
+            failure = " mismatch";
         } catch (const std::exception& error) {
             fail(report.Errors, error.what());
+            failure = " error";
         }
         report.Total.Played = played + 1;
+        if (digests) {
+            for (std::size_t battle = 0; battle < report.Digests.size(); ++battle) {
+                fmt::print(digests.get(), "{} {} {}\n", seed, battle, report.Digests[battle]);
+            }
+            if (!failure.empty()) fmt::print(digests.get(), "{}{}\n", seed, failure);
+            report.Digests.clear();
+        }
     }
 }
 
@@ -127,6 +147,8 @@ int main(int argc, char** argv) {
         command->add_option("--player", options.Player)->check(CLI::IsMember({"random", "greedy"}));
         command->add_flag("--verify", options.Verify, "Replay, undo, compare the profile's copies, reload the slot");
         command->add_flag("--tables", options.Tables, "Also print the results by battle and by hero");
+        command->add_option("--digests", options.Digests,
+                            "Write a digest of each battle's course to this file, a line for each: seed, battle, MD5");
     }
     CLI::App* kind = runs->add_option_group("kind")->require_option(1);
     auto* difficulty = kind->add_option("--difficulty", options.Difficulty, "Mini, Easy, Normal, Hard, Suffering1...");

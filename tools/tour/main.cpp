@@ -39,6 +39,7 @@ int main(int argc, char** argv) try {
     std::string language = "en";
     std::string size = "1920x1080";
     std::pair<std::size_t, std::size_t> shard{1, 1};
+    bool window = false;
 
     CLI::App command("Runs the game without a window, and looks at its views.");
     command.require_subcommand(1);
@@ -51,6 +52,7 @@ int main(int argc, char** argv) try {
         return Application::ParseSize(text) ? "" : "expected a size such as 1280x720";
     });
     shots->add_option("--shard", shard, "K N: only the Kth of every N shots")->check(CLI::PositiveNumber);
+    shots->add_flag("--window", window, "Draw each in a window on the display, as a player sees it");
     const BenchCommand bench(command);
     const PlayCommand play(command);
     const MonkeyCommand monkey(command);
@@ -73,7 +75,8 @@ int main(int argc, char** argv) try {
 
     const HeadlessGame::Options options{
         .Language = language == "en" ? GameLanguage::English : GameLanguage::SimplifiedChinese,
-        .ScreenSize = *Application::ParseSize(size)};
+        .ScreenSize = *Application::ParseSize(size),
+        .OnDisplay = window};
     std::filesystem::create_directories(folder);
     bool faultless = true;
     for (std::size_t index = shard.first - 1; index < chosen.size(); index += shard.second) {

@@ -9,6 +9,7 @@
 #include "battle/rules/Battle.h"
 #include "battle/rules/HeroAttrs.h"
 #include "battle/units/Hero.h"
+#include "framework/FC.h"
 #include "framework/Log.h"
 #include "framework/bytes/IReadableBuffer.h"
 #include "framework/bytes/IWriteableBuffer.h"
@@ -35,6 +36,7 @@ bool Equip::SetUID(int equipIndex) {
 }
 
 void Equip::SetEnchantAttr(std::shared_ptr<EnchantAttr> attr) {
+    FC::Assert(attr != nullptr, [&] { return fmt::format("{} is given no enchantment", ID); });
     const auto slot = static_cast<std::size_t>(attr->AttrType);
     EnchantAttrs.at(slot) = std::move(attr);
 }

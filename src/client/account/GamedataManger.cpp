@@ -21,7 +21,7 @@ void Finish(const Action& action, const std::string& code) {
 
 void GamedataManger::UpLoadData(Action success, Action fail) {
     PlayerRequests::LoadLocalData([this, success, fail](const Reply<std::shared_ptr<GamePlayerInfos>>& local) {
-        if (!local) return;
+        if (!local) return UIExt::ShowRefusal(local.Reason, UIExt::Quietly);
         Loacal = local.Value;
         UpLodaData([success, fail](const std::string& code) {
             if (code == LoginCode::NetOvertime && !AccountManager::Instance().NeedLogIn())
@@ -86,7 +86,7 @@ void GamedataManger::Transfer(std::string_view op,
 void GamedataManger::OverrideLocalGamedada(Action success, Action fail) {
     PlayerRequests::OverrideLocalData(Romote, [success, fail](const Reply<>& reply) {
         if (const Action& action = reply ? success : fail) action();
-        if (!reply) UIExt::TipPopup("override gamedata fail");
+        if (!reply) UIExt::ShowRefusal(reply.Reason, "override gamedata fail");
     });
 }
 

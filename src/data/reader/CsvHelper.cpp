@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "data/reader/DataError.h"
+
 namespace Quorin {
 namespace {
 
@@ -41,7 +43,8 @@ void CsvHelper::WithAsset(const AssetStore& assets, const std::string& name,
         if (!text) throw std::runtime_error("there is no such asset");
         read(*text);
     } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("解析csv配置表{}出错，{}", name, error.what()));
+        throw DataError(fmt::format("解析csv配置表{}出错，{}", name, error.what()),
+                        fmt::format("cannot read the table {}: {}", name, DataError::InEnglish(error)));
     }
 }
 
@@ -69,7 +72,7 @@ void CsvHelper::ForEachRow(std::string_view text, char separator, const std::vec
             }
             read(line);
         } catch (const std::exception& error) {
-            throw std::runtime_error(std::string("解析csv文件出错: ") + error.what());
+            throw DataError(std::string("解析csv文件出错: ") + error.what(), error.what());
         }
     }
 }

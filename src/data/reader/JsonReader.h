@@ -8,6 +8,7 @@
 
 #include "data/AssetStore.h"
 #include "data/EnumNames.h"
+#include "data/reader/DataError.h"
 #include "data/reader/Fields.h"
 #include "data/reader/Json.h"
 
@@ -43,11 +44,13 @@ private:
     template <class T>
     static void ParseAsset(const AssetStore& assets, const std::string& path, const std::optional<std::string>& text,
                            T& value) {
-        if (!text) throw std::runtime_error("can not find table " + path);
+        // These messages are in English already.
+        if (!text) throw DataError("can not find table " + path, "can not find table " + path);
         try {
             value = Parse<T>(*text, assets.RemarksOn(path));
         } catch (const std::exception& error) {
-            throw std::runtime_error("can not read table " + path + ": " + error.what());
+            const std::string table = "can not read table " + path + ": ";
+            throw DataError(table + error.what(), table + DataError::InEnglish(error));
         }
     }
 

@@ -20,6 +20,8 @@ inline constexpr char NoEnchantAttrs[] = "NoEnchantAttrs";
 inline constexpr char LackOfFreeTimes[] = "LackOfFreeTimes";
 inline constexpr char LackOfIdolFragment[] = "LackOfIdolFragment";
 inline constexpr char IdolLevelMax[] = "IdolLevelMax";
+/// The server failed while handling the request, which then changed nothing that it could undo.
+inline constexpr char ServerError[] = "ServerError";
 
 } // namespace Refusal
 

@@ -72,10 +72,16 @@ void ClientCore::StartAlone() {
 }
 
 void ClientCore::SyncPlayer(std::function<void()> done) {
-    Request("Player", "SyncPlayer", Profile().ID).Read([this, done = std::move(done)](IReadableBuffer& reply) {
-        Me = BufferExtension::Read<Player>(reply);
-        if (done) done();
-    });
+    // When the server fails, the client keeps the copy that it has.
+    Request("Player", "SyncPlayer", Profile().ID)
+        .Read(
+            [this, done](IReadableBuffer& reply) {
+                Me = BufferExtension::Read<Player>(reply);
+                if (done) done();
+            },
+            [done](const std::string&) {
+                if (done) done();
+            });
 }
 
 } // namespace Quorin

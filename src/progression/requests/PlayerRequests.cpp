@@ -26,11 +26,16 @@ void Count(TaskOBJName objective, int level = 0) {
 } // namespace
 
 void GetAllPlayerData(OnReply<Table<PlayerPtr>> done) {
-    Request(Module, "GetAllPlayerData").Read([done = std::move(done)](IReadableBuffer& data) {
-        Reply<Table<PlayerPtr>> reply{.Accepted = true};
-        FieldLayout::Body<Table<PlayerPtr>>::Read(data, reply.Value);
-        if (done) done(reply);
-    });
+    Request(Module, "GetAllPlayerData")
+        .Read(
+            [done](IReadableBuffer& data) {
+                Reply<Table<PlayerPtr>> reply{.Accepted = true};
+                FieldLayout::Body<Table<PlayerPtr>>::Read(data, reply.Value);
+                if (done) done(reply);
+            },
+            [done](const std::string& reason) {
+                if (done) done({.Reason = reason});
+            });
 }
 
 void CreateNewPlayer(int slot, bool hardCore, OnReply<PlayerPtr> done) {

@@ -47,20 +47,25 @@ public:
 
     /// For a reply that starts with a flag. When it is true, `rule` repeats on the client's copy what the server did;
     /// it may take the rest of the reply, and gives the `Value`. Then `done` hears, either way.
+    /// A handler that fails is a refusal for the reason `Refusal::ServerError`.
     template <class T, class Rule>
     void Mirror(OnReply<T> done, Rule rule) {
-        Read([done = std::move(done), rule = std::move(rule), hasReason = hasReason](IReadableBuffer& data) {
-            Reply<T> reply;
-            reply.Accepted = data.ReadBool();
-            if (!reply.Accepted) {
-                if (hasReason) reply.Reason = data.ReadStringOrEmpty();
-            } else if constexpr (std::is_same_v<T, std::monostate>) {
-                Apply(rule, data);
-            } else {
-                reply.Value = Apply(rule, data);
-            }
-            if (done) done(reply);
-        });
+        Read(
+            [done, rule = std::move(rule), hasReason = hasReason](IReadableBuffer& data) {
+                Reply<T> reply;
+                reply.Accepted = data.ReadBool();
+                if (!reply.Accepted) {
+                    if (hasReason) reply.Reason = data.ReadStringOrEmpty();
+                } else if constexpr (std::is_same_v<T, std::monostate>) {
+                    Apply(rule, data);
+                } else {
+                    reply.Value = Apply(rule, data);
+                }
+                if (done) done(reply);
+            },
+            [done](const std::string& reason) {
+                if (done) done(Reply<T>{.Reason = reason});
+            });
     }
 
     /// For a rule that draws, whose reply begins with the ID that the server drew. `rule` takes that and the rest of
@@ -82,10 +87,11 @@ public:
                [=](IReadableBuffer& data) { return rule(*drawnID = data.ReadStringOrEmpty(), data); });
     }
 
-    /// For any other reply.
-    void Read(ReplyReader reader) {
+    /// For any other reply. Without `onRefused`, a failed handler gives `reader` a false flag and the reason.
+    void Read(ReplyReader reader, RefusalReader onRefused = {}) {
         FakeNetworkExt::Srv().Request(
-            module, op, [this](IWriteableBuffer& w) { w.Write(payload.Data()); }, std::move(reader));
+            module, op, [this](IWriteableBuffer& w) { w.Write(payload.Data()); }, std::move(reader),
+            std::move(onRefused));
     }
 
     /// As a one-way message.

@@ -6,6 +6,7 @@
 #include "framework/bytes/WriteBuffer.h"
 #include "progression/equipment/EquipManager.h"
 #include "progression/profile/PlayerManager.h"
+#include "progression/profile/Refusal.h"
 #include "progression/profile/TeamHeroManager.h"
 #include "progression/run/TrialManager.h"
 #include "progression/server/EquipManagerSrv.h"
@@ -33,12 +34,12 @@ void FakeServer::Send(std::string_view module, std::string_view op, const Payloa
 }
 
 void FakeServer::Request(std::string_view module, std::string_view op, const PayloadWriter& payload,
-                         ReplyReader onReply) {
+                         ReplyReader onReply, RefusalReader onRefused) {
     WriteBuffer writer;
     writer.Write(module);
     writer.Write(op);
     if (payload) payload(writer);
-    msgs.push_back({writer.DataBuffer(), std::move(onReply)});
+    msgs.push_back({writer.DataBuffer(), std::move(onReply), std::move(onRefused)});
 }
 
 Routine FakeServer::Loop() {
@@ -60,17 +61,35 @@ void FakeServer::Drain() {
     }
 }
 
-void FakeServer::Handle(const Entry& entry) const {
-    RingBuffer data(entry.Block);
+std::pair<ComponentWithNetwork&, std::string> FakeServer::Address(IReadableBuffer& data) const {
     const std::string name = data.ReadStringOrEmpty();
-    const std::string op = data.ReadStringOrEmpty();
+    std::string op = data.ReadStringOrEmpty();
     FC::Assert(GetByName(name) != nullptr, [&] { return "there is no component named: " + name; });
     auto* module = GetByName<ComponentWithNetwork>(name);
     FC::Assert(module != nullptr, [&] { return name + " takes no messages"; });
+    return {*module, std::move(op)};
+}
 
-    if (!entry.OnReply) return module->OnMsg(op, data);
+void FakeServer::Handle(const Entry& entry) const {
+    RingBuffer data(entry.Block);
+    if (!entry.OnReply) {
+        const auto [module, op] = Address(data);
+        return module.OnMsg(op, data);
+    }
     WriteBuffer written;
-    module->OnReq(op, data, written);
+    try {
+        const auto [module, op] = Address(data);
+        module.OnReq(op, data, written);
+    } catch (const std::exception& error) {
+        // A request that goes unanswered leaves its screen waiting for good.
+        Log::Exception(error);
+        if (entry.OnRefused) return entry.OnRefused(Refusal::ServerError);
+        WriteBuffer refusal;
+        refusal.Write(false);
+        refusal.Write(std::string_view(Refusal::ServerError));
+        RingBuffer reply(refusal.Data());
+        return entry.OnReply(reply);
+    }
     RingBuffer reply(written.Data());
     entry.OnReply(reply);
 }

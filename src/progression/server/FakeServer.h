@@ -2,7 +2,9 @@
 
 #include <deque>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "framework/SingleInstance.h"
 #include "framework/components/Core.h"
@@ -15,6 +17,8 @@ namespace Quorin {
 /// May be empty.
 using PayloadWriter = std::function<void(IWriteableBuffer&)>;
 using ReplyReader = std::function<void(IReadableBuffer&)>;
+/// Hears the reason in place of the reply, when the handler failed.
+using RefusalReader = std::function<void(const std::string& reason)>;
 
 /// The in-process server, which owns the copy of the profile that is saved. It is spoken to in bytes, like a remote
 /// one.
@@ -27,8 +31,11 @@ public:
 
     /// The payload is written at once; the module sees it at the loop's next step.
     void Send(std::string_view module, std::string_view op, const PayloadWriter& payload);
-    /// `onReply` runs right after the handler, and never if that throws.
-    void Request(std::string_view module, std::string_view op, const PayloadWriter& payload, ReplyReader onReply);
+    /// `onReply` runs right after the handler. A handler that throws is logged, which files a bug report, and is
+    /// answered with the refusal `Refusal::ServerError`: through `onRefused` when given, or else as a reply of a false
+    /// flag and that reason, the form of every reply that begins with a flag.
+    void Request(std::string_view module, std::string_view op, const PayloadWriter& payload, ReplyReader onReply,
+                 RefusalReader onRefused = {});
     void Clear() { msgs.clear(); }
 
     /// Each step handles all that is queued, and all that this queues. A failure is logged and loses only its own
@@ -39,9 +46,12 @@ private:
     struct Entry {
         Bytes Block;
         ReplyReader OnReply; ///< Empty for a one-way message.
+        RefusalReader OnRefused;
     };
 
     void Drain();
+    /// Reads the module's name and the op's. Throws for a module that takes no messages.
+    std::pair<ComponentWithNetwork&, std::string> Address(IReadableBuffer& data) const;
     void Handle(const Entry& entry) const;
 
     std::deque<Entry> msgs;

@@ -1,6 +1,8 @@
 #include "progression/server/FakeSessionContainer.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <system_error>
 
 #include "framework/Assert.h"
 #include "framework/Files.h"
@@ -43,6 +45,13 @@ void RequireWritable(const fs::path& file) {
     if (!fs::exists(status)) return;
     constexpr auto writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     FC::Assert((status.permissions() & writable) != fs::perms::none, [&] { return file.string() + " is read-only"; });
+}
+
+bool IsReadOnly(const fs::path& file) {
+    std::error_code ignored;
+    const fs::file_status status = fs::status(file, ignored);
+    constexpr auto writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    return fs::exists(status) && (status.permissions() & writable) == fs::perms::none;
 }
 
 bool IsReadable(const fs::path& file) {
@@ -113,7 +122,14 @@ void FakeSessionContainer::ClearData() {
 }
 
 void FakeSessionContainer::LoadAllPlayer() {
+    // What could not be written is newer than the disk, and would be lost with the reload.
+    std::erase_if(unsaved, [](const auto& entry) { return entry.second.Slot != SlotFile(entry.first); });
+    Table<PlayerPtr> kept;
+    for (const auto& [id, failure] : unsaved) {
+        if (const PlayerPtr p = pc.GetOr(id, nullptr)) kept.Set(id, p);
+    }
     pc.Clear();
+    for (const auto& [id, p] : kept) pc.Set(id, p);
     soundFiles.clear();
     PlayerOpLog::AddLog("start LoadAllPlayer");
     if (!fs::exists(SavePath())) {
@@ -129,6 +145,7 @@ void FakeSessionContainer::LoadAllPlayer() {
         const std::string id = Player::SlotID(i);
         const fs::path file = SlotFile(id);
         PlayerOpLog::AddLog("trying " + id);
+        if (kept.Contains(id)) continue;
         try {
             if (!fs::exists(file)) continue;
             PlayerOpLog::AddLog(file.string() + " exist");
@@ -141,17 +158,51 @@ void FakeSessionContainer::LoadAllPlayer() {
     }
 }
 
+SaveFailure SaveFailure::Of(const std::exception& error, const fs::path& file) {
+    SaveFailure failure{.Slot = file, .Path = file, .Message = error.what()};
+    const auto* system = dynamic_cast<const std::system_error*>(&error);
+    const std::error_code code = system ? system->code() : std::error_code();
+    if (const auto* files = dynamic_cast<const fs::filesystem_error*>(&error); files && !files->path1().empty())
+        failure.Path = files->path1();
+    if (code == std::errc::no_space_on_device || code == std::error_code(EDQUOT, std::generic_category())) {
+        failure.Cause = Kind::DiskFull;
+    } else if (code == std::errc::permission_denied || code == std::errc::read_only_file_system ||
+               code == std::errc::operation_not_permitted || (!system && IsReadOnly(file))) {
+        failure.Cause = Kind::NoPermission;
+    }
+    return failure;
+}
+
 bool FakeSessionContainer::Save(const PlayerPtr& p) {
-    return Attempt("saving " + p->ID, [&] {
-        const fs::path file = SlotFile(p->ID);
-        pc.Set(p->ID, p);
+    const std::string id = p->ID;
+    const bool saved = Attempt("saving " + id, [&] {
+        const fs::path file = SlotFile(id);
+        pc.Set(id, p);
         WriteBuffer writer;
         BufferExtension::Write(writer, p);
-        RequireWritable(file);
-        KeepIfUnreadable(p->ID);
-        Files::Replace(file, writer.Data(), Files::Durability::Synced);
+        try {
+            RequireWritable(file);
+            KeepIfUnreadable(id);
+            Files::Replace(file, writer.Data(), Files::Durability::Synced);
+        } catch (const std::exception& error) {
+            unsaved.insert_or_assign(id, SaveFailure::Of(error, file));
+            throw;
+        }
         soundFiles.insert(file);
     });
+    if (saved) unsaved.erase(id);
+    return saved;
+}
+
+bool FakeSessionContainer::RetryUnsaved() {
+    // A slot that has since left the store, or whose account has signed out, has nothing left to save here.
+    std::erase_if(unsaved, [this](const auto& entry) {
+        return !pc.GetOr(entry.first, nullptr) || entry.second.Slot != SlotFile(entry.first);
+    });
+    std::vector<PlayerPtr> again;
+    for (const auto& [id, failure] : unsaved) again.push_back(pc.GetOr(id, nullptr));
+    for (const PlayerPtr& p : again) Save(p);
+    return unsaved.empty();
 }
 
 // An unreadable slot looks empty, so the player may well start a new game in it.
@@ -174,6 +225,7 @@ std::optional<std::string> FakeSessionContainer::DeletePlayer(int i) {
     if (!pc.Contains(id)) return std::nullopt;
     fs::remove(SlotFile(id));
     pc.Remove(id);
+    unsaved.erase(id);
     return id;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -11,6 +13,21 @@
 namespace Quorin {
 
 class GamePlayerInfos;
+
+/// Why a slot could not be written.
+struct SaveFailure {
+    enum class Kind { DiskFull, NoPermission, Other };
+
+    Kind Cause = Kind::Other;
+    /// The slot's file, which lies in the folder of the account that played it.
+    std::filesystem::path Slot;
+    /// What could not be written: the slot's file, or a folder on its way.
+    std::filesystem::path Path;
+    std::string Message;
+
+    /// Throws when `error` is not a failure to save.
+    static SaveFailure Of(const std::exception& error, const std::filesystem::path& file);
+};
 class Player;
 using PlayerPtr = std::shared_ptr<Player>;
 
@@ -36,8 +53,13 @@ public:
 
     /// A slot that cannot be read is logged and left out; its file stays.
     void LoadAllPlayer();
-    /// A failure raises a bug report and gives false. The old file then stays, and the profile is kept in memory.
+    /// A failure raises a bug report and gives false. The old file then stays, and the profile is kept in memory
+    /// among the unsaved until a save of its slot succeeds.
     bool Save(const PlayerPtr& p);
+    /// The slots whose last save failed, by ID, and why.
+    const std::map<std::string, SaveFailure>& Unsaved() const { return unsaved; }
+    /// Saves each unsaved slot again. True when none is left unsaved.
+    bool RetryUnsaved();
     /// Replaces whatever the slot held, tasks included.
     PlayerPtr CreateNewPlayer(int i, bool hardCore);
     /// Gives the slot's ID, or none when it is not loaded.
@@ -58,6 +80,7 @@ private:
     PlayerPtr curPlayer;
     /// The files that the store has read or written, and so may replace without a look.
     std::set<std::filesystem::path> soundFiles;
+    std::map<std::string, SaveFailure> unsaved;
 };
 
 } // namespace Quorin

@@ -1,5 +1,6 @@
 #include "framework/FC.h"
 #include "progression/officers/AwardCard.h"
+#include "progression/profile/Refusal.h"
 #include "progression/run/RunObserver.h"
 #include "support/progression/RunTest.h"
 
@@ -98,11 +99,15 @@ TEST_F(RunRulesTest, TheDifficultyDrawsOnlyEffectsTheRunLacks) {
     EXPECT_EQ(ids.front(), held);
 }
 
-TEST_F(RunRulesTest, BadRequestsAreRefusedOrDropped) {
+TEST_F(RunRulesTest, BadRequestsAreRefused) {
     EXPECT_FALSE(Ask(GiveUpGame));
-    CreateNewGame(static_cast<GameMode>(7), 0, [](const auto&) { ADD_FAILURE(); });
+    // A handler that fails answers as well, so that no screen waits for good.
+    Reply<> failed{.Accepted = true};
+    CreateNewGame(static_cast<GameMode>(7), 0, [&](const Reply<>& reply) { failed = reply; });
     Tick();
     EXPECT_THAT(TakeErrors(), ElementsAre("unknown game mode : 7"));
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(failed.Reason, Refusal::ServerError);
 
     Muster();
     StandOn({"Tavern"});

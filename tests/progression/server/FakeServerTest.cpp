@@ -40,13 +40,23 @@ TEST_F(FakeServerTest, HandlesEntriesInOrderAndFollowUpsInTheSameTick) {
     EXPECT_THAT(Heard, ElementsAre("request 1", "reply 2", "message 3", "request 5", "reply 10"));
 }
 
-TEST_F(FakeServerTest, AFailureLosesOnlyItsOwnEntry) {
-    const auto never = [](IReadableBuffer&) { ADD_FAILURE(); };
-    Request("Echo", "Double").Read(never);
-    Request("Sums", "Halve").Read(never);
+TEST_F(FakeServerTest, AFailedRequestIsRefusedAndLosesOnlyItsOwnEntry) {
+    std::vector<std::string> reasons;
+    const auto refused = [&](IReadableBuffer& reply) {
+        EXPECT_FALSE(reply.ReadBool());
+        reasons.push_back(reply.ReadStringOrEmpty());
+        EXPECT_EQ(reply.Available(), 0);
+    };
+    const OnReply<> told = [&](const Reply<>& reply) {
+        EXPECT_FALSE(reply);
+        reasons.push_back("told " + reply.Reason);
+    };
+    Request("Echo", "Double").Read(refused);
+    Request("Sums", "Halve").Read(refused);
     Request("Sums", "Halve").Send();
-    Request("TrialManager", "FinishCard").Read(never);
-    Request("Trial", "FinishCard", "savedata2").Read(never);
+    Request("TrialManager", "FinishCard").Read(refused);
+    Request("Trial", "FinishCard", "savedata2").Mirror(told, [] { ADD_FAILURE(); });
+    // A reply reader that fails is not answered a second time.
     Double(1, [] { throw std::runtime_error("a view failed"); });
     Double(2);
 
@@ -54,6 +64,7 @@ TEST_F(FakeServerTest, AFailureLosesOnlyItsOwnEntry) {
     EXPECT_THAT(TakeErrors(), ElementsAre("there is no component named: Echo", "cannot find handle, name:Halve",
                                           "no handler for Halve in Sums", "TrialManager takes no messages",
                                           "no such profile: savedata2", "a view failed"));
+    EXPECT_THAT(reasons, ElementsAre("ServerError", "ServerError", "ServerError", "told ServerError"));
     Double(3);
     Tick();
     EXPECT_THAT(Heard, ElementsAre("request 1", "reply 2", "request 2", "reply 4", "request 3", "reply 6"));

@@ -33,6 +33,11 @@ public:
         }
         return names;
     }
+    static std::vector<std::string> UnsavedSlots() {
+        std::vector<std::string> ids;
+        for (const auto& [id, failure] : Store().Unsaved()) ids.push_back(id);
+        return ids;
+    }
     static std::shared_ptr<GamePlayerInfos> BundleOf(const std::string& key, const std::string& id) {
         auto bundle = std::make_shared<GamePlayerInfos>();
         bundle->PlayerDatas.Add("savedata1", Player::CreatePlayer(1, false));
@@ -152,9 +157,14 @@ TEST_F(SaveStoreTest, AFullDiskKeepsTheOldSlotAndTheGameGoesOn) {
     EXPECT_EQ(std::exchange(Host.BugReports, {}).size(), 2u);
     EXPECT_THAT(Listing(), ElementsAre("savedata0"));
     EXPECT_EQ(Text("savedata0"), before);
+    EXPECT_THAT(UnsavedSlots(), ElementsAre("savedata0", "savedata1"));
 
     EXPECT_TRUE(Ask(TrialRequests::ResetTeam));
     EXPECT_TRUE(IsSaved());
+    // The bundle's slot is still only in memory, and a retry writes it.
+    EXPECT_THAT(UnsavedSlots(), ElementsAre("savedata1"));
+    EXPECT_TRUE(Store().RetryUnsaved());
+    EXPECT_THAT(Listing(), UnorderedElementsAre("savedata0", "savedata1"));
 }
 
 TEST_F(SaveStoreTest, AReadOnlySlotKeepsItsContentAndTheGameGoesOn) {
@@ -167,10 +177,38 @@ TEST_F(SaveStoreTest, AReadOnlySlotKeepsItsContentAndTheGameGoesOn) {
     EXPECT_EQ(std::exchange(Host.BugReports, {}).size(), 1u);
     EXPECT_EQ(Text("savedata0"), before);
     EXPECT_TRUE(Store().GetPlayer("savedata0")->Info);
+    ASSERT_EQ(Store().Unsaved().size(), 1u);
+    EXPECT_EQ(Store().Unsaved().at("savedata0").Cause, SaveFailure::Kind::NoPermission);
+    EXPECT_EQ(Store().Unsaved().at("savedata0").Path, file);
+
+    // The start screen reloads the slots from disk, which must not undo the run that could not be written.
+    Store().LoadAllPlayer();
+    EXPECT_TRUE(Store().GetPlayer("savedata0")->Info);
+    EXPECT_FALSE(Store().RetryUnsaved());
+    EXPECT_EQ(std::exchange(Host.BugReports, {}).size(), 1u);
 
     fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_TRUE(Store().RetryUnsaved());
+    EXPECT_TRUE(IsSaved());
     EXPECT_TRUE(Ask(TrialRequests::ResetTeam));
     EXPECT_TRUE(IsSaved());
+}
+
+TEST_F(SaveStoreTest, AFailedSaveTellsWhyAndWhere) {
+    const fs::path slot = FakeSessionContainer::SlotFile("savedata0");
+    const auto failure = [&](int code) {
+        return SaveFailure::Of(std::system_error(code, std::generic_category(), "cannot write"), slot);
+    };
+    for (const int code : {ENOSPC, EDQUOT}) EXPECT_EQ(failure(code).Cause, SaveFailure::Kind::DiskFull) << code;
+    for (const int code : {EACCES, EROFS, EPERM}) EXPECT_EQ(failure(code).Cause, SaveFailure::Kind::NoPermission);
+    EXPECT_EQ(failure(EFBIG).Cause, SaveFailure::Kind::Other);
+    EXPECT_EQ(failure(EFBIG).Message, "cannot write: File too large");
+
+    const fs::filesystem_error folder("cannot create", slot.parent_path(),
+                                      std::make_error_code(std::errc::permission_denied));
+    EXPECT_EQ(SaveFailure::Of(folder, slot).Path, slot.parent_path());
+    EXPECT_EQ(SaveFailure::Of(folder, slot).Slot, slot);
+    EXPECT_EQ(SaveFailure::Of(std::runtime_error("unexpected"), slot).Cause, SaveFailure::Kind::Other);
 }
 
 TEST_F(SaveStoreTest, BeingKilledWhileSavingLeavesAWholeSlot) {

@@ -7,22 +7,6 @@
 
 namespace Quorin {
 
-Bytes SharedBytesOf(Player& p) {
-    const int seed = p.HardCoreInfo ? std::exchange(p.HardCoreInfo->randomSeed, 0) : 0;
-    const bool bossIsOpen = p.Info && p.Info->CurrentCard() && p.Info->CurrentCard()->Selected && !p.Info->BossHpInfos;
-    SavedHealth forms = bossIsOpen ? std::exchange(p.Info->BossStatesHp, std::nullopt) : std::nullopt;
-    Bytes bytes = BytesOf(p);
-    if (p.HardCoreInfo) p.HardCoreInfo->randomSeed = seed;
-    if (bossIsOpen) p.Info->BossStatesHp = std::move(forms);
-    return bytes;
-}
-
-Bytes BytesOf(const ISerializable& record) {
-    WriteBuffer writer;
-    record.Serialize(writer);
-    return writer.Data();
-}
-
 ProfileTest::ProfileTest() : Factories(RegisterAllEffects()) {
     Client.StartAlone();
 }

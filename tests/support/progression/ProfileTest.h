@@ -10,6 +10,7 @@
 #include "battle/factories/QuorinFactory.h"
 #include "data/GameData.h"
 #include "progression/ProgressionHost.h"
+#include "progression/profile/ProfileBytes.h"
 #include "progression/requests/ClientCore.h"
 #include "progression/requests/Reply.h"
 #include "progression/server/FakeServer.h"
@@ -31,11 +32,6 @@ public:
     void SaveAndSendError(std::string_view message, std::string_view) override { BugReports.emplace_back(message); }
     void SetPreference(const std::string& key, int value) override { Preferences.Set(key, value); }
 };
-
-Bytes BytesOf(const ISerializable& record);
-/// Leaves out what only one side knows: the server draws the hard-core seed, and the client's battle notes a boss's
-/// forms.
-Bytes SharedBytesOf(Player& p);
 
 /// Both cores on the shipped tables, with saves in a temporary folder.
 ///

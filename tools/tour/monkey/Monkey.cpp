@@ -6,9 +6,12 @@
 #include <atomic>
 
 #include "battle/map/BattleMap.h"
+#include "battle/units/Boss.h"
 #include "client/battle/stage/BattleStage.h"
+#include "client/screens/hub/MainScene.h"
 #include "client/shell/app/GameCore.h"
 #include "client/shell/views/UIViewManager.h"
+#include "client/shell/views/UIViewName.h"
 #include "engine/application/Application.h"
 #include "engine/input/Deliver.h"
 #include "engine/input/Input.h"
@@ -19,6 +22,7 @@
 #include "engine/ui/InputField.h"
 #include "progression/profile/Player.h"
 #include "progression/server/FakeServer.h"
+#include "sim/Veterancy.h"
 #include "support/client/Accounts.h"
 #include "support/client/Tutorial.h"
 #include "tour/monkey/ProfileCopies.h"
@@ -47,6 +51,10 @@ bool TakesPointer(const Behaviour& behaviour, bool draggable) {
 
 std::string Describe(Vector2 point) {
     return fmt::format("({:.0f}, {:.0f})", point.x, point.y);
+}
+
+bool HasBoss(const BattleMap& map) {
+    return !map.GetAllWarriors([](Warrior* unit) { return Is<BossNpc>(unit); }).empty();
 }
 
 BattleMap* MapOnShow() {
@@ -81,6 +89,16 @@ Monkey::Outcome Monkey::Play() {
     // What is typed as a password stays here.
     const MemoryCredentials keyring;
     HeadlessGame game(options.Game);
+    if (options.Veteran) {
+        // Without the consent that a first start opens.
+        UIViewManager::Ins().CloseAllUI();
+        game.VeteranProfile();
+        game.Arrange([](Player& profile) { Sim::Veterancy::For("Normal").GrantTo(profile); });
+        MainScene::Open();
+    }
+    // A new player has only the first difficulty; at Normal runs have bosses.
+    guide =
+        std::make_unique<WholeRun>(game, WholeRun::Options{.Difficulty = options.Veteran ? 2 : 0, .Fighting = false});
     Outcome outcome{.Launches = 1};
     int idle = 0;
     for (long event = 1; event <= options.Events && !stopping; ++event) {
@@ -105,6 +123,7 @@ Monkey::Outcome Monkey::Play() {
         if (fault.empty() && idle >= options.DeadEnd)
             fault = fmt::format("dead end: nothing to press for {} events", idle);
         for (const std::string& screen : OpenScreenNames()) ++outcome.Visits[screen];
+        if (const BattleMap* map = MapOnShow()) ++outcome.Visits[HasBoss(*map) ? "(a boss battle)" : "(a battle)"];
         outcome.Screens = OpenScreens();
         if (!fault.empty()) {
             outcome.Fault = fault;
@@ -112,10 +131,29 @@ Monkey::Outcome Monkey::Play() {
         }
         if (options.Progress && event % 1000 == 0) options.Progress(event, outcome.Screens);
     }
+    guide.reset();
     return outcome;
 }
 
+bool Monkey::StepTowardBattle() {
+    const BattleMap* map = MapOnShow();
+    eventsInBattle = map && map == battle ? eventsInBattle + 1 : 0;
+    battle = map;
+    const bool patient = !map || HasBoss(*map) || eventsInBattle < options.BattlePatience;
+    if ((map && patient) || !Chance(options.TowardBattles)) return false;
+    const std::string screen = guide->Current();
+    if (screen.empty() || (screen == UIViewName::UIBattleStage && !map)) return false;
+    Tell(map ? "take the battle as won" : "the next step of the run on " + screen);
+    try {
+        guide->Advance();
+    } catch (const std::exception&) {
+        // Not a fault: the screen holds something that the steps of a run do not know, such as a pop-up over it.
+    }
+    return true;
+}
+
 bool Monkey::Send() {
+    if (StepTowardBattle()) return true;
     const float roll = Between(0, 1);
     if (Tutorial::IsWaiting() && roll < 0.3f) {
         Tell("what the tutorial points at");

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
 
 #include "support/client/HeadlessGame.h"
+#include "support/client/WholeRun.h"
 
 namespace Quorin {
 
@@ -24,6 +26,14 @@ public:
         int DeadEnd = 200;
         /// Of the game's time, for which the copies of the profile may differ while a reply brings them in line.
         Clock::Duration Parting = std::chrono::seconds(20);
+        /// Of the events off the battle stage while a run's screen is open, the share that takes the step a player
+        /// would take there, so that the monkey gets into battles, which random gestures seldom reach.
+        float TowardBattles = 0.4f;
+        /// After this many events in a battle that no boss leads, the steps of a run take it as won, so that runs get
+        /// on to their bosses.
+        long BattlePatience = 60;
+        /// From a profile with every building and difficulty open, at the home base, rather than from the first launch.
+        bool Veteran = false;
         /// Told after every thousandth event.
         std::function<void(long event, const std::string& screens)> Progress;
         /// Told of every gesture before it is sent, and of the screens that it is sent to.
@@ -61,6 +71,8 @@ private:
 
     /// False if there was nothing to press.
     bool Send();
+    /// A step on the way to the next battle, if a run's screen is open and the step can be taken.
+    bool StepTowardBattle();
     void Tell(const std::string& gesture) const;
     void Settle();
     std::string Check(HeadlessGame& game);
@@ -91,6 +103,11 @@ private:
     std::string lastPressed;
     /// Those after whose click another screen opened or closed.
     std::set<std::string> leads;
+    /// Takes the steps of a run, but leaves the battles to the monkey.
+    std::unique_ptr<WholeRun> guide;
+    /// The battle on show, and for how many events it has been.
+    const BattleMap* battle = nullptr;
+    long eventsInBattle = 0;
 };
 
 /// The views that are open, by name, for a report.

@@ -45,6 +45,7 @@ MonkeyCommand::MonkeyCommand(CLI::App& parent)
     command->add_option("--seed", seed, "Of the random choices");
     command->add_option("--language", language)->check(CLI::IsMember({"en", "cn"}));
     command->add_flag("--trace", trace, "Print every gesture");
+    command->add_flag("--veteran", veteran, "From a profile with every difficulty open, whose runs reach bosses");
     command->add_option("--size", size, "Of the screen, as WxH")->check([](const std::string& text) {
         return Application::ParseSize(text) ? "" : "expected a size such as 1280x720";
     });
@@ -70,6 +71,7 @@ int MonkeyCommand::Run() const {
                    .Events = events,
                    .Game = {.Language = language == "en" ? GameLanguage::English : GameLanguage::SimplifiedChinese,
                             .ScreenSize = *Application::ParseSize(size)},
+                   .Veteran = veteran,
                    .Progress =
                        [&](long event, const std::string& screens) {
                            fmt::print("event {} at {:.0f} s: {}\n", event, seconds(), screens);

@@ -24,6 +24,7 @@ private:
     std::string language = "en";
     std::string size = "1280x720";
     bool trace = false;
+    bool veteran = false;
 };
 
 } // namespace Quorin

@@ -18,10 +18,12 @@
 #include "client/screens/run/UILastBattle.h"
 #include "client/widgets/cards/AwardCards.h"
 #include "client/widgets/cards/UIHeroOrEquipCard.h"
+#include "client/widgets/controls/LvUpModel.h"
 #include "client/widgets/frame/SceneTitle.h"
 #include "client/widgets/icons/Icons.h"
 #include "engine/ui/ScrollView.h"
 #include "progression/profile/Player.h"
+#include "progression/server/FakeServer.h"
 #include "support/client/FinishedTasks.h"
 #include "support/client/RunScenes.h"
 #include "tour/Shots.h"
@@ -226,6 +228,27 @@ void AddBuildingShots(Shots& shots) {
         });
         OpenFactionHall(game, "Chantigard");
     });
+    // The server fails at the request, which the hall otherwise refuses without a word.
+    shots.Add(
+        "FactionScene-failed",
+        [](HeadlessGame& game) {
+            game.VeteranProfile();
+            game.Excused.emplace_back("the faction table broke");
+            FakeServer::Instance().GetByName<ComponentWithNetwork>("Player")->OnReq(
+                "FactionLevelUp",
+                [](IReadableBuffer&, IWriteableBuffer&) { throw std::runtime_error("the faction table broke"); });
+            Driver::Click(*OpenFactionHall(game, "Auland").LevelUPMode->UpGradeBtn);
+        },
+        0.3f);
+    shots.Add(
+        "FactionScene-unsaved",
+        [](HeadlessGame& game) {
+            game.VeteranProfile();
+            std::filesystem::permissions(FakeSessionContainer::SlotFile(game.Me().ID),
+                                         std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+            Driver::Click(*OpenFactionHall(game, "Auland").LevelUPMode->UpGradeBtn);
+        },
+        1.5f);
     shots.Add(
         "FactionScene-locked",
         [](HeadlessGame& game) {

@@ -24,7 +24,7 @@ namespace Quorin {
 namespace {
 
 void Explain(const Reply<>& refusal) {
-    if (refusal.Reason == Refusal::FixModeLimit) UIExt::TipPopup("fixedModeBanAction");
+    UIExt::ShowRefusal(refusal.Reason, refusal.Reason == Refusal::FixModeLimit ? "fixedModeBanAction" : UIExt::Quietly);
 }
 
 } // namespace

@@ -187,7 +187,7 @@ void UISetting::ClosePopup() {
 
 void UISetting::GiveUpGame() {
     TrialRequests::GiveUpGame([](const Reply<>& reply) {
-        if (!reply) return;
+        if (!reply) return UIExt::ShowRefusal(reply.Reason, UIExt::Quietly);
         UIExt::ShowTransit([] {
             PlayerOpLog::AddLog("giveup  game");
             UIViewManager::Ins().CloseAllUI();

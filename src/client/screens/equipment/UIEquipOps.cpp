@@ -62,7 +62,7 @@ void UIEquipOps::DoRefore(int slot) {
 
 OnReply<> UIEquipOps::ShowWork(const std::string& successTip) {
     return WhileAlive([this, successTip, uid = equip->UID](const Reply<>& reply) {
-        if (!reply) return UIExt::TipPopup("LackEnchanTimes");
+        if (!reply) return UIExt::ShowRefusal(reply.Reason, "LackEnchanTimes");
         UIExt::SuccessAni(successTip, {}, true);
         Frame->SetPlayerInfo(Me().Info);
         EquipList->SelIcon(Me().Run().GetEquipByUID(uid));
@@ -71,7 +71,7 @@ OnReply<> UIEquipOps::ShowWork(const std::string& successTip) {
 
 void UIEquipOps::OnEquipExchange() {
     EquipRequests::EquipExchange(equip->UID.value(), WhileAlive([this](const Reply<EquipPtr>& reply) {
-                                     if (!reply) return UIExt::TipPopup(reply.Reason);
+                                     if (!reply) return UIExt::ShowRefusal(reply.Reason, reply.Reason);
                                      UIExt::SuccessAni("TradeSuccess", {}, true);
                                      SetPlayerInfo(Me().Info);
                                      EquipList->SelIcon(reply.Value);

@@ -144,7 +144,10 @@ void UIGuide::ShowHint() const {
 
 void UIGuide::MoveOnGuide() {
     OnMsg = true;
-    PlayerRequests::MoveOnGuide(WhileAlive([this](const Reply<>&) { OnMsg = false; }));
+    PlayerRequests::MoveOnGuide(WhileAlive([this](const Reply<>& reply) {
+        OnMsg = false;
+        if (!reply) UIExt::ShowRefusal(reply.Reason, UIExt::Quietly);
+    }));
 }
 
 void UIGuide::WaitForEvent() {

@@ -42,7 +42,7 @@ void HeroServiceView::ExchangeReq() {
 
 void HeroServiceView::Refuse(const std::string& reason) {
     reqing = false;
-    UIExt::TipPopup(reason);
+    UIExt::ShowRefusal(reason, reason);
 }
 
 void HeroServiceView::Celebrate(const std::string& tip, HeroInfoPtr hero) {

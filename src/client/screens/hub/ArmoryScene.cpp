@@ -209,7 +209,7 @@ void ArmoryScene::CloseEquipInfo() {
 void ArmoryScene::EquipUnLock() {
     if (!CurEquip) return;
     PlayerRequests::EquipUnLock(CurEquip->ID, WhileAlive([this](const Reply<>& reply) {
-                                    if (!reply) return;
+                                    if (!reply) return UIExt::ShowRefusal(reply.Reason, UIExt::Quietly);
                                     Refresh(std::nullopt);
                                     UIExt::SuccessAni("UnLockEquip", {}, true);
                                 }));
@@ -229,7 +229,8 @@ void ArmoryScene::SetDefaultEquip(const std::string& frameID) {
         default: break;
     }
     PlayerRequests::SetDefaultEquip(CurEquip->ID, slot, WhileAlive([this](const Reply<>& reply) {
-                                        if (reply) Refresh(std::nullopt);
+                                        reply ? Refresh(std::nullopt)
+                                              : UIExt::ShowRefusal(reply.Reason, UIExt::Quietly);
                                     }));
 }
 

@@ -156,7 +156,7 @@ void FactionScene::RefreshBackground(const std::string& faction) {
 void FactionScene::UPBtnClick() {
     if (!data) return;
     const auto raised = [this](const Reply<int>& reply) {
-        if (!reply) return;
+        if (!reply) return UIExt::ShowRefusal(reply.Reason, UIExt::Quietly);
         Refresh();
         SuccessLevelUp();
     };

@@ -134,7 +134,7 @@ void InnScene::RoomClick(int room) {
 void InnScene::SelectEnter(const std::string& heroID) {
     const int room = CurSelectRoom;
     PlayerRequests::InnHeroEnter(room, heroID, WhileAlive([this, room, heroID](const Reply<>& reply) {
-                                     if (!reply) return;
+                                     if (!reply) return UIExt::ShowRefusal(reply.Reason, UIExt::Quietly);
                                      InnRooms.at(static_cast<std::size_t>(room))->SetHeroInfo(heroID);
                                      Refresh();
                                  }));
@@ -142,13 +142,14 @@ void InnScene::SelectEnter(const std::string& heroID) {
 
 void InnScene::HeroRemove(int room) {
     PlayerRequests::InnHeroRemove(room, WhileAlive([this, room](const Reply<>& reply) {
-                                      if (reply) InnRooms.at(static_cast<std::size_t>(room))->SetHeroInfo(std::nullopt);
+                                      if (!reply) return UIExt::ShowRefusal(reply.Reason, UIExt::Quietly);
+                                      InnRooms.at(static_cast<std::size_t>(room))->SetHeroInfo(std::nullopt);
                                   }));
 }
 
 void InnScene::AddInnRoom() {
     PlayerRequests::AddInnRoom(WhileAlive([this](const Reply<>& reply) {
-        if (!reply) return;
+        if (!reply) return UIExt::ShowRefusal(reply.Reason, UIExt::Quietly);
         Refresh();
         UIExt::SuccessAni("UpgradeSuccess", WhileAlive([this] { Refresh(); }), true);
     }));

@@ -167,7 +167,7 @@ void MainScene::EnterBattle() {
     LogWhetherNull(" mainscene  Me == null {0}  , line 331", UIExt::Me());
     const auto created = [this](const Reply<>& reply) {
         banOp = reply.Accepted;
-        if (!reply) return;
+        if (!reply) return UIExt::ShowRefusal(reply.Reason, UIExt::Quietly);
         LogWhetherNull(" mainscene  Me == null {0}  , line 340", UIExt::Me());
         LogWhetherNull(" mainscene  TrialManager == null {0}  , line 341", &TrialManager());
         UIExt::TransitFrom(*this, WhileAlive([this] { EnterAdjustTeam(); }));

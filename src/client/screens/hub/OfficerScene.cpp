@@ -89,7 +89,7 @@ void OfficerScene::OnClickDefaultOfficer() {
 
 void OfficerScene::SetDefault(const std::optional<std::string>& officerID) {
     PlayerRequests::SetDefault(officerID, WhileAlive([this](const Reply<>& reply) {
-                                   if (!reply) return;
+                                   if (!reply) return UIExt::ShowRefusal(reply.Reason, UIExt::Quietly);
                                    Refresh();
                                    CallIfSet(OnSetDefaultManagerCard);
                                }));
@@ -97,8 +97,8 @@ void OfficerScene::SetDefault(const std::optional<std::string>& officerID) {
 
 void OfficerScene::UnLockOfficer() {
     PlayerRequests::UnLockOfficer(CurAwardCard->ID, WhileAlive([this](const Reply<>& reply) {
-                                      if (reply)
-                                          UIExt::SuccessAni("UnLockOfficer", WhileAlive([this] { Refresh(); }), true);
+                                      if (!reply) return UIExt::ShowRefusal(reply.Reason, UIExt::Quietly);
+                                      UIExt::SuccessAni("UnLockOfficer", WhileAlive([this] { Refresh(); }), true);
                                   }));
 }
 

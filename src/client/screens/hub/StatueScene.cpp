@@ -116,7 +116,7 @@ void StatueScene::ClickUpgradeBtn() {
 
 void StatueScene::ReqUpgradeIdol() {
     const auto raised = [this](const Reply<int>& reply) {
-        if (!reply) return UIExt::TipPopup(reply.Reason);
+        if (!reply) return UIExt::ShowRefusal(reply.Reason, reply.Reason);
         SetIdolInfos(PlayerManager().GetStatues(Me()));
         // At once as well, so that the box never offers the old price for the next level.
         Refresh();

@@ -123,7 +123,7 @@ Action DestinyCardNavigation::NavigationByDestinyCard(const DestinyCardPtr& card
 
 void DestinyCardNavigation::FinishCard(Action onNavigation, std::function<bool()> transitFilter) const {
     TrialRequests::FinishCard([onNavigation, transitFilter](const Reply<>& reply) {
-        if (!reply) return;
+        if (!reply) return UIExt::ShowRefusal(reply.Reason, UIExt::Quietly);
         const auto leavingFor = [&](Action next) -> Action {
             return [onNavigation, next] {
                 CallIfSet(onNavigation);

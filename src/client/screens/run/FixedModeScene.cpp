@@ -138,7 +138,7 @@ void FixedModeScene::RefreshBoxReward() {
 
 void FixedModeScene::EnterRouteView() {
     TrialRequests::CreateNewGame(GameMode::Fixed, Info->FixedModeIndex, WhileAlive([this](const Reply<>& created) {
-                                     if (!created) return;
+                                     if (!created) return UIExt::ShowRefusal(created.Reason, UIExt::Quietly);
                                      // By now the client's copy of the run has been built from the server's seed.
                                      Init();
                                      UIExt::TransitFrom(*this, UIHall::Open);
@@ -158,7 +158,7 @@ void FixedModeScene::CompleteBattle() {
     // Shown at once, so that the screen is never empty while the server is asked.
     SelectFixedMode(std::to_string(challenge));
     TrialRequests::PassFixedMode(challenge, WhileAlive([this, challenge](const Reply<>& passed) {
-                                     if (!passed) return;
+                                     if (!passed) return UIExt::ShowRefusal(passed.Reason, UIExt::Quietly);
                                      SelectFixedMode(std::to_string(challenge));
                                  }));
 }
@@ -175,6 +175,7 @@ void FixedModeScene::GetReward() {
                     ->EnterScene(rewards, RewardTypeEnum::Currency);
                 return Refresh();
             }
+            UIExt::ShowRefusal(paid.Reason, UIExt::Quietly);
             if (Me().OnHardMode()) return;
             MedalText->SetNumber(amounts[0]);
             CipeeText->SetNumber(amounts[1]);

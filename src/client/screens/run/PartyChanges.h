@@ -10,8 +10,7 @@ namespace Quorin {
 /// other refusal shows `otherTip`, if there is one.
 inline bool ChangeAccepted(const Reply<>& reply, const std::string& otherTip = {}) {
     if (reply) return true;
-    const std::string tip = reply.Reason == Refusal::FixModeLimit ? "fixedModeBanAction" : otherTip;
-    if (!tip.empty()) UIExt::TipPopup(tip);
+    UIExt::ShowRefusal(reply.Reason, reply.Reason == Refusal::FixModeLimit ? "fixedModeBanAction" : otherTip);
     return false;
 }
 

@@ -81,9 +81,8 @@ bool UIAdjustTeam::IsChosen(const std::string& heroID) const {
 
 void UIAdjustTeam::EnterAdjustTeam() {
     MusicManager::Instance().PlayMain();
-    TrialRequests::ResetTeam(WhileAlive([this](const Reply<>& reply) {
-        if (reply) RefreshScene();
-    }));
+    TrialRequests::ResetTeam(WhileAlive(
+        [this](const Reply<>& reply) { reply ? RefreshScene() : UIExt::ShowRefusal(reply.Reason, UIExt::Quietly); }));
     UIExt::Hide(ChooseCampTip);
 }
 
@@ -103,7 +102,7 @@ void UIAdjustTeam::RefreshScene() {
 void UIAdjustTeam::SelectFaction(const std::string& faction) {
     if (!Lists(PlayerManager().GetUnLockFactionList(Me()), faction)) return UIExt::TipPopup("FactionLocked");
     const auto selected = [this, faction](const Reply<>& reply) {
-        if (!reply) return;
+        if (!reply) return UIExt::ShowRefusal(reply.Reason, UIExt::Quietly);
         CurFaction = faction;
         FetchSelectedHeros();
         RefreshFaction();
@@ -164,7 +163,7 @@ void UIAdjustTeam::OnClickHeroIcon(const HeroInfo& hero) {
         return UIExt::TipPopup("CantSelectMoreHero");
     if (OnHardCoreMode()) return UIExt::TipPopup("HardCoreModeLimit");
     const auto toggled = [this](const Reply<>& reply) {
-        if (!reply) return;
+        if (!reply) return UIExt::ShowRefusal(reply.Reason, UIExt::Quietly);
         FetchSelectedHeros();
         RefreshHeros();
     };
@@ -208,7 +207,7 @@ void UIAdjustTeam::EnterUISelectDifficulty() {
     team.Equips = PlayerManager().GetDefaultEquipsID(Me());
     team.AwardCard = Me().DefaultOfficer();
     const auto finished = [this](const Reply<>& reply) {
-        if (reply) UIExt::TransitFrom(*this, EnterModeLevelSelect);
+        reply ? UIExt::TransitFrom(*this, EnterModeLevelSelect) : UIExt::ShowRefusal(reply.Reason, UIExt::Quietly);
     };
     TrialRequests::FinishAdjustTeam(team, WhileAlive(finished));
 }
@@ -219,7 +218,7 @@ void UIAdjustTeam::EnterModeLevelSelect() {
 
 void UIAdjustTeam::ReturnToMainScene() {
     TrialRequests::ResetGame(WhileAlive([this](const Reply<>& reply) {
-        if (reply) UIExt::TransitFrom(*this, MainScene::Open);
+        reply ? UIExt::TransitFrom(*this, MainScene::Open) : UIExt::ShowRefusal(reply.Reason, UIExt::Quietly);
     }));
 }
 

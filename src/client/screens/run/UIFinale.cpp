@@ -39,7 +39,7 @@ void UIFinale::Click_UIBtn() {
     if (!AniHandle) return;
     if (!Completed) return AniHandle->Complete();
     TrialRequests::ResetGame(WhileAlive([this](const Reply<>& reply) {
-        if (reply) UIExt::TransitFrom(*this, MainScene::Open);
+        reply ? UIExt::TransitFrom(*this, MainScene::Open) : UIExt::ShowRefusal(reply.Reason, UIExt::Quietly);
     }));
 }
 

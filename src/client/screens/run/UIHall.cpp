@@ -44,7 +44,7 @@ std::vector<Icon*> FillWithIcons(Node& container, const char* path, const std::v
 }
 
 void ExplainRefusal(const Reply<>& reply) {
-    if (reply.Reason == Refusal::FixModeLimit) UIExt::TipPopup("fixedModeBanAction");
+    UIExt::ShowRefusal(reply.Reason, reply.Reason == Refusal::FixModeLimit ? "fixedModeBanAction" : UIExt::Quietly);
 }
 
 void LeaveRun() {
@@ -241,7 +241,7 @@ void UIHall::MakeSelect(bool yes) {
 
 void UIHall::GiveUpGame() {
     TrialRequests::GiveUpGame([](const Reply<>& reply) {
-        if (reply) UIExt::ShowTransit(LeaveRun);
+        reply ? UIExt::ShowTransit(LeaveRun) : UIExt::ShowRefusal(reply.Reason, UIExt::Quietly);
     });
 }
 

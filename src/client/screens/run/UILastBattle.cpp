@@ -64,7 +64,7 @@ void UILastBattle::ShowTrialEffcects() {
 
 void UILastBattle::OnClickConfirm() {
     TrialRequests::CreateNewGame(GameMode::LastBattle, 0, WhileAlive([this](const Reply<>& created) {
-                                     if (!created) return;
+                                     if (!created) return UIExt::ShowRefusal(created.Reason, UIExt::Quietly);
                                      UIExt::TransitFrom(*this, [] {
                                          UIViewManager::Ins()
                                              .OpenView<UIPrepareForBattle>(UIViewName::UIPrepareForBattle)

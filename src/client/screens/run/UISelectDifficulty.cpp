@@ -99,7 +99,7 @@ void UISelectDifficulty::ChangeSufferingLv(bool up) {
 void UISelectDifficulty::ReqSetDifficultyInfo(Difficulty difficulty, int sufferingLv,
                                               std::function<void(Difficulty, int)> accepted) {
     const auto answered = [=](const Reply<>& reply) {
-        if (reply) accepted(difficulty, sufferingLv);
+        reply ? accepted(difficulty, sufferingLv) : UIExt::ShowRefusal(reply.Reason, UIExt::Quietly);
     };
     PlayerRequests::SelectDifficulty(difficulty, sufferingLv, WhileAlive(answered));
 }
@@ -117,7 +117,7 @@ void UISelectDifficulty::StartNewGameReq() {
         UIViewManager::Ins().OpenView<UISelectTrialRoute>(UIViewName::UISelectTrialRoute)->EnterSelectTrialRoute();
     };
     const auto finished = [this, proceed](const Reply<>& reply) {
-        if (reply) UIExt::TransitFrom(*this, proceed);
+        reply ? UIExt::TransitFrom(*this, proceed) : UIExt::ShowRefusal(reply.Reason, UIExt::Quietly);
     };
     TrialRequests::FinishSelectDiff(CurDifficulty, CurSufferingLv, WhileAlive(finished));
 }

@@ -97,7 +97,7 @@ void UISelectTrialRoute::OnSelectTrialRoute() {
     const auto& routes = CurTrialMap->TrialRoutes;
     const int index = static_cast<int>(std::ranges::find(routes, CurTrialRoute) - routes.begin());
     const auto selected = [this](const Reply<>& reply) {
-        if (reply) UIExt::TransitFrom(*this, UIHall::Open);
+        reply ? UIExt::TransitFrom(*this, UIHall::Open) : UIExt::ShowRefusal(reply.Reason, UIExt::Quietly);
     };
     TrialRequests::SelectTrialRoute(index, WhileAlive(selected));
 }

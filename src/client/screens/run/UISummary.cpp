@@ -34,7 +34,7 @@ void UISummary::EnterSummery() {
 void UISummary::ReqSummeryRaiseRes() {
     Frame->RefreshCurrency();
     TrialRequests::SummeryRaiseRes(WhileAlive([this](const Reply<RaiseResTotals>& reply) {
-        if (!reply) return;
+        if (!reply) return UIExt::ShowRefusal(reply.Reason, UIExt::Quietly);
         const PlayerInfo& run = Me().Run();
         MetalText->SetNumber(run.Medal);
         CipeeText->SetNumber(run.Cipee);
@@ -54,7 +54,7 @@ void UISummary::WriteSummary() {
 
 void UISummary::OnFinish() {
     TrialRequests::ResetGame(WhileAlive([this](const Reply<>& reply) {
-        if (reply) UIExt::TransitFrom(*this, MainScene::Open);
+        reply ? UIExt::TransitFrom(*this, MainScene::Open) : UIExt::ShowRefusal(reply.Reason, UIExt::Quietly);
     }));
 }
 

@@ -53,7 +53,7 @@ void UIWinLoseSummery::SetInfo(const BattleOutcome& outcome) {
     UIExt::Hide(EndTrialPopup);
     SetWin(outcome.Result);
     const auto computed = [this](const Reply<>& reply) {
-        if (reply) SetBattleResult(Me().Run().BattleResult);
+        reply ? SetBattleResult(Me().Run().BattleResult) : UIExt::ShowRefusal(reply.Reason, UIExt::Quietly);
     };
     TrialRequests::ReqGetBattleResult(outcome, WhileAlive(computed));
 }
@@ -146,7 +146,7 @@ void UIWinLoseSummery::CheckAcceptResult() {
 
 void UIWinLoseSummery::ReqAcceptBattleResult() {
     TrialRequests::ReqAcceptBattleResult(WhileAlive([this, card = Me().Run().CurrentCard()](const auto& reply) {
-        if (!reply) return;
+        if (!reply) return UIExt::ShowRefusal(reply.Reason, UIExt::Quietly);
         // A boss that still stands keeps its card open.
         if (!card->Finished) return LeaveFor(UIHall::Open);
         LeaveFor(DestinyCardNavigation::Instance.NavigationByDestinyCard(card));
@@ -164,7 +164,7 @@ void UIWinLoseSummery::ShowEndTrialPopup() {
 
 void UIWinLoseSummery::Click_ConfirmEndTrialBtn() {
     TrialRequests::ResetGame(WhileAlive([this](const Reply<>& reply) {
-        if (reply) LeaveFor(MainScene::Open);
+        reply ? LeaveFor(MainScene::Open) : UIExt::ShowRefusal(reply.Reason, UIExt::Quietly);
     }));
 }
 

@@ -112,6 +112,8 @@ void UIPlayerLogin::BeginGame() {
 
 void UIPlayerLogin::StartGame() {
     PlayerRequests::GetAllPlayerData(WhileAlive([this](const Reply<Profiles>& local) {
+        // Without the slots, every one would show as a new game.
+        if (!local) return UIExt::ShowRefusal(local.Reason, UIExt::Quietly);
         const auto& cloud = GamedataManger::Instance().Romote;
         const Clock::LocalTime localAge = GameDataCreatTime(local.Value);
         if (!cloud || GameDataCreatTime(cloud->PlayerDatas) >= localAge) return ShowSlots(local.Value);
@@ -125,7 +127,9 @@ void UIPlayerLogin::StartGame() {
 }
 
 void UIPlayerLogin::ShowSaveDatas() {
-    PlayerRequests::GetAllPlayerData(WhileAlive([this](const Reply<Profiles>& local) { ShowSlots(local.Value); }));
+    PlayerRequests::GetAllPlayerData(WhileAlive([this](const Reply<Profiles>& local) {
+        local ? ShowSlots(local.Value) : UIExt::ShowRefusal(local.Reason, UIExt::Quietly);
+    }));
 }
 
 void UIPlayerLogin::ShowSlots(const Profiles& players) {
@@ -141,7 +145,8 @@ void UIPlayerLogin::ShowGameModeSelect(int slot) {
 
 void UIPlayerLogin::AfterSelectGameMode(int slot, bool hardCore) {
     PlayerRequests::CreateNewPlayer(slot, hardCore, WhileAlive([this](const Reply<PlayerPtr>& created) {
-                                        if (created) ContinueGame(created.Value);
+                                        created ? ContinueGame(created.Value)
+                                                : UIExt::ShowRefusal(created.Reason, UIExt::Quietly);
                                     }));
 }
 
@@ -153,7 +158,8 @@ void UIPlayerLogin::AskDeleteSaveData(int slot) {
 void UIPlayerLogin::Click_DeleteSaveData() {
     UIExt::Hide(DeleteSaveDataPopup);
     PlayerRequests::DeleteSaveData(CurDelete, WhileAlive([this, slot = CurDelete](const Reply<>& deleted) {
-                                       if (deleted) UISelectSaveData->AfterDeleteSaveDate(slot);
+                                       deleted ? UISelectSaveData->AfterDeleteSaveDate(slot)
+                                               : UIExt::ShowRefusal(deleted.Reason, UIExt::Quietly);
                                    }));
 }
 
@@ -163,7 +169,7 @@ void UIPlayerLogin::ContinueGame(const PlayerPtr& p) {
     if (std::exchange(leaving, true)) return;
     PlayerRequests::EnterGameWithData(p, WhileAlive([this](const Reply<>& entered) {
                                           leaving = entered.Accepted;
-                                          if (!entered) return;
+                                          if (!entered) return UIExt::ShowRefusal(entered.Reason, UIExt::Quietly);
                                           if (!Me().GuideFinished) return StartGuide();
                                           UIExt::ShowTransit(WhileAlive([this, open = ResumePoint(Me())] {
                                               if (open) open();
@@ -182,7 +188,14 @@ void UIPlayerLogin::StartGuide() {
         UIGuide::Begin();
         ExitScene();
     });
-    Request("StartGuide", write, [begin](IReadableBuffer&) { UIExt::ShowTransit(begin); });
+    const auto refused = WhileAlive([this](const std::string& reason) {
+        leaving = false;
+        UIExt::ShowRefusal(reason, UIExt::Quietly);
+    });
+    Request("StartGuide", write, [begin, refused](IReadableBuffer& reply) {
+        if (!reply.ReadBool()) return refused(reply.ReadStringOrEmpty());
+        UIExt::ShowTransit(begin);
+    });
 }
 
 void UIPlayerLogin::OnUpdate(float) {
@@ -195,10 +208,11 @@ void UIPlayerLogin::ReplayGuide() {
     PlayerRequests::GetAllPlayerData(WhileAlive([this](const Reply<Profiles>& local) {
         const PlayerPtr p = local.Value.GetOr(Me().ID, nullptr);
         leaving = p != nullptr;
-        if (!p) return;
+        if (!p) return UIExt::ShowRefusal(local.Reason, UIExt::Quietly);
         PlayerRequests::EnterGameWithData(p, WhileAlive([this](const Reply<>& entered) {
                                               leaving = entered.Accepted;
-                                              if (entered) StartGuide();
+                                              entered ? StartGuide()
+                                                      : UIExt::ShowRefusal(entered.Reason, UIExt::Quietly);
                                           }));
     }));
 }

@@ -18,6 +18,7 @@
 #include "client/shell/media/SoundEffectManager.h"
 #include "client/shell/reporting/BugReporter.h"
 #include "client/shell/reporting/LogOutput.h"
+#include "client/shell/reporting/SaveWarning.h"
 #include "client/shell/views/MainCamera.h"
 #include "client/shell/views/UIManager.h"
 #include "client/theme/Palette.h"
@@ -99,6 +100,8 @@ void GameApp::BuildScene(Clock& clock) {
     Node& console = Ui::Build(LogOutputLayout);
     console.Get<LogOutput>()->File = &services->fileLog;
     console.SetParent(canvases.NetCanvas->GetNode());
+    Node& saveWarning = Ui::Build(SaveWarningLayout);
+    saveWarning.SetParent(canvases.NetCanvas->GetNode());
 
     scene.GetCamera().Background = Palette::Ink;
     scene.GetCamera().GetNode().Add<MainCamera>();

@@ -20,6 +20,7 @@
 #include "engine/scene/Graphic.h"
 #include "engine/scene/Scene.h"
 #include "framework/routines/Routine.h"
+#include "progression/profile/Refusal.h"
 #include "progression/requests/ClientCore.h"
 
 namespace Quorin::UIExt {
@@ -55,6 +56,11 @@ void ForeachChild(NodeRef parent, const std::function<void(Node&)>& act) {
 
 void TipPopup(const std::string& tip, Action afterClose) {
     OpenTip<UITipPopup>(UIViewName::UITipPopup)->ShowTip(tip, std::move(afterClose));
+}
+
+void ShowRefusal(std::string_view reason, std::string_view shown) {
+    if (reason == Refusal::ServerError) return TipPopup(Refusal::ServerError);
+    if (!shown.empty()) TipPopup(std::string(shown));
 }
 
 void SuccessAni(const std::string& tip, Action afterClose, bool withStar) {

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <string>
+#include <string_view>
 
 #include "client/shell/views/NetworkedView.h"
 #include "engine/scene/Node.h"
@@ -75,6 +76,11 @@ void ForeachChild(NodeRef parent, const std::function<void(Node&)>& act);
 // Popups and overlays. `tip` and `msg` are translation keys; `title` and `desc` are finished texts.
 
 void TipPopup(const std::string& tip, Action afterClose = {});
+/// For a refusal that the screen answers by staying as it is, without a word.
+inline constexpr std::string_view Quietly;
+/// Says why a request was refused, in a tip with the text of `shown`: the screen's own key for it, the reason itself,
+/// or `Quietly`. A failure of the server is always said, with a text of its own, since nothing else tells of it.
+void ShowRefusal(std::string_view reason, std::string_view shown);
 void SuccessAni(const std::string& tip, Action afterClose = {}, bool withStar = false);
 void GeneralPopup(const std::string& title, const std::string& desc, Action onConfirm = {}, bool withBackBtn = true,
                   Action onBack = {});

@@ -47,7 +47,7 @@ const char* StageHint(TaskStatusEnum status, bool canGetReward) {
 
 void UnlockDifficulty(int mask) {
     PlayerRequests::UnlockDifficulty(mask, [](const Reply<>& reply) {
-        if (reply) UIExt::SuccessAni("UnLockMapLevel", {}, true);
+        reply ? UIExt::SuccessAni("UnLockMapLevel", {}, true) : UIExt::ShowRefusal(reply.Reason, UIExt::Quietly);
     });
 }
 
@@ -173,7 +173,7 @@ void TaskScene::GetReward(const std::vector<std::string>& keys, const std::vecto
     if (!cangetReward) return UIExt::TipPopup("CollectLater");
     const auto show = WhileAlive([=, this] { ShowReward(keys, values, rewardType, taskID < 0); });
     const auto granted = [show, taskID, level = CurTaskLevel, type = CurTaskType](const Reply<>& reply) {
-        if (!reply) return;
+        if (!reply) return UIExt::ShowRefusal(reply.Reason, UIExt::Quietly);
         if (taskID <= 0)
             Tasks().ReceiveStageReward(level, type);
         else

@@ -76,7 +76,10 @@ void UICasino::ClickBetBtn() {
 
     CoverBtns(true);
     TrialRequests::TryBetInCasino(SelectedEven, GetBetCost(), WhileAlive([this](const Reply<int>& reply) {
-                                      if (!reply) return CoverBtns(false);
+                                      if (!reply) {
+                                          CoverBtns(false);
+                                          return UIExt::ShowRefusal(reply.Reason, UIExt::Quietly);
+                                      }
                                       // The purse waits for the reel, or it would give the throw away.
                                       WriteBets();
                                       Roll(reply.Value);

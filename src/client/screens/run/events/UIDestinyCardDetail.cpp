@@ -89,7 +89,7 @@ void UIDestinyCardDetail::EnterBattlePrepare() {
     TrialRequests::EnterPrepareForBattleDestinyCard(WhileAlive([this](const Reply<>& reply) {
         Trace("data == null", false);
         Trace("Me == null at line 77", !UIExt::Me());
-        if (!reply) return;
+        if (!reply) return UIExt::ShowRefusal(reply.Reason, UIExt::Quietly);
         Trace("TrialManager == null", false);
         const Action next = DestinyCardNavigation::Instance.NavigationByDestinyCard(CurDestinyCard);
         UIExt::ShowTransit([self = Weak<Behaviour>(this), next] {
@@ -102,7 +102,7 @@ void UIDestinyCardDetail::EnterBattlePrepare() {
 
 void UIDestinyCardDetail::OnClickUnitBtn(int eventID) {
     TrialRequests::SelDestinyCardEvent(eventID, WhileAlive([this](const Reply<>& reply) {
-                                           if (!reply) return;
+                                           if (!reply) return UIExt::ShowRefusal(reply.Reason, UIExt::Quietly);
                                            Quorin::UITypeForTransit hint{};
                                            const Action next = DestinyCardNavigation::Instance.NavigationByDestinyCard(
                                                CurDestinyCard, hint);

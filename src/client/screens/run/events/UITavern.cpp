@@ -93,7 +93,8 @@ void UITavern::ReqPurchaseHero(const std::string& heroID) {
         GeneralFrame->RefreshCurrency();
     });
     TrialRequests::ReqPurchaseHero(heroID, [showPrices](const Reply<>& reply) {
-        reply ? UIExt::SuccessAni("PurchaseHero", showPrices, true) : UIExt::TipPopup("LackOfAbyssCoin");
+        reply ? UIExt::SuccessAni("PurchaseHero", showPrices, true)
+              : UIExt::ShowRefusal(reply.Reason, "LackOfAbyssCoin");
     });
 }
 
