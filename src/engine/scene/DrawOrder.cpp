@@ -49,6 +49,7 @@ void DrawOrder::Visit(const Node& node, Inherited state) {
         if (!graphic->IsActiveAndEnabled()) continue;
         items.push_back({graphic, area, state});
         items.back().State.CatchesPointer &= node.inPixels && graphic->CatchesPointer;
+        items.back().State.OnCanvas = node.inPixels;
     }
     for (const auto& child : node.children)
         if (child->active) Visit(*child, state);
@@ -85,6 +86,17 @@ Graphic* DrawOrder::GraphicAt(Vector2 screenPoint, const Node* within) const {
         const Inherited& state = item->State;
         if (!state.CatchesPointer || !state.Clip.Contains(screenPoint) || state.Transform.Determinant() == 0) continue;
         if (within && !item->Graphic->GetNode().IsWithin(*within)) continue;
+        if (item->Graphic->IsHit(state.Transform.Inverse()(screenPoint), item->Area)) return item->Graphic;
+    }
+    return nullptr;
+}
+
+Graphic* DrawOrder::SeenAt(Vector2 screenPoint) const {
+    for (const Item* item : sorted | std::views::reverse) {
+        const Inherited& state = item->State;
+        if (!state.OnCanvas || state.Tint.a * item->Graphic->Color.a < 0.5f || !state.Clip.Contains(screenPoint) ||
+            state.Transform.Determinant() == 0)
+            continue;
         if (item->Graphic->IsHit(state.Transform.Inverse()(screenPoint), item->Area)) return item->Graphic;
     }
     return nullptr;
