@@ -1,5 +1,7 @@
 #include "standins/LocalStoreSdk.h"
 
+#include <fmt/format.h>
+
 #include "framework/Files.h"
 #include "framework/Log.h"
 #include "standins/Secrets.h"
@@ -13,7 +15,26 @@ void LocalStoreSdk::startLogin(LoginProgressListener& listener) const {
     } catch (const std::exception& error) {
         Log::Warning(error.what());
     }
+    if (!uid.empty()) {
+        try {
+            Files::Replace(session, uid + "\n", Files::Durability::Cached);
+        } catch (const std::exception& error) {
+            // The login stands; only the next launch asks again.
+            Log::Warning(error.what());
+        }
+    }
     listener.onLoginFinished(uid.empty() ? LoginProgressListener::Failed : LoginProgressListener::Succeeded, uid, "");
+}
+
+bool LocalStoreSdk::hasSession() const {
+    std::error_code unreadable;
+    return std::filesystem::is_regular_file(session, unreadable);
+}
+
+void LocalStoreSdk::logout() const {
+    std::error_code absent;
+    std::filesystem::remove(session, absent);
+    if (absent) Log::Warning(fmt::format("the store's session stays: {}", absent.message()));
 }
 
 std::string LocalStoreSdk::UserID() const {

@@ -18,19 +18,26 @@ public:
 class LocalStoreSdk {
 public:
     static constexpr char UserFile[] = "store-user";
+    /// Present from a login until the player logs out, as a store app keeps its session across launches.
+    static constexpr char SessionFile[] = "store-session";
 
-    explicit LocalStoreSdk(const std::filesystem::path& dataFolder) : file(dataFolder / UserFile) {}
+    explicit LocalStoreSdk(const std::filesystem::path& dataFolder)
+        : file(dataFolder / UserFile), session(dataFolder / SessionFile) {}
 
     /// There is nobody to tell of the consent, and no dialog of the store's for Escape to open.
     void userAgreed() {}
     void pressEscape() {}
     /// Answers before it returns.
     void startLogin(LoginProgressListener& listener) const;
+    /// Whether a login is kept from an earlier launch, so that the next needs no asking.
+    bool hasSession() const;
+    void logout() const;
 
 private:
     std::string UserID() const;
 
     std::filesystem::path file;
+    std::filesystem::path session;
 };
 
 } // namespace Quorin

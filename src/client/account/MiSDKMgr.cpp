@@ -1,5 +1,7 @@
 #include "client/account/MiSDKMgr.h"
 
+#include <utility>
+
 #include "client/account/PlatformSetting.h"
 #include "engine/system/System.h"
 
@@ -7,6 +9,7 @@ namespace Quorin {
 
 void MiSDKMgr::Init() {
     activity.emplace(System::Instance().DataFolder);
+    resumed = false;
     PlatformSetting& setting = PlatformSetting::Instance();
     setting.DatabaseName = "quorinxiaomi";
     setting.srvPort = setting.ChannelPort;
@@ -22,6 +25,10 @@ void MiSDKMgr::StartLogin() {
     UID.clear();
     LoginFailed = false;
     activity->startLogin(listener);
+}
+
+bool MiSDKMgr::ResumeSession() {
+    return !std::exchange(resumed, true) && activity->hasSession();
 }
 
 void MiSDKMgr::LoginListener::onLoginFinished(int code, const std::string& uid, const std::string&) {
