@@ -28,7 +28,7 @@ void MiSDKMgr::StartLogin() {
 }
 
 bool MiSDKMgr::ResumeSession() {
-    return !std::exchange(resumed, true) && activity->hasSession();
+    return !std::exchange(resumed, true) && activity && activity->hasSession();
 }
 
 void MiSDKMgr::LoginListener::onLoginFinished(int code, const std::string& uid, const std::string&) {

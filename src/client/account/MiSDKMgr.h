@@ -26,7 +26,9 @@ public:
     void StartLogin();
     /// True once a launch, when the store has kept a login from an earlier one: the login view then starts by itself.
     bool ResumeSession();
-    void Logout() override { activity->logout(); }
+    void Logout() override {
+        if (activity) activity->logout();
+    }
     void LoginSucceed(const std::string& uid) { UID = uid; }
 
 private:
