@@ -30,6 +30,11 @@ public:
         Log::Write(LogType::Error, message, detail);
     }
     virtual void SetPreference(const std::string& /*key*/, int /*value*/) {}
+    /// A file of the player's progress that could not be read, and where its bytes are kept now (the same path while
+    /// it still lies in place). The player must hear of it: an unread slot looks like an empty one.
+    virtual void ReportDamaged(const std::filesystem::path& file, const std::filesystem::path& kept) {
+        Log::Warning("cannot read " + file.string() + ", kept as " + kept.string());
+    }
 };
 
 } // namespace Quorin

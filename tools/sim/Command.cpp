@@ -2,6 +2,7 @@
 
 #include "battle/map/ItemOnMap.h"
 #include "battle/messages/BattlePVERoomClient.h"
+#include "battle/messages/CommandCheck.h"
 #include "framework/FC.h"
 
 namespace Quorin::Sim {
@@ -40,7 +41,8 @@ void KeepThoseEndingOnFreeCells(const Hero& hero, std::vector<Path>& walks) {
 bool CanPayAfter(Hero& hero, ActiveSkill& skill, const Path& walk) {
     BattlePVE& battle = hero.Battle().PVE();
     int energy = battle.Energy;
-    for (int i = 0; i < StepsOf(walk); ++i) energy += battle.EstimatedAddENOnCardConsume(battle.AvailableCards.at(i));
+    for (int i = 0; i < StepsOf(walk); ++i)
+        energy += battle.EstimatedAddENOnCardConsume(battle.AvailableCards.at(i), &hero);
     return battle.IfSkillCanFire(&hero, &skill, BattlePVE::Estimate{std::min(energy, battle.MaxEnergy), hero.HP});
 }
 
@@ -138,21 +140,27 @@ std::vector<Command> CommandsAfter(Hero& hero, const Path& walk) {
     const Cell stand = EndOf(hero, walk);
     const BattleMap& map = hero.Map();
     std::vector<Command> commands{{walk.empty() ? Idle : Move, &hero, walk}};
+    // What the battle room will carry out, judged as the screens judge it: with the walk planned.
+    const CommandCheck check(hero.Battle().PVE(), hero.Team);
+    const std::optional<Path> planned = walk.empty() ? std::nullopt : std::optional(walk);
 
     if (hero.CanAttack()) {
         map.ForeachObjs<Warrior>([&](int x, int y, Warrior* unit) {
             if (unit->Team == hero.Team || map.GetAt(x, y) != unit) return;
-            if (hero.InAttackRange(stand.X, stand.Y, x, y)) commands.push_back({Attack, &hero, walk, {x, y}});
+            if (hero.InAttackRange(stand.X, stand.Y, x, y) && check.Attack(&hero, {x, y}, planned))
+                commands.push_back({Attack, &hero, walk, {x, y}});
         });
     }
 
     ActiveSkill* skill = hero.GetDefaultActiveSkill();
     if (!skill || !hero.CanFireSkill() || !CanPayAfter(hero, *skill, walk)) return commands;
     if (!Is<ISkillWithPosSel>(skill)) {
-        commands.push_back({Cast, &hero, walk});
+        if (check.FireActiveSkill(&hero, skill, planned)) commands.push_back({Cast, &hero, walk});
         return commands;
     }
-    for (const Cell cell : SkillTargetsFrom(hero, *skill, stand)) commands.push_back({CastAt, &hero, walk, cell});
+    for (const Cell cell : SkillTargetsFrom(hero, *skill, stand)) {
+        if (check.FireActiveSkillAt(&hero, skill, cell, planned)) commands.push_back({CastAt, &hero, walk, cell});
+    }
     return commands;
 }
 

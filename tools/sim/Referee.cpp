@@ -44,7 +44,8 @@ BattleOutcome Referee::Play(std::shared_ptr<RunningBattle> running) {
     SRandom dice(running->Looper.BattleReplay.SrandSeed);
     SRandom undoDice(dice.Next());
     const std::string kind = KindOf(*running->Battle);
-    Report.Watch(*running->Battle);
+    forecasts.Reset();
+    Watch(*running->Battle);
     running->Room.DoPrepared();
     running->Step();
     course.clear();
@@ -69,15 +70,27 @@ BattleOutcome Referee::Play(std::shared_ptr<RunningBattle> running) {
     }
     NoteDigest(*running->Battle);
     if (Report.KeepsDigests) Report.Digests.push_back(course);
-    if (Verify) CheckReplay(*running);
+    if (Verify) {
+        CheckReplay(*running);
+        Report.Forecasts += std::exchange(forecasts.Compared, 0);
+        Report.ForecastMismatches += std::exchange(forecasts.Mismatches, 0);
+        if (std::string first = forecasts.TakeFirstMismatch(); !first.empty()) throw Mismatch(first);
+    }
     Report.ByBattle[kind].Add(running->Outcome->Result == WinInfo::Win, running->Battle->RoundNum);
     return *running->Outcome;
 }
 
+void Referee::Watch(BattlePVE& battle) {
+    Report.Watch(battle);
+    if (Verify) forecasts.Watch(battle);
+}
+
 void Referee::Send(RunningBattle& running, const Command& command) {
     ++Report.Operations;
+    if (Verify) forecasts.BeforeCommand(*running.Battle, command);
     command.SendTo(running.Room);
     running.Step();
+    if (Verify) forecasts.AfterCommand(*running.Battle);
     // The card area counts a card dropped on the stash towards the tasks, kept or not. Lone battles have no tasks.
     if (command.What == Command::Kind::StashCard && TaskMannager::HasInstance()) {
         TaskMannager::Instance().Refresh(InteractType::Get, TaskOBJName::saveBattleCard);
@@ -95,7 +108,7 @@ std::shared_ptr<RunningBattle> Referee::SendAndUndo(const std::shared_ptr<Runnin
     if (running->Outcome) return running;
 
     auto undone = running->Undo();
-    Report.Watch(*undone->Battle);
+    Watch(*undone->Battle);
     undone->Step();
     ExpectSame("an undo", before, BattleDigest(*undone->Battle));
     return undone;

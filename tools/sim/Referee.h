@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/messages/RunningBattle.h"
+#include "sim/Forecasts.h"
 #include "sim/Players.h"
 #include "sim/Report.h"
 
@@ -12,7 +13,7 @@ public:
     Referee(BattlePlayer player, bool verify, Sim::Report& report) : Player(player), Verify(verify), Report(report) {}
 
     const BattlePlayer Player;
-    /// Undoes at random points, and replays every battle from its written record.
+    /// Undoes at random points, replays every battle from its written record, and holds the forecasts to the outcomes.
     const bool Verify;
     Sim::Report& Report;
 
@@ -23,6 +24,8 @@ private:
     void Send(RunningBattle& running, const Command& command);
     std::string course;
     void NoteDigest(const BattlePVE& battle);
+    void Watch(BattlePVE& battle);
+    ForecastCheck forecasts;
     std::shared_ptr<RunningBattle> SendAndUndo(const std::shared_ptr<RunningBattle>& running, const Command& command);
 };
 

@@ -72,8 +72,9 @@ std::string Report::Json(double seconds) const {
         if (!used.contains(id)) unused.insert('"' + id + '"');
     }
     return fmt::format(
-        R"({{"count": {}, "wins": {}, "operations": {}, "seconds": {:.3f}, "errors": {}, "mismatches": {}, "unused": [{}]}})",
-        Total.Played, Total.Won, Operations, seconds, Errors, Mismatches, fmt::join(unused, ", "));
+        R"({{"count": {}, "wins": {}, "operations": {}, "seconds": {:.3f}, "errors": {}, "mismatches": {}, "forecasts": {}, "forecast_mismatches": {}, "unused": [{}]}})",
+        Total.Played, Total.Won, Operations, seconds, Errors, Mismatches, Forecasts, ForecastMismatches,
+        fmt::join(unused, ", "));
 }
 
 } // namespace Quorin::Sim

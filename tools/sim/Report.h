@@ -32,6 +32,9 @@ public:
     std::int64_t Operations = 0;
     int Errors = 0;
     int Mismatches = 0;
+    /// With `--verify`: the forecasts held to their outcomes, and those that differed.
+    std::int64_t Forecasts = 0;
+    std::int64_t ForecastMismatches = 0;
     /// Battles by kind, and by boss; whatever is being counted, by the heroes who set out.
     std::map<std::string, Score> ByBattle;
     std::map<std::string, Score> ByHero;

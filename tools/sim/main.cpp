@@ -29,6 +29,7 @@ struct Options {
     std::string Difficulty;
     int Challenge = 0;
     bool LastBattle = false;
+    bool Bosses = false;
     bool Verify = false;
     bool Tables = false;
     std::string Digests;
@@ -123,7 +124,8 @@ int Simulate(const Options& options, Series series) {
         const Veterancy veterancy = options.Challenge > 0 ? Veterancy() : Veterancy::For(options.Difficulty);
         PlaySeries(options, report, [&](int seed) { PlayRun(seed, options, veterancy, referee); });
     } else {
-        PlaySeries(options, report, [&](int seed) { PlayRandomBattle(seed, referee); });
+        const BattleKinds kinds = options.Bosses ? BattleKinds::Bosses : BattleKinds::All;
+        PlaySeries(options, report, [&](int seed) { PlayRandomBattle(seed, referee, kinds); });
     }
 
     if (options.Tables) fmt::print("{}\n", report.Tables());
@@ -150,6 +152,7 @@ int main(int argc, char** argv) {
         command->add_option("--digests", options.Digests,
                             "Write a digest of each battle's course to this file, a line for each: seed, battle, MD5");
     }
+    battles->add_flag("--bosses", options.Bosses, "Only boss battles: each boss and the last battle as often");
     CLI::App* kind = runs->add_option_group("kind")->require_option(1);
     auto* difficulty = kind->add_option("--difficulty", options.Difficulty, "Mini, Easy, Normal, Hard, Suffering1...");
     kind->add_option("--challenge", options.Challenge, "The number of a challenge")->check(CLI::PositiveNumber);

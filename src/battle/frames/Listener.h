@@ -22,6 +22,13 @@ protected:
             subscriptions.Listen(event, std::move(handler));
         }
     }
+    /// `Listen` to a hook and to its Sim twin with one rule, so that previews and the AI get the answer that the battle
+    /// will give. The rule must only answer: whatever it changes goes into the delayed actions, which a preview drops.
+    template <class... Args, class Handler>
+    void ListenWithSim(Event<Args...>& real, Event<Args...>& sim, Handler handler) {
+        Listen(real, handler);
+        Listen(sim, std::move(handler));
+    }
     void StopListening() { subscriptions.Clear(); }
 
     template <class Class, class Method>

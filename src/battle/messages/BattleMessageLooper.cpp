@@ -1,7 +1,10 @@
 #include "battle/messages/BattleMessageLooper.h"
 
+#include <fmt/format.h>
+
 #include "battle/units/Warrior.h"
 #include "framework/Assert.h"
+#include "framework/Log.h"
 #include "framework/bytes/RingBuffer.h"
 
 namespace Quorin {
@@ -10,13 +13,38 @@ void BattleMessageLooper::OnMsg(std::string_view op, Handler handler) {
     hs.Set(std::string(op), std::move(handler));
 }
 
+void BattleMessageLooper::Refuse(std::string_view reason) {
+    FC::Assert(dispatching != nullptr, "no message is being handled");
+    const std::string op = BattleMessageOp(dispatching->Message);
+    const std::optional<std::size_t> recorded = dispatching->Recorded;
+    FC::Assert(!dispatching->FromRecord, [&] {
+        return fmt::format("the record is broken: its operation {} ({}) is refused: {}",
+                           recorded ? std::to_string(*recorded) : "?", op, reason);
+    });
+    Log::Error(fmt::format("the command {} is refused: {}", op, reason));
+    if (!recorded) return;
+    // Replayed, a refused command would be refused again; so it is no part of the battle.
+    auto& record = BattleReplay.Messages;
+    record.erase(record.begin() + static_cast<std::ptrdiff_t>(*recorded));
+    for (Queued& queued : msgs) {
+        if (queued.Recorded && *queued.Recorded > *recorded) --*queued.Recorded;
+    }
+}
+
 void BattleMessageLooper::Send(int team, std::string_view op, const Writer& writer) {
-    SendRaw(WriteBattleMessage(team, op, writer));
+    Queue(WriteBattleMessage(team, op, writer), false);
 }
 
 void BattleMessageLooper::SendRaw(Bytes msg) {
+    Queue(std::move(msg), true);
+}
+
+void BattleMessageLooper::Queue(Bytes msg, bool fromRecord) {
+    const std::size_t before = BattleReplay.Messages.size();
     BattleReplay.AddMessage(msg);
-    msgs.push_back(std::move(msg));
+    std::optional<std::size_t> recorded;
+    if (BattleReplay.Messages.size() > before) recorded = before;
+    msgs.push_back({std::move(msg), recorded, fromRecord});
 }
 
 void BattleMessageLooper::Clear() {
@@ -32,23 +60,31 @@ Routine BattleMessageLooper::Loop() {
             co_yield NextTick;
             continue;
         }
-        const Bytes msg = std::move(msgs.front());
+        const Queued msg = std::move(msgs.front());
         msgs.pop_front();
         Dispatch(msg);
     }
 }
 
-void BattleMessageLooper::Dispatch(const Bytes& msg) {
+void BattleMessageLooper::Dispatch(const Queued& msg) {
     ++SeqNo;
-    if (OnMsgIn) OnMsgIn(SeqNo, msg);
+    if (OnMsgIn) OnMsgIn(SeqNo, msg.Message);
 
-    RingBuffer reader(msg);
+    RingBuffer reader(msg.Message);
     const std::string op = reader.ReadStringOrEmpty();
     const int team = reader.ReadInt();
     // A copy, since a handler may replace itself.
     const Handler handler = hs.GetOr(op, nullptr);
     FC::Assert(handler != nullptr, [&] { return "no handler for message: " + op; });
-    handler(team, reader);
+    // A handler may send messages of its own, which do not move this one.
+    const Queued* outer = std::exchange(dispatching, &msg);
+    try {
+        handler(team, reader);
+    } catch (...) {
+        dispatching = outer;
+        throw;
+    }
+    dispatching = outer;
 }
 
 std::vector<Bytes> BattleMessageLooper::FilterReplayMsgs(std::vector<Bytes> msgs) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,10 @@ public:
     bool Running = false;
 
     void OnMsg(std::string_view op, Handler handler) override;
+    void Refuse(std::string_view reason) override;
+    /// A command given now.
     void Send(int team, std::string_view op, const Writer& writer) override;
+    /// An operation of a record: of a replay, or of the battle itself when it is undone.
     void SendRaw(Bytes msg);
     Quorin::BattleReplay& Replay() override { return BattleReplay; }
 
@@ -37,9 +41,19 @@ public:
     static std::vector<Bytes> FilterReplayMsgs(std::vector<Bytes> msgs);
 
 private:
-    void Dispatch(const Bytes& msg);
+    struct Queued {
+        Bytes Message;
+        /// Its place in the replay's messages, if it is recorded.
+        std::optional<std::size_t> Recorded;
+        bool FromRecord = false;
+    };
 
-    std::deque<Bytes> msgs;
+    void Queue(Bytes msg, bool fromRecord);
+    void Dispatch(const Queued& msg);
+
+    std::deque<Queued> msgs;
+    /// The message in hand.
+    const Queued* dispatching = nullptr;
     OrderedMap<std::string, Handler> hs;
 };
 

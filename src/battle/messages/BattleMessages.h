@@ -59,6 +59,9 @@ public:
 
     /// Replaces an earlier handler of the operation.
     virtual void OnMsg(std::string_view op, Handler handler) = 0;
+    /// Called by a handler that carries out nothing of the message in hand. A command is logged and left out of the
+    /// record; an operation played from a record throws, since the record is broken.
+    virtual void Refuse(std::string_view reason) = 0;
 
 protected:
     ~IBtMsgProvider() = default;

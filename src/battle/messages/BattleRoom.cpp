@@ -5,9 +5,9 @@
 #include <array>
 
 #include "battle/map/ItemOnMap.h"
+#include "battle/messages/CommandCheck.h"
 #include "battle/pve/BattlePVE.h"
 #include "battle/units/Hero.h"
-#include "framework/Assert.h"
 #include "framework/PlayerOpLog.h"
 #include "framework/bytes/IReadableBuffer.h"
 
@@ -23,6 +23,40 @@ std::array<int, Count> ReadInts(IReadableBuffer& data) {
 
 } // namespace
 
+struct BattlePVERoom::Reading {
+    BattlePVE& Battle;
+    IReadableBuffer& Data;
+    IBtMsgProvider& Provider;
+    CommandCheck Check;
+
+    /// False, and the message refused, unless the verdict is yes.
+    bool Allows(const CommandVerdict& verdict) {
+        if (!verdict) Provider.Refuse(verdict.Reason());
+        return static_cast<bool>(verdict);
+    }
+
+    /// Null, and the message refused, when no unit on the map has the number read.
+    Warrior* Unit() {
+        const int id = Data.ReadInt();
+        auto* unit = Battle.Map().GetByID<Warrior>(id);
+        if (!unit) Provider.Refuse(fmt::format("no unit on the map has the number {}", id));
+        return unit;
+    }
+
+    ActiveSkill* Skill(const Warrior* owner) {
+        const std::string id = Data.ReadStringOrEmpty();
+        ActiveSkill* skill = owner->GetActiveSkillByID(id);
+        if (!skill) Provider.Refuse(owner->ID + " has no active skill " + id);
+        return skill;
+    }
+
+    /// The flag and, if it is set, the path that follows.
+    std::optional<Path> Walk() {
+        if (!Data.ReadBool()) return std::nullopt;
+        return Data.ReadIntArrOrEmpty();
+    }
+};
+
 Path BattleRoom::FindPath(int fx, int fy, int tx, int ty, int radius, TileType tileMask, int team) const {
     return battle.Map().FindPath(fx, fy, tx, ty, radius, tileMask, team);
 }
@@ -35,90 +69,122 @@ BattlePVE& BattlePVERoom::Battle() const {
 
 void BattlePVERoom::RegisterBattleMessageHandlers(IBtMsgProvider& bmp) {
     using Data = IReadableBuffer&;
-    bmp.OnMsg(BattleOp::ExchangeBattleCards, [this](int, Data data) {
-        const auto [g1, n1, g2, n2] = ReadInts<4>(data);
-        Battle().ExchangeBattleCards(g1, n1, g2, n2);
+    const auto on = [this, &bmp](std::string_view op, void (*handle)(BattlePVERoom&, Reading&)) {
+        bmp.OnMsg(op, [this, &bmp, handle](int team, Data data) {
+            Reading in{Battle(), data, bmp, CommandCheck(Battle(), team)};
+            handle(*this, in);
+        });
+    };
+    on(BattleOp::ExchangeBattleCards, [](BattlePVERoom& room, Reading& in) {
+        const auto [g1, n1, g2, n2] = ReadInts<4>(in.Data);
+        if (in.Allows(in.Check.ExchangeBattleCards(g1, n1, g2, n2))) room.Battle().ExchangeBattleCards(g1, n1, g2, n2);
     });
-    bmp.OnMsg(BattleOp::ExchangeWarroirsPosition, [this](int, Data data) {
-        const auto [fx, fy, tx, ty] = ReadInts<4>(data);
-        Battle().ExchangeWarroirsPosition(fx, fy, tx, ty);
+    on(BattleOp::ExchangeWarroirsPosition, [](BattlePVERoom& room, Reading& in) {
+        const auto [fx, fy, tx, ty] = ReadInts<4>(in.Data);
+        if (in.Allows(in.Check.ExchangeWarroirsPosition({fx, fy}, {tx, ty})))
+            room.Battle().ExchangeWarroirsPosition(fx, fy, tx, ty);
     });
-    bmp.OnMsg(BattleOp::PlayerPrepared, [this](int team, Data) { Battle().PlayerPrepared(team); });
-    bmp.OnMsg(BattleOp::PlayerCancel, [this](int team, Data) {
-        if (!Battle().AllPrepared()) Battle().PlayerCanceled(team);
+    on(BattleOp::PlayerPrepared, [](BattlePVERoom& room, Reading& in) {
+        if (in.Allows(in.Check.PlayerPrepared())) room.Battle().PlayerPrepared(in.Check.Team());
     });
-    bmp.OnMsg(BattleOp::MoveOnPath, [this](int, Data data) { OnMoveOnPath(data); });
-    bmp.OnMsg(BattleOp::ActionDone, [this](int team, Data) { Battle().ActionDone(team); });
-    bmp.OnMsg(BattleOp::Attack, [this](int, Data data) { OnAttack(data); });
-    bmp.OnMsg(BattleOp::FireActiveSkill, [this](int, Data data) { OnFireActiveSkill(data); });
-    bmp.OnMsg(BattleOp::FireActiveSkillAt, [this](int, Data data) { OnFireActiveSkillAt(data); });
-    bmp.OnMsg(BattleOp::Idle, [this](int, Data data) { Battle().SetWarriorActionDoneState(ReadUnit(data), true); });
-    bmp.OnMsg(BattleOp::UseItem2, [this](int, Data data) { OnUseItem2(data); });
-    bmp.OnMsg(BattleOp::SortingBattleCards, [this](int, Data data) { Battle().SortBattleCard(ReadUnit(data)); });
-    bmp.OnMsg(BattleOp::Surrender, [this](int team, Data) { Battle().KillAll(team); });
-    bmp.OnMsg(BattleOp::PlayerWin,
-              [this](int team, Data) { Battle().KillAll(team == Teams::Player ? Teams::Enemy : Teams::Player); });
-    bmp.OnMsg(BattleOp::Restart, [this](int, Data) { Battle().Restart(); });
-    bmp.OnMsg(BattleOp::TimeBackEnd, [this](int, Data) { Battle().TimeBackEnd(); });
+    on(BattleOp::PlayerCancel, [](BattlePVERoom& room, Reading& in) {
+        if (in.Allows(in.Check.PlayerCancel()) && !room.Battle().AllPrepared())
+            room.Battle().PlayerCanceled(in.Check.Team());
+    });
+    on(BattleOp::MoveOnPath, [](BattlePVERoom& room, Reading& in) { room.OnMoveOnPath(in); });
+    on(BattleOp::ActionDone, [](BattlePVERoom& room, Reading& in) {
+        if (in.Allows(in.Check.ActionDone())) room.Battle().ActionDone(in.Check.Team());
+    });
+    on(BattleOp::Attack, [](BattlePVERoom& room, Reading& in) { room.OnAttack(in); });
+    on(BattleOp::FireActiveSkill, [](BattlePVERoom& room, Reading& in) { room.OnFireActiveSkill(in); });
+    on(BattleOp::FireActiveSkillAt, [](BattlePVERoom& room, Reading& in) { room.OnFireActiveSkillAt(in); });
+    on(BattleOp::Idle, [](BattlePVERoom& room, Reading& in) { room.OnIdle(in); });
+    on(BattleOp::UseItem2, [](BattlePVERoom& room, Reading& in) { room.OnUseItem2(in); });
+    on(BattleOp::SortingBattleCards, [](BattlePVERoom& room, Reading& in) { room.OnSortingBattleCards(in); });
+    on(BattleOp::Surrender, [](BattlePVERoom& room, Reading& in) {
+        if (in.Allows(in.Check.Surrender())) room.Battle().KillAll(in.Check.Team());
+    });
+    on(BattleOp::PlayerWin, [](BattlePVERoom& room, Reading& in) {
+        if (in.Allows(in.Check.PlayerWin()))
+            room.Battle().KillAll(in.Check.Team() == Teams::Player ? Teams::Enemy : Teams::Player);
+    });
+    on(BattleOp::Restart, [](BattlePVERoom& room, Reading& in) {
+        if (in.Allows(in.Check.Restart())) room.Battle().Restart();
+    });
+    on(BattleOp::TimeBackEnd, [](BattlePVERoom& room, Reading& in) {
+        if (in.Allows(in.Check.TimeBackEnd())) room.Battle().TimeBackEnd();
+    });
 }
 
-void BattlePVERoom::OnMoveOnPath(IReadableBuffer& data) {
-    Warrior* unit = ReadUnit(data);
-    unit->MovingPath = data.ReadIntArrOrEmpty();
+void BattlePVERoom::OnMoveOnPath(Reading& in) {
+    Warrior* unit = in.Unit();
+    if (!unit) return;
+    Path walk = in.Data.ReadIntArrOrEmpty();
+    if (!in.Allows(in.Check.MoveOnPath(unit, walk))) return;
+    unit->MovingPath = std::move(walk);
     Battle().CompleteMoveOnPath(unit);
 }
 
-void BattlePVERoom::OnAttack(IReadableBuffer& data) {
-    Warrior* attacker = ReadUnit(data);
-    const auto [x, y] = ReadInts<2>(data);
+void BattlePVERoom::OnAttack(Reading& in) {
+    Warrior* attacker = in.Unit();
+    if (!attacker) return;
+    const auto [x, y] = ReadInts<2>(in.Data);
+    const std::optional<Path> walk = in.Walk();
+    if (!in.Allows(in.Check.Attack(attacker, {x, y}, walk))) return;
     // The target is the unit that the player saw there, whatever the walk does to it.
     Warrior* target = Battle().Map().GetAt(x, y);
-    MoveFirst(data, attacker);
-    if (Is<Hero>(attacker)) Battle().Attack(attacker, target, x, y);
+    MoveFirst(attacker, walk);
+    Battle().Attack(attacker, target, x, y);
     Battle().FinishAttack(attacker);
 }
 
-void BattlePVERoom::OnFireActiveSkill(IReadableBuffer& data) {
-    Warrior* owner = ReadUnit(data);
-    ActiveSkill* skill = ReadSkill(data, owner);
-    const bool moved = MoveFirst(data, owner);
+void BattlePVERoom::OnFireActiveSkill(Reading& in) {
+    Warrior* owner = in.Unit();
+    ActiveSkill* skill = owner ? in.Skill(owner) : nullptr;
+    if (!skill) return;
+    const std::optional<Path> walk = in.Walk();
+    if (!in.Allows(in.Check.FireActiveSkill(owner, skill, walk))) return;
+    const bool moved = MoveFirst(owner, walk);
     Battle().FireSkill(owner, skill, moved);
 }
 
-void BattlePVERoom::OnFireActiveSkillAt(IReadableBuffer& data) {
-    Warrior* owner = ReadUnit(data);
-    ActiveSkill* skill = ReadSkill(data, owner);
-    const auto [x, y] = ReadInts<2>(data);
-    const bool moved = MoveFirst(data, owner);
+void BattlePVERoom::OnFireActiveSkillAt(Reading& in) {
+    Warrior* owner = in.Unit();
+    ActiveSkill* skill = owner ? in.Skill(owner) : nullptr;
+    if (!skill) return;
+    const auto [x, y] = ReadInts<2>(in.Data);
+    const std::optional<Path> walk = in.Walk();
+    if (!in.Allows(in.Check.FireActiveSkillAt(owner, skill, {x, y}, walk))) return;
+    const bool moved = MoveFirst(owner, walk);
     Battle().FireSkillAt(owner, skill, x, y, moved);
 }
 
-void BattlePVERoom::OnUseItem2(IReadableBuffer& data) {
-    const auto [itemID, targetID, x, y] = ReadInts<4>(data);
+void BattlePVERoom::OnIdle(Reading& in) {
+    Warrior* unit = in.Unit();
+    if (unit && in.Allows(in.Check.Idle(unit))) Battle().SetWarriorActionDoneState(unit, true);
+}
+
+void BattlePVERoom::OnSortingBattleCards(Reading& in) {
+    Warrior* unit = in.Unit();
+    if (unit && in.Allows(in.Check.SortingBattleCards(unit))) Battle().SortBattleCard(unit);
+}
+
+void BattlePVERoom::OnUseItem2(Reading& in) {
+    const auto [itemID, targetID, x, y] = ReadInts<4>(in.Data);
     auto* item = Battle().Map().GetByID<ItemOnMap>(itemID);
     auto* target = Battle().Map().GetByID<Warrior>(targetID);
+    // A negative number stands for no target.
+    if (targetID >= 0 && !target)
+        return in.Provider.Refuse(fmt::format("no unit on the map has the number {}", targetID));
+    if (!in.Allows(in.Check.UseItem2(item, target, {x, y}))) return;
     PlayerOpLog::AddLog(fmt::format("UseItem2 item {} itemID {} to targetID {} at {} {}", item ? item->ID : "null",
                                     itemID, targetID, x, y));
     Battle().UseItem2(item, target, x, y);
 }
 
-Warrior* BattlePVERoom::ReadUnit(IReadableBuffer& data) const {
-    const int id = data.ReadInt();
-    auto* unit = Battle().Map().GetByID<Warrior>(id);
-    FC::Assert(unit, [id] { return fmt::format("no unit on the map has the number {}", id); });
-    return unit;
-}
-
-ActiveSkill* BattlePVERoom::ReadSkill(IReadableBuffer& data, const Warrior* owner) const {
-    const std::string id = data.ReadStringOrEmpty();
-    ActiveSkill* skill = owner->GetActiveSkillByID(id);
-    FC::Assert(skill, [&] { return owner->ID + " has no active skill " + id; });
-    return skill;
-}
-
-bool BattlePVERoom::MoveFirst(IReadableBuffer& data, Warrior* unit) {
-    if (!data.ReadBool()) return false;
-    unit->MovingPath = data.ReadIntArrOrEmpty();
+bool BattlePVERoom::MoveFirst(Warrior* unit, const std::optional<Path>& walk) {
+    if (!walk) return false;
+    unit->MovingPath = *walk;
     Battle().MoveOnPath(unit);
     return true;
 }

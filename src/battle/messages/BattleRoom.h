@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/Forward.h"
 #include "battle/messages/BattleMessages.h"
 #include "data/TileType.h"
@@ -18,8 +20,9 @@ private:
     Quorin::Battle& battle;
 };
 
-/// Reads each message and calls the rules, which decide whether it is allowed. A message that names a unit or skill
-/// that is not there throws.
+/// Reads each message, asks `CommandCheck` whether the sender may give it, and calls the rules; a command that it
+/// refuses, among them one that names a unit or skill that is not there, is refused to the provider and changes
+/// nothing. The rules still decide what a command that is allowed does, and whether a cast can be paid.
 class BattlePVERoom final : public BattleRoom {
 public:
     explicit BattlePVERoom(BattlePVE& battle);
@@ -28,16 +31,19 @@ public:
     void RegisterBattleMessageHandlers(IBtMsgProvider& bmp);
 
 private:
-    void OnMoveOnPath(IReadableBuffer& data);
-    void OnAttack(IReadableBuffer& data);
-    void OnFireActiveSkill(IReadableBuffer& data);
-    void OnFireActiveSkillAt(IReadableBuffer& data);
-    void OnUseItem2(IReadableBuffer& data);
+    /// One message's payload, its sender's check, and where a refusal goes.
+    struct Reading;
 
-    Warrior* ReadUnit(IReadableBuffer& data) const;
-    ActiveSkill* ReadSkill(IReadableBuffer& data, const Warrior* owner) const;
-    /// Reads the flag and, if it is set, walks the path that follows.
-    bool MoveFirst(IReadableBuffer& data, Warrior* unit);
+    void OnMoveOnPath(Reading& in);
+    void OnAttack(Reading& in);
+    void OnFireActiveSkill(Reading& in);
+    void OnFireActiveSkillAt(Reading& in);
+    void OnUseItem2(Reading& in);
+    void OnIdle(Reading& in);
+    void OnSortingBattleCards(Reading& in);
+
+    /// Walks the path, if there is one.
+    bool MoveFirst(Warrior* unit, const std::optional<Path>& walk);
 };
 
 } // namespace Quorin

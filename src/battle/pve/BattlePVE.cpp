@@ -62,11 +62,11 @@ void BattlePVE::ForceAddEN(int den) {
     OnAddEN(den);
 }
 
-int BattlePVE::EstimatedAddENOnCardConsume(BattleCard* card) {
+int BattlePVE::EstimatedAddENOnCardConsume(BattleCard* card, Warrior* walker) {
     if (!Allows(PreEstimatedIFENEnable)) return 0;
 
     int energy = Allows(PreConsumeCard, card) && dynamic_cast<BattleCardEN*>(card) ? card->IdolValue : 0;
-    EstimatedAddEN(card, energy);
+    EstimatedAddEN(card, energy, walker);
     return energy;
 }
 

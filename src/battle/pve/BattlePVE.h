@@ -89,7 +89,8 @@ public:
 
     void AddEN(int den, Skill* costBySkill = nullptr);
     void ForceAddEN(int den);
-    int EstimatedAddENOnCardConsume(BattleCard* card);
+    /// Given the walker, a rule that acts only for some walkers counts only when it would act for this one.
+    int EstimatedAddENOnCardConsume(BattleCard* card, Warrior* walker = nullptr);
 
     void AddCardUsage(int dv);
     void ForceAddCardUsage(int dv);

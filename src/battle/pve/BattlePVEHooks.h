@@ -60,7 +60,7 @@ struct BattlePVEHooks {
     /// The steps of the estimate shown for a card.
     Event<bool& /*enable*/> PreEstimatedIFENEnable;
     Event<BattleCard*, bool& /*enable*/> PreConsumeCard;
-    Event<BattleCard*, int& /*addEN*/> EstimatedAddEN;
+    Event<BattleCard*, int& /*addEN*/, Warrior* /*walker, or none*/> EstimatedAddEN;
 
     // Card usage
 

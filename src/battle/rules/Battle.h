@@ -20,8 +20,6 @@ namespace Quorin {
 /// the way, and the same seed and operations always give the same battle. `BattlePVE` adds cards, energy and casting.
 class Battle : public BattleHooks {
 public:
-    enum class SimAddBuffResult { Immuned, Resisted, Add };
-
     Battle(std::unique_ptr<BattleMap> map, int randomSeed);
     Battle(const Battle&) = delete;
     Battle& operator=(const Battle&) = delete;
@@ -263,6 +261,9 @@ private:
     std::unique_ptr<BattleMap> map;
     std::vector<Owned> owned;
     std::vector<RegisteredAI> ais;
+    /// The units whose death steps are running. A hook of a death that hurts or kills the unit again, as an explosion
+    /// that the boss answers, must not start that death afresh, or the two would feed each other for ever.
+    std::vector<const Warrior*> dying;
     /// The teams after team 0, and those still to act in this round, the current one first.
     std::vector<int> players;
     std::vector<int> playerSeq;

@@ -30,12 +30,14 @@ void Battle::AddBuff(Buff* buff, Warrior* by, bool addSkill) {
         return Log::Info(fmt::format("target {} hp <= 0 , add buff {}", owner->ID, buff->ID));
     }
 
+    BuffAsked(buff, by);
     BeforePrepareAddBuff(buff, by);
     bool cancel = false;
     PrepareAddBuffIfImmuned(buff, owner, cancel);
-    if (cancel) return;
+    if (cancel) return BuffDecided(buff, SimAddBuffResult::Immuned);
     PrepareAddBuffIfResisted(buff, owner, cancel);
-    if (cancel) return;
+    if (cancel) return BuffDecided(buff, SimAddBuffResult::Resisted);
+    BuffDecided(buff, SimAddBuffResult::Add);
 
     ReadyAddBuff(buff, by);
     FC::Assert(buff != nullptr, "a buff was replaced with a null");

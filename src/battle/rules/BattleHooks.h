@@ -61,6 +61,8 @@ using DeathAction = std::function<void(Warrior* unit, Warrior* by, std::string_v
 /// same question for a preview or the AI, and must change nothing. A value comes by reference where handlers may
 /// change it; where it comes both ways, the plain one is the value before any handler ran.
 struct BattleHooks {
+    enum class SimAddBuffResult { Immuned, Resisted, Add };
+
     // Turns
 
     using TeamEvent = Event<int /*team*/>;
@@ -267,6 +269,16 @@ struct BattleHooks {
     Event<CalcDamageResult&, DotDamageDebuff*> DotDamageTrans;
     Event<DotDamageDebuff*, int /*dhp*/> OnDotDamageByDebuff;
     Event<DotDamageDebuff*> AfterDotDamageByDebuff;
+
+    // Checks
+
+    /// For tools that hold the previews to what the rules then do; no rule may listen to these. `AddHP` and `AddBuff`
+    /// raise the first of each pair when they are asked, before any hook has had its say, and the second with their
+    /// decision: the change of health, 0 when it was refused; how the immune and resist checks answered.
+    Event<Warrior*, int /*dhp*/, Warrior* /*by*/, bool /*finalDhp*/> HPChangeAsked;
+    Event<Warrior*, int /*dhp*/> HPChangeDecided;
+    Event<Buff*, Warrior* /*by*/> BuffAsked;
+    Event<Buff*, SimAddBuffResult> BuffDecided;
 };
 
 } // namespace Quorin

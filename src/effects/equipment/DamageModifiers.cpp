@@ -158,7 +158,7 @@ public:
 class DamageLockBuff final : public EquipAttrBuff {
 public:
     void OnAttached() override {
-        Listen(Battle().FixAddHPNum, [this](Warrior* unit, int dhp, int& newDhp) {
+        ListenWithSim(Battle().FixAddHPNum, Battle().SimFixAddHPNum, [this](Warrior* unit, int dhp, int& newDhp) {
             if (ServesLivingHero(unit) && dhp <= -Cap(unit)) newDhp = -Cap(unit);
         });
         Listen(Battle().AfterCalculateDamage, [this](Warrior*, Warrior* target, CalcDamageResult& result) {

@@ -14,8 +14,7 @@ public:
             cancel = true;
             delayed.push_back([this, unit, dhp] { Battle().AddES(unit, dhp); });
         };
-        Listen(Battle().PrepareAddHPIfTransform, divert);
-        Listen(Battle().SimPrepareAddHPIfTransform, divert);
+        ListenWithSim(Battle().PrepareAddHPIfTransform, Battle().SimPrepareAddHPIfTransform, divert);
     }
 };
 
@@ -25,8 +24,7 @@ public:
         const auto strengthen = [this](Warrior* unit, int dhp, Percents& multis) {
             if (dhp >= 0 && ServesHero(unit)) multis.push_back(P0());
         };
-        Listen(Battle().PrepareAddHPMulti, strengthen);
-        Listen(Battle().SimPrepareAddHPMulti, strengthen);
+        ListenWithSim(Battle().PrepareAddHPMulti, Battle().SimPrepareAddHPMulti, strengthen);
     }
 };
 
@@ -37,8 +35,7 @@ public:
         const auto relieve = [this](Warrior* unit, Percents& percents) {
             if (ServesHero(unit)) percents.push_back(P0());
         };
-        Listen(Battle().IfUntreatable, relieve);
-        Listen(Battle().SimIfUntreatable, relieve);
+        ListenWithSim(Battle().IfUntreatable, Battle().SimIfUntreatable, relieve);
     }
 };
 
@@ -46,8 +43,7 @@ public:
 class EnergyHPBuff final : public EquipAttrBuff {
 public:
     void OnAttached() override {
-        Listen(Battle().PrepareAddHPBasic, &EnergyHPBuff::Absorb);
-        Listen(Battle().SimPrepareAddHPBasic, &EnergyHPBuff::Absorb);
+        ListenWithSim(Battle().PrepareAddHPBasic, Battle().SimPrepareAddHPBasic, &EnergyHPBuff::Absorb);
     }
 
 private:

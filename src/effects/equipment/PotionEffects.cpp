@@ -24,10 +24,16 @@ public:
     void Act(Warrior*, int potions) override { BT().AddEN(potions * P0()); }
 
     void OnAttached() override {
-        Listen(BT().EstimatedAddEN, [this](BattleCard* card, int& addEN) {
-            if (card->Name == "PT") addEN += P0();
+        Listen(BT().EstimatedAddEN, [this](BattleCard* card, int& addEN, Warrior* walker) {
+            if (card->Name == "PT" && (!walker || WouldActOn(walker))) addEN += P0();
         });
         BattleCardDrugBuff::OnAttached();
+    }
+
+private:
+    /// A walker whose potions are refused gets no energy from them either.
+    bool WouldActOn(Warrior* walker) {
+        return Serves(walker) && !walker->IsDead() && Allows(BT().BeforeGetDrugEffect, walker);
     }
 };
 

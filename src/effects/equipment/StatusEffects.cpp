@@ -10,8 +10,7 @@ void EquipImmuneBuff::OnAttached() {
     const auto refuse = [this](Buff* buff, Warrior* owner, bool& cancel) {
         if (ServesHero(owner) && buff->ID == ImmuneBuffID) cancel = true;
     };
-    Listen(Battle().PrepareAddBuffIfImmuned, refuse);
-    Listen(Battle().SimPrepareAddBuffIfImmuned, refuse);
+    ListenWithSim(Battle().PrepareAddBuffIfImmuned, Battle().SimPrepareAddBuffIfImmuned, refuse);
 }
 
 namespace {
@@ -27,8 +26,7 @@ public:
             const auto* status = As<ISkillBuffOrDebuff>(buff);
             if (status && ServesHero(owner) && (status->Debuff ? NoDebuff : NoBuff)) cancel = true;
         };
-        Listen(Battle().PrepareAddBuffIfImmuned, refuse);
-        Listen(Battle().SimPrepareAddBuffIfImmuned, refuse);
+        ListenWithSim(Battle().PrepareAddBuffIfImmuned, Battle().SimPrepareAddBuffIfImmuned, refuse);
     }
 };
 

@@ -11,8 +11,7 @@ public:
     using Rune::Rune;
 
     void OnPreparingBattle() override {
-        Listen(Battle().PrepareAddBuffIfImmuned, &ProtectiveSuit::Refuse);
-        Listen(Battle().SimPrepareAddBuffIfImmuned, &ProtectiveSuit::Refuse);
+        ListenWithSim(Battle().PrepareAddBuffIfImmuned, Battle().SimPrepareAddBuffIfImmuned, &ProtectiveSuit::Refuse);
     }
     void OnUndoEffect() override {}
 

@@ -109,5 +109,12 @@ void Toggle(Hook& hook, Object* object, Method method, bool on) {
     }
 }
 
+/// `Toggle` for a hook and its Sim twin at once (see `Listener::ListenWithSim`).
+template <class Hook, class Object, class Method>
+void ToggleWithSim(Hook& real, Hook& sim, Object* object, Method method, bool on) {
+    Toggle(real, object, method, on);
+    Toggle(sim, object, method, on);
+}
+
 } // namespace Kit
 } // namespace Quorin

@@ -8,9 +8,10 @@
 namespace Quorin {
 
 void IdolAddHP::OnAttached() {
-    Listen(Battle().PrepareAddHPMulti, [this](Warrior* unit, int dhp, Percents& multis) {
-        if (dhp >= 0 && unit->Team == Team) multis.push_back(Effect);
-    });
+    ListenWithSim(Battle().PrepareAddHPMulti, Battle().SimPrepareAddHPMulti,
+                  [this](Warrior* unit, int dhp, Percents& multis) {
+                      if (dhp >= 0 && unit->Team == Team) multis.push_back(Effect);
+                  });
 }
 
 namespace {

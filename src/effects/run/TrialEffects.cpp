@@ -189,8 +189,7 @@ public:
         const auto bless = [this](Warrior* unit, int dhp, Percents& multis) {
             if (dhp >= 0 && Favours(unit)) multis.push_back(P0);
         };
-        Listen(Battle().PrepareAddHPMulti, bless);
-        Listen(Battle().SimPrepareAddHPMulti, bless);
+        ListenWithSim(Battle().PrepareAddHPMulti, Battle().SimPrepareAddHPMulti, bless);
     }
 };
 

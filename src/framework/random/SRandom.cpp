@@ -41,6 +41,7 @@ int SRandom::Difference(int a, int b) {
 }
 
 double SRandom::Sample() {
+    ++draws;
     if (++inext >= TableSize) inext = 1;
     if (++inextp >= TableSize) inextp = 1;
     seedArray[inext] = Difference(seedArray[inext], seedArray[inextp]);

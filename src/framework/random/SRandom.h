@@ -32,6 +32,9 @@ public:
     int Next100() { return Next(0, 100); }
     void NextBytes(std::span<std::uint8_t> buffer);
 
+    /// How many draws this object has made; not stored. Tells a check whether chance had a say in some step.
+    std::uint64_t Draws() const { return draws; }
+
     /// `Next(minValue, maxValue)`, held inside the range whatever the seed.
     int NextIndex(int minValue, int maxValue);
     int NextIndex(std::size_t count) { return NextIndex(0, static_cast<int>(count)); }
@@ -46,6 +49,7 @@ private:
 
     static int Difference(int a, int b);
 
+    std::uint64_t draws = 0;
     int inext = 0;
     int inextp = 31;
     std::array<int, TableSize> seedArray{}; ///< Entry 0 is unused.

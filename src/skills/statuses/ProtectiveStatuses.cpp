@@ -13,8 +13,7 @@ void ImmuneBuff::OnAttached() {
     const auto refuse = [this](Buff* buff, Warrior* unit, bool& cancel) {
         if (unit == Owner && buff->ID == ImmuneBuffID()) cancel = true;
     };
-    Listen(Battle().PrepareAddBuffIfImmuned, refuse);
-    Listen(Battle().SimPrepareAddBuffIfImmuned, refuse);
+    ListenWithSim(Battle().PrepareAddBuffIfImmuned, Battle().SimPrepareAddBuffIfImmuned, refuse);
     CountDownBuff::OnAttached();
 }
 
@@ -22,8 +21,7 @@ void Inspiration::OnAttached() {
     const auto refuse = [this](Buff* buff, Warrior* unit, bool& cancel) {
         if (unit == Owner && SkillEx::IsDebuff(buff)) cancel = true;
     };
-    Listen(Battle().PrepareAddBuffIfImmuned, refuse);
-    Listen(Battle().SimPrepareAddBuffIfImmuned, refuse);
+    ListenWithSim(Battle().PrepareAddBuffIfImmuned, Battle().SimPrepareAddBuffIfImmuned, refuse);
     CountDownBuff::OnAttached();
 }
 
@@ -50,8 +48,7 @@ void DeathWard::RefuseLethalLosses(const std::function<void()>& afterwards) {
         cancel = true;
         if (afterwards) delayed.push_back(afterwards);
     };
-    Listen(Battle().PrepareAddHPFinal, refuse);
-    Listen(Battle().SimPrepareAddHPFinal, refuse);
+    ListenWithSim(Battle().PrepareAddHPFinal, Battle().SimPrepareAddHPFinal, refuse);
 }
 
 void Blessing::OnAttached() {
@@ -102,8 +99,7 @@ void Untreatable::OnAttached() {
         percents.push_back(-100);
         untreatable = true;
     };
-    Listen(Battle().IfUntreatable, block);
-    Listen(Battle().SimIfUntreatable, block);
+    ListenWithSim(Battle().IfUntreatable, Battle().SimIfUntreatable, block);
     CountDownBuff::OnAttached();
 }
 

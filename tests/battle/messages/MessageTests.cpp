@@ -66,21 +66,12 @@ TEST_F(Messages, CarryTheirFieldsInTheRecordedOrder) {
 
 TEST_F(Messages, AreAppliedAsTheRoomsRulesSay) {
     AddHero({.At = Cell{0, 0}});
-    auto ally = AddAlly();
-    auto foe = AddEnemy();
     int cancels = 0;
     Watch(&BattlePVE::OnPlayerCanceled, [&] { ++cancels; });
     Send([](auto& room) { room.DoCancel(); });
     Begin();
     Send([](auto& room) { room.DoCancel(); });
     EXPECT_EQ(cancels, 1);
-
-    Send([&](auto& room) { room.DoAttack(ally, 3, 1, false); });
-    EXPECT_EQ(Lost(foe), 0) << "only heroes attack on command";
-    EXPECT_TRUE(ally->ActionDone);
-
-    Battle().RemoveWarrior(ally);
-    EXPECT_THAT([&] { Idle(ally); }, ThrowsMessage<std::runtime_error>("no unit on the map has the number 2"));
 }
 
 TEST(MessageLoop, EmptiesItsQueueEachStepUntilStopped) {

@@ -22,7 +22,8 @@ public:
     RoughPlayer(RunningBattle& running, int seed) : battle(*running.Battle), room(running.Room), random(seed) {}
 
     void SendOneCommand() {
-        const auto heroes = battle.Map().GetAllHerosOfTeam(Teams::Player, [](Warrior* h) { return !h->ActionDone; });
+        const auto heroes = battle.Map().GetAllHerosOfTeam(
+            Teams::Player, [](Warrior* h) { return h->CanMove() || h->CanAttack() || h->CanFireSkill(); });
         if (heroes.empty()) return room.ActionDone();
         Hero* hero = heroes.front();
         const auto enemy = battle.Map().FindNearestTarget(hero);
@@ -139,10 +140,13 @@ TEST_F(WholeBattles, CanBeUndoneStepByStepBackToTheDeployment) {
         RoughPlayer player(*running, 3);
         while (!running->Battle->Finished) {
             const std::string state = Digest(running);
+            const auto& recorded = running->Looper.BattleReplay.Messages;
+            const std::size_t operations = recorded.size();
             player.SendOneCommand();
-            const std::string op = BattleMessageOp(running->Looper.BattleReplay.Messages.back());
-            if (op != BattleOp::SortingBattleCards) before.push_back(state);
             running->Step();
+            // A refused command is left out of the record, and so out of what an undo takes back.
+            if (recorded.size() > operations && BattleMessageOp(recorded.back()) != BattleOp::SortingBattleCards)
+                before.push_back(state);
         }
         for (; !before.empty(); before.pop_back()) {
             running = running->Undo();

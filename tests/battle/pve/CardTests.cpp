@@ -187,7 +187,6 @@ TEST_F(Cards, ExchangesBetweenHandAndStash) {
     Exchange(0, 0, 1, 0);
     EXPECT_EQ(Stash(), "- -");
     EXPECT_EQ(reason, "locked");
-    EXPECT_THROW(Exchange(0, -1, 1, 0), std::runtime_error);
 }
 
 TEST_F(Cards, OnlyThePlayersWardOpensTheSecondStashSlot) {

@@ -123,11 +123,18 @@ TEST_F(Patterns, AnEmptyPatternMatchesEveryWalkOfItsOwner) {
 }
 
 TEST_F(Patterns, AnArmedStrikeReplacesOneAttackOnAnEnemy) {
-    auto hero = AddHero({.Skills = {"Jab"}});
-    auto ally = AddAlly();
-    auto foe = AddEnemy();
+    auto hero = AddHero({.At = Cell{2, 1}, .Skills = {"Jab"}});
+    auto ally = AddAlly({.At = Cell{2, 3}});
+    auto foe = AddEnemy({.At = Cell{3, 2}});
 
-    Attack(hero, ally, Spending(hero, "ATK ATK ES"));
+    SetHand("ATK ATK ES");
+    // No command strikes a team-mate, so the rules are called as an effect would call them.
+    Arrange([&] {
+        hero->MovingPath = {1, 1, 1, 2, 2, 2};
+        Battle().MoveOnPath(hero);
+        Battle().Attack(hero, ally, 2, 3);
+        Battle().FinishAttack(hero);
+    });
     EXPECT_EQ(Lost(ally), 120);
     Ready(hero);
     Attack(hero, foe);

@@ -5,6 +5,7 @@
 #include "battle/factories/QuorinFactory.h"
 #include "battle/factories/WarriorFactory.h"
 #include "battle/map/ItemOnMap.h"
+#include "battle/messages/CommandCheck.h"
 #include "battle/pve/BattleModes.h"
 #include "battle/pve/PatternSkill.h"
 #include "battle/units/Boss.h"
@@ -91,8 +92,11 @@ protected:
     void ThrowAnItem() {
         ItemOnMap* item = nullptr;
         staged.Battle().Map().ForeachObjs<ItemOnMap>([&](int, int, ItemOnMap* found) { item = found; });
-        Warrior* foe = staged.Battle().Map().GetAllWarriorsOfTeam(Teams::Enemy).at(0);
-        if (item) staged.Room().UseItem2(item, foe, foe->Pos().X, foe->Pos().Y);
+        // At whoever stands on the first foe's cell, which for a boss may be one of its parts, if the room allows it.
+        const Cell cell = staged.Battle().Map().GetAllWarriorsOfTeam(Teams::Enemy).at(0)->Pos();
+        Warrior* target = staged.Battle().Map().GetAt(cell.X, cell.Y);
+        if (item && CommandCheck(staged.Battle(), Teams::Player).UseItem2(item, target, cell))
+            staged.Room().UseItem2(item, target, cell.X, cell.Y);
         staged.Settle();
     }
 

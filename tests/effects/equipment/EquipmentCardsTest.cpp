@@ -173,12 +173,13 @@ TEST_F(EquipmentCards, TheStashCanBeForbidden) {
 }
 
 TEST_F(EquipmentCards, EnergyGainedIsWhatWasEstimated) {
-    const std::pair<std::string, int> cases[]{{"DamageMore", 10 + 3}, {"ENCardZero", 3}, {"EnergeZero", 0}};
+    const std::pair<std::string, int> cases[]{
+        {"DamageMore", 10 + 3}, {"ENCardZero", 3}, {"EnergeZero", 0}, {"NoMedicinal", 10}};
     for (const auto& [id, energy] : cases) {
         Duel({{id}, {"DrugEnergy", 3}});
         const Route route = Spending(hero, "EN PT");
         int estimate = 0;
-        for (BattleCard* card : Battle().AvailableCards) estimate += Battle().EstimatedAddENOnCardConsume(card);
+        for (BattleCard* card : Battle().AvailableCards) estimate += Battle().EstimatedAddENOnCardConsume(card, hero);
         Move(hero, route);
         EXPECT_EQ(Battle().Energy, energy) << id;
         EXPECT_EQ(estimate, energy) << id;
@@ -218,7 +219,8 @@ TEST_F(EquipmentCards, CastingIsRepricedAndRewarded) {
         for (const bool aimed : {false, true}) {
             Duel({row.Effect}, {.Hero = {.HP = 500, .Skills = {"Gesture"}}});
             SetEnergy(50);
-            aimed ? CastAt(hero, foe) : Cast(hero);
+            // No command casts an aimed skill unaimed, but the rules' other way in must price it the same.
+            aimed ? CastAt(hero, foe) : Arrange([&] { Battle().FireSkill(hero, hero->GetDefaultActiveSkill()); });
             EXPECT_EQ(std::tuple(hero->HP, Battle().Energy, StatusesOf(hero)),
                       std::tuple(row.HP, row.Energy, row.Statuses))
                 << row.Effect.ID;

@@ -221,6 +221,7 @@ TEST_F(EquipmentDamage, TheLockAlsoCapsLossesThatAreNoHit) {
     Duel({{"DamageLock"}}, {.Hero = {.ES = 50, .ATK = 12, .POW = 20}});
     Attack(foe, hero);
     EXPECT_EQ(hero->ES, 30);
+    EXPECT_EQ(Battle().SimulateAddHP(hero, -30), -20);
     Heal(hero, -30);
     Heal(hero, -5);
     EXPECT_EQ(Lost(hero), 25);

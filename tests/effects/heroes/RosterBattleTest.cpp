@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "battle/messages/CommandCheck.h"
 #include "data/GameData.h"
 #include "support/battle/Skirmish.h"
 
@@ -37,8 +38,13 @@ protected:
             walks ? Spending(hero, fmt::format("{}", fmt::join(pattern->CardsPattern(), " "))) : Route();
         if (TryCasting()) return;
 
+        // Some heroes cannot strike after a walk, and then only walk.
+        std::optional<Path> walk;
+        if (!route.empty()) walk = Path();
+        for (const Cell cell : route) walk->insert(walk->end(), {cell.X, cell.Y});
         for (const auto [enemy, x, y] : hero->GetAllEnemyTargets()) {
-            if (hero->InAttackRange(x, y)) return Attack(hero, UnitAt({x, y}), route);
+            if (hero->InAttackRange(x, y) && CommandCheck(Battle(), Teams::Player).Attack(hero, {x, y}, walk))
+                return Attack(hero, UnitAt({x, y}), route);
         }
         if (walks) Move(hero, route);
     }

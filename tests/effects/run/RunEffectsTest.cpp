@@ -186,6 +186,7 @@ TEST_F(BattleWideBuffs, TheStatueStrengthensThePlayersHealingAfterTheEquipment) 
     auto* idol = Battle().Make<IdolAddHP>(Battle());
     idol->Effect = 20;
     Battle().AddBuff(idol);
+    EXPECT_EQ(Battle().SimulateAddHP(hero, 10), 18);
     Battle().AddHP(hero, 10);
     Battle().AddHP(hero, -100);
     Battle().AddHP(foe, 10);

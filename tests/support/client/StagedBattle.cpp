@@ -4,6 +4,7 @@
 #include "battle/factories/QuorinFactory.h"
 #include "battle/frames/ActiveSkill.h"
 #include "battle/map/ItemOnMap.h"
+#include "battle/messages/CommandCheck.h"
 #include "battle/pve/PatternSkill.h"
 #include "battle/units/Boss.h"
 #include "battle/units/Hero.h"
@@ -102,10 +103,13 @@ Plan PlanAlong(Hero& hero, Path walk) {
 
     int nearest = 99;
     const BattleMap& map = hero.Map();
+    // Only a strike that the room will carry out: some heroes cannot strike after a walk.
+    const CommandCheck check(hero.Battle().PVE(), hero.Team);
+    const std::optional<Path> planned = plan.Walk.empty() ? std::nullopt : std::optional(plan.Walk);
     map.ForeachObjs<Warrior>([&](int x, int y, Warrior*) {
         if (map.GetAt(x, y)->Team == hero.Team) return;
         nearest = std::min(nearest, Distance(end, {x, y}));
-        if (hero.InAttackRange(end.X, end.Y, x, y)) plan.Target = Cell{x, y};
+        if (hero.InAttackRange(end.X, end.Y, x, y) && check.Attack(&hero, {x, y}, planned)) plan.Target = Cell{x, y};
     });
     const PatternSkill* pattern = hero.PatternSkill();
     const bool spendsPattern = pattern && steps >= std::ssize(pattern->CardsPattern());

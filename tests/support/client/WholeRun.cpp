@@ -153,11 +153,18 @@ void WholeRun::Win() {
 }
 
 void WholeRun::LeaveResult() {
-    const UIWinLoseSummery& result = *View<UIBattleStage>(Name::UIBattleStage).UIWinLose;
-    FC::Assert(Driver::WaitUntil([&] { return IsShown(result.ConfirmBtn); }, 30), "the result has no way on");
+    // Looked up afresh each time: what else goes on while the result is awaited may close the stage.
+    const auto way = [&]() -> Button* {
+        if (!game.IsOpen(Name::UIBattleStage)) return nullptr;
+        const UIWinLoseSummery* result = View<UIBattleStage>(Name::UIBattleStage).UIWinLose;
+        return result && IsShown(result->ConfirmBtn) ? result->ConfirmBtn : nullptr;
+    };
+    FC::Assert(Driver::WaitUntil([&] { return way() != nullptr; }, 30), "the result has no way on");
     Driver::Wait(0.3f);
     CloseGameTips();
-    Click(*result.ConfirmBtn);
+    Button* confirm = way();
+    FC::Assert(confirm != nullptr, "the result closed before it was left");
+    Click(*confirm);
 }
 
 } // namespace Quorin

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/messages/BattlePVERoomClient.h"
+#include "battle/messages/CommandCheck.h"
 #include "battle/pve/BattlePVE.h"
 #include "battle/units/Hero.h"
 #include "client/battle/hud/BattleStageCardArea.h"
@@ -175,7 +176,7 @@ struct Wiring {
         ChoosePanel(obj);
         if (!hero) return;
         Step(&Wiring::ShowEnergy);
-        if (bt.AutoSortCard)
+        if (bt.AutoSortCard && CommandCheck(bt, room.PlayerMe).SortingBattleCards(hero))
             room.SortingBattleCards(hero);
         else
             ShowHand();

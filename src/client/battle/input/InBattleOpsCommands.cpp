@@ -21,14 +21,13 @@ namespace Quorin {
 
 void InBattleOps::CheckActiveSkill() {
     ActiveSkill* skill = h && curTile ? h->GetDefaultActiveSkill() : nullptr;
-    const bool ready =
-        skill && h->CanFireSkill() && BT().IfSkillCanFire(h, skill, BattlePVE::Estimate{EstimatedEnery, EstimatedHP});
+    const bool ready = skill && Check().MayCast(h, skill) &&
+                       BT().IfSkillCanFire(h, skill, BattlePVE::Estimate{EstimatedEnery, EstimatedHP});
     AcSkillBtn(ready ? As<Hero>(CurrentOpObj()) : nullptr);
 }
 
 bool InBattleOps::CheckAttackTarget(int x, int y) const {
-    const Warrior* target = Map().GetAt(x, y);
-    return target && h && target->Team != h->Team && h->CanAttack() && CheckSkillTarget(x, y);
+    return h && Check().AttackFrom(h, HeroAvatarCell(), {x, y}) && CheckSkillTarget(x, y);
 }
 
 bool InBattleOps::CheckSkillTarget(int x, int y) const {
@@ -36,11 +35,19 @@ bool InBattleOps::CheckSkillTarget(int x, int y) const {
 }
 
 void InBattleOps::CompleteMoving() {
-    if (h->MovingPath.empty()) return Room().DoIdle(h);
+    if (h->MovingPath.empty()) {
+        if (Check().Idle(h)) Room().DoIdle(h);
+        return;
+    }
     SaveMovePathToHero();
+    // The walk is judged from where it begins.
+    RecoverHeroPos(false);
+    if (const CommandVerdict walk = Check().MoveOnPath(h, h->MovingPath); !walk) {
+        PlayerOpLog::AddLog("walk refused: " + walk.Reason());
+        return Reset();
+    }
     Room().DoMoveOnPath(h);
     ClearPath(0, false);
-    RecoverHeroPos(false);
     Enter<OpNone>();
 }
 
@@ -71,7 +78,8 @@ void InBattleOps::SelectSkill() {
 }
 
 void InBattleOps::TrySelSkillTarget(int x, int y) {
-    if (!CheckSkillTarget(x, y)) return;
+    const ActiveSkill* skill = h->GetDefaultActiveSkill();
+    if (!CheckSkillTarget(x, y) || !skill || !Check().AimFrom(h, *skill, HeroAvatarCell(), {x, y})) return;
     SaveMovePathToHero();
     RecoverHeroPos(false);
     Room().FireActiveSkillAt(h->GetDefaultActiveSkill(), x, y, !h->MovingPath.empty());
@@ -80,7 +88,7 @@ void InBattleOps::TrySelSkillTarget(int x, int y) {
 }
 
 void InBattleOps::OnCardExchanged(int gf, int nf, int gt, int nt) {
-    if (gf == gt && nf == nt) return;
+    if ((gf == gt && nf == nt) || !Check().ExchangeBattleCards(gf, nf, gt, nt)) return;
     Room().DoExchangeBattleCards(gf, nf, gt, nt);
     PlayerOpLog::AddLog(fmt::format("CardExchanged{},{}to{},{}", gf, nf, gt, nt));
 }

@@ -14,7 +14,7 @@
 namespace Quorin {
 
 void InBattleOps::StartSelectingPath() {
-    if (!h || !h->CanMove()) {
+    if (!h || !Check().MayWalk(h)) {
         PlayerOpLog::AddLog(fmt::format("!!!!出现非正常移动操作  {}   {}", battleOpState->StateName(), h ? h->ID : ""));
         return;
     }
@@ -133,7 +133,7 @@ void InBattleOps::AfterPathChanged() {
 void InBattleOps::RefreshEnergy() {
     PathEnergy = 0;
     for (int step = 0; step + 1 < std::ssize(pathInSel); ++step)
-        if (BattleCard* card = CardOfStep(step)) PathEnergy += BT().EstimatedAddENOnCardConsume(card);
+        if (BattleCard* card = CardOfStep(step)) PathEnergy += BT().EstimatedAddENOnCardConsume(card, h);
     EstimatedEnery = std::clamp(BT().Energy + PathEnergy, 0, 100);
     if (EstimatedEnergyChanged) EstimatedEnergyChanged(EstimatedEnery);
 }

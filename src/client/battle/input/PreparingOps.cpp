@@ -37,7 +37,7 @@ void PreparingOps::OnClicked(float x, float y) {
     Inspect(Map().GetAt<BattleMapObj>(cell.X, cell.Y));
     if (!currentSelAvatar) return SetCurrentSelAvatar(OwnHeroAt(cell));
 
-    if (Map().IsTileRespawnForChamp(cell.X, cell.Y)) {
+    if (const Cell from{currentSelAvatar->X(), currentSelAvatar->Y()}; Check().ExchangeWarroirsPosition(from, cell)) {
         Room().DoExchangeWarroirsPosition(currentSelAvatar->X(), currentSelAvatar->Y(), cell.X, cell.Y);
         SelectTile(nullptr);
     }
@@ -64,7 +64,7 @@ void PreparingOps::OnDragging(float, float, float tx, float ty) {
 void PreparingOps::OnEndDragging(float fx, float fy, float tx, float ty) {
     const Cell from = CellAt(fx, fy), to = CellAt(tx, ty);
     // The figure stays hidden until the battle has answered.
-    if (currentSelAvatar && Map().IsTileRespawnForChamp(to.X, to.Y))
+    if (currentSelAvatar && Check().ExchangeWarroirsPosition(from, to))
         Room().DoExchangeWarroirsPosition(from.X, from.Y, to.X, to.Y);
     else
         Recover();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/messages/BattlePVERoomClient.h"
 #include "battle/pve/BattlePVE.h"
 #include "battle/units/Boss.h"
 #include "client/battle/input/BattleOpStates.h"
@@ -23,6 +24,10 @@ BattleMap& StageOpsLayer::Map() const {
 
 BattlePVERoomClient& StageOpsLayer::Room() const {
     return *Stage.Room();
+}
+
+CommandCheck StageOpsLayer::Check() const {
+    return {BT(), Room().PlayerMe};
 }
 
 PoniterIndicator& StageOpsLayer::PointerIndicator() const {

@@ -5,6 +5,7 @@
 
 #include "battle/Forward.h"
 #include "battle/map/Cell.h"
+#include "battle/messages/CommandCheck.h"
 #include "engine/render/Geometry.h"
 
 namespace Quorin {
@@ -70,6 +71,8 @@ protected:
     BattlePVE& BT() const;
     BattleMap& Map() const;
     BattlePVERoomClient& Room() const;
+    /// What the battle room will carry out of the player's commands.
+    CommandCheck Check() const;
     PoniterIndicator& PointerIndicator() const;
     MapTile* TileAt(Cell cell) const;
     static Cell CellOf(const MapTile& tile);

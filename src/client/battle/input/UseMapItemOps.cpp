@@ -97,8 +97,11 @@ void UseMapItemOps::OnClickConfirmBtnFuc() {
     if (!currentSelItem || !Map().InArea(drop.X, drop.Y) || !Matches(Map().Tiles(drop.X, drop.Y), TileType::Ground))
         return TerrainCancel();
 
-    const MapAvatar* target = Stage.GetAvatarAt(drop.X, drop.Y);
-    Room().UseItem2(As<ItemOnMap>(currentSelItem->Obj), target ? target->Warrior : nullptr, drop.X, drop.Y);
+    const MapAvatar* avatar = Stage.GetAvatarAt(drop.X, drop.Y);
+    Warrior* target = avatar ? avatar->Warrior : nullptr;
+    const auto* item = As<ItemOnMap>(currentSelItem->Obj);
+    if (!Check().UseItem2(item, target, drop)) return TerrainCancel();
+    Room().UseItem2(item, target, drop.X, drop.Y);
     dropSent = true;
     PlayerOpLog::AddLog("usemap  OnClickConfirmBtn");
 }

@@ -13,8 +13,8 @@ public:
     bool HealingFrost = false;
 
     void OnAttached() override {
-        Listen(Battle().SimPrepareAddBuffIfImmuned, &FrozenHeart::OnPrepareAddBuff);
-        Listen(Battle().PrepareAddBuffIfImmuned, &FrozenHeart::OnPrepareAddBuff);
+        ListenWithSim(Battle().PrepareAddBuffIfImmuned, Battle().SimPrepareAddBuffIfImmuned,
+                      &FrozenHeart::OnPrepareAddBuff);
         ListenOnOwnTurn(Battle().BeforeStartNextRound2, &FrozenHeart::RountStart);
     }
 

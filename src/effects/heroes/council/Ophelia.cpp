@@ -46,8 +46,8 @@ public:
     void OnAttached() override {
         Listen(Battle().AttackEffectAct, &Prediction::OnBattleAttackEffectAct);
         Listen(Battle().AfterWarriorDead, &Prediction::OnBattleAfterWarriorDead);
-        Listen(Battle().PrepareAddBuffIfImmuned, &Prediction::OnBeforeAddBuff);
-        Listen(Battle().SimPrepareAddBuffIfImmuned, &Prediction::OnBeforeAddBuff);
+        ListenWithSim(Battle().PrepareAddBuffIfImmuned, Battle().SimPrepareAddBuffIfImmuned,
+                      &Prediction::OnBeforeAddBuff);
     }
 
 private:

@@ -47,7 +47,8 @@ private:
         if (std::exchange(dragonState, isDragon) == isDragon) return;
         Kit::Toggle(Battle().BeforeStartNextRound2, this, &DragonsDescent::OnBeforeNext, isDragon);
         Kit::Toggle(Battle().ExtraBasicDamageByAttack, this, &DragonsDescent::Reckon, isDragon);
-        Kit::Toggle(Battle().PrepareAddBuffIfImmuned, this, &DragonsDescent::OnPrepareAddBuff, isDragon);
+        Kit::ToggleWithSim(Battle().PrepareAddBuffIfImmuned, Battle().SimPrepareAddBuffIfImmuned, this,
+                           &DragonsDescent::OnPrepareAddBuff, isDragon);
         Battle().Transform(Owner, isDragon ? "Nicoledragon" : "Nicolelf");
         ScaleOwner(isDragon ? 2.0f : 0.5f);
     }

@@ -44,8 +44,7 @@ public:
     bool Trigger() const { return Owner->GetBuffSkill<ImmortalBarriering>(); }
 
     void OnAttached() override {
-        Listen(Battle().PrepareAddHPFinal, &ImmortalBarrier::OnPrepareAddHPFinal);
-        Listen(Battle().SimPrepareAddHPFinal, &ImmortalBarrier::OnPrepareAddHPFinal);
+        ListenWithSim(Battle().PrepareAddHPFinal, Battle().SimPrepareAddHPFinal, &ImmortalBarrier::OnPrepareAddHPFinal);
         Listen(Battle().AfterDamaged, [this](AttackerWrap* atker, TargetWrap& target) {
             if (!EndlessSlaughter || UnitOf(atker) != Owner || !target.Target->IsDead()) return;
             if (auto* barrier = Owner->GetBuffSkill<ImmortalBarriering>()) ++barrier->RoundNum;

@@ -107,9 +107,10 @@ public:
     bool Interruptable() const override { return false; }
 
     void OnAttached() override {
-        Listen(Battle().PrepareAddBuffIfImmuned, [this](const Buff* buff, const Warrior* unit, bool& cancel) {
-            if (unit == Owner && Is<ISkillWithControl>(buff)) cancel = true;
-        });
+        ListenWithSim(Battle().PrepareAddBuffIfImmuned, Battle().SimPrepareAddBuffIfImmuned,
+                      [this](const Buff* buff, const Warrior* unit, bool& cancel) {
+                          if (unit == Owner && Is<ISkillWithControl>(buff)) cancel = true;
+                      });
         // Queued, the hero is back before the removal of the coffin can end the battle.
         Listen(Battle().BeforeWarriorRemoved, [this](Warrior* unit, std::string_view, Actions& delayed) {
             if (unit == Owner && channelEnd) delayed.push_back([this, cell = Owner->Pos()] { Revive(cell); });

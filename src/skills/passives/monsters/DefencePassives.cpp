@@ -31,8 +31,8 @@ public:
     using BuffWithOwner::BuffWithOwner;
 
     void OnAttached() override {
-        Listen(Battle().PrepareAddBuffIfImmuned, &Immunity::OnPrepareAddBuffIfImmuned);
-        Listen(Battle().SimPrepareAddBuffIfImmuned, &Immunity::OnPrepareAddBuffIfImmuned);
+        ListenWithSim(Battle().PrepareAddBuffIfImmuned, Battle().SimPrepareAddBuffIfImmuned,
+                      &Immunity::OnPrepareAddBuffIfImmuned);
     }
 
 private:

@@ -128,8 +128,7 @@ public:
     bool Trigger = false;
 
     void OnAttached() override {
-        Listen(Battle().PrepareAddHPFinal, &ImmortalCall::OnPrepareAddHPFinal);
-        Listen(Battle().SimPrepareAddHPFinal, &ImmortalCall::OnPrepareAddHPFinal);
+        ListenWithSim(Battle().PrepareAddHPFinal, Battle().SimPrepareAddHPFinal, &ImmortalCall::OnPrepareAddHPFinal);
     }
 
 private:

@@ -1,4 +1,5 @@
 #include "effects/heroes/PlainFigures.h"
+#include "effects/run/IdolAddHP.h"
 
 namespace Quorin {
 namespace {
@@ -44,6 +45,20 @@ TEST_F(Melissa, HerAuraHealsTheTeamOnceAWalk) {
         EXPECT_EQ(std::tuple(mate->HP, mate->ES, Layers(mate, "Regeneration")),
                   std::tuple(row.HP, row.ES, row.Regeneration));
     }
+}
+
+TEST_F(Melissa, TheOverflowThatBecomesShieldCountsTheStatuesBlessing) {
+    const auto hero = AddKit("Melissa", {"EndlessCure"}, {.HP = 100});
+    const auto mate = AddHero({.At = Cell{8, 4}, .HP = 850, .MaxES = 200});
+    AddEnemy();
+    Arrange([&] {
+        auto* idol = Battle().Make<IdolAddHP>(Battle());
+        idol->Effect = 50;
+        Battle().AddBuff(idol);
+    });
+    Move(hero, Spending(hero, "PT PT PT PT PT PT"));
+    // The aura's 200 is blessed to 300, of which 150 find no room.
+    EXPECT_EQ(std::pair(mate->HP, mate->ES), std::pair(1000, 150));
 }
 
 TEST_F(Melissa, TheAuraOfDoomStrikesEveryEnemyInFullAndHealsNobody) {

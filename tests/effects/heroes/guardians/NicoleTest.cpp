@@ -31,6 +31,7 @@ TEST_F(Nicole, TheDragonDoublesHerForAsLongAsItIsFed) {
     Cast(hero);
     EXPECT_EQ(stats(), (std::array{2000, 740, 400, 200, 14, 18}));
     EXPECT_EQ(std::tuple(hero->ES, Battle().Energy, hero->ActionDone), std::tuple(60, 20, false));
+    EXPECT_TRUE(hero->ImmuneBuff("Stun"));
     EXPECT_FALSE(Give(hero, "Stun"));
 
     SetEnergy(79);
@@ -40,6 +41,7 @@ TEST_F(Nicole, TheDragonDoublesHerForAsLongAsItIsFed) {
     EXPECT_EQ(hero->State, "Nicolelf");
     EXPECT_EQ(stats(), (std::array{1000, 370, 200, 100, 7, 9}));
     EXPECT_EQ(Battle().Energy, 39);
+    EXPECT_FALSE(hero->ImmuneBuff("Stun"));
     EXPECT_TRUE(Give(hero, "Stun"));
 }
 

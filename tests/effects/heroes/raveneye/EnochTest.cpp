@@ -60,6 +60,7 @@ TEST_F(EnochsDeath, HeReturnsFromHisCoffin) {
         ASSERT_TRUE(coffin);
         EXPECT_EQ(coffin->HP, 1000);
         EXPECT_EQ(coffin->ARM, 7);
+        EXPECT_TRUE(coffin->ImmuneBuff("Stun"));
         Give(coffin, "Stun");
         EXPECT_FALSE(Has(coffin, "Stun"));
 
