@@ -14,6 +14,8 @@
 #include "data/rows/GuideRows.h"
 #include "progression/profile/Player.h"
 #include "progression/requests/PlayerRequests.h"
+#include "progression/requests/TrialRequests.h"
+#include "progression/run/PlayerInfo.h"
 #include "progression/server/FakeServer.h"
 #include "support/client/ClientTest.h"
 
@@ -190,6 +192,38 @@ TEST_F(TutorialTest, AReplayOnAFinishedProfileLeavesTheServersStepAlone) {
     PlayToEnd();
     ExpectWorkingHomeBase();
     EXPECT_EQ(serversStep(), last);
+}
+
+// The guide battle lends the client's copy a run of its own; a run under way on a replay comes back when the battle is
+// left, by the script or by the skip.
+TEST_F(TutorialTest, AReplayGivesBackTheRunThatIsUnderWay) {
+    Driver::Click(*Running()->SkipBtn);
+    ASSERT_TRUE(Driver::WaitUntil([] { return !Running(); }, 20));
+    for (const bool skip : {true, false}) {
+        SCOPED_TRACE(skip ? "skipped in the battle" : "played to the end");
+        TrialRequests::CreateNewGame(GameMode::Faction);
+        Driver::Step(2);
+        const std::shared_ptr<PlayerInfo> run = game.Me().Info;
+        ASSERT_NE(run, nullptr);
+        ASSERT_NE(FakeServer::Instance().Store.CurPlayer()->Info, nullptr);
+        UIExt::ShowTransit([] {
+            UIExt::Hide(Views().GetView<MainScene>(UIViewName::MainScene));
+            UIGuide::Begin();
+        });
+        ASSERT_TRUE(Driver::WaitUntil([] { return Running() != nullptr; }));
+        PlayTo("ClickCompleteMoveBtn");
+        EXPECT_NE(game.Me().Info, run);
+        if (skip) {
+            Driver::Click(*Running()->SkipBtn);
+            ASSERT_TRUE(Driver::WaitUntil([] { return !Running(); }, 20));
+        } else {
+            // Past the battle, at the row that points at the run-start button.
+            PlayTo("StartTrialTwinkle");
+        }
+        EXPECT_EQ(game.Me().Info, run);
+        EXPECT_TRUE(game.IsOpen(UIViewName::MainScene));
+        if (!skip) PlayToEnd();
+    }
 }
 
 TEST_F(TutorialTest, WhoeverQuitsHalfwayBeginsAgain) {
