@@ -195,12 +195,13 @@ TEST_F(TutorialTest, AReplayOnAFinishedProfileLeavesTheServersStepAlone) {
 }
 
 // The guide battle lends the client's copy a run of its own; a run under way on a replay comes back when the battle is
-// left, by the script or by the skip.
+// left, by the skip or by the script, unless it was given up meanwhile.
 TEST_F(TutorialTest, AReplayGivesBackTheRunThatIsUnderWay) {
     Driver::Click(*Running()->SkipBtn);
     ASSERT_TRUE(Driver::WaitUntil([] { return !Running(); }, 20));
-    for (const bool skip : {true, false}) {
-        SCOPED_TRACE(skip ? "skipped in the battle" : "played to the end");
+    enum class Way { Skip, GiveUpAndSkip, PlayOn };
+    for (const Way way : {Way::Skip, Way::GiveUpAndSkip, Way::PlayOn}) {
+        SCOPED_TRACE(static_cast<int>(way));
         TrialRequests::CreateNewGame(GameMode::Faction);
         Driver::Step(2);
         const std::shared_ptr<PlayerInfo> run = game.Me().Info;
@@ -213,16 +214,20 @@ TEST_F(TutorialTest, AReplayGivesBackTheRunThatIsUnderWay) {
         ASSERT_TRUE(Driver::WaitUntil([] { return Running() != nullptr; }));
         PlayTo("ClickCompleteMoveBtn");
         EXPECT_NE(game.Me().Info, run);
-        if (skip) {
-            Driver::Click(*Running()->SkipBtn);
-            ASSERT_TRUE(Driver::WaitUntil([] { return !Running(); }, 20));
-        } else {
+        if (way == Way::GiveUpAndSkip) {
+            TrialRequests::GiveUpGame();
+            Driver::Step(2);
+        }
+        if (way == Way::PlayOn) {
             // Past the battle, at the row that points at the run-start button.
             PlayTo("StartTrialTwinkle");
+        } else {
+            Driver::Click(*Running()->SkipBtn);
+            ASSERT_TRUE(Driver::WaitUntil([] { return !Running(); }, 20));
         }
-        EXPECT_EQ(game.Me().Info, run);
+        EXPECT_EQ(game.Me().Info, way == Way::GiveUpAndSkip ? nullptr : run);
+        EXPECT_EQ(FakeServer::Instance().Store.CurPlayer()->Info == nullptr, way == Way::GiveUpAndSkip);
         EXPECT_TRUE(game.IsOpen(UIViewName::MainScene));
-        if (!skip) PlayToEnd();
     }
 }
 
