@@ -1,6 +1,7 @@
 #include "framework/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -90,6 +91,18 @@ void Replace(const fs::path& path, std::span<const std::uint8_t> bytes, Durabili
 
 void Replace(const fs::path& path, std::string_view text, Durability durability) {
     Replace(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), durability);
+}
+
+std::FILE* OpenPrivate(const fs::path& path, bool append) {
+    const int number = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0600);
+    if (number < 0) return nullptr;
+    std::FILE* file = fchmod(number, 0600) == 0 ? fdopen(number, append ? "a" : "w") : nullptr;
+    if (!file) {
+        const int code = errno;
+        close(number);
+        errno = code;
+    }
+    return file;
 }
 
 fs::path SetAside(const fs::path& path) {

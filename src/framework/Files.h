@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -26,6 +27,10 @@ enum class Durability {
 /// file.
 void Replace(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, Durability durability);
 void Replace(const std::filesystem::path& path, std::string_view text, Durability durability);
+
+/// A log of the player's, which may hold what the saves hold: opened to append (or, unless `append`, emptied), with the
+/// saves' mode whether or not it existed before. Null with errno set when it cannot be opened.
+std::FILE* OpenPrivate(const std::filesystem::path& path, bool append);
 
 /// Renames an unreadable file to a free name beside it, so that starting afresh destroys nothing.
 std::filesystem::path SetAside(const std::filesystem::path& path);

@@ -30,4 +30,12 @@ void Exception(const std::exception& error) {
     Write(LogType::Exception, error.what());
 }
 
+std::string Excerpt(std::string_view text, std::size_t most) {
+    if (text.size() <= most) return std::string(text);
+    std::size_t end = most;
+    // Back to the first byte of a UTF-8 character.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return std::string(text.substr(0, end)) + "… (" + std::to_string(text.size()) + " bytes)";
+}
+
 } // namespace Quorin::Log

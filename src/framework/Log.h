@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
+#include <string>
 #include <string_view>
 
 #include "framework/Event.h"
@@ -22,6 +24,9 @@ void Warning(std::string_view message);
 /// The client turns every error, assertion and exception into a bug report.
 void Error(std::string_view message);
 void Exception(const std::exception& error);
+
+/// What a peer sent, cut short enough for a line of the log: its start, whole characters only, and its length.
+std::string Excerpt(std::string_view text, std::size_t most = 200);
 
 } // namespace Log
 } // namespace Quorin

@@ -100,7 +100,7 @@ bool LogHelper::Open() {
     std::error_code error;
     std::filesystem::create_directories(LogFileDir, error);
     if (!error) {
-        logFileWriter.reset(std::fopen((LogFileDir / LogFileName).c_str(), "ae"));
+        logFileWriter.reset(Files::OpenPrivate(LogFileDir / LogFileName, true));
         if (logFileWriter) return true;
         error.assign(errno, std::generic_category());
     }

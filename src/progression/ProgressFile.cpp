@@ -7,6 +7,7 @@
 #include "framework/Files.h"
 #include "framework/Log.h"
 #include "framework/bytes/RingBuffer.h"
+#include "progression/ProgressionHost.h"
 
 namespace Quorin {
 
@@ -21,7 +22,7 @@ bool ProgressFile::Read(const std::filesystem::path& path, const std::function<v
         Log::Error(fmt::format("cannot read {}: {}", path.string(), error.what()));
     }
     try {
-        Files::SetAside(path);
+        ProgressionHost::Instance().ReportDamaged(path, Files::SetAside(path));
     } catch (const std::exception& error) {
         // A folder that refuses this rename refuses the one that would replace the file, too.
         Log::Exception(error);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "framework/Clock.h"
+#include "framework/Files.h"
 #include "framework/Log.h"
 #include "framework/SingleInstance.h"
 
@@ -22,6 +23,9 @@ public:
     Quorin::Clock& Clock;
     /// The persistent data folder, under which the saves lie.
     const std::filesystem::path DataFolder;
+    /// How the save slots and their tasks reach the disk: a player's progress must outlive a power cut. A tool that
+    /// plays made-up profiles by the thousand, and throws them away, need not wait for that.
+    Files::Durability SlotDurability = Files::Durability::Synced;
 
     /// The account that is signed in.
     virtual std::optional<std::string> AccountID() const { return std::nullopt; }
@@ -30,6 +34,11 @@ public:
         Log::Write(LogType::Error, message, detail);
     }
     virtual void SetPreference(const std::string& /*key*/, int /*value*/) {}
+    /// A file of the player's progress that could not be read, and where its bytes are kept now (the same path while
+    /// it still lies in place). The player must hear of it: an unread slot looks like an empty one.
+    virtual void ReportDamaged(const std::filesystem::path& file, const std::filesystem::path& kept) {
+        Log::Warning("cannot read " + file.string() + ", kept as " + kept.string());
+    }
 };
 
 } // namespace Quorin

@@ -19,6 +19,7 @@ public:
     LocalAccountServer(const Clock& clock, const std::filesystem::path& dataFolder);
 
     int ListeningPort() const { return listeningPort; }
+    AccountStore& Accounts() { return store; }
     void OnTimeElapsed(int te) override;
 
 private:

@@ -1,12 +1,21 @@
 #include "standins/LocalStoreSdk.h"
 
+#include <algorithm>
+
 #include "framework/Files.h"
 #include "framework/Log.h"
 #include "standins/Secrets.h"
 
 namespace Quorin {
 
-void LocalStoreSdk::startLogin(LoginProgressListener& listener) const {
+bool LocalStoreSdk::IsUserID(std::string_view uid) {
+    const auto control = [](unsigned char c) { return c < 0x20 || c == 0x7f; };
+    return uid.size() <= MaxUserLength && Files::IsPlainName(uid) && std::ranges::none_of(uid, control);
+}
+
+void LocalStoreSdk::startLogin(LoginProgressListener& listener) {
+    DrewUser = false;
+    DamagedUserKept.reset();
     std::string uid;
     try {
         uid = UserID();
@@ -16,13 +25,18 @@ void LocalStoreSdk::startLogin(LoginProgressListener& listener) const {
     listener.onLoginFinished(uid.empty() ? LoginProgressListener::Failed : LoginProgressListener::Succeeded, uid, "");
 }
 
-std::string LocalStoreSdk::UserID() const {
-    std::string uid = Files::ReadText(file).value_or("");
+/// A file that holds no ID, empty or damaged, is kept under another name: it may be all that tells which of the save
+/// folders was the player's.
+std::string LocalStoreSdk::UserID() {
+    const auto text = Files::ReadText(file);
+    std::string uid = text.value_or("");
     uid.erase(uid.find_last_not_of(" \r\n") + 1);
-    if (uid.empty()) {
-        uid = Secrets::RandomToken();
-        Files::Replace(file, uid + "\n", Files::Durability::Synced);
-    }
+    if (IsUserID(uid)) return uid;
+
+    if (text) DamagedUserKept = Files::SetAside(file);
+    uid = Secrets::RandomToken();
+    Files::Replace(file, uid + "\n", Files::Durability::Synced);
+    DrewUser = true;
     return uid;
 }
 

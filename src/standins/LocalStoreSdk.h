@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace Quorin {
@@ -18,17 +19,29 @@ public:
 class LocalStoreSdk {
 public:
     static constexpr char UserFile[] = "store-user";
+    /// The account server takes no longer ID.
+    static constexpr std::size_t MaxUserLength = 64;
 
     explicit LocalStoreSdk(const std::filesystem::path& dataFolder) : file(dataFolder / UserFile) {}
+
+    /// What the last login had to change, for the player to hear of: whether it drew a new user, who sees none of the
+    /// saves that lie in the data folder, and where a user file that could be no ID was kept.
+    bool DrewUser = false;
+    std::optional<std::filesystem::path> DamagedUserKept;
+
+    /// Whether the account server and the save folder can take it.
+    static bool IsUserID(std::string_view uid);
+
+    const std::filesystem::path& File() const { return file; }
 
     /// There is nobody to tell of the consent, and no dialog of the store's for Escape to open.
     void userAgreed() {}
     void pressEscape() {}
     /// Answers before it returns.
-    void startLogin(LoginProgressListener& listener) const;
+    void startLogin(LoginProgressListener& listener);
 
 private:
-    std::string UserID() const;
+    std::string UserID();
 
     std::filesystem::path file;
 };

@@ -5,19 +5,10 @@
 
 #include "effects/RegisterAllEffects.h"
 #include "framework/Log.h"
+#include "fuzz/Harness.h"
 
 namespace Quorin::Fuzz {
-namespace {
-
-std::filesystem::path MakeFolder() {
-    auto name = (std::filesystem::temp_directory_path() / "quorin-fuzz-XXXXXX").string();
-    if (!mkdtemp(name.data())) throw std::runtime_error("cannot create " + name);
-    return name;
-}
-
-} // namespace
-
-Profiles::Profiles() : Folder(MakeFolder()), Factories(RegisterAllEffects()) {
+Profiles::Profiles() : Folder(TemporaryFolder()), Factories(RegisterAllEffects()) {
     quiet.Listen(Log::Received(), [](std::string_view, std::string_view, LogType) {});
     Texts.Init("en");
     Client.StartAlone();

@@ -28,14 +28,8 @@ public:
     std::filesystem::path File() const { return SettingInfo::SavePath() / "setting"; }
 
 private:
-    Engine() : folder(MakeFolder()), application({.DataFolder = folder, .Headless = true}) {
+    Engine() : folder(TemporaryFolder()), application({.DataFolder = folder, .Headless = true}) {
         quiet.Listen(Log::Received(), [](std::string_view, std::string_view, LogType) {});
-    }
-
-    static std::filesystem::path MakeFolder() {
-        auto name = (std::filesystem::temp_directory_path() / "quorin-fuzz-XXXXXX").string();
-        if (!mkdtemp(name.data())) throw std::runtime_error("cannot create " + name);
-        return name;
     }
 
     std::filesystem::path folder;

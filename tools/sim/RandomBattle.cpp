@@ -41,13 +41,16 @@ void AddEquipment(PlayerInfo& run, SRandom& dice) {
     }
 }
 
-void StandBeforeABoss(PlayerInfo& run, SRandom& dice) {
+void StandBeforeABoss(PlayerInfo& run, BattleKinds kinds, SRandom& dice) {
     const auto& bosses = GameData::Instance().Bosses;
     const auto isWhole = [&](const std::string& id) { return !bosses.At(id).Map.empty(); };
     const auto card = std::make_shared<DCBoss>();
     card->BossID = FC::TryGetRandomOne(bosses.Keys(), isWhole, dice);
-    // A boss with forms is only ever met unscaled.
-    if (card->BossID == "Sakia") run.Difficulty = Difficulty::Gallery;
+    // A boss with forms is only ever met unscaled, in the last battle.
+    if (card->BossID == "Sakia") {
+        run.Difficulty = Difficulty::Gallery;
+        if (kinds == BattleKinds::Bosses) run.GameMode = GameMode::LastBattle;
+    }
 
     run.TrialMap = std::make_shared<TrialMap>();
     run.TrialMap->AddRoutes(std::make_shared<TrialRoute>(1));
@@ -57,10 +60,10 @@ void StandBeforeABoss(PlayerInfo& run, SRandom& dice) {
 
 } // namespace
 
-std::shared_ptr<RunningBattle> BeginRandomBattle(int seed, Report& report) {
+std::shared_ptr<RunningBattle> BeginRandomBattle(int seed, Report& report, BattleKinds kinds) {
     const GameData& data = GameData::Instance();
     SRandom dice(seed);
-    const std::string type = FC::GetRandomOne(data.Battles.Keys(), dice);
+    const std::string type = kinds == BattleKinds::Bosses ? "Boss" : FC::GetRandomOne(data.Battles.Keys(), dice);
     const bool isEscape = type == "Escape";
 
     const auto run = std::make_shared<PlayerInfo>();
@@ -72,15 +75,15 @@ std::shared_ptr<RunningBattle> BeginRandomBattle(int seed, Report& report) {
         run->AddBattleEffect(id).Lv = dice.Next(1, TrialBattleEffect::Levels);
         report.NoteUse(id);
     }
-    if (type == "Boss") StandBeforeABoss(*run, dice);
+    if (type == "Boss") StandBeforeABoss(*run, kinds, dice);
 
     StatueLevels statues;
     for (const auto& [statue, values] : data.Config.idolEffects) statues.Add(statue, dice.NextIndex(values.size()));
     return RunningBattle::Begin({run, statues}, type, dice.Next());
 }
 
-void PlayRandomBattle(int seed, Referee& referee) {
-    const auto running = BeginRandomBattle(seed, referee.Report);
+void PlayRandomBattle(int seed, Referee& referee, BattleKinds kinds) {
+    const auto running = BeginRandomBattle(seed, referee.Report, kinds);
     const auto run = std::dynamic_pointer_cast<PlayerInfo>(running->Context.Run);
     const bool won = referee.Play(running).Result == WinInfo::Win;
     referee.Report.Total.Add(won);

@@ -1,6 +1,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include <CLI/CLI.hpp>
@@ -29,6 +31,7 @@ struct Options {
     std::string Difficulty;
     int Challenge = 0;
     bool LastBattle = false;
+    bool Bosses = false;
     bool Verify = false;
     bool Tables = false;
     std::string Digests;
@@ -37,7 +40,9 @@ struct Options {
 void PlayRun(int seed, const Options& options, const Veterancy& veterancy, Referee& referee) {
     const TemporaryFolder saves;
     ManualClock clock(seed);
-    const ProgressionHost host(clock, saves.Path);
+    ProgressionHost host(clock, saves.Path);
+    // The profiles are made up and thrown away: flushing each save would measure the disk.
+    host.SlotDurability = Files::Durability::Cached;
     RunPlayer player(seed, referee);
     if (options.Challenge > 0) {
         player.PlayChallenge(options.Challenge);
@@ -54,7 +59,9 @@ void PlayCampaign(int seed, Referee& referee) {
     texts.Init("en");
     const TemporaryFolder saves;
     ManualClock clock(seed);
-    const ProgressionHost host(clock, saves.Path);
+    ProgressionHost host(clock, saves.Path);
+    // The profiles are made up and thrown away: flushing each save would measure the disk.
+    host.SlotDurability = Files::Durability::Cached;
     Campaign campaign(seed, referee);
     try {
         campaign.Play();
@@ -123,7 +130,8 @@ int Simulate(const Options& options, Series series) {
         const Veterancy veterancy = options.Challenge > 0 ? Veterancy() : Veterancy::For(options.Difficulty);
         PlaySeries(options, report, [&](int seed) { PlayRun(seed, options, veterancy, referee); });
     } else {
-        PlaySeries(options, report, [&](int seed) { PlayRandomBattle(seed, referee); });
+        const BattleKinds kinds = options.Bosses ? BattleKinds::Bosses : BattleKinds::All;
+        PlaySeries(options, report, [&](int seed) { PlayRandomBattle(seed, referee, kinds); });
     }
 
     if (options.Tables) fmt::print("{}\n", report.Tables());
@@ -133,7 +141,19 @@ int Simulate(const Options& options, Series series) {
 
 } // namespace
 
+/// Runs save their made-up profiles after every step and throw them away at the end. On a busy disk, creating and
+/// renaming those files took most of the time, so unless told otherwise they go to the folder in memory that Linux
+/// keeps for shared memory.
+void KeepSavesInMemory() {
+    constexpr char memoryFolder[] = "/dev/shm";
+    std::error_code missing;
+    if (std::getenv("TMPDIR") == nullptr && std::filesystem::is_directory(memoryFolder, missing)) {
+        setenv("TMPDIR", memoryFolder, 0);
+    }
+}
+
 int main(int argc, char** argv) {
+    KeepSavesInMemory();
     CLI::App app("Plays Quorin by itself, to prove the rules and to measure the tables.");
     app.require_subcommand(1);
     CLI::App* battles = app.add_subcommand("battles", "Single battles, drawn from all of the data");
@@ -150,6 +170,7 @@ int main(int argc, char** argv) {
         command->add_option("--digests", options.Digests,
                             "Write a digest of each battle's course to this file, a line for each: seed, battle, MD5");
     }
+    battles->add_flag("--bosses", options.Bosses, "Only boss battles: each boss and the last battle as often");
     CLI::App* kind = runs->add_option_group("kind")->require_option(1);
     auto* difficulty = kind->add_option("--difficulty", options.Difficulty, "Mini, Easy, Normal, Hard, Suffering1...");
     kind->add_option("--challenge", options.Challenge, "The number of a challenge")->check(CLI::PositiveNumber);

@@ -261,6 +261,9 @@ private:
     std::unique_ptr<BattleMap> map;
     std::vector<Owned> owned;
     std::vector<RegisteredAI> ais;
+    /// The units whose death steps are running. A hook of a death that hurts or kills the unit again, as an explosion
+    /// that the boss answers, must not start that death afresh, or the two would feed each other for ever.
+    std::vector<const Warrior*> dying;
     /// The teams after team 0, and those still to act in this round, the current one first.
     std::vector<int> players;
     std::vector<int> playerSeq;

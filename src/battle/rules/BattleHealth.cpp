@@ -43,6 +43,26 @@ std::optional<int> DecideHPChange(const HPHooks& hooks, Warrior* warrior, int dh
     return cancel ? std::nullopt : std::optional(dhp);
 }
 
+/// Counts a unit among the dying while its death steps run; `Entered` is false when they already were running.
+class DeathUnderWay {
+public:
+    DeathUnderWay(std::vector<const Warrior*>& dying, const Warrior* unit)
+        : Entered(std::ranges::find(dying, unit) == dying.end()), dying(dying), unit(unit) {
+        if (Entered) dying.push_back(unit);
+    }
+    ~DeathUnderWay() {
+        if (Entered) std::erase(dying, unit);
+    }
+    DeathUnderWay(const DeathUnderWay&) = delete;
+    DeathUnderWay& operator=(const DeathUnderWay&) = delete;
+
+    const bool Entered;
+
+private:
+    std::vector<const Warrior*>& dying;
+    const Warrior* unit;
+};
+
 } // namespace
 
 void Battle::AddHP(Warrior* warrior, int dhp, Warrior* by, bool finalDhp, std::string_view reason) {
@@ -85,14 +105,21 @@ void Battle::ForceAddHP(Warrior* warrior, int dhp) {
 }
 
 void Battle::WarriorDie(Warrior* warrior, Warrior* by, std::string_view reason) {
+    const DeathUnderWay death(dying, warrior);
+    if (!death.Entered) return;
     BeforeWarriorDying(warrior, by);
     OnWarriorDying(warrior, by);
     RemoveDead(warrior, by, reason);
 }
 
 void Battle::Force2Die(Warrior* warrior, Warrior* by, std::string_view reason) {
+    const DeathUnderWay death(dying, warrior);
+    if (!death.Entered) return;
+    // A unit that a hook of its own death brought to 0 is still this death's to finish, for the death that the blow
+    // would have started is not entered again.
+    const bool wasDead = warrior->IsDead();
     BeforeWarriorDying(warrior, by);
-    if (warrior->IsDead()) return;
+    if (wasDead) return;
     warrior->HP = 0;
     OnWarriorDying(warrior, nullptr);
     RemoveDead(warrior, by, reason);

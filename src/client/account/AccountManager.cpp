@@ -18,6 +18,7 @@
 #include "framework/PlayerOpLog.h"
 #include "framework/account/UserInfo.h"
 #include "framework/net/NetCore.h"
+#include "progression/server/FakeSessionContainer.h"
 
 namespace Quorin {
 
@@ -84,6 +85,7 @@ bool AccountManager::Refresh(std::shared_ptr<Quorin::UserInfo> user) {
 void AccountManager::ReqLogin(LoginType loginType, const std::string& id, const std::optional<std::string>& psd,
                               Action success, OnRefusal fail) {
     const Login login{loginType, id, psd, std::move(success), std::move(fail), RemoteServer(), srvPort()};
+    LastRefusal.reset();
     SetConnecting(true);
     // An empty name would resolve to this machine, and to whoever has that port.
     if (login.Address.empty()) return OnUnreachable(login, "no account server");
@@ -129,16 +131,17 @@ void AccountManager::OnLoginReply(const Login& login, const ConnectionPtr& con, 
     } catch (const std::exception& error) {
         if (con != GameCore.ServerConnection) con->Close();
         const std::string reason = std::string("net error ") + error.what();
-        Log::Info(reason);
-        login.Record("net error", std::string("error === ") + error.what());
+        Log::Info(Log::Excerpt(reason));
+        login.Record("net error", "error === " + Log::Excerpt(error.what()));
         return login.Fail(reason);
     }
     const std::string& code = *admission.Refusal;
     con->Close();
+    LastRefusal = code;
     login.Fail(code);
     TranslateServerCode::ShowCode(code);
-    Log::Info("sys error " + code);
-    login.Record("sys error", "reason === " + code);
+    Log::Info("sys error " + Log::Excerpt(code));
+    login.Record("sys error", "reason === " + Log::Excerpt(code));
 }
 
 AccountManager::Admission AccountManager::ReadAdmission(const Login& login, IReadableBuffer& reply) const {
@@ -146,6 +149,9 @@ AccountManager::Admission AccountManager::ReadAdmission(const Login& login, IRea
     Admission admission{.Welcome = AccountRequests::ReadWelcome(reply)};
     if (reply.ReadBool()) admission.CloudSave = AccountRequests::ReadCloudSave(reply);
 
+    // The ID names the save folder; one that cannot is as broken as a reply cut short.
+    FC::Assert(FakeSessionContainer::CanNameFolder(admission.Welcome.User->AcountId),
+               "the account's ID cannot name a save folder");
     const bool resumes = login.Type == LoginType::ReOnline && login.ID == AccountID();
     FC::Assert(!resumes || admission.Welcome.User->AcountId == login.ID, "a reconnection led to another account");
     return admission;
@@ -232,7 +238,8 @@ void AccountManager::ExitAccountLogic(Action end) {
         *GameCore.ServerConnection, "UnLogin", [&](IWriteableBuffer& writer) { writer.Write(UserInfo->AcountId); },
         [this, end](IReadableBuffer& reply) {
             try {
-                if (!reply.ReadBool()) Log::Error("error on exitaccount code = " + reply.ReadStringOrEmpty());
+                if (!reply.ReadBool())
+                    Log::Error("error on exitaccount code = " + Log::Excerpt(reply.ReadStringOrEmpty()));
             } catch (const std::exception& error) {
                 Log::Warning(std::string("broken log-out reply: ") + error.what());
             }

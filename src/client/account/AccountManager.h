@@ -20,6 +20,8 @@ public:
 
     /// Null while nobody is logged in.
     std::shared_ptr<Quorin::UserInfo> UserInfo;
+    /// The code with which the server refused the last login; none when it ended otherwise.
+    std::optional<std::string> LastRefusal;
 
     static const std::string& RemoteServer();
     static int srvPort();

@@ -1,7 +1,9 @@
 #include "client/account/MiSDKMgr.h"
 
 #include "client/account/PlatformSetting.h"
+#include "client/shell/reporting/DamagedFileNotice.h"
 #include "engine/system/System.h"
+#include "progression/server/FakeSessionContainer.h"
 
 namespace Quorin {
 
@@ -22,6 +24,12 @@ void MiSDKMgr::StartLogin() {
     UID.clear();
     LoginFailed = false;
     activity->startLogin(listener);
+    if (!DamagedFileNotice::HasInstance()) return;
+    DamagedFileNotice& notice = DamagedFileNotice::Instance();
+    if (activity->DamagedUserKept) notice.Report(activity->File(), *activity->DamagedUserKept);
+    if (!activity->DrewUser) return;
+    for (const auto& folder : FakeSessionContainer::SaveFoldersOtherThan(UID))
+        notice.Report(DamagedFileNotice::OtherSaves(folder, activity->File()));
 }
 
 void MiSDKMgr::LoginListener::onLoginFinished(int code, const std::string& uid, const std::string&) {

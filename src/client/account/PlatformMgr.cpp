@@ -3,6 +3,7 @@
 #include "client/account/MiSDKMgr.h"
 #include "client/account/PlatformSetting.h"
 #include "client/shell/app/GameCore.h"
+#include "client/shell/reporting/DamagedFileNotice.h"
 #include "engine/system/System.h"
 #include "framework/Log.h"
 #include "standins/LocalAccountServer.h"
@@ -24,8 +25,11 @@ void PlatformMgr::EnsureAccountServer(GameCore& core) {
     PlatformSetting& setting = PlatformSetting::Instance();
     if (!setting.RemoteServer.empty()) return;
     try {
-        const auto& server =
+        auto& server =
             core.Emplace<LocalAccountServer>("LocalAccountServer", core.Clock, System::Instance().DataFolder);
+        server.Accounts().Damaged = [](const std::filesystem::path& file, const std::filesystem::path& kept) {
+            if (DamagedFileNotice::HasInstance()) DamagedFileNotice::Instance().Report(file, kept);
+        };
         setting.RemoteServer = LocalAccountServer::Address;
         setting.srvPort = server.ListeningPort();
     } catch (const std::exception& error) {

@@ -5,7 +5,7 @@
 
 namespace Quorin::TranslateServerCode {
 
-void ShowCode(const std::string& code) {
+std::string Text(const std::string& code) {
     static const std::map<std::string, std::string> texts{
         {LoginCode::CheckAccount, "账号不存在"},      {LoginCode::CheckPassword, "密码错误"},
         {LoginCode::LoginSuccess, "登录成功"},        {LoginCode::RepeatAccount, "账号已经存在"},
@@ -16,7 +16,11 @@ void ShowCode(const std::string& code) {
         {LoginCode::ErrorAccount, "账号错误"},
     };
     const auto found = texts.find(code);
-    UIExt::TipPopup(found == texts.end() ? code : found->second);
+    return found == texts.end() ? code : found->second;
+}
+
+void ShowCode(const std::string& code) {
+    UIExt::TipPopup(Text(code));
 }
 
 } // namespace Quorin::TranslateServerCode

@@ -36,6 +36,7 @@ void DrawOrder::Visit(const Node& node, Inherited state) {
     state.Order = node.SortingOrder.value_or(state.Order);
     state.Grey |= node.Grey;
     state.CatchesPointer &= node.CatchesPointer;
+    state.Still |= node.Still;
 
     const Rect area = Rect::At(-node.size * node.pivot, node.size);
     if (node.Clipping == Clipping::Outside) state.Clip.Hole = state.Transform.Bounds(area);
@@ -54,8 +55,14 @@ void DrawOrder::Visit(const Node& node, Inherited state) {
 }
 
 void DrawOrder::Draw(DrawList& list) const {
+    bool stillSoFar = true;
     for (const Item* item : sorted) {
         const Inherited& state = item->State;
+        // The still batches end before the first other graphic that draws anything: one that draws nothing, such as
+        // a figure without a skeleton, leaves them going on.
+        const std::size_t verticesBefore = list.Vertices.size();
+        const bool endsStill = stillSoFar && !state.Still;
+        if (endsStill) list.StillBatches = static_cast<int>(list.Batches.size());
         Graphic& graphic = *item->Graphic;
         if (state.Tint.a <= 0 || state.Transform.Determinant() == 0) continue;
 
@@ -68,7 +75,9 @@ void DrawOrder::Draw(DrawList& list) const {
         painter.Grey = state.Grey || graphic.Grey;
         painter.Additive = graphic.Additive;
         Guarded([&] { graphic.Draw(painter, item->Area); });
+        if (endsStill && list.Vertices.size() != verticesBefore) stillSoFar = false;
     }
+    if (stillSoFar) list.StillBatches = static_cast<int>(list.Batches.size());
 }
 
 Graphic* DrawOrder::GraphicAt(Vector2 screenPoint, const Node* within) const {

@@ -31,6 +31,7 @@ private:
         int Order = 0;
         bool Grey = false;
         bool CatchesPointer = true;
+        bool Still = false;
     };
     struct Item {
         Quorin::Graphic* Graphic;

@@ -4,12 +4,14 @@
 
 #include <fmt/format.h>
 
+#include "framework/Files.h"
+
 namespace Quorin {
 
 LogFile::LogFile(const std::filesystem::path& folder) : Path(folder / "Player.log") {
     std::error_code noEarlierLog;
     std::filesystem::rename(Path, folder / "Player-prev.log", noEarlierLog);
-    file.reset(std::fopen(Path.c_str(), "we"));
+    file.reset(Files::OpenPrivate(Path, false));
     subscriptions.Listen(Log::Received(), this, &LogFile::Write);
 }
 

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -12,7 +14,7 @@ namespace Quorin {
 /// is logged, and the value still holds for this run.
 class Preferences {
 public:
-    /// An unreadable file is set aside.
+    /// An unreadable file is set aside. A value that none of the getters can give is kept as it is.
     explicit Preferences(std::filesystem::path file);
 
     bool HasKey(std::string_view key) const { return values.contains(key); }
@@ -36,11 +38,14 @@ private:
         const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
         return value ? *value : fallback;
     }
+    static std::optional<Value> Read(const nlohmann::json& value);
     void Set(std::string_view key, Value value);
     void Save() const;
 
     std::filesystem::path file;
     std::map<std::string, Value, std::less<>> values;
+    /// Each as JSON text.
+    std::map<std::string, std::string, std::less<>> unread;
 };
 
 } // namespace Quorin

@@ -2,13 +2,15 @@
 
 #include <stdexcept>
 
+#include "framework/Log.h"
+
 namespace Quorin {
 
 void Port::OnMessage(const ConnectionPtr& connection, IReadableBuffer& data) {
     const std::string op = data.ReadStringOrEmpty();
     const auto found = handlers.find(op);
     if (found == handlers.end()) {
-        const std::string reason = "unhandled message '" + op + "' in " + Name.value_or("");
+        const std::string reason = "unhandled message '" + Log::Excerpt(op) + "' in " + Name.value_or("");
         connection->Close(reason);
         throw std::runtime_error(reason);
     }

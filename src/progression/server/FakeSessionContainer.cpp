@@ -78,7 +78,7 @@ bool SaveTasks(const std::string& id, const std::optional<Bytes>& tasks) {
     return Attempt("saving the tasks of " + id, [&] {
         const fs::path file = FakeSessionContainer::TaskFile(id);
         if (tasks && !tasks->empty()) {
-            Files::Replace(file, *tasks, Files::Durability::Synced);
+            Files::Replace(file, *tasks, ProgressionHost::Instance().SlotDurability);
         } else {
             fs::remove(file);
         }
@@ -102,6 +102,28 @@ bool IsSound(const GamePlayerInfos& bundle) {
 }
 
 } // namespace
+
+bool FakeSessionContainer::CanNameFolder(const std::string& account) {
+    // The longest name that Linux file systems take.
+    constexpr std::size_t longestName = 255;
+    return FolderNameOf(account).size() <= longestName;
+}
+
+std::vector<fs::path> FakeSessionContainer::SaveFoldersOtherThan(const std::string& account) {
+    std::vector<fs::path> found;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(ProgressionHost::Instance().DataFolder / "data", error)) {
+        if (entry.path().filename() == FolderNameOf(account) || !entry.is_directory(error)) continue;
+        for (int i = 0; i < SlotCount; ++i) {
+            if (fs::exists(entry.path() / Player::SlotID(i), error)) {
+                found.push_back(entry.path());
+                break;
+            }
+        }
+    }
+    std::ranges::sort(found);
+    return found;
+}
 
 fs::path FakeSessionContainer::SavePath() {
     const ProgressionHost& host = ProgressionHost::Instance();
@@ -140,6 +162,7 @@ void FakeSessionContainer::LoadAllPlayer() {
         return;
     }
 
+    RemoveTemporaries();
     PlayerOpLog::AddLog("ready to read players");
     for (int i = 0; i < SlotCount; ++i) {
         const std::string id = Player::SlotID(i);
@@ -154,6 +177,8 @@ void FakeSessionContainer::LoadAllPlayer() {
             PlayerOpLog::AddLog("get player data " + id);
         } catch (const std::exception& error) {
             Log::Info(fmt::format("load player error, {}, {}", error.what(), file.string()));
+            // It stays where it is until a new game in this slot would replace it.
+            ProgressionHost::Instance().ReportDamaged(file, file);
         }
     }
 }
@@ -183,7 +208,7 @@ bool FakeSessionContainer::Save(const PlayerPtr& p) {
         try {
             RequireWritable(file);
             KeepIfUnreadable(id);
-            Files::Replace(file, writer.Data(), Files::Durability::Synced);
+            Files::Replace(file, writer.Data(), ProgressionHost::Instance().SlotDurability);
         } catch (const std::exception& error) {
             unsaved.insert_or_assign(id, SaveFailure::Of(error, file));
             throw;
@@ -205,12 +230,22 @@ bool FakeSessionContainer::RetryUnsaved() {
     return unsaved.empty();
 }
 
+/// What a replacement that was cut short by the death of the program left: the file that it was to replace is whole.
+void FakeSessionContainer::RemoveTemporaries() {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(SavePath(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with('.') && name.ends_with(".new") && entry.is_regular_file(error)) fs::remove(entry, error);
+    }
+}
+
 // An unreadable slot looks empty, so the player may well start a new game in it.
 void FakeSessionContainer::KeepIfUnreadable(const std::string& id) {
     const fs::path file = SlotFile(id);
     if (soundFiles.contains(file) || !fs::exists(file) || IsReadable(file)) return;
+    // The tasks go with their slot, sound or not, and are told of with it.
     if (fs::exists(TaskFile(id))) Files::SetAside(TaskFile(id));
-    Files::SetAside(file);
+    ProgressionHost::Instance().ReportDamaged(file, Files::SetAside(file));
 }
 
 PlayerPtr FakeSessionContainer::CreateNewPlayer(int i, bool hardCore) {

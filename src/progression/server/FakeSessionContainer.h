@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "data/Table.h"
 
@@ -42,6 +43,10 @@ public:
     /// Both throw for an ID that is not a plain file name.
     static std::filesystem::path SlotFile(const std::string& id);
     static std::filesystem::path TaskFile(const std::string& id);
+    /// Whether the account's save folder can have a name: not every ID fits into a file name, even escaped.
+    static bool CanNameFolder(const std::string& account);
+    /// The save folders that hold a slot of some other account.
+    static std::vector<std::filesystem::path> SaveFoldersOtherThan(const std::string& account);
     /// Deletes the folder with everything in it.
     static void ClearData();
 
@@ -75,6 +80,7 @@ public:
 
 private:
     void KeepIfUnreadable(const std::string& id);
+    static void RemoveTemporaries();
 
     Table<PlayerPtr> pc;
     PlayerPtr curPlayer;

@@ -19,6 +19,7 @@
 namespace Quorin {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HasSubstr, testing::Not, testing::StartsWith;
 using LoginTest = ScriptedServerTest;
 using HeartbeatTest = ScriptedServerTest;
@@ -60,6 +61,13 @@ TEST_F(LoginTest, EachRefusalIsShownByItsText) {
 
     LogIn(Fields(false, "<color=\xff\xfe{0}"));
     Application::Instance().Screenshot();
+
+    // A server writes into the log no more than a line's worth.
+    const std::string babble(100'000, '7');
+    EXPECT_EQ(LogIn(Fields(false, babble)), babble);
+    TakeTip();
+    EXPECT_THAT(PlayerOpLog::Log(), AllOf(HasSubstr("7… (100000 bytes)"), Not(HasSubstr(babble.substr(0, 1000)))));
+    EXPECT_THAT(game.Logged.Messages, Not(testing::Contains(HasSubstr(babble.substr(0, 1000)))));
 }
 
 TEST_F(LoginTest, ABrokenReplyChangesNothing) {
@@ -107,6 +115,15 @@ TEST_F(LoginTest, TheServerCannotMoveTheSaveFolder) {
     Answers["ReqLogin"] = Admitting(Account(30, "bob"));
     EXPECT_THAT(TryLogIn(LoginType::ReOnline, "../../elsewhere"), StartsWith("net error "));
     EXPECT_EQ(FakeSessionContainer::SavePath(), folder);
+
+    // An ID that can name no folder, even escaped, is a broken reply: nobody is left logged in without slots.
+    for (const auto& [id, fits] : {std::pair(std::string(255, 'a'), true), std::pair(std::string(256, 'a'), false),
+                                   std::pair(std::string(127, '/'), true), std::pair(std::string(128, '/'), false)}) {
+        Answers["ReqLogin"] = Admitting(Account(30, id));
+        const std::string reason = TryLogIn(LoginType::Channel, "ann");
+        EXPECT_EQ(reason.empty(), fits) << id.size() << id[0];
+        if (fits) fs::create_directories(FakeSessionContainer::SavePath());
+    }
 }
 
 TEST_F(LoginTest, ARefusedChannelLoginOffersToReconnect) {
@@ -116,6 +133,9 @@ TEST_F(LoginTest, ARefusedChannelLoginOffersToReconnect) {
     Driver::Click(Driver::Showing("登录"));
     ASSERT_TRUE(AwaitNetwork([&] { return RetryIsOffered(); }));
     TakeTip();
+    // Not a lost connection, but the server's reason.
+    Driver::Showing("登录被拒绝");
+    Driver::Showing("账号服务器拒绝了登录：账号错误");
     Driver::Wait(0.3f);
     Driver::Click(Driver::Showing("重新连接"));
     ASSERT_TRUE(AwaitNetwork([&] { return game.IsOpen(UIViewName::UIMiLogin); }));
@@ -125,6 +145,20 @@ TEST_F(LoginTest, ARefusedChannelLoginOffersToReconnect) {
     Driver::Click(Driver::Showing("登录"));
     ASSERT_TRUE(AwaitNetwork([&] { return RetryIsOffered(); }));
     TakeTip();
+
+    // A lost connection after a refusal is said as such.
+    const int port = std::exchange(PlatformSetting::Instance().srvPort, 1);
+    Driver::Wait(0.3f);
+    Driver::Click(Driver::Showing("重新连接"));
+    ASSERT_TRUE(AwaitNetwork([&] { return game.IsOpen(UIViewName::UIMiLogin); }));
+    TakeTip();
+    Driver::Wait(0.3f);
+    Driver::Click(Driver::Showing("登录"));
+    ASSERT_TRUE(AwaitNetwork([&] { return RetryIsOffered(); }));
+    TakeTip();
+    Driver::Showing("连接中断");
+    Driver::Showing("无法连接到服务器");
+    PlatformSetting::Instance().srvPort = port;
 
     Answers["ReqLogin"] = Admitting(Account());
     Driver::Wait(0.3f);

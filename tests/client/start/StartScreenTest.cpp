@@ -1,6 +1,8 @@
 #include "client/screens/start/AvPlayer.h"
 #include "client/screens/start/UIPlayerLogin.h"
 #include "client/screens/start/UISelectSaveData.h"
+#include "client/shell/reporting/DamagedFileNotice.h"
+#include "framework/Files.h"
 #include "progression/profile/Player.h"
 #include "progression/requests/TrialRequests.h"
 #include "progression/server/FakeServer.h"
@@ -64,6 +66,29 @@ TEST_F(FirstLaunchTest, LeadsByClicksToANewSlotWhichTheSecondFinds) {
     launch.LogInAndStart();
     EXPECT_THAT((std::array{IsFilled(0), IsFilled(1), IsFilled(2)}), testing::ElementsAre(false, true, false));
     Driver::Showing("Hard-core");
+}
+
+// An unreadable slot looks like an empty one, and the player must not think the save lost.
+TEST_F(StartScreenTest, ADamagedSlotIsNamedWithWhereItIsKept) {
+    LogInLocally();
+    game.NewProfile(false, 1);
+    const std::filesystem::path slot = FakeSessionContainer::SlotFile("savedata1");
+    Files::Replace(slot, "garbage", Files::Durability::Cached);
+    ShowSlots();
+    EXPECT_FALSE(IsFilled(1));
+    Driver::Showing(DamagedFileNotice::Text(slot, slot));
+    Driver::Showing("A file could not be read");
+    EXPECT_THAT(DamagedFileNotice::Text(slot, slot), testing::HasSubstr("slot 2"));
+    Driver::Click(Driver::Showing("Confirm"));
+    Driver::Wait(0.5f);
+
+    // Told once; a new game there moves the file aside and says so.
+    ShowSlots();
+    EXPECT_FALSE(game.IsOpen(UIViewName::GeneralPopup));
+    game.NewProfile(false, 1);
+    EXPECT_EQ(Files::ReadText(std::filesystem::path(slot) += ".damaged"), "garbage");
+    Driver::Wait(0.5f);
+    Driver::Showing(DamagedFileNotice::Text(slot, std::filesystem::path(slot) += ".damaged"));
 }
 
 TEST_F(StartScreenTest, ACloudSaveGoesUpAndComesDownOntoEmptiedSlots) {

@@ -63,6 +63,29 @@ TEST_F(SystemTest, BrokenPreferencesAreSetAsideNotOverwritten) {
     EXPECT_EQ(log.Warnings.size(), 1u);
 }
 
+// A value that no preference can hold is neither read as infinity nor lost at the next save.
+TEST_F(SystemTest, PreferencesOutOfRangeAreKeptAsTheyAre) {
+    Files::Replace(folder / "preferences.json",
+                   R"({"Huge": 1e300, "Wide": 3000000000, "Low": -1e39, "Flag": true, "Volume": 0.5, "Count": -7})",
+                   Files::Durability::Cached);
+    {
+        System system(folder.Path);
+        for (const char* key : {"Huge", "Wide", "Low", "Flag"}) {
+            EXPECT_EQ(system.Preferences.GetFloat(key, 2), 2) << key;
+            EXPECT_EQ(system.Preferences.GetInt(key, 2), 2) << key;
+        }
+        EXPECT_EQ(system.Preferences.GetFloat("Volume"), 0.5f);
+        EXPECT_EQ(system.Preferences.GetInt("Count"), -7);
+        system.Preferences.SetInt("Count", 3);
+        system.Preferences.SetInt("Wide", 4);
+    }
+    const auto text = Files::ReadText(folder / "preferences.json").value();
+    EXPECT_THAT(text, AllOf(HasSubstr("\"Huge\": 1e+300"), HasSubstr("\"Low\": -1e+39"), HasSubstr("\"Flag\": true"),
+                            HasSubstr("\"Wide\": 4"), HasSubstr("\"Count\": 3")));
+    EXPECT_THAT(text, testing::Not(HasSubstr("null")));
+    EXPECT_TRUE(log.Warnings.empty());
+}
+
 TEST_F(SystemTest, OpensOnlyWebAddresses) {
     System system(folder.Path);
     std::vector<std::string> opened;
@@ -97,6 +120,11 @@ TEST_F(SystemTest, TheLogIsOnDiskAtOnceAndTheLastRunsIsKept) {
         EXPECT_EQ(Files::ReadText(folder / "Player.log"), message + std::string("\ndetail\n"));
     }
     EXPECT_EQ(Files::ReadText(folder / "Player-prev.log"), "first run\ndetail\n");
+    // As private as the saves, also when an earlier version left it readable by all.
+    std::filesystem::permissions(folder / "Player.log", std::filesystem::perms::all);
+    const LogFile file(folder.Path);
+    EXPECT_EQ(std::filesystem::status(folder / "Player.log").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 // The name makes it run first, before any drawing has started threads that a fork would lose.

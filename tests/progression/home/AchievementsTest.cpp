@@ -160,6 +160,9 @@ TEST_F(Feat, AShortFileIsFilledUpAndADamagedOneKept) {
     EXPECT_EQ(Feats.Achievements.size(), 32U);
     EXPECT_TRUE(std::ranges::any_of(std::filesystem::directory_iterator(Feats.SavePath),
                                     [&](const auto& entry) { return Files::ReadBytes(entry) == onlyRookie; }));
+    ASSERT_EQ(Host.Damaged.size(), 1U);
+    EXPECT_EQ(Host.Damaged[0].first, path);
+    EXPECT_EQ(Files::ReadBytes(Host.Damaged[0].second), onlyRookie);
 }
 
 TEST_F(Feat, ATypeListedTwiceStaysTwiceAndFinishingADoneOneSaves) {

@@ -272,6 +272,9 @@ TEST_F(TaskBook, ADamagedFileIsKeptAndInheritsNothing) {
         Files::Replace(Tasks.DataPath(), cut, Files::Durability::Cached);
         Tasks.Init(Client.Me);
         ASSERT_THAT(TakeErrors(), ElementsAre(HasSubstr("savedata0task"))) << length;
+        ASSERT_EQ(Host.Damaged.size(), 1U) << length;
+        EXPECT_EQ(Host.Damaged[0].first, Tasks.DataPath());
+        EXPECT_EQ(Files::ReadBytes(std::exchange(Host.Damaged, {})[0].second), cut);
         Attack();
         EXPECT_EQ(Counted("atk"), 1);
 

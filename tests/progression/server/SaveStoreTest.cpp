@@ -114,11 +114,14 @@ TEST_F(SaveStoreTest, AnUnreadableSlotSurvivesDeletionAndANewGame) {
     EXPECT_TRUE(Store().SaveDataDic().Empty());
     EXPECT_THAT(Logged.Messages, testing::Contains(testing::StartsWith("load player error, ")));
     EXPECT_EQ(Store().DeletePlayer(0), std::nullopt);
+    const fs::path slot = FakeSessionContainer::SlotFile("savedata0");
+    EXPECT_THAT(Host.Damaged, ElementsAre(std::pair(slot, slot)));
 
     NewProfile();
     EXPECT_TRUE(IsSaved());
     EXPECT_EQ(Text("savedata0.damaged"), damaged);
     EXPECT_EQ(Text("savedata0task.damaged"), "progress");
+    EXPECT_THAT(Host.Damaged, ElementsAre(std::pair(slot, slot), std::pair(slot, fs::path(slot) += ".damaged")));
 }
 
 // Entering it would enter the other slot on the server, and leave the client with a copy that differs.
@@ -225,6 +228,12 @@ TEST_F(SaveStoreTest, BeingKilledWhileSavingLeavesAWholeSlot) {
         Reload();
         EXPECT_EQ(Me().Medal, Me().Cipee);
     }
+    // What a kill left is gone by the next start, and nothing else with it.
+    Put(".savedata0.new", "cut short");
+    Put(".savedata1task.new", "cut short");
+    Put("savedata1.new", "the player's own");
+    Store().LoadAllPlayer();
+    EXPECT_THAT(Listing(), UnorderedElementsAre("savedata0", "savedata1.new"));
 }
 
 TEST_F(SaveStoreTest, ABundleReplacesAllSlotsAndTheirTasks) {

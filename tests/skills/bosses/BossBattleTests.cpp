@@ -294,6 +294,33 @@ TEST_F(Sakia, EachFormHasItsOwnHealthWeaknessAndAnswer) {
     EXPECT_EQ(boss->BossStates.At("Sakia-BloodMage"), 500);
 }
 
+TEST_F(Sakia, AnExplosionThatTheRagingShadowAnswersEndsWithOneDeath) {
+    // The shadow answers the mage's blow by striking everyone, and its rage kills the wounded hero outright; the hero
+    // explodes beside the shadow, which answers again and would kill the same hero again, explosion after explosion.
+    WearAttr("DieBoom", 10);
+    EndTurn();
+    ASSERT_EQ(boss->State, "Sakia-Shadow");
+    Give(boss, "Anger");
+    std::vector<const Warrior*> dying, dead;
+    Watch(&BattlePVE::BeforeWarriorDying, [&](Warrior* unit, Warrior*) { dying.push_back(unit); });
+    Watch(&BattlePVE::AfterWarriorDead, [&](Warrior* unit, Warrior*, std::string_view) { dead.push_back(unit); });
+    for (const int hp : {100, 10}) {
+        SCOPED_TRACE(hp);
+        // With 10 HP, the second answer takes the rest while the first death is still under way.
+        const Unit wounded = AddAlly({.At = Cell{4, 3}, .HP = hp, .MaxHP = 1000});
+        dying.clear();
+        dead.clear();
+        const int shadow = boss->HP;
+
+        EXPECT_EQ(Strike(mage, boss), 100 + 100) << "the blow, and one explosion of 10 % of 1000";
+        EXPECT_EQ(boss->HP, shadow - 200);
+        EXPECT_TRUE(wounded->IsDead());
+        EXPECT_EQ(UnitAt({4, 3}), nullptr);
+        EXPECT_THAT(dying, ElementsAre(wounded.Get()));
+        EXPECT_THAT(dead, ElementsAre(wounded.Get()));
+    }
+}
+
 TEST_F(Sakia, AFallenFormGivesWayToTheFirstThatLivesAndTheRunLearnsNothing) {
     int returns = 0;
     Watch(&BattlePVE::OnBossFormChanged, [&] { ++returns; });

@@ -27,10 +27,15 @@ public:
     std::optional<std::string> Account;
     std::vector<std::string> BugReports;
     Table<int> Preferences;
+    /// Each damaged file, and where it is kept.
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> Damaged;
 
     std::optional<std::string> AccountID() const override { return Account; }
     void SaveAndSendError(std::string_view message, std::string_view) override { BugReports.emplace_back(message); }
     void SetPreference(const std::string& key, int value) override { Preferences.Set(key, value); }
+    void ReportDamaged(const std::filesystem::path& file, const std::filesystem::path& kept) override {
+        Damaged.emplace_back(file, kept);
+    }
 };
 
 /// Both cores on the shipped tables, with saves in a temporary folder.

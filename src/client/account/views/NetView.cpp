@@ -1,8 +1,11 @@
 #include "client/account/views/NetView.h"
 
 #include "client/account/AccountManager.h"
+#include "client/account/TranslateServerCode.h"
 #include "client/shell/View.h"
+#include "data/ClientConfig.h"
 #include "engine/application/Application.h"
+#include "framework/Log.h"
 
 namespace Quorin {
 
@@ -25,9 +28,17 @@ void NetView::ShowReTry(bool automatic, std::optional<std::string> accountID, Ac
     AccountID = std::move(accountID);
     Action_Success = std::move(success);
     Action_Fail = std::move(fail);
+    TitleTxt->SetPhrase("ConnectionTitle");
+    InfoText->SetPhrase("无法连接到服务器");
     ObjRetry->SetActive(!automatic);
     UIExt::SetActive(this, !automatic);
     automatic ? ReTry() : ObjNetMask->SetActive(false);
+}
+
+void NetView::ShowRefusal(const std::string& code) {
+    const std::string reason = ClientConfig::Translation(TranslateServerCode::Text(code));
+    TitleTxt->SetPhrase("LoginRefusedTitle");
+    InfoText->SetText(fmt::format(fmt::runtime(ClientConfig::Translation("LoginRefused")), Log::Excerpt(reason, 120)));
 }
 
 /// The callbacks hold copies of the actions, which may replace themselves, and may outlive this view.

@@ -15,6 +15,7 @@ public:
     Node* ObjRetry = nullptr;
     Button* BtnExitGame = nullptr;
     Button* BtnReTry = nullptr;
+    Text* TitleTxt = nullptr;
     Text* RetryTxt = nullptr;
     Text* ExitGame = nullptr;
     Text* InfoText = nullptr;
@@ -27,6 +28,8 @@ public:
     /// An automatic retry logs in at once, without the panel.
     void ShowReTry(bool automatic, std::optional<std::string> accountID = std::nullopt, Action success = {},
                    Action fail = {});
+    /// In place of the lost connection, the reason that the server gave for refusing the login.
+    void ShowRefusal(const std::string& code);
     void ReTry();
     void Exit();
 

@@ -39,8 +39,9 @@ Node& NetViewLayout(NetView& view) {
                Row(SecondaryButton("退出游戏").Bind(view.BtnExitGame).Bind(view.ExitGame),
                    PrimaryButton("重新连接").Bind(view.BtnReTry).Bind(view.RetryTxt))
                    .Gap(40));
-    return Screen(Build(WaitMaskLayout).Hidden().Bind(view.ObjNetMask),
-                  Modal(Dialog(Ribbon("ConnectionTitle"), retry.Gap(32))).Hidden().Bind(view.ObjRetry));
+    return Screen(
+        Build(WaitMaskLayout).Hidden().Bind(view.ObjNetMask),
+        Modal(Dialog(Ribbon("ConnectionTitle").Bind(view.TitleTxt), retry.Gap(32))).Hidden().Bind(view.ObjRetry));
 }
 
 } // namespace Quorin

@@ -36,7 +36,10 @@ Routine UIMiLogin::AwaitStore() {
     // Should the reconnection fail too, the menu must not be left open to nobody's saves: the login comes back.
     AccountManager::Instance().ReqLogin(
         LoginType::Channel, store.UID, std::nullopt, {}, [uid = store.UID](const std::string&) {
-            NetView::Open().ShowReTry(false, uid, {}, [] { AccountManager::Instance().OpenLogInView(); });
+            NetView& panel = NetView::Open();
+            panel.ShowReTry(false, uid, {}, [] { AccountManager::Instance().OpenLogInView(); });
+            // A refusal is no lost connection, and the player must hear why.
+            if (const auto& code = AccountManager::Instance().LastRefusal) panel.ShowRefusal(*code);
         });
 }
 

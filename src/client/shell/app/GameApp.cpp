@@ -17,6 +17,7 @@
 #include "client/shell/media/MusicManager.h"
 #include "client/shell/media/SoundEffectManager.h"
 #include "client/shell/reporting/BugReporter.h"
+#include "client/shell/reporting/DamagedFileNotice.h"
 #include "client/shell/reporting/LogOutput.h"
 #include "client/shell/reporting/SaveWarning.h"
 #include "client/shell/views/MainCamera.h"
@@ -46,6 +47,9 @@ public:
     void SaveAndSendError(std::string_view message, std::string_view detail) override {
         BugReporter::SaveAndSendError(message, detail);
     }
+    void ReportDamaged(const std::filesystem::path& file, const std::filesystem::path& kept) override {
+        DamagedFileNotice::Instance().Report(file, kept);
+    }
     void SetPreference(const std::string& key, int value) override {
         System::Instance().Preferences.SetInt(key, value);
     }
@@ -65,6 +69,7 @@ struct GameApp::Services {
     PlatformSetting platformSetting;
     PlatformMgr platform;
     CredentialStore credentials;
+    DamagedFileNotice damagedFiles;
     ClientHost host;
     OpManager gate;
     UIViewManager views{RegisterAllViews()};

@@ -123,7 +123,10 @@ void BugReporter::File(const std::string& errorText, const fs::path& saveFolder)
     Files::Replace(screenshot, DiscreetScreenshot().EncodePng(), Files::Durability::Cached);
     Files::Replace(text, PlayerOpLog::LengthPrefixed(errorText), Files::Durability::Cached);
     PlayerOpLog::SaveLog(dataFolder);
-    if (fs::exists(log)) fs::copy_file(log, logCopy, fs::copy_options::overwrite_existing);
+    if (fs::exists(log)) {
+        fs::copy_file(log, logCopy, fs::copy_options::overwrite_existing);
+        fs::permissions(logCopy, fs::perms::owner_read | fs::perms::owner_write);
+    }
     if (serverIP.empty()) return;
 
     std::vector<BugUpload::Attachment> attachments{
