@@ -14,6 +14,8 @@
 #include "data/rows/GuideRows.h"
 #include "progression/profile/Player.h"
 #include "progression/requests/PlayerRequests.h"
+#include "progression/requests/TrialRequests.h"
+#include "progression/run/PlayerInfo.h"
 #include "progression/server/FakeServer.h"
 #include "support/client/ClientTest.h"
 
@@ -190,6 +192,43 @@ TEST_F(TutorialTest, AReplayOnAFinishedProfileLeavesTheServersStepAlone) {
     PlayToEnd();
     ExpectWorkingHomeBase();
     EXPECT_EQ(serversStep(), last);
+}
+
+// The guide battle lends the client's copy a run of its own; a run under way on a replay comes back when the battle is
+// left, by the skip or by the script, unless it was given up meanwhile.
+TEST_F(TutorialTest, AReplayGivesBackTheRunThatIsUnderWay) {
+    Driver::Click(*Running()->SkipBtn);
+    ASSERT_TRUE(Driver::WaitUntil([] { return !Running(); }, 20));
+    enum class Way { Skip, GiveUpAndSkip, PlayOn };
+    for (const Way way : {Way::Skip, Way::GiveUpAndSkip, Way::PlayOn}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        TrialRequests::CreateNewGame(GameMode::Faction);
+        Driver::Step(2);
+        const std::shared_ptr<PlayerInfo> run = game.Me().Info;
+        ASSERT_NE(run, nullptr);
+        ASSERT_NE(FakeServer::Instance().Store.CurPlayer()->Info, nullptr);
+        UIExt::ShowTransit([] {
+            UIExt::Hide(Views().GetView<MainScene>(UIViewName::MainScene));
+            UIGuide::Begin();
+        });
+        ASSERT_TRUE(Driver::WaitUntil([] { return Running() != nullptr; }));
+        PlayTo("ClickCompleteMoveBtn");
+        EXPECT_NE(game.Me().Info, run);
+        if (way == Way::GiveUpAndSkip) {
+            TrialRequests::GiveUpGame();
+            Driver::Step(2);
+        }
+        if (way == Way::PlayOn) {
+            // Past the battle, at the row that points at the run-start button.
+            PlayTo("StartTrialTwinkle");
+        } else {
+            Driver::Click(*Running()->SkipBtn);
+            ASSERT_TRUE(Driver::WaitUntil([] { return !Running(); }, 20));
+        }
+        EXPECT_EQ(game.Me().Info, way == Way::GiveUpAndSkip ? nullptr : run);
+        EXPECT_EQ(FakeServer::Instance().Store.CurPlayer()->Info == nullptr, way == Way::GiveUpAndSkip);
+        EXPECT_TRUE(game.IsOpen(UIViewName::MainScene));
+    }
 }
 
 TEST_F(TutorialTest, WhoeverQuitsHalfwayBeginsAgain) {

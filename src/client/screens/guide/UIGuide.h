@@ -19,6 +19,7 @@ class BattleGuide;
 class Dbase;
 class GuideExchangeCardBuff;
 class Npc;
+class PlayerInfo;
 class UIBattleStage;
 struct GuideInfo;
 
@@ -184,6 +185,9 @@ private:
     Routine ChangeToBigCardPanel();
 
     std::vector<Node*> Tips;
+    /// While the scripted battle is held: the run that it lends the client's copy, and the one that copy held before,
+    /// which a replay on a profile with a run under way has to give back.
+    std::shared_ptr<PlayerInfo> guideRun, heldRun;
     int curID = 0;
     const GuideInfo* info = nullptr;
     bool GuideEnable = true;

@@ -66,7 +66,8 @@ void UIGuide::StartBattle() {
     views.CloseUIView(UIViewName::MainScene);
 
     // The server never hears of this run.
-    const auto run = Me().Info = std::make_shared<PlayerInfo>();
+    heldRun = Me().Info;
+    const auto run = guideRun = Me().Info = std::make_shared<PlayerInfo>();
     run->GameMode = GameMode::Faction;
     run->Difficulty = Difficulty::Gallery;
     run->SRandom.emplace(0);
@@ -90,7 +91,9 @@ void UIGuide::LeaveBattle() {
     Hud().ExitBattleStage();
     Battle = nullptr;
     GuideExchangeCardBuff = nullptr;
-    Me().Info = nullptr;
+    // A reply may have brought the client's copy a run of the server's meanwhile; that one stays.
+    if (Me().Info == guideRun) Me().Info = heldRun;
+    guideRun = heldRun = nullptr;
     UIViewManager::Ins().CloseUIView(UIViewName::UIBattlePreview);
     MainScene::Open();
 }
