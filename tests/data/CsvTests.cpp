@@ -3,8 +3,8 @@
 #include "data/reader/CsvWriter.h"
 #include "data/reader/DataError.h"
 #include "framework/Files.h"
+#include "framework/TemporaryFolder.h"
 #include "support/common/FailureOf.h"
-#include "support/common/TemporaryFolder.h"
 
 namespace Quorin {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <csignal>
 
-#include "support/common/TemporaryFolder.h"
+#include "framework/TemporaryFolder.h"
 
 namespace Quorin {
 namespace {

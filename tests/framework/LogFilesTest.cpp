@@ -4,8 +4,8 @@
 #include "framework/Files.h"
 #include "framework/LogHelper.h"
 #include "framework/PlayerOpLog.h"
+#include "framework/TemporaryFolder.h"
 #include "support/common/CapturedLog.h"
-#include "support/common/TemporaryFolder.h"
 
 namespace Quorin {
 namespace {

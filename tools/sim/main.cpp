@@ -13,11 +13,11 @@
 #include "effects/RegisterAllEffects.h"
 #include "framework/Clock.h"
 #include "framework/Log.h"
+#include "framework/TemporaryFolder.h"
 #include "progression/ProgressionHost.h"
 #include "sim/Campaign.h"
 #include "sim/RandomBattle.h"
 #include "sim/RunPlayer.h"
-#include "support/common/TemporaryFolder.h"
 
 using namespace Quorin;
 using namespace Quorin::Sim;

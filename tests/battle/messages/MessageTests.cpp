@@ -2,11 +2,11 @@
 #include "data/HeroInfo.h"
 #include "framework/Files.h"
 #include "framework/PlayerOpLog.h"
+#include "framework/TemporaryFolder.h"
 #include "framework/bytes/BufferExtension.h"
 #include "framework/bytes/RingBuffer.h"
 #include "framework/bytes/WriteBuffer.h"
 #include "support/common/CapturedLog.h"
-#include "support/common/TemporaryFolder.h"
 
 namespace Quorin {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/render/Painter.h"
 #include "engine/scene/Scene.h"
 #include "framework/Files.h"
+#include "framework/TemporaryFolder.h"
 #include "support/common/CapturedLog.h"
-#include "support/common/TemporaryFolder.h"
 
 namespace Quorin {
 namespace {

@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "framework/Files.h"
+#include "framework/TemporaryFolder.h"
 #include "support/common/CapturedLog.h"
-#include "support/common/TemporaryFolder.h"
 
 namespace Quorin {
 namespace {

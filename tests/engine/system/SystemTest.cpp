@@ -8,8 +8,8 @@
 #include "engine/system/Device.h"
 #include "engine/system/LogFile.h"
 #include "framework/Files.h"
+#include "framework/TemporaryFolder.h"
 #include "support/common/CapturedLog.h"
-#include "support/common/TemporaryFolder.h"
 
 namespace Quorin {
 namespace {

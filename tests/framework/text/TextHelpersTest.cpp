@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "framework/TemporaryFolder.h"
 #include "framework/text/Md5Utils.h"
 #include "framework/text/XmlUtils.h"
-#include "support/common/TemporaryFolder.h"
 
 namespace Quorin {
 namespace {

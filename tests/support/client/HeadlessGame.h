@@ -10,8 +10,8 @@
 #include "data/Enums.h"
 #include "engine/ui/Element.h"
 #include "framework/Clock.h"
+#include "framework/TemporaryFolder.h"
 #include "support/common/CapturedLog.h"
-#include "support/common/TemporaryFolder.h"
 #include "support/engine/EngineDriver.h"
 
 namespace Quorin {

@@ -7,8 +7,8 @@
 #include "engine/application/Application.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Scene.h"
+#include "framework/TemporaryFolder.h"
 #include "support/common/CapturedLog.h"
-#include "support/common/TemporaryFolder.h"
 #include "support/engine/EngineDriver.h"
 
 namespace Quorin {

@@ -9,13 +9,13 @@
 
 #include "battle/factories/QuorinFactory.h"
 #include "data/GameData.h"
+#include "framework/TemporaryFolder.h"
 #include "progression/ProgressionHost.h"
 #include "progression/profile/ProfileBytes.h"
 #include "progression/requests/ClientCore.h"
 #include "progression/requests/Reply.h"
 #include "progression/server/FakeServer.h"
 #include "support/common/CapturedLog.h"
-#include "support/common/TemporaryFolder.h"
 
 namespace Quorin {
 

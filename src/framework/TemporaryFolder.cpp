@@ -1,4 +1,4 @@
-#include "support/common/TemporaryFolder.h"
+#include "framework/TemporaryFolder.h"
 
 #include <cstdlib>
 #include <stdexcept>

@@ -4,7 +4,7 @@
 
 namespace Quorin {
 
-/// An empty folder that is deleted, with all it holds, when the test ends.
+/// An empty folder of its own under the temporary one, deleted with all it holds when this goes.
 class TemporaryFolder {
 public:
     TemporaryFolder();
