@@ -51,11 +51,14 @@ const pathPieces = {
 const rangeLine = (d) => line(d, '#3ca8ff', 30, 0.2) + line(d, '#3ca8ff', 19, 0.35);
 const rangeEdge = (d) => line(d, '#1c4a8a', 11, 0.75) + line(d, '#e4f8ff', 6.5);
 
-/** The tint is pale rather than deep, which would muddy the ground. */
+/**
+ * The range is told by its outline; the cells inside get only a breath of tint and a fine rim, so that the ground, its
+ * grid and whatever stands on it keep their own colours.
+ */
 function rangeSides(pattern) {
   const closed = (draw) => quarters((i) => (pattern[i] === '0' ? draw('M-70,-60H70') : ''));
   const tile = roundRect(-54, -54, 108, 108, 10);
-  return fill(tile, '#8fd8ff', 0.27) + line(tile, '#e4f8ff', 1.8, 0.7) + closed(rangeLine) +
+  return fill(tile, '#8fd8ff', 0.06) + line(tile, '#e4f8ff', 2, 0.55) + closed(rangeLine) +
     closed((d) => line(d, '#1c4a8a', 11, 0.75)) + closed((d) => line(d, '#e4f8ff', 6.5));
 }
 

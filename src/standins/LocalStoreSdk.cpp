@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "framework/Files.h"
 #include "framework/Log.h"
 #include "standins/Secrets.h"
@@ -22,7 +24,26 @@ void LocalStoreSdk::startLogin(LoginProgressListener& listener) {
     } catch (const std::exception& error) {
         Log::Warning(error.what());
     }
+    if (!uid.empty()) {
+        try {
+            Files::Replace(session, uid + "\n", Files::Durability::Cached);
+        } catch (const std::exception& error) {
+            // The login stands; only the next launch asks again.
+            Log::Warning(error.what());
+        }
+    }
     listener.onLoginFinished(uid.empty() ? LoginProgressListener::Failed : LoginProgressListener::Succeeded, uid, "");
+}
+
+bool LocalStoreSdk::hasSession() const {
+    std::error_code unreadable;
+    return std::filesystem::is_regular_file(session, unreadable);
+}
+
+void LocalStoreSdk::logout() const {
+    std::error_code absent;
+    std::filesystem::remove(session, absent);
+    if (absent) Log::Warning(fmt::format("the store's session stays: {}", absent.message()));
 }
 
 /// A file that holds no ID, empty or damaged, is kept under another name: it may be all that tells which of the save

@@ -19,10 +19,13 @@ public:
 class LocalStoreSdk {
 public:
     static constexpr char UserFile[] = "store-user";
+    /// Present from a login until the player logs out, as a store app keeps its session across launches.
+    static constexpr char SessionFile[] = "store-session";
     /// The account server takes no longer ID.
     static constexpr std::size_t MaxUserLength = 64;
 
-    explicit LocalStoreSdk(const std::filesystem::path& dataFolder) : file(dataFolder / UserFile) {}
+    explicit LocalStoreSdk(const std::filesystem::path& dataFolder)
+        : file(dataFolder / UserFile), session(dataFolder / SessionFile) {}
 
     /// What the last login had to change, for the player to hear of: whether it drew a new user, who sees none of the
     /// saves that lie in the data folder, and where a user file that could be no ID was kept.
@@ -39,11 +42,15 @@ public:
     void pressEscape() {}
     /// Answers before it returns.
     void startLogin(LoginProgressListener& listener);
+    /// Whether a login is kept from an earlier launch, so that the next needs no asking.
+    bool hasSession() const;
+    void logout() const;
 
 private:
     std::string UserID();
 
     std::filesystem::path file;
+    std::filesystem::path session;
 };
 
 } // namespace Quorin

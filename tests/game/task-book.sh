@@ -43,7 +43,8 @@ start() {
     await "the window" find_window
     sleep 2
     click 1234 45 3
-    click 640 558 4
+    # The store keeps its login from the last launch, and the login view then passes by itself.
+    [[ -e $data/store-session ]] || click 640 558 4
     click 640 425 3
     click 640 223 5
 }

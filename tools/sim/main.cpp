@@ -1,6 +1,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include <CLI/CLI.hpp>
@@ -38,7 +40,9 @@ struct Options {
 void PlayRun(int seed, const Options& options, const Veterancy& veterancy, Referee& referee) {
     const TemporaryFolder saves;
     ManualClock clock(seed);
-    const ProgressionHost host(clock, saves.Path);
+    ProgressionHost host(clock, saves.Path);
+    // The profiles are made up and thrown away: flushing each save would measure the disk.
+    host.SlotDurability = Files::Durability::Cached;
     RunPlayer player(seed, referee);
     if (options.Challenge > 0) {
         player.PlayChallenge(options.Challenge);
@@ -55,7 +59,9 @@ void PlayCampaign(int seed, Referee& referee) {
     texts.Init("en");
     const TemporaryFolder saves;
     ManualClock clock(seed);
-    const ProgressionHost host(clock, saves.Path);
+    ProgressionHost host(clock, saves.Path);
+    // The profiles are made up and thrown away: flushing each save would measure the disk.
+    host.SlotDurability = Files::Durability::Cached;
     Campaign campaign(seed, referee);
     try {
         campaign.Play();
@@ -135,7 +141,19 @@ int Simulate(const Options& options, Series series) {
 
 } // namespace
 
+/// Runs save their made-up profiles after every step and throw them away at the end. On a busy disk, creating and
+/// renaming those files took most of the time, so unless told otherwise they go to the folder in memory that Linux
+/// keeps for shared memory.
+void KeepSavesInMemory() {
+    constexpr char memoryFolder[] = "/dev/shm";
+    std::error_code missing;
+    if (std::getenv("TMPDIR") == nullptr && std::filesystem::is_directory(memoryFolder, missing)) {
+        setenv("TMPDIR", memoryFolder, 0);
+    }
+}
+
 int main(int argc, char** argv) {
+    KeepSavesInMemory();
     CLI::App app("Plays Quorin by itself, to prove the rules and to measure the tables.");
     app.require_subcommand(1);
     CLI::App* battles = app.add_subcommand("battles", "Single battles, drawn from all of the data");

@@ -2,10 +2,19 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <regex>
 
+#include "battle/units/Warrior.h"
+#include "client/battle/playback/BattleScene.h"
+#include "client/battle/stage/BattleStage.h"
+#include "client/battle/stage/BoardLabels.h"
+#include "client/battle/stage/IStageHud.h"
+#include "client/battle/stage/MapAvatar.h"
+#include "client/shell/views/UIViewManager.h"
 #include "data/ClientConfig.h"
 #include "engine/scene/Canvas.h"
+#include "engine/scene/Graphic.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
 #include "support/client/HeadlessGame.h"
@@ -55,6 +64,63 @@ bool IsOffScreen(const Node& node) {
     return Reaches(node.ScreenRect(), screen, {8, 8}) && Reaches(screen, node.ScreenRect(), {8, 8});
 }
 
+/// The top of the view that holds it: the child of its canvas.
+const Node* ViewOf(const Node& node) {
+    const Node* view = &node;
+    while (view->Parent() && !view->Parent()->Get<Canvas>()) view = view->Parent();
+    return view;
+}
+
+/// What another view draws over the middle of the control while the pointer still reaches the control there, so that a
+/// press lands on what the player cannot see. The tutorial's marks point at the control that it wants pressed, and its
+/// gate holds the others.
+const Node* CoveringView(const Node& control) {
+    Scene& scene = Scene::Instance();
+    const Vector2 middle = control.ScreenRect().Center();
+    const Graphic* hit = scene.GraphicAt(middle);
+    if (!hit || !hit->GetNode().IsWithin(control)) return nullptr;
+    const Graphic* seen = scene.SeenAt(middle);
+    if (!seen || seen->GetNode().IsWithin(control) || ViewOf(seen->GetNode()) == ViewOf(control)) return nullptr;
+    const Node* guide = UIViewManager::Ins().GuideCanvas.Get();
+    return guide && seen->GetNode().IsWithin(*guide) ? nullptr : ViewOf(seen->GetNode());
+}
+
+/// The names, bars and signs of the units on the board: each shown, inside what the player sees of the board, and none
+/// over another unit's. A unit that the camera has left out is not looked at.
+void FindLabelFaults(const std::function<void(std::string)>& report) {
+    if (!BattleStage::HasInstance()) return;
+    const BattleStage& stage = BattleStage::Instance();
+    if (!stage.Battle() || !stage.GetNode().IsActiveInScene() || stage.BattleScene->GetNode().IsActiveInScene() ||
+        IsFadedOut(stage.GetNode()))
+        return;
+    const Rect area = stage.VisibleBoard();
+    const std::vector<Rect> covers = stage.Hud().CoveredScreen();
+    std::vector<std::pair<const MapAvatar*, std::vector<Rect>>> labels;
+    for (const MapAvatar* avatar : stage.Avatars) {
+        if (!area.Contains(stage.GetGridScreenCenterPos(avatar->X(), avatar->Y()))) continue;
+        const Node& name = avatar->NameText->GetNode();
+        if (avatar->ShowsLabel() && (!name.IsActiveInScene() || avatar->NameText->Color.a < 1 || IsFadedOut(name)))
+            report(fmt::format("name hidden: {} at {}, {}", avatar->Warrior->ID, avatar->X(), avatar->Y()));
+        std::vector<Rect> parts = avatar->LabelParts();
+        if (std::ranges::any_of(parts, [&](const Rect& part) { return !BoardLabels::Fits(part, area, covers); }))
+            report(fmt::format("label off the board's visible area: {} at {}, {}", avatar->Warrior->ID, avatar->X(),
+                               avatar->Y()));
+        if (!parts.empty()) labels.emplace_back(avatar, std::move(parts));
+    }
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+            const bool overlap = std::ranges::any_of(labels[i].second, [&](const Rect& a) {
+                return std::ranges::any_of(labels[j].second, [&](const Rect& b) { return BoardLabels::Overlap(a, b); });
+            });
+            const MapAvatar& one = *labels[i].first;
+            const MapAvatar& other = *labels[j].first;
+            if (overlap)
+                report(fmt::format("labels overlap: {} at {}, {} and {} at {}, {}", one.Warrior->ID, one.X(), one.Y(),
+                                   other.Warrior->ID, other.X(), other.Y()));
+        }
+    }
+}
+
 } // namespace
 
 std::vector<std::string> FindFaults(const HeadlessGame& game) {
@@ -81,6 +147,18 @@ std::vector<std::string> FindFaults(const HeadlessGame& game) {
         const Vector2 middle = node.ScreenRect().Center();
         report(fmt::format("control off the screen at {:.0f}, {:.0f}: {}", middle.x, middle.y, node.Path()));
     }
+    for (const Behaviour* behaviour : root.GetAllInChildren<Behaviour>()) {
+        const Node& node = behaviour->GetNode();
+        const Canvas* canvas = node.GetInParents<Canvas>();
+        if (!dynamic_cast<const IPressHandler*>(behaviour) || !canvas || !canvas->IsOnScreen() || IsFadedOut(node) ||
+            IsOffScreen(node))
+            continue;
+        const Node* cover = CoveringView(node);
+        if (!cover) continue;
+        const Vector2 middle = node.ScreenRect().Center();
+        report(fmt::format("control under {} at {:.0f}, {:.0f}: {}", cover->Path(), middle.x, middle.y, node.Path()));
+    }
+    FindLabelFaults(report);
     return faults;
 }
 

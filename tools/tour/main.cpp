@@ -22,6 +22,8 @@ std::vector<std::string> Take(const Shots::Shot& shot, const HeadlessGame::Optio
         game.Logged.Errors.emplace_back(error.what());
     }
     Driver::Wait(shot.Delay);
+    // The second picture of the same frame is drawn from what the renderer composed for the first.
+    Application::Instance().Screenshot();
     Application::Instance().Screenshot().SavePng(file);
     return FindFaults(game);
 }

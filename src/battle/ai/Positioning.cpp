@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/ai/StepsFrom.h"
+#include "battle/map/BattleMap.h"
 #include "battle/rules/Battle.h"
 #include "battle/units/Warrior.h"
 
@@ -82,10 +84,22 @@ void ForwardToPosCanAttack(Warrior* warrior, const Warrior* target) {
     bool bestArrives = false;
     // A walk ends on a cell it can stand on, so only those can be arrived at. Any walk that arrives beats every one
     // that does not, so the others need searching only when none arrives: path searches are what an enemy turn costs.
+    // Among walks that arrive only a shorter one displaces the best, and none is shorter than the fewest steps there,
+    // so a cell that cannot beat the best on those is left unsearched.
+    const StepsFrom fewest(warrior);
+    const int stepsAvailable = StepsAvailable(warrior);
     const auto search = [&](bool onlyStandable) {
         for (const int range : warrior->AttackRange) {
             target->ForAroundArea(range, [&](int x, int y) {
-                if (onlyStandable && !warrior->Map().WalkableAt(x, y, warrior->StandableTiles)) return;
+                if (onlyStandable) {
+                    if (!warrior->Map().WalkableAt(x, y, warrior->StandableTiles)) return;
+                    const int least = fewest.To({x, y});
+                    if (fewest.Placed() && (least < 0 || least > stepsAvailable)) return;
+                    if (bestArrives && 2 * least >= std::ssize(best)) return;
+                } else if (best.size() == 2) {
+                    // No walk that moves at all is shorter.
+                    return;
+                }
                 Path path = PathTo(warrior, {x, y});
                 if (path.empty()) return;
                 const bool arrives = Cell{path[path.size() - 2], path.back()} == Cell{x, y};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/Forward.h"
+#include "framework/CachedCast.h"
 
 namespace Quorin {
 
@@ -41,11 +42,11 @@ private:
 /// Tests for a class (subclasses included) or a capability; null is neither: `As<ISkillWithOverlays>(buff)`.
 template <class T>
 T* As(Skill* skill) {
-    return dynamic_cast<T*>(skill);
+    return CachedCast<T>(skill);
 }
 template <class T>
 const T* As(const Skill* skill) {
-    return dynamic_cast<const T*>(skill);
+    return CachedCast<const T>(skill);
 }
 template <class T>
 bool Is(const Skill* skill) {

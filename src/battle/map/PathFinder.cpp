@@ -1,5 +1,8 @@
 #include "battle/map/PathFinder.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "battle/map/BattleMap.h"
 
 namespace Quorin {
@@ -22,15 +25,18 @@ bool PathFinder::PathNode::IsWalkable(const FindPathData& walk) const {
     return Map->CheckSpareSpaceWithTeam(Pos.X, Pos.Y, walk.tileMask, walk.Team, walk.tx, walk.ty);
 }
 
-Path PathFinder::Search(int fx, int fy, const FindPathData& walk) {
+// The map's own search is of a known type, so this lets the compiler call its step costs directly.
+[[gnu::flatten]] Path PathFinder::Search(int fx, int fy, const FindPathData& walk) {
     Path path;
-    const auto nodes = search.Search(fx, fy, walk.tx, walk.ty, walk, /*findNearest=*/true);
-    if (!nodes) return path;
-    path.reserve(2 * nodes->size());
-    for (int step = 1; step < std::ssize(*nodes) && step <= walk.maxSteps; ++step) {
-        const Cell cell = (*nodes)[step]->Pos;
-        path.insert(path.end(), {cell.X, cell.Y});
-    }
+    if (walk.maxSteps > 0)
+        path.reserve(2 * static_cast<std::size_t>(std::min(walk.maxSteps, search.Width * search.Height)));
+    int step = 0;
+    search.SearchEach(fx, fy, walk.tx, walk.ty, walk, /*findNearest=*/true, std::numeric_limits<int>::max(),
+                      [&](const PathNode* node) {
+                          // The start is where the unit stands already.
+                          if (step > 0 && step <= walk.maxSteps) path.insert(path.end(), {node->Pos.X, node->Pos.Y});
+                          ++step;
+                      });
     return path;
 }
 

@@ -9,6 +9,7 @@
 
 #include "battle/damage/Wraps.h"
 #include "battle/map/BattleMap.h"
+#include "framework/CachedCast.h"
 
 namespace Quorin {
 
@@ -199,7 +200,7 @@ private:
     template <class T, class Held>
     static T* FirstOf(const std::vector<Held*>& skills) {
         for (Held* skill : skills) {
-            if (T* match = dynamic_cast<T*>(skill)) return match;
+            if (T* match = CachedCast<T>(skill)) return match;
         }
         return nullptr;
     }

@@ -1,5 +1,7 @@
 #include "client/account/MiSDKMgr.h"
 
+#include <utility>
+
 #include "client/account/PlatformSetting.h"
 #include "client/shell/reporting/DamagedFileNotice.h"
 #include "engine/system/System.h"
@@ -9,6 +11,7 @@ namespace Quorin {
 
 void MiSDKMgr::Init() {
     activity.emplace(System::Instance().DataFolder);
+    resumed = false;
     PlatformSetting& setting = PlatformSetting::Instance();
     setting.DatabaseName = "quorinxiaomi";
     setting.srvPort = setting.ChannelPort;
@@ -30,6 +33,10 @@ void MiSDKMgr::StartLogin() {
     if (!activity->DrewUser) return;
     for (const auto& folder : FakeSessionContainer::SaveFoldersOtherThan(UID))
         notice.Report(DamagedFileNotice::OtherSaves(folder, activity->File()));
+}
+
+bool MiSDKMgr::ResumeSession() {
+    return !std::exchange(resumed, true) && activity && activity->hasSession();
 }
 
 void MiSDKMgr::LoginListener::onLoginFinished(int code, const std::string& uid, const std::string&) {

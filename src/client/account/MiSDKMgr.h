@@ -24,6 +24,11 @@ public:
     void PressEscape() override { activity->pressEscape(); }
     void UserAgreePrivacy();
     void StartLogin();
+    /// True once a launch, when the store has kept a login from an earlier one: the login view then starts by itself.
+    bool ResumeSession();
+    void Logout() override {
+        if (activity) activity->logout();
+    }
     void LoginSucceed(const std::string& uid) { UID = uid; }
 
 private:
@@ -34,6 +39,7 @@ private:
 
     std::optional<LocalStoreSdk> activity;
     LoginListener listener;
+    bool resumed = false;
 };
 
 } // namespace Quorin

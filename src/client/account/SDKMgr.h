@@ -13,6 +13,8 @@ public:
     /// Every frame.
     virtual void UpDate() {}
     virtual void PressEscape() {}
+    /// The player logged out: the channel's own login, where it keeps one, ends too.
+    virtual void Logout() {}
 };
 
 // The channels that need none.

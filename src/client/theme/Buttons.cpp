@@ -1,5 +1,7 @@
 #include "client/theme/Theme.h"
 
+#include "client/shell/input/EscapeCloses.h"
+
 namespace Quorin {
 
 void TabButton::SetSelected(bool value) {
@@ -56,7 +58,9 @@ Element CaptionedButton(std::string_view symbol, const Wording& wording, Tone to
 }
 
 Element CloseButton() {
-    return RoundButton("Close", Tone::Red, 68).At(Anchor::TopRight, {22, 22});
+    const Element button = RoundButton("Close", Tone::Red, 68).At(Anchor::TopRight, {22, 22});
+    button->Add<EscapeCloses>();
+    return button;
 }
 
 Element Tab(const Wording& wording) {

@@ -8,6 +8,7 @@ namespace Quorin {
 
 void FilmPlayer::Play() {
     Stop();
+    if (!released.empty()) SetData(Assets::Instance().Load<SkeletonData>(std::exchange(released, {})));
     Track.Clear();
     Track.EventRaised.Remove(this, &FilmPlayer::OnCue);
     Track.EventRaised.Add(this, &FilmPlayer::OnCue);
@@ -21,6 +22,16 @@ void FilmPlayer::Stop() {
     music.reset();
 }
 
+void FilmPlayer::Release() {
+    Stop();
+    showing.reset();
+    const SkeletonRef data = Data();
+    if (!data) return;
+    released = data->Key;
+    SetData(nullptr);
+    Assets::Instance().LetGo(*data);
+}
+
 int FilmPlayer::FrameCount() const {
     return static_cast<int>(std::ceil(Length() * FramesPerSecond)) + 1;
 }
@@ -30,7 +41,7 @@ int FilmPlayer::Frame() const {
 }
 
 void FilmPlayer::OnUpdate(float deltaTime) {
-    playing = playing && !showing->IsComplete();
+    playing = playing && showing && !showing->IsComplete();
     if (playing) Track.Advance(deltaTime);
 }
 

@@ -17,6 +17,9 @@ public:
     void Play();
     /// Holds the picture, and stops the film's music unless another tune has taken over.
     void Stop();
+    /// Stops, and lets go of the film's pictures, even of what the asset cache would keep: they are the size of
+    /// several screens. Playing again loads them again.
+    void Release();
     /// A film that reaches its last frame goes on playing for exactly one update, however long frames are.
     bool IsPlaying() const { return playing; }
 
@@ -34,6 +37,8 @@ private:
     void OnCue(const std::string& name);
 
     TrackEntryRef showing;
+    /// Of the film that was released.
+    std::string released;
     std::shared_ptr<const AudioClip> music;
     bool playing = false;
 };

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <charconv>
 #include <thread>
@@ -25,6 +29,15 @@ namespace {
 /// After a stall the game slows down for a moment rather than leap ahead.
 constexpr float LongestFrame = 1.0f / 3;
 constexpr int LongestWindowSide = 8192;
+
+/// Pictures and the driver's copies of them take megabytes each, and come and go with the screens. Left to itself the C
+/// library soon serves blocks that large from its heap, where one that stays keeps those freed around it from going
+/// back to the system: a film once shown would be held for good.
+void GiveLargeBlocksPagesOfTheirOwn() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
 
 } // namespace
 
@@ -61,7 +74,8 @@ std::optional<Vector2> Application::ParseSize(std::string_view text) {
     return size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
 }
 
-Application::Application(const Options& options) : services(std::make_unique<Services>(options)) {
+Application::Application(const Options& options)
+    : services((GiveLargeBlocksPagesOfTheirOwn(), std::make_unique<Services>(options))) {
     Scene& scene = services->scene;
     Window& window = *services->window;
     scene.FindSprite = [this](std::string_view key) {

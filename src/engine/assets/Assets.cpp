@@ -18,8 +18,13 @@ constexpr auto KindOf = std::is_same_v<T, SkeletonData> ? MediaIndex::Kind::Skel
                         : std::is_same_v<T, AudioClip>  ? MediaIndex::Kind::Sound
                                                         : MediaIndex::Kind::Picture;
 
+/// In texels: a backdrop, or the sheet of a figure's parts.
+constexpr float LargePicture = 512 * 512;
+/// How often large pictures that nobody has drawn let go of their pixels.
+constexpr std::int64_t FramesBetweenSweeps = 300;
+
 std::size_t BytesOf(const Texture& texture) {
-    return texture.Picture().Pixels.size() * sizeof(Pixel);
+    return static_cast<std::size_t>(texture.Size().x * texture.Size().y) * sizeof(Pixel);
 }
 
 } // namespace
@@ -45,7 +50,7 @@ Assets::Ref<T> Assets::Cached(const std::filesystem::path& file, Create create) 
 
 Assets::Ref<Texture> Assets::TextureFile(const std::filesystem::path& file) {
     return Cached<Texture>(file, [&] {
-        const auto texture = Texture::Create(Bitmap::Load(file));
+        const auto texture = Texture::Create(Bitmap::Load(file), file);
         KeepSpare(texture, BytesOf(*texture));
         return texture;
     });
@@ -140,6 +145,17 @@ void Assets::KeepSpare(std::shared_ptr<const void> asset, std::size_t bytes) {
         spareBytesUsed -= spares.front().Bytes;
 }
 
+void Assets::LetGo(const SkeletonData& skeleton) {
+    const auto isPart = [&](const Spare& spare) {
+        return spare.Asset.get() == &skeleton || std::ranges::any_of(skeleton.Parts, [&](const auto& part) {
+                   return part.Picture.Texture && spare.Asset.get() == part.Picture.Texture.get();
+               });
+    };
+    for (const Spare& spare : spares)
+        if (isPart(spare)) spareBytesUsed -= spare.Bytes;
+    std::erase_if(spares, isPart);
+}
+
 void Assets::Hold(Mortal& owner, std::shared_ptr<const void> asset) {
     const auto same = [&](const Holding& held) { return held.Asset == asset && held.Owner.Get() == &owner; };
     if (asset && std::ranges::none_of(holdings, same)) holdings.push_back({&owner, std::move(asset)});
@@ -159,6 +175,16 @@ void Assets::OnFrameBegan() {
     }
     // Only now, so that what one screen hands over to the next is not decoded again.
     std::erase_if(holdings, [](const Holding& held) { return !held.Owner; });
+
+    // A picture that is drawn gives up its pixels once the driver has them. One that is not, such as a view's that is
+    // hidden or a figure's other form, gives them up here, and is read again if it is ever drawn.
+    if (scene.FrameCount() % FramesBetweenSweeps != 0) return;
+    const std::string texture = typeid(Texture).name();
+    for (const auto& [key, cached] : cache) {
+        if (!key.starts_with(texture)) continue;
+        if (const auto picture = std::static_pointer_cast<const Texture>(cached.lock()))
+            if (picture->Size().x * picture->Size().y > LargePicture) picture->LetGoOfPixels();
+    }
 }
 
 } // namespace Quorin

@@ -58,6 +58,9 @@ public:
 
     void Hold(Mortal& owner, std::shared_ptr<const void> asset);
     void Release(const Mortal& owner);
+    /// Keeps nothing of a skeleton and its pictures in case they were wanted again; they go once nobody else holds
+    /// them. For what is large and seldom used again, such as a film.
+    void LetGo(const SkeletonData& skeleton);
 
     /// The key and the reason of every load that gave nothing.
     Event<std::string_view, std::string_view> Failed;

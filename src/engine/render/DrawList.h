@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,11 @@ struct DrawList {
         Vector2 TextureCoordinate;
         /// Premultiplied. An alpha of 0 therefore adds light, in the same batch as everything else.
         std::uint8_t Rgba[4];
+
+        bool operator==(const Vertex& other) const {
+            return Position == other.Position && TextureCoordinate == other.TextureCoordinate &&
+                   std::equal(Rgba, Rgba + 4, other.Rgba);
+        }
     };
 
     /// What triangles must share to be drawn in one call.
@@ -50,17 +56,24 @@ struct DrawList {
         int VertexCount = 0;
         int FirstIndex = 0;
         int IndexCount = 0;
+
+        bool operator==(const Batch&) const = default;
     };
 
     Color Background = Color::Black;
     std::vector<Vertex> Vertices;
     std::vector<int> Indices;
     std::vector<Batch> Batches;
+    /// The first this many batches show what seldom changes, such as a backdrop and the ground, so a renderer may keep
+    /// them composed in a picture of their own and draw only that while they stay the same. No later batch continues
+    /// them.
+    int StillBatches = 0;
 
     void Clear() {
         Vertices.clear();
         Indices.clear();
         Batches.clear();
+        StillBatches = 0;
     }
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/Geometry.h"
 
 #include <algorithm>
+#include <array>
 #include <numbers>
 
 namespace Quorin {
@@ -18,6 +19,32 @@ Rect Rect::Intersection(const Rect& other) const {
 Rect Rect::Union(const Rect& other) const {
     return {{std::min(Min.x, other.Min.x), std::min(Min.y, other.Min.y)},
             {std::max(Max.x, other.Max.x), std::max(Max.y, other.Max.y)}};
+}
+
+float CoveredArea(Vector2 a, Vector2 b, Vector2 c, const Rect& rect) {
+    if (rect.Empty()) return 0;
+    // Cuts the triangle by each side of the rectangle in turn; the pieces never have more than seven corners.
+    std::array<Vector2, 8> polygon{a, b, c};
+    std::size_t corners = 3;
+    for (int side = 0; side < 4 && corners > 0; ++side) {
+        const int axis = side % 2;
+        const float edge = side < 2 ? rect.Min[axis] : rect.Max[axis];
+        const auto inside = [&](Vector2 point) { return side < 2 ? point[axis] >= edge : point[axis] <= edge; };
+        std::array<Vector2, 8> kept;
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < corners; ++i) {
+            const Vector2 from = polygon[i];
+            const Vector2 to = polygon[(i + 1) % corners];
+            if (inside(from)) kept[count++] = from;
+            if (inside(from) != inside(to))
+                kept[count++] = Lerp(from, to, (edge - from[axis]) / (to[axis] - from[axis]));
+        }
+        polygon = kept;
+        corners = count;
+    }
+    float twice = 0;
+    for (std::size_t i = 0; i < corners; ++i) twice += Cross(polygon[i], polygon[(i + 1) % corners]);
+    return std::abs(twice) / 2;
 }
 
 Affine Affine::Of(Vector2 position, float degrees, Vector2 scale) {

@@ -88,6 +88,9 @@ struct Rect {
     Rect Union(const Rect& other) const;
 };
 
+/// How much of `rect` the triangle covers, in either winding.
+float CoveredArea(Vector2 a, Vector2 b, Vector2 c, const Rect& rect);
+
 /// A linear map followed by a shift.
 struct Affine {
     Vector2 XAxis{1, 0};

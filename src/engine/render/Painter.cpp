@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Quorin {
 namespace {
@@ -34,6 +35,11 @@ void Painter::Triangles(const Texture* texture, std::span<const Vertex> vertices
 }
 
 void Painter::Quad(const Texture* texture, const Rect& region, const Rect& area, Color color) {
+    // Only a whole picture, upright, is cut: the parts of a figure are tight already, and turned pieces would leave
+    // cracks between them.
+    const bool upright = Transform.XAxis.y == 0 && Transform.YAxis.x == 0;
+    if (texture && !texture->ClearCells().empty() && upright && region == Rect{{}, texture->Size()})
+        return QuadOfCells(*texture, region, area, color);
     const Vertex corners[] = {{area.Min, {region.Min.x, region.Max.y}, color},
                               {{area.Max.x, area.Min.y}, region.Max, color},
                               {area.Max, {region.Max.x, region.Min.y}, color},
@@ -42,11 +48,56 @@ void Painter::Quad(const Texture* texture, const Rect& region, const Rect& area,
     Triangles(texture, corners, indices);
 }
 
+void Painter::QuadOfCells(const Texture& texture, const Rect& region, const Rect& area, Color color) {
+    const int side = Texture::CellSide;
+    const int columns = texture.CellColumns();
+    const std::vector<bool>& clear = texture.ClearCells();
+    const auto cell = [](float texel) { return static_cast<int>(std::floor(texel / Texture::CellSide)); };
+    const int left = std::max(cell(region.Min.x), 0);
+    const int right = std::min(cell(std::nextafter(region.Max.x, region.Min.x)), columns - 1);
+    const int top = std::max(cell(region.Min.y), 0);
+    const int bottom =
+        std::min(cell(std::nextafter(region.Max.y, region.Min.y)), static_cast<int>(clear.size()) / columns - 1);
+    const auto isClear = [&](int column, int row) {
+        const int index = row * columns + column;
+        return clear[static_cast<std::size_t>(index)];
+    };
+
+    // Texels from the top left corner, as in the region; the area has y running up.
+    const auto at = [&](Vector2 texel) {
+        const Vector2 fraction = region.FractionOf(texel);
+        return area.PointAt({fraction.x, 1 - fraction.y});
+    };
+    // A quad for each run of cells in a row. Upright, the sides of neighbouring runs lie on the same lines of pixels.
+    for (int row = top; row <= bottom; ++row) {
+        for (int column = left; column <= right;) {
+            if (isClear(column, row)) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column <= right && !isClear(column, row)) ++column;
+            const Rect texels{{std::max(region.Min.x, static_cast<float>(first * side)),
+                               std::max(region.Min.y, static_cast<float>(row * side))},
+                              {std::min(region.Max.x, static_cast<float>(column * side)),
+                               std::min(region.Max.y, static_cast<float>((row + 1) * side))}};
+            const Vector2 low = at({texels.Min.x, texels.Max.y});
+            const Vector2 high = at({texels.Max.x, texels.Min.y});
+            const Vertex corners[] = {{low, {texels.Min.x, texels.Max.y}, color},
+                                      {{high.x, low.y}, texels.Max, color},
+                                      {high, {texels.Max.x, texels.Min.y}, color},
+                                      {{low.x, high.y}, texels.Min, color}};
+            static constexpr int indices[] = {0, 1, 2, 0, 2, 3};
+            Triangles(&texture, corners, indices);
+        }
+    }
+}
+
 void Painter::Append(DrawList::State state, Color tint, std::span<const Vertex> vertices,
                      std::span<const int> indices) {
     const Vector2 size = state.Texture ? state.Texture->Size() : Vector2{1, 1};
     const bool flash = state.Look == DrawList::Look::Silhouette;
-    if (list->Batches.empty() || list->Batches.back().State != state) {
+    if (std::ssize(list->Batches) <= list->StillBatches || list->Batches.back().State != state) {
         list->Batches.push_back({.State = std::move(state),
                                  .FirstVertex = static_cast<int>(list->Vertices.size()),
                                  .FirstIndex = static_cast<int>(list->Indices.size())});

@@ -10,7 +10,9 @@ Sprite Sprite::Whole(TextureRef texture, float density, Insets border) {
 }
 
 float Sprite::AlphaAt(Vector2 fraction) const {
-    if (!Texture || Texture->Picture().Pixels.empty()) return 0;
+    if (!Texture) return 0;
+    Texture->KeepPixels();
+    if (Texture->Picture().Pixels.empty()) return 0;
     const Bitmap& picture = Texture->Picture();
     const Vector2 texel = TexelAt(fraction);
     const int x = std::clamp(static_cast<int>(texel.x), 0, picture.Width - 1);

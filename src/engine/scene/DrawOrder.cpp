@@ -36,6 +36,7 @@ void DrawOrder::Visit(const Node& node, Inherited state) {
     state.Order = node.SortingOrder.value_or(state.Order);
     state.Grey |= node.Grey;
     state.CatchesPointer &= node.CatchesPointer;
+    state.Still |= node.Still;
 
     const Rect area = Rect::At(-node.size * node.pivot, node.size);
     if (node.Clipping == Clipping::Outside) state.Clip.Hole = state.Transform.Bounds(area);
@@ -48,14 +49,21 @@ void DrawOrder::Visit(const Node& node, Inherited state) {
         if (!graphic->IsActiveAndEnabled()) continue;
         items.push_back({graphic, area, state});
         items.back().State.CatchesPointer &= node.inPixels && graphic->CatchesPointer;
+        items.back().State.OnCanvas = node.inPixels;
     }
     for (const auto& child : node.children)
         if (child->active) Visit(*child, state);
 }
 
 void DrawOrder::Draw(DrawList& list) const {
+    bool stillSoFar = true;
     for (const Item* item : sorted) {
         const Inherited& state = item->State;
+        // The still batches end before the first other graphic that draws anything: one that draws nothing, such as
+        // a figure without a skeleton, leaves them going on.
+        const std::size_t verticesBefore = list.Vertices.size();
+        const bool endsStill = stillSoFar && !state.Still;
+        if (endsStill) list.StillBatches = static_cast<int>(list.Batches.size());
         Graphic& graphic = *item->Graphic;
         if (state.Tint.a <= 0 || state.Transform.Determinant() == 0) continue;
 
@@ -68,7 +76,9 @@ void DrawOrder::Draw(DrawList& list) const {
         painter.Grey = state.Grey || graphic.Grey;
         painter.Additive = graphic.Additive;
         Guarded([&] { graphic.Draw(painter, item->Area); });
+        if (endsStill && list.Vertices.size() != verticesBefore) stillSoFar = false;
     }
+    if (stillSoFar) list.StillBatches = static_cast<int>(list.Batches.size());
 }
 
 Graphic* DrawOrder::GraphicAt(Vector2 screenPoint, const Node* within) const {
@@ -76,6 +86,17 @@ Graphic* DrawOrder::GraphicAt(Vector2 screenPoint, const Node* within) const {
         const Inherited& state = item->State;
         if (!state.CatchesPointer || !state.Clip.Contains(screenPoint) || state.Transform.Determinant() == 0) continue;
         if (within && !item->Graphic->GetNode().IsWithin(*within)) continue;
+        if (item->Graphic->IsHit(state.Transform.Inverse()(screenPoint), item->Area)) return item->Graphic;
+    }
+    return nullptr;
+}
+
+Graphic* DrawOrder::SeenAt(Vector2 screenPoint) const {
+    for (const Item* item : sorted | std::views::reverse) {
+        const Inherited& state = item->State;
+        if (!state.OnCanvas || state.Tint.a * item->Graphic->Color.a < 0.5f || !state.Clip.Contains(screenPoint) ||
+            state.Transform.Determinant() == 0)
+            continue;
         if (item->Graphic->IsHit(state.Transform.Inverse()(screenPoint), item->Area)) return item->Graphic;
     }
     return nullptr;

@@ -18,6 +18,9 @@ public:
     void Draw(DrawList& list) const;
     /// The foremost graphic on a canvas that catches the pointer there, optionally only below `within`.
     Graphic* GraphicAt(Vector2 screenPoint, const Node* within = nullptr) const;
+    /// The foremost graphic on a canvas that is seen there, at least half opaque, whether it catches the pointer or
+    /// not.
+    Graphic* SeenAt(Vector2 screenPoint) const;
 
 private:
     struct Inherited {
@@ -31,6 +34,8 @@ private:
         int Order = 0;
         bool Grey = false;
         bool CatchesPointer = true;
+        bool Still = false;
+        bool OnCanvas = false;
     };
     struct Item {
         Quorin::Graphic* Graphic;

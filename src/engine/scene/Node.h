@@ -170,6 +170,9 @@ public:
     int EffectiveSortingOrder() const;
     /// False lets the pointer through to whatever lies behind.
     bool CatchesPointer = true;
+    /// What it draws seldom changes. Those still graphics that come before all others are kept composed by the
+    /// renderer, which draws them again only when they change.
+    bool Still = false;
 
 private:
     friend class DrawOrder;

@@ -84,6 +84,11 @@ Graphic* Scene::GraphicAt(Vector2 screenPoint, const Node* within) {
     return drawOrder->GraphicAt(screenPoint, within);
 }
 
+Graphic* Scene::SeenAt(Vector2 screenPoint) {
+    drawOrder->Collect(*this);
+    return drawOrder->SeenAt(screenPoint);
+}
+
 void Scene::DestroyDoomed() {
     while (!doomed.empty())
         for (const Weak<Node>& node : std::exchange(doomed, {}))

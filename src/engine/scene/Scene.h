@@ -62,6 +62,8 @@ public:
     void Draw(DrawList& list);
     /// The foremost graphic on a canvas that catches the pointer there, optionally only below `within`.
     Graphic* GraphicAt(Vector2 screenPoint, const Node* within = nullptr);
+    /// The foremost graphic on a canvas that is seen there, whether it catches the pointer or not.
+    Graphic* SeenAt(Vector2 screenPoint);
 
 private:
     friend class Behaviour;

@@ -68,6 +68,7 @@ public:
     bool IsVisible() const override { return !(SDL_GetWindowFlags(surface.Native()) & SDL_WINDOW_MINIMIZED); }
     void Present(const DrawList& frame) override { surface.Present(frame); }
     Bitmap Capture(const DrawList& frame) override { return surface.Capture(frame); }
+    DrawStats LastDrawn() const override { return surface.LastDrawn(); }
 
     std::string Clipboard() const override {
         const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);

@@ -27,6 +27,7 @@ public:
             surface.emplace(SdlSurface::Kind::Offscreen, "", PixelSize());
         return surface->Capture(frame);
     }
+    DrawStats LastDrawn() const override { return surface ? surface->LastDrawn() : DrawStats{}; }
 
     std::string Clipboard() const override { return clipboard; }
     void SetClipboard(const std::string& text) override { clipboard = text; }

@@ -25,6 +25,10 @@ SDL_BlendMode PremultipliedBlend() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+std::size_t Index(int index) {
+    return static_cast<std::size_t>(index);
+}
+
 int Rounded(float value) {
     return static_cast<int>(std::lround(value));
 }
@@ -38,6 +42,18 @@ std::vector<Rect> PiecesOf(const ClipRegion& clip) {
             {{all.Min.x, hole.Max.y}, all.Max},
             {{all.Min.x, hole.Min.y}, {hole.Min.x, hole.Max.y}},
             {{hole.Max.x, hole.Min.y}, {all.Max.x, hole.Max.y}}};
+}
+
+/// In pixels, as the batch would cover the screen by itself.
+double AreaOf(const DrawList& frame, const DrawList::Batch& batch) {
+    const auto corner = [&](int i) {
+        return frame.Vertices[Index(batch.FirstVertex + frame.Indices[Index(batch.FirstIndex + i)])].Position;
+    };
+    double area = 0;
+    for (const Rect& piece : PiecesOf(batch.State.Clip))
+        for (int i = 0; i + 2 < batch.IndexCount; i += 3)
+            area += CoveredArea(corner(i), corner(i + 1), corner(i + 2), piece);
+    return area;
 }
 
 } // namespace
@@ -104,19 +120,105 @@ Bitmap SdlSurface::Capture(const DrawList& frame) {
 }
 
 void SdlSurface::Render(const DrawList& frame) {
-    const float height = PixelSize().y;
+    const Vector2 size = PixelSize();
     textures->BeginFrame();
+    stats = {.ListedPixels = static_cast<double>(size.x) * size.y};
+    for (const DrawList::Batch& batch : frame.Batches) stats.ListedPixels += AreaOf(frame, batch);
+
+    const std::size_t first = FirstSeen(frame, size);
+    const auto stillCount = static_cast<std::size_t>(frame.StillBatches);
+    if (first < stillCount && ComposeStill(frame, size)) {
+        SDL_RenderSetClipRect(renderer.get(), nullptr);
+        SDL_RenderCopy(renderer.get(), still.Target.get(), nullptr, nullptr);
+        ++stats.Calls;
+        stats.Pixels += static_cast<double>(size.x) * size.y;
+        DrawBatches(frame, stillCount, frame.Batches.size(), size.y);
+    } else {
+        // A layer that nothing shows is let go, since a software driver keeps it in the program's memory.
+        if (stillCount == 0) still = {};
+        if (first == 0) Clear(frame.Background, size);
+        DrawBatches(frame, first, frame.Batches.size(), size.y);
+    }
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+}
+
+std::size_t SdlSurface::FirstSeen(const DrawList& frame, Vector2 size) {
+    const Rect screen{{}, size};
+    for (std::size_t index = frame.Batches.size(); index-- > 0;) {
+        const DrawList::Batch& batch = frame.Batches[index];
+        const DrawList::State& state = batch.State;
+        // A single opaque picture over all of the screen: most often a view's backdrop.
+        if (!state.Opaque || batch.VertexCount != 4 || batch.IndexCount != 6) continue;
+        if (state.Clip.Inside.Intersection(screen) != screen || (state.Clip.Hole && !state.Clip.Hole->Empty()))
+            continue;
+        const auto corner = [&](int i) {
+            return frame.Vertices[Index(batch.FirstVertex + frame.Indices[Index(batch.FirstIndex + i)])].Position;
+        };
+        const float covered =
+            CoveredArea(corner(0), corner(1), corner(2), screen) + CoveredArea(corner(3), corner(4), corner(5), screen);
+        if (covered >= size.x * size.y - 0.5f && textures->Find(state).Texture) return index;
+    }
+    return 0;
+}
+
+bool SdlSurface::ComposeStill(const DrawList& frame, Vector2 size) {
+    if (!still.Matches(frame, size)) {
+        // What has changed since the last frame is drawn as it comes, and composed only once it holds still.
+        still.Keep(frame, size);
+        return false;
+    }
+    if (still.Composed) return true;
+    if (!still.Target) {
+        still.Target.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                             Rounded(size.x), Rounded(size.y)));
+        if (!still.Target) return false;
+        SDL_SetTextureBlendMode(still.Target.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(still.Target.get(), SDL_ScaleModeNearest);
+    }
+    if (SDL_SetRenderTarget(renderer.get(), still.Target.get()) != 0) {
+        still.Target.reset();
+        return false;
+    }
+    Clear(frame.Background, size);
+    DrawBatches(frame, 0, static_cast<std::size_t>(frame.StillBatches), size.y);
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+    return still.Composed = true;
+}
+
+bool SdlSurface::StillLayer::Matches(const DrawList& frame, Vector2 size) const {
+    if (Size != size || Background != frame.Background) return false;
+    const auto batches = std::span(frame.Batches).first(static_cast<std::size_t>(frame.StillBatches));
+    if (batches.empty() || !std::ranges::equal(batches, Batches)) return false;
+    const DrawList::Batch& last = Batches.back();
+    return std::ranges::equal(std::span(frame.Vertices).first(Index(last.FirstVertex + last.VertexCount)), Vertices) &&
+           std::ranges::equal(std::span(frame.Indices).first(Index(last.FirstIndex + last.IndexCount)), Indices);
+}
+
+void SdlSurface::StillLayer::Keep(const DrawList& frame, Vector2 size) {
+    if (Size != size) Target.reset();
+    Size = size;
+    Composed = false;
+    Background = frame.Background;
+    Batches.assign(frame.Batches.begin(), frame.Batches.begin() + frame.StillBatches);
+    const DrawList::Batch& last = Batches.back();
+    Vertices.assign(frame.Vertices.begin(), frame.Vertices.begin() + last.FirstVertex + last.VertexCount);
+    Indices.assign(frame.Indices.begin(), frame.Indices.begin() + last.FirstIndex + last.IndexCount);
+}
+
+void SdlSurface::Clear(Color background, Vector2 size) {
+    const auto byte = [](float channel) { return static_cast<Uint8>(Rounded(channel * 255)); };
+    SDL_SetRenderDrawColor(renderer.get(), byte(background.r), byte(background.g), byte(background.b), 255);
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    SDL_RenderClear(renderer.get());
+    stats.Pixels += static_cast<double>(size.x) * size.y;
+}
+
+void SdlSurface::DrawBatches(const DrawList& frame, std::size_t begin, std::size_t end, float screenHeight) {
     vertices.clear();
     indices.clear();
     calls.clear();
-    for (const DrawList::Batch& batch : frame.Batches) Gather(frame, batch, height);
-
-    const auto byte = [](float channel) { return static_cast<Uint8>(Rounded(channel * 255)); };
-    SDL_SetRenderDrawColor(renderer.get(), byte(frame.Background.r), byte(frame.Background.g), byte(frame.Background.b),
-                           255);
-    SDL_RenderClear(renderer.get());
-    for (const DrawCall& call : calls) Submit(call, height);
-    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    for (std::size_t index = begin; index < end; ++index) Gather(frame, frame.Batches[index], screenHeight);
+    for (const DrawCall& call : calls) Submit(call, screenHeight);
 }
 
 void SdlSurface::Gather(const DrawList& frame, const DrawList::Batch& batch, float screenHeight) {
@@ -154,6 +256,15 @@ void SdlSurface::Submit(const DrawCall& call, float screenHeight) {
         SDL_RenderSetClipRect(renderer.get(), &scissor);
         SDL_RenderGeometry(renderer.get(), call.Texture, vertices.data() + call.FirstVertex, call.VertexCount,
                            indices.data() + call.FirstIndex, call.IndexCount);
+        ++stats.Calls;
+        const Rect area{{static_cast<float>(scissor.x), static_cast<float>(scissor.y)},
+                        {static_cast<float>(scissor.x + scissor.w), static_cast<float>(scissor.y + scissor.h)}};
+        const auto corner = [&](int i) {
+            const SDL_FPoint at = vertices[Index(call.FirstVertex + indices[Index(call.FirstIndex + i)])].position;
+            return Vector2{at.x, at.y};
+        };
+        for (int i = 0; i + 2 < call.IndexCount; i += 3)
+            stats.Pixels += CoveredArea(corner(i), corner(i + 1), corner(i + 2), area);
     }
 }
 

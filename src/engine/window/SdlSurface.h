@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/window/TextureStore.h"
+#include "engine/window/Window.h"
 
 namespace Quorin {
 
@@ -24,6 +25,7 @@ public:
     Vector2 PixelSize() const;
     void Present(const DrawList& frame);
     Bitmap Capture(const DrawList& frame);
+    DrawStats LastDrawn() const { return stats; }
 
 private:
     struct Video {
@@ -40,7 +42,26 @@ private:
         int IndexCount = 0;
     };
 
+    /// The still batches of the last frame, as they were drawn, and once they have held still, what they compose.
+    struct StillLayer {
+        SdlOwned<SDL_Texture> Target;
+        bool Composed = false;
+        Vector2 Size;
+        Color Background;
+        std::vector<DrawList::Batch> Batches;
+        std::vector<DrawList::Vertex> Vertices;
+        std::vector<int> Indices;
+
+        bool Matches(const DrawList& frame, Vector2 size) const;
+        void Keep(const DrawList& frame, Vector2 size);
+    };
+
     void Render(const DrawList& frame);
+    /// The first batch that is not wholly covered by a later one.
+    std::size_t FirstSeen(const DrawList& frame, Vector2 size);
+    bool ComposeStill(const DrawList& frame, Vector2 size);
+    void Clear(Color background, Vector2 size);
+    void DrawBatches(const DrawList& frame, std::size_t begin, std::size_t end, float screenHeight);
     void Gather(const DrawList& frame, const DrawList::Batch& batch, float screenHeight);
     void Submit(const DrawCall& call, float screenHeight);
 
@@ -51,6 +72,8 @@ private:
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     std::vector<DrawCall> calls;
+    StillLayer still;
+    DrawStats stats;
 };
 
 } // namespace Quorin

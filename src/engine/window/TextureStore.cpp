@@ -81,7 +81,11 @@ TextureStore::Place TextureStore::Find(const DrawList::State& state) {
         if (const auto place = PutOnSheet(picture)) return upload.Place = *place;
 
     upload.Own = Create(picture.Width, picture.Height);
-    if (upload.Own) SDL_UpdateTexture(upload.Own.get(), nullptr, picture.Pixels.data(), picture.Width * 4);
+    if (upload.Own) {
+        SDL_UpdateTexture(upload.Own.get(), nullptr, picture.Pixels.data(), picture.Width * 4);
+        // Small pictures keep theirs: the sheet is cleared often, and they would be read again each time.
+        if (!upload.Small) state.Texture->LetGoOfPixels();
+    }
     return upload.Place = {upload.Own.get()};
 }
 

@@ -13,6 +13,15 @@ namespace Quorin {
 
 enum class WindowMode { Windowed, Borderless, ExclusiveFullScreen };
 
+/// What the driver was asked to do for a frame.
+struct DrawStats {
+    int Calls = 0;
+    /// In pixels, counting a pixel again each time it is drawn over; the clearing of the screen included.
+    double Pixels = 0;
+    /// As many as the frame would have covered had every batch been drawn as it came, with nothing kept.
+    double ListedPixels = 0;
+};
+
 /// Where frames go and input comes from.
 class Window : public SingleInstance<Window> {
 public:
@@ -41,6 +50,8 @@ public:
     virtual bool IsVisible() const = 0;
     virtual void Present(const DrawList& frame) = 0;
     virtual Bitmap Capture(const DrawList& frame) = 0;
+    /// Of the last frame presented or captured.
+    virtual DrawStats LastDrawn() const = 0;
 
     virtual std::string Clipboard() const = 0;
     virtual void SetClipboard(const std::string& text) = 0;

@@ -1,6 +1,12 @@
 #pragma once
 
-#include <functional>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "framework/grid/PriorityQueue.h"
@@ -36,22 +42,71 @@ public:
 
     /// The straight-line distance. A search asks this and `NeighborDistance` at every step, so a subclass may change
     /// the estimate or the step costs.
-    virtual double Heuristic(const PathNode& inStart, const PathNode& inEnd) const;
-    virtual double NeighborDistance(const PathNode& inStart, const PathNode& inEnd) const;
+    virtual double Heuristic(const PathNode& inStart, const PathNode& inEnd) const {
+        const int dx = inStart.X - inEnd.X;
+        const int dy = inStart.Y - inEnd.Y;
+        return std::sqrt(dx * dx + dy * dy);
+    }
+    virtual double NeighborDistance(const PathNode& inStart, const PathNode& inEnd) const {
+        const int steps = std::abs(inStart.X - inEnd.X) + std::abs(inStart.Y - inEnd.Y);
+        if (steps > 2) throw std::logic_error("the cells are not neighbours");
+        return steps == 2 ? std::numbers::sqrt2 : steps;
+    }
 
 protected:
-    using WalkableTest = std::function<bool(const PathNode&)>;
-
     /// Throws `std::out_of_range` outside the grid.
     PathNode& NodeAt(int x, int y);
 
     /// The last node of the path, whose `CameFrom` links lead back to the start; null when there is no path.
+    /// `isWalkable` is asked of each neighbour that is not yet closed.
+    template <class WalkableTest>
     const PathNode* FindLastNode(PathNode& start, const PathNode& end, const WalkableTest& isWalkable, bool findNearest,
-                                 int maxSearchDist);
+                                 int maxSearchDist) {
+        // The four sides, then the four corners.
+        static constexpr std::array<std::pair<int, int>, 8> Steps = {
+            {{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
+
+        for (PathNode& node : nodes) node.State = PathNode::Status::Unseen;
+        orderedOpenSet.Clear();
+        Reach(start, nullptr, 0, end);
+        const PathNode* nearest = &start;
+        const int directions = Only4Adjacent ? 4 : 8;
+
+        while (orderedOpenSet.Count() > 0) {
+            PathNode& current = orderedOpenSet.Pop();
+            if (&current == &end) return &current;
+            if (std::max(std::abs(current.X - start.X), std::abs(current.Y - start.Y)) > maxSearchDist) return &current;
+            current.State = PathNode::Status::Closed;
+
+            for (int direction = 0; direction < directions; ++direction) {
+                const int x = current.X + Steps[direction].first;
+                const int y = current.Y + Steps[direction].second;
+                if (!Contains(x, y)) continue;
+                PathNode& neighbor = nodes[x * Height + y];
+                if (neighbor.State == PathNode::Status::Closed || !isWalkable(neighbor)) continue;
+
+                const double cost = current.G + NeighborDistance(current, neighbor);
+                const bool discovered = neighbor.State == PathNode::Status::Unseen;
+                if (discovered || cost < neighbor.G) Reach(neighbor, &current, cost, end);
+                if (discovered && neighbor.H < nearest->H) nearest = &neighbor;
+            }
+        }
+        return findNearest ? nearest : nullptr;
+    }
 
 private:
     bool Contains(int x, int y) const { return x >= 0 && x < Width && y >= 0 && y < Height; }
-    void Reach(PathNode& node, const PathNode* from, double cost, const PathNode& end);
+    void Reach(PathNode& node, const PathNode* from, double cost, const PathNode& end) {
+        node.CameFrom = from;
+        node.G = cost;
+        node.H = Heuristic(node, end);
+        node.F = node.G + node.H;
+        if (std::exchange(node.State, PathNode::Status::Open) == PathNode::Status::Open) {
+            orderedOpenSet.Update(node);
+        } else {
+            orderedOpenSet.Push(node);
+        }
+    }
 
     std::vector<PathNode> nodes;
     PriorityQueue<PathNode> orderedOpenSet;

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <functional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -20,11 +21,11 @@ public:
         innerList.reserve(capacity);
     }
 
-    virtual ~PriorityQueue() = default;
-
     int Count() const { return static_cast<int>(innerList.size()); }
     T* Peek() const { return innerList.empty() ? nullptr : innerList.front(); }
     void Clear() { innerList.clear(); }
+    /// Makes room, so that pushing up to that many allocates nothing.
+    void Reserve(std::size_t capacity) { innerList.reserve(capacity); }
 
     /// Returns the position at which the item came to rest.
     int Push(T& item) {
@@ -37,16 +38,18 @@ public:
 
     /// Throws `std::out_of_range` when the queue is empty.
     T& Pop() {
-        T& first = *innerList.at(0);
+        if (innerList.empty()) throw std::out_of_range("the queue is empty");
+        T& first = *innerList.front();
         SwitchElements(0, Count() - 1);
         innerList.pop_back();
         first.Index = -1;
 
+        const int count = Count();
         for (int position = 0;;) {
             int smallest = position;
-            for (const int child : {2 * position + 1, 2 * position + 2}) {
-                if (child < Count() && IsBefore(child, smallest)) smallest = child;
-            }
+            const int left = 2 * position + 1;
+            if (left < count && IsBefore(left, smallest)) smallest = left;
+            if (left + 1 < count && IsBefore(left + 1, smallest)) smallest = left + 1;
             if (smallest == position) return first;
             SwitchElements(smallest, position);
             position = smallest;
@@ -61,18 +64,11 @@ public:
             SwitchElements(item.Index + 1, item.Index);
     }
 
-protected:
-    /// Negative, zero or positive as the element at `i` comes before, with or after the one at `j`.
-    virtual int OnCompare(int i, int j) const {
-        const T& x = *innerList.at(i);
-        const T& y = *innerList.at(j);
-        return comparer(x, y) ? -1 : comparer(y, x) ? 1 : 0;
-    }
-
 private:
     static int Parent(int position) { return (position - 1) / 2; }
 
-    bool IsBefore(int i, int j) const { return OnCompare(i, j) < 0; }
+    /// Positions come from the queue itself, so they are always inside the list.
+    bool IsBefore(int i, int j) const { return comparer(*innerList[i], *innerList[j]); }
 
     void SwitchElements(int i, int j) {
         std::swap(innerList[i], innerList[j]);

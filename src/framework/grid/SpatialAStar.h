@@ -35,6 +35,7 @@ public:
                 throw std::invalid_argument("a cell of the grid has no node");
             }
         }
+        backwards.reserve(static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height));
     }
 
     /// The nodes from the start, which need not be walkable, to the end. When the end cannot be reached there is no
@@ -42,19 +43,34 @@ public:
     /// more than `maxSearchDist` columns or rows from the start.
     std::optional<Path> Search(int inStartX, int inStartY, int inEndX, int inEndY, const Context& inUserContext = {},
                                bool findNearest = false, int maxSearchDist = std::numeric_limits<int>::max()) {
+        Path path;
+        const bool found = SearchEach(inStartX, inStartY, inEndX, inEndY, inUserContext, findNearest, maxSearchDist,
+                                      [&](Node* node) { path.push_back(node); });
+        if (!found) return std::nullopt;
+        return path;
+    }
+
+    /// As `Search`, but hands the nodes of the path, from the start on, to `visit` rather than making a list of them.
+    /// False when there is no path.
+    template <class Visit>
+    bool SearchEach(int inStartX, int inStartY, int inEndX, int inEndY, const Context& inUserContext, bool findNearest,
+                    int maxSearchDist, Visit visit) {
         const auto isWalkable = [&](const PathNode& node) { return UserNode(node)->IsWalkable(inUserContext); };
         PathNode& start = NodeAt(inStartX, inStartY);
         const PathNode* node = FindLastNode(start, NodeAt(inEndX, inEndY), isWalkable, findNearest, maxSearchDist);
-        if (node == nullptr) return std::nullopt;
+        if (node == nullptr) return false;
 
-        Path path;
-        for (; node != nullptr; node = node->CameFrom) path.push_back(UserNode(*node));
-        std::ranges::reverse(path);
-        return path;
+        backwards.clear();
+        for (; node != nullptr; node = node->CameFrom) backwards.push_back(UserNode(*node));
+        for (auto cell = backwards.rbegin(); cell != backwards.rend(); ++cell) visit(*cell);
+        return true;
     }
 
 private:
     Node* UserNode(const PathNode& node) const { return SearchSpace[node.X][node.Y]; }
+
+    /// The last path, from its end; kept so that a search allocates nothing once the first has run.
+    Path backwards;
 };
 
 } // namespace Quorin

@@ -78,7 +78,7 @@ bool SaveTasks(const std::string& id, const std::optional<Bytes>& tasks) {
     return Attempt("saving the tasks of " + id, [&] {
         const fs::path file = FakeSessionContainer::TaskFile(id);
         if (tasks && !tasks->empty()) {
-            Files::Replace(file, *tasks, Files::Durability::Synced);
+            Files::Replace(file, *tasks, ProgressionHost::Instance().SlotDurability);
         } else {
             fs::remove(file);
         }
@@ -208,7 +208,7 @@ bool FakeSessionContainer::Save(const PlayerPtr& p) {
         try {
             RequireWritable(file);
             KeepIfUnreadable(id);
-            Files::Replace(file, writer.Data(), Files::Durability::Synced);
+            Files::Replace(file, writer.Data(), ProgressionHost::Instance().SlotDurability);
         } catch (const std::exception& error) {
             unsaved.insert_or_assign(id, SaveFailure::Of(error, file));
             throw;

@@ -3,6 +3,7 @@
 #include "framework/GameVersion.h"
 #include "framework/Log.h"
 #include "framework/bytes/WriteBuffer.h"
+#include "progression/ProgressionHost.h"
 #include "progression/profile/Player.h"
 #include "progression/server/FakeSessionContainer.h"
 #include "progression/tasks/TaskMannager.h"
@@ -118,7 +119,7 @@ void TaskMannager::Autosave() {
 void TaskMannager::Save(const std::string& id, const std::optional<Bytes>& bytes) {
     playerid = id;
     if (!bytes || bytes->empty()) return DeleteAllData(id);
-    Files::Replace(DataPath(), *bytes, Files::Durability::Synced);
+    Files::Replace(DataPath(), *bytes, ProgressionHost::Instance().SlotDurability);
 }
 
 void TaskMannager::DeleteAllData(const std::string& id) {

@@ -10,6 +10,7 @@
 #include "client/battle/hud/WarriorAvatarInBattle.h"
 #include "client/battle/input/PosSelOps.h"
 #include "client/battle/input/UseMapItemOps.h"
+#include "client/battle/stage/BoardLabels.h"
 #include "client/battle/stage/MapObj.h"
 #include "client/battle/stage/PoniterIndicator.h"
 #include "framework/PlayerOpLog.h"
@@ -236,6 +237,35 @@ TEST_F(AttackInput, TheDialNeverCoversAnEnemyThatItCanAvoid) {
         const Rect area = Rect::Around(SpotOf(cell), {118, 118});
         EXPECT_TRUE(area.Intersection(Dial().SkillButt->GetNode().ScreenRect()).Empty());
         EXPECT_TRUE(area.Intersection(Dial().CompleteMoveButt->GetNode().ScreenRect()).Empty());
+    }
+}
+
+TEST_F(AttackInput, StackedUnitsAndTheBottomRowShowEveryNameAndBarWhole) {
+    Warriors units = Foes();
+    for (Hero* hero : Battle().Heros)
+        if (hero) units.insert(units.begin(), hero);
+    // Every row of one column, and the rest on the bottom row, above the hand.
+    for (int i = 0; Warrior * unit : units) {
+        const Cell cell = i < 6 ? Cell{2, i} : Cell{i - 3, 5};
+        Battle().MoveWarriorsDirectly(unit, cell.X, cell.Y);
+        ++i;
+    }
+    staged.Settle();
+    Driver::Step();
+
+    const Rect area = Stage().VisibleBoard();
+    const std::vector<Rect> covers = Stage().Hud().CoveredScreen();
+    ASSERT_FALSE(covers.empty());
+    std::vector<Rect> earlier;
+    for (const Warrior* unit : units) {
+        const MapAvatar& avatar = AvatarOf(unit);
+        EXPECT_TRUE(avatar.NameText->GetNode().IsActiveInScene() && avatar.NameText->Color.a == 1) << unit->ID;
+        const std::vector<Rect> parts = avatar.LabelParts();
+        for (const Rect& part : parts) {
+            EXPECT_TRUE(BoardLabels::Fits(part, area, covers)) << unit->ID;
+            for (const Rect& other : earlier) EXPECT_FALSE(BoardLabels::Overlap(part, other)) << unit->ID;
+        }
+        earlier.insert(earlier.end(), parts.begin(), parts.end());
     }
 }
 

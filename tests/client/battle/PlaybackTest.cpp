@@ -79,7 +79,11 @@ TEST_F(Playback, AKillPlaysOutInTheCloseUpBeforeTheAvatarGoes) {
     Strike(HeroIn(0), foe);
 
     ASSERT_TRUE(Driver::WaitUntil([] { return CloseUp().RightSkeletons[0]->Track.CurrentName() == "die"; }));
-    EXPECT_EQ(Playing(foe), "die");
+    // The board, hidden meanwhile, shows the number and the fall once the close-up has closed.
+    ASSERT_TRUE(Driver::WaitUntil([] { return !IsShown(&CloseUp()); }));
+    ASSERT_TRUE(avatar);
+    EXPECT_FALSE(NumbersUnder(*avatar).empty());
+    EXPECT_TRUE(Driver::WaitUntil([&] { return avatar && Playing(foe) == "die"; }));
     staged.Settle();
     EXPECT_FALSE(avatar);
     EXPECT_THAT(staged.Mismatches(), IsEmpty());
@@ -90,12 +94,22 @@ TEST_F(Playback, AKillPlaysOutInTheCloseUpBeforeTheAvatarGoes) {
     Battle().OnAddHP(foe, 5, false);
 }
 
-TEST_F(Playback, WithoutBattleAnimationsATargetedAttackOnlyMovesTheBars) {
+TEST_F(Playback, WithoutCloseUpsATargetedAttackIsStruckOnTheBoard) {
     Queue().PlayBattleAni = false;
-    Strike(HeroIn(0), Foes().at(0));
+    Warrior* foe = Foes().at(0);
+    Strike(HeroIn(0), foe);
     EXPECT_FALSE(IsShown(&CloseUp()));
-    EXPECT_LT(AvatarOf(Foes().at(0)).Life->GetNode().Scale().x, 1);
-    EXPECT_THAT(NumbersUnder(Stage()), IsEmpty());
+    EXPECT_EQ(Playing(HeroIn(0)), "attack");
+    EXPECT_FALSE(AwaitNumbers(AvatarOf(foe)).empty());
+    staged.Settle();
+    EXPECT_FALSE(IsShown(&CloseUp()));
+    EXPECT_LT(AvatarOf(foe).Life->GetNode().Scale().x, 1);
+}
+
+TEST_F(Playback, AShieldGainedShowsItsAmount) {
+    Battle().AddES(HeroIn(0), 7);
+    const auto numbers = AwaitNumbers(AvatarOf(HeroIn(0)));
+    ASSERT_THAT(numbers, ElementsAre(Reads("7", Blue)));
 }
 
 TEST_F(BossStageTest, ABlowAtItsPartsShowsTheBossOnceWithAllTheNumbers) {

@@ -1,4 +1,5 @@
 #include "EventScreenTest.h"
+#include "client/battle/prepare/UIPrepareForBattle.h"
 #include "client/screens/equipment/UIEquipInfo.h"
 #include "client/screens/equipment/UIEquipOps.h"
 #include "client/screens/heroes/HeroCheatSelect.h"
@@ -7,6 +8,7 @@
 #include "client/shell/input/PointerBehaviours.h"
 #include "client/widgets/cards/BattleCardIcons.h"
 #include "client/widgets/equipment/EnchantInfo.h"
+#include "client/widgets/heroes/HeroCard4PreparingBattle.h"
 #include "client/widgets/heroes/HeroDetails.h"
 #include "client/widgets/heroes/HerosPoolSelect.h"
 #include "client/widgets/heroes/Runes.h"
@@ -72,6 +74,35 @@ TEST_F(HeroScreen, OpeningOnAnEmptySlotFillsThatSlotAndNoOther) {
     });
     party[2] = "Wren";
     EXPECT_EQ(MyRun().HeroIdInParty, party);
+}
+
+TEST_F(HeroScreen, ThePreparationSaysHowManyHeroesWaitOutsideThePartyWhileItHasRoom) {
+    const auto hint = [] {
+        const auto& view = View<UIPrepareForBattle>(UIViewName::UIPrepareForBattle);
+        return view.ReserveObj->IsActiveInScene() ? view.ReserveHint->GetText() : "hidden";
+    };
+    DealCard(game, "Normal", [](PlayerInfo& run) {
+        AddReserve(run);
+        run.OutTeam(2);
+    });
+    TrialRequests::EnterPrepareForBattleDestinyCard();
+    Driver::Step(2);
+    game.Open<UIPrepareForBattle>(UIViewName::UIPrepareForBattle).EnterUIPrepareForBattle();
+    Driver::Step(2);
+    EXPECT_EQ(hint(), "Heroes outside the party: 2. Click an empty place to bring one in.");
+
+    Click(*View<UIPrepareForBattle>(UIViewName::UIPrepareForBattle).HeroCards[2]->EmptyCardBtn);
+    Pick("Wren");
+    ClickOn("Confirm");
+    ASSERT_TRUE(game.IsOpen(UIViewName::UIPrepareForBattle));
+    EXPECT_EQ(hint(), "hidden") << "a full party leaves no room, whoever waits";
+
+    game.Arrange([](Player& me) {
+        me.Run().OutTeam(0);
+        me.Run().GameMode = GameMode::Fixed;
+    });
+    View<UIPrepareForBattle>(UIViewName::UIPrepareForBattle).EnterUIPrepareForBattle();
+    EXPECT_EQ(hint(), "hidden") << "a challenge's party cannot change";
 }
 
 TEST_F(HeroScreen, RunesToggleAndCardTypesSwitch) {

@@ -3,6 +3,7 @@
 #include "client/account/PlatformMgr.h"
 #include "client/screens/codex/UISetting.h"
 #include "client/shell/app/SettingInfo.h"
+#include "client/widgets/GameTips.h"
 #include "client/widgets/controls/Switches.h"
 #include "client/widgets/frame/SideScreens.h"
 #include "data/ClientConfig.h"
@@ -131,6 +132,35 @@ TEST_F(SettingsScreenTest, IphonesHaveNoLogOutAndTheChineseOneNoLanguageRow) {
         Driver::Click(*screen.CloseBtn);
         Views().ReleaseUnActiveUIView();
     }
+}
+
+TEST_F(SettingsScreenTest, EscapeClosesTheTopPopUpButLeavesAnOpenDropDownsScreen) {
+    const auto listShown = [] {
+        try {
+            Driver::Showing("简体中文");
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    UISetting& screen = Open();
+    Driver::Click(*screen.LanDropdown);
+    ASSERT_TRUE(listShown());
+    Driver::HitKey(Key::Escape);
+    Driver::Wait(0.3f);
+    EXPECT_FALSE(listShown());
+    EXPECT_TRUE(game.IsOpen(UIViewName::UISetting));
+
+    UIExt::ShowGameTip(GameTip::Assassin);
+    Driver::Wait(0.3f);
+    Driver::HitKey(Key::Escape);
+    Driver::Wait(0.3f);
+    EXPECT_EQ(Views().GetView<GameTips>(UIViewName::GameTips)->GeneralTips->ChildCount(), 0) << "the tip lay on top";
+    EXPECT_TRUE(game.IsOpen(UIViewName::UISetting));
+    Driver::HitKey(Key::Escape);
+    Driver::Wait(0.3f);
+    EXPECT_FALSE(game.IsOpen(UIViewName::UISetting));
+    EXPECT_NO_THROW(Driver::HitKey(Key::Escape)) << "with nothing to close it does nothing";
 }
 
 } // namespace

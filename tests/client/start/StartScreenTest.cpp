@@ -1,7 +1,10 @@
+#include "client/account/AccountManager.h"
+#include "client/screens/codex/UISetting.h"
 #include "client/screens/start/AvPlayer.h"
 #include "client/screens/start/UIPlayerLogin.h"
 #include "client/screens/start/UISelectSaveData.h"
 #include "client/shell/reporting/DamagedFileNotice.h"
+#include "client/widgets/frame/SideScreens.h"
 #include "framework/Files.h"
 #include "progression/profile/Player.h"
 #include "progression/requests/TrialRequests.h"
@@ -63,9 +66,33 @@ TEST_F(FirstLaunchTest, LeadsByClicksToANewSlotWhichTheSecondFinds) {
 
     game.Restart();
     Driver::HitKey(Key::Escape);
-    launch.LogInAndStart();
+    launch.Start();
     EXPECT_THAT((std::array{IsFilled(0), IsFilled(1), IsFilled(2)}), testing::ElementsAre(false, true, false));
     Driver::Showing("Hard-core");
+}
+
+TEST_F(FirstLaunchTest, OnlyTheFirstLaunchAndTheOneAfterALogOutAskToLogIn) {
+    const auto asked = [this] {
+        Driver::HitKey(Key::Escape);
+        Driver::Wait(1);
+        return game.IsOpen(UIViewName::UIMiLogin);
+    };
+    launch.Consent();
+    ASSERT_TRUE(asked());
+    launch.LogInAndStart();
+    game.Restart();
+    EXPECT_FALSE(asked());
+    EXPECT_TRUE(AwaitNetwork([] { return !AccountManager::Instance().NeedLogIn(); }));
+
+    SideScreens::OpenSettings();
+    Driver::Wait(0.5f);
+    Driver::Click(*Views().GetView<UISetting>(UIViewName::UISetting)->ExitAccountBtn);
+    EXPECT_TRUE(AwaitNetwork([&] { return game.IsOpen(UIViewName::UIMiLogin); }));
+    Driver::Wait(1);
+    EXPECT_TRUE(AccountManager::Instance().NeedLogIn()) << "the same launch does not log in again by itself";
+    game.Restart();
+    EXPECT_TRUE(asked());
+    launch.LogInAndStart();
 }
 
 // An unreadable slot looks like an empty one, and the player must not think the save lost.

@@ -104,7 +104,7 @@ TEST_F(AssetsTest, AnAssetStaysUntilItsLastOwnerIsReleasedOrDestroyed) {
     EXPECT_TRUE(texture.expired());
 }
 
-TEST_F(AssetsTest, AFilmPlaysItsCuesAndIsSeenAtItsLastFrameExactlyOnce) {
+TEST_F(AssetsTest, AFilmPlaysItsCuesIsSeenAtItsLastFrameExactlyOnceAndLetsGoOfItsPictures) {
     std::vector<std::string> played;
     audio.Started.Add(this, [&](const AudioClip& clip) { played.push_back(clip.Key); });
     auto& film = owner.Add<FilmPlayer>(assets.Load<SkeletonData>("Film"));
@@ -123,11 +123,18 @@ TEST_F(AssetsTest, AFilmPlaysItsCuesAndIsSeenAtItsLastFrameExactlyOnce) {
     EXPECT_EQ(list.Vertices.at(2).Position, (Vector2{6, 4}));
     EXPECT_THAT(list.Vertices[2].Rgba, ElementsAre(128, 128, 128, 255));
 
+    // Released, nothing keeps its pictures; shown again, it has them again.
+    const std::weak_ptr<const Texture> sky = film.Data()->Parts.at(0).Picture.Texture;
+    list.Clear();
+    film.Release();
+    EXPECT_FALSE(film.Data());
+    EXPECT_TRUE(sky.expired());
     owner.SetActive(false);
     EXPECT_FALSE(audio.Music());
     owner.SetActive(true);
     EXPECT_TRUE(film.IsPlaying());
     EXPECT_EQ(film.Time(), 0);
+    EXPECT_EQ(film.Data()->Parts.at(0).Picture.Texture->Size(), (Vector2{8, 4}));
 }
 
 } // namespace

@@ -87,14 +87,79 @@ TEST_F(Drawing, APictureLongOutOfSightIsUploadedAgainWhenItReturns) {
     Window::Instance().SetMode(WindowMode::Windowed, Vector2{600, 300});
     scene.SetScreenSize({600, 300});
     scene.GetCamera().HalfHeight = 1.5f;
-    // Too large for the shared sheet, so it has a texture of its own.
-    Node& big = Picture(SpriteOf(Bitmap(500, 500, BluePixel))).Size(3).Into(scene.Root());
+    // Too large for the shared sheet, so each has a texture of its own. The one read from a file gives up its pixels
+    // once uploaded, and has to read them again.
+    Node& big = Picture(SpriteOf(Bitmap(500, 500, BluePixel))).Size(3).Offset({-1.5f, 0}).Into(scene.Root());
+    Bitmap(500, 500, RedPixel).SavePng(folder / "red.png");
+    const auto read =
+        std::make_shared<Sprite>(Sprite::Whole(Texture::Create(Bitmap::Load(folder / "red.png"), folder / "red.png")));
+    Node& fromFile = Picture(read).Size(3).Offset({1.5f, 0}).Into(scene.Root());
 
-    ASSERT_EQ(application.Screenshot().At(300, 150), BluePixel);
-    big.SetActive(false);
+    Bitmap shot = application.Screenshot();
+    ASSERT_EQ(shot.At(150, 150), BluePixel);
+    ASSERT_EQ(shot.At(450, 150), RedPixel);
+    for (Node* node : {&big, &fromFile}) node->SetActive(false);
     for (int frame = 0; frame < 700; ++frame) application.Screenshot();
-    big.SetActive(true);
-    EXPECT_EQ(application.Screenshot().At(300, 150), BluePixel);
+    for (Node* node : {&big, &fromFile}) node->SetActive(true);
+    shot = application.Screenshot();
+    EXPECT_EQ(shot.At(150, 150), BluePixel);
+    EXPECT_EQ(shot.At(450, 150), RedPixel);
+}
+
+TEST_F(Drawing, TheStillGroundIsComposedOnceAndWhatIsCoveredIsLeftOut) {
+    Window::Instance().SetMode(WindowMode::Windowed, Vector2{600, 300});
+    scene.SetScreenSize({600, 300});
+    scene.GetCamera().HalfHeight = 1.5f;
+    const auto drawn = [] { return Window::Instance().LastDrawn(); };
+    // The ground, half of it shaded, and a figure on it; between them a picture yet to be given, which draws nothing.
+    Node& ground = Picture(SpriteOf(Bitmap(600, 300, RedPixel))).Size(6, 3).Into(scene.Root());
+    Picture().Size(1).Into(scene.Root());
+    Node& shade = Solid(Color::Black.WithAlpha(0.5f)).Size(3, 3).Offset({-1.5f, 0}).Into(scene.Root());
+    Node& figure = Picture(SpriteOf(Bitmap(50, 50, BluePixel))).Size(1).Into(scene.Root());
+    const Bitmap plain = application.Screenshot();
+    const DrawStats plainly = drawn();
+    EXPECT_NEAR(plainly.Pixels, 3 * 600 * 300 / 2 + 600 * 300 + 100 * 100, 1);
+
+    // Drawn as it comes, then composed, then only copied: always the same picture.
+    ground.Still = shade.Still = true;
+    for (int frame = 0; frame < 3; ++frame) ASSERT_EQ(application.Screenshot().Pixels, plain.Pixels) << frame;
+    EXPECT_EQ(drawn().Calls, 2);
+    EXPECT_NEAR(drawn().Pixels, 600 * 300 + 100 * 100, 1);
+    EXPECT_NEAR(drawn().ListedPixels, plainly.Pixels, 1);
+
+    // The figure moves over the kept ground; the ground changes and is drawn anew.
+    figure.SetPosition({2, 0});
+    Bitmap shot = application.Screenshot();
+    EXPECT_EQ(shot.At(300, 150), plain.At(450, 150));
+    EXPECT_EQ(shot.At(500, 150), BluePixel);
+    shade.SetActive(false);
+    shot = application.Screenshot();
+    EXPECT_EQ(shot.At(100, 150), RedPixel);
+    application.Screenshot();
+    EXPECT_EQ(application.Screenshot().At(100, 150), RedPixel);
+
+    // An opaque picture over the whole screen leaves nothing behind it to draw, not even the clearing.
+    Picture(SpriteOf(Bitmap(800, 400, BluePixel))).Fill().Into(canvas);
+    shot = application.Screenshot();
+    EXPECT_EQ(shot.At(0, 0), BluePixel);
+    EXPECT_EQ(shot.At(599, 299), BluePixel);
+    EXPECT_EQ(drawn().Calls, 1);
+    EXPECT_NEAR(drawn().Pixels, 600 * 300, 1);
+}
+
+TEST_F(Drawing, TheClearPartsOfALargePictureAreLeftOut) {
+    // Clear but for two squares: blue in the first cell, red across four cells further in.
+    Bitmap bitmap(256, 256);
+    for (int y = 0; y < 16; ++y) std::fill_n(&bitmap.At(0, y), 16, BluePixel);
+    for (int y = 120; y < 136; ++y) std::fill_n(&bitmap.At(200, y), 16, RedPixel);
+    Picture(SpriteOf(std::move(bitmap))).At(Anchor::TopLeft).Into(canvas);
+
+    const Bitmap shot = application.Screenshot();
+    EXPECT_EQ(shot.At(8, 8), BluePixel);
+    EXPECT_EQ(shot.At(215, 135), RedPixel);
+    EXPECT_EQ(shot.At(100, 100), (Pixel{0, 0, 0, 255}));
+    // The cells with ink and those next to them: two by two around the blue, four by four around the red.
+    EXPECT_NEAR(Window::Instance().LastDrawn().ListedPixels - 1920 * 1080, 32 * 32 + 64 * 64, 1);
 }
 
 TEST_F(Drawing, NeighboursShareABatchAndWhatIsOutOfViewIsSkipped) {

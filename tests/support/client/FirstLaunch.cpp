@@ -59,6 +59,10 @@ void FirstLaunch::SkipFilm() {
 
 void FirstLaunch::LogInAndStart() {
     Click("Log In", *Await<UIMiLogin>(Name::UIMiLogin).LoginBtn);
+    Start();
+}
+
+void FirstLaunch::Start() {
     FC::Assert(AwaitNetwork([] { return !AccountManager::Instance().NeedLogIn(); }), "the login does not end");
     Driver::Wait(2);
     Click("Start", *Await<UIPlayerLogin>(Name::UIPlayerLogin).StartBtn);

@@ -22,6 +22,8 @@ public:
     void SkipFilm();
     /// Logs in at the game's own server, and opens the slots.
     void LogInAndStart();
+    /// Waits for a login that needs no click, as on a launch after the first, and opens the slots.
+    void Start();
     /// Enters a slot that is empty, as a new normal or hard-core profile.
     void EnterNewSlot(int index, bool hardCore);
 

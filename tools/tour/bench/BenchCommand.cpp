@@ -28,19 +28,20 @@ void PrintFrames(const FrameMeter& meter, const std::string& phase) {
     const auto spread = [](const FrameMeter::Spread& times) {
         return fmt::format("{:6.2f} {:6.2f} {:7.2f}", times.Median * 1e3, times.P99 * 1e3, times.Worst * 1e3);
     };
-    fmt::print("  {:<20} {:>6}  {}   {}   {}  {:>6}\n", phase, s.Count, spread(s.Wall), spread(s.Cpu),
-               spread(s.ProcessCpu), s.Over50ms);
+    fmt::print("  {:<20} {:>6}  {}   {}   {}  {:>6}  {:5.0f} {:7.2f} {:7.2f}\n", phase, s.Count, spread(s.Wall),
+               spread(s.Cpu), spread(s.ProcessCpu), s.Over50ms, s.Calls, s.Screens, s.ListedScreens);
 }
 
 void PrintFrameHeading() {
-    fmt::print("  {:<20} {:>6}  {:<22}   {:<22}   {:<22}  {:>6}\n", "milliseconds", "frames", "wall: median p99 worst",
-               "thread cpu", "process cpu", ">50 ms");
+    fmt::print("  {:<20} {:>6}  {:<22}   {:<22}   {:<22}  {:>6}  {:>5} {:>7} {:>7}\n", "milliseconds", "frames",
+               "wall: median p99 worst", "thread cpu", "process cpu", ">50 ms", "calls", "screens", "listed");
 }
 
 void PrintMemory(const std::string& what) {
     const FrameMeter::Residence residence = FrameMeter::ResidentMemory();
-    fmt::print("  resident {:<26} {:7.1f} MiB, of which {:5.1f} MiB mapped from files\n", what,
-               static_cast<double>(residence.All) / MiB, static_cast<double>(residence.FromFiles) / MiB);
+    fmt::print("  resident {:<26} {:7.1f} MiB, of which {:5.1f} MiB mapped from files; {:5.1f} MiB anonymous\n", what,
+               static_cast<double>(residence.All) / MiB, static_cast<double>(residence.FromFiles) / MiB,
+               static_cast<double>(residence.Anonymous) / MiB);
 }
 
 /// Turns of the boss battle, until it ends.

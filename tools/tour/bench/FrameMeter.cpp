@@ -52,13 +52,18 @@ void FrameMeter::Begin() {
 
 void FrameMeter::End() {
     if (buildsDrawList) Scene::Instance().Draw(list);
-    Frames.push_back({Phases.size() - 1, WallNow() - began, CpuNow() - beganCpu, ProcessCpuNow() - beganProcessCpu});
+    Frames.push_back({Phases.size() - 1, WallNow() - began, CpuNow() - beganCpu, ProcessCpuNow() - beganProcessCpu,
+                      buildsDrawList ? DrawStats{} : Window::Instance().LastDrawn()});
 }
 
 FrameMeter::Summary FrameMeter::Summarise(const std::string& phase) const {
     std::vector<double> wall;
     std::vector<double> cpu;
     std::vector<double> processCpu;
+    std::vector<double> calls;
+    std::vector<double> screens;
+    std::vector<double> listed;
+    const Vector2 screen = Scene::Instance().ScreenSize();
     Summary summary;
     for (const Frame& frame : Frames) {
         if (Phases[frame.Phase] != phase) continue;
@@ -66,7 +71,13 @@ FrameMeter::Summary FrameMeter::Summarise(const std::string& phase) const {
         cpu.push_back(frame.CpuSeconds);
         processCpu.push_back(frame.ProcessCpuSeconds);
         if (frame.Seconds > 0.05) ++summary.Over50ms;
+        calls.push_back(frame.Drawn.Calls);
+        screens.push_back(frame.Drawn.Pixels / (screen.x * screen.y));
+        listed.push_back(frame.Drawn.ListedPixels / (screen.x * screen.y));
     }
+    summary.Calls = SpreadOf(std::move(calls)).Median;
+    summary.Screens = SpreadOf(std::move(screens)).Median;
+    summary.ListedScreens = SpreadOf(std::move(listed)).Median;
     summary.Count = wall.size();
     summary.Wall = SpreadOf(std::move(wall));
     summary.Cpu = SpreadOf(std::move(cpu));
@@ -81,6 +92,11 @@ FrameMeter::Residence FrameMeter::ResidentMemory() {
         std::size_t kibibytes = 0;
         if (field == "VmRSS:" && status >> kibibytes) residence.All = kibibytes * 1024;
         if (field == "RssFile:" && status >> kibibytes) residence.FromFiles = kibibytes * 1024;
+    }
+    std::ifstream rollup("/proc/self/smaps_rollup");
+    for (std::string field; rollup >> field;) {
+        std::size_t kibibytes = 0;
+        if (field == "Anonymous:" && rollup >> kibibytes) residence.Anonymous = kibibytes * 1024;
     }
     return residence;
 }

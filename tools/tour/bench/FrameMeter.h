@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/window/Window.h"
 #include "framework/Event.h"
 
 namespace Quorin {
@@ -21,6 +22,8 @@ public:
         double CpuSeconds;
         /// Of all threads, the driver's among them.
         double ProcessCpuSeconds;
+        /// What the driver was asked to draw: nothing in a window that draws nothing.
+        DrawStats Drawn;
     };
     /// The median, the 99th percentile and the worst, in seconds.
     struct Spread {
@@ -32,6 +35,11 @@ public:
         std::size_t Count = 0;
         Spread Wall, Cpu, ProcessCpu;
         std::size_t Over50ms = 0;
+        /// The medians of the frames' draw calls, and of the pixels that they covered, in screens.
+        double Calls = 0;
+        double Screens = 0;
+        /// Of all that the draw lists held, had each been drawn as it came.
+        double ListedScreens = 0;
     };
 
     explicit FrameMeter(bool buildsDrawList);
@@ -47,6 +55,8 @@ public:
     struct Residence {
         std::size_t All = 0;
         std::size_t FromFiles = 0;
+        /// Neither mapped from a file nor shared: the program's own, and what its libraries allocate.
+        std::size_t Anonymous = 0;
     };
     static Residence ResidentMemory();
     static double CpuNow();

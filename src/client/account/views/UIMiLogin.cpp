@@ -1,5 +1,7 @@
 #include "client/account/views/UIMiLogin.h"
 
+#include <utility>
+
 #include "client/account/AccountManager.h"
 #include "client/account/MiSDKMgr.h"
 #include "client/account/views/NetView.h"
@@ -12,9 +14,15 @@ void UIMiLogin::OnCreate() {
     LoginBtn->Clicked.Add(this, &UIMiLogin::StartLogin);
 }
 
-/// Hiding the view has ended any wait.
+/// Hiding the view has ended any wait. A player who is still logged in to the store is not asked again; a failure
+/// then leaves the view waiting for the button.
 void UIMiLogin::OnEnable() {
     waiting = false;
+    resume = MiSDKMgr::Instance().ResumeSession();
+}
+
+void UIMiLogin::OnUpdate(float) {
+    if (std::exchange(resume, false)) StartLogin();
 }
 
 void UIMiLogin::StartLogin() {

@@ -12,10 +12,13 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnUpdate(float deltaTime) override;
     void StartLogin();
     Routine AwaitStore();
 
     bool waiting = false;
+    /// The login starts by itself in the first frame that shows the view, once it is wholly open.
+    bool resume = false;
 };
 
 Node& UIMiLoginLayout(UIMiLogin& view);

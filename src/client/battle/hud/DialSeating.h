@@ -11,7 +11,18 @@ namespace Quorin {
 /// eight cells around, so that it covers nothing that the player may want to tap.
 struct DialSeating {
     /// What it costs to cover a cell.
-    enum Cost { Free = 0, OverPath = 2, OverName = 3, OverFriend = 5, OverCards = 12, OverEnemy = 30 };
+    enum Cost {
+        Free = 0,
+        OverPath = 2,
+        /// Figures are taller than a cell: the unit that the hero may strike, below, has its head here.
+        OverTargetsHead = 2,
+        OverName = 3,
+        OverFriend = 5,
+        OverCards = 12,
+        OverEnemy = 30,
+        /// A unit that the hero may strike.
+        OverTarget = 40
+    };
     /// Of the picture of the arc, whose middle points to the right.
     static constexpr float ArcRadius = 128;
 

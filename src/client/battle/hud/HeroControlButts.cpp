@@ -13,6 +13,7 @@
 #include "client/battle/input/InBattleOps.h"
 #include "client/battle/stage/BattleStage.h"
 #include "client/battle/stage/MapAvatar.h"
+#include "client/battle/stage/MapTile.h"
 #include "client/shell/View.h"
 #include "client/shell/input/GuideManager.h"
 #include "client/shell/input/PointerBehaviours.h"
@@ -46,7 +47,6 @@ void HeroControlButts::PatternSkillActive(const Dbase* payload) {
 void HeroControlButts::ShowHeroButts(Hero* hero) {
     if (!hero || hero->ActionDone) return Close();
     SelHero = hero;
-    arrangedAt.reset();
     FollowHero();
     Ani(true);
     ShowSkills();
@@ -162,21 +162,28 @@ void HeroControlButts::FollowHero() {
     const Cell at{avatar->X(), avatar->Y()};
     Dial->SetWorldPosition(stage.GetGridScreenCenterPos(at.X, at.Y));
     Dial->Tint.a = stage.InBattleOps->IsIn<OpSelMovingPath>() ? 0.4f : 1;
-    if (std::exchange(arrangedAt, at) != at) Arrange(at);
+    // Targets are marked after the walk that reaches them, so the seat is chosen anew as the marks change.
+    Arrange(at);
 }
 
 void HeroControlButts::Arrange(Cell at) {
     const BattleStage& stage = BattleStage::Instance();
+    const auto isTarget = [&](int x, int y) {
+        const MapTile* tile = stage.GetMapTileAt(x, y);
+        return tile && (tile->AttackableFlag->GetNode().IsActive() || tile->SkillOnEnemyFlag->GetNode().IsActive());
+    };
     const DialSeating seating = DialSeating::Choose([&](Cell step) {
         const Cell cell{at.X + step.X, at.Y + step.Y};
         if (cell.Y >= stage.Map()->Height) return DialSeating::OverCards;
+        if (isTarget(cell.X, cell.Y)) return DialSeating::OverTarget;
         MapTile* tile = stage.GetMapTileAt(cell.X, cell.Y);
         if (const Warrior* unit = stage.Map()->GetAt(cell.X, cell.Y); unit && unit != SelHero)
             return unit->Team == SelHero->Team ? DialSeating::OverFriend : DialSeating::OverEnemy;
-        if (std::ranges::count(stage.InBattleOps->PathInSel(), tile) > 0) return DialSeating::OverPath;
         // The name of whoever stands above hangs into this cell.
         const Warrior* above = stage.Map()->GetAt(cell.X, cell.Y - 1);
-        return above && above != SelHero ? DialSeating::OverName : DialSeating::Free;
+        if (above && above != SelHero) return DialSeating::OverName;
+        if (isTarget(cell.X, cell.Y + 1)) return DialSeating::OverTargetsHead;
+        return std::ranges::count(stage.InBattleOps->PathInSel(), tile) > 0 ? DialSeating::OverPath : DialSeating::Free;
     });
     SkillButt->GetNode().SetPosition(seating.Skill);
     // The price hangs on the side that faces away from the hero's row.

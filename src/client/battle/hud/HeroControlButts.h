@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "battle/Forward.h"
@@ -66,7 +65,6 @@ private:
 
     Tween Sequence;
     bool showSkillDesc = false;
-    std::optional<Cell> arrangedAt;
 };
 
 Node& HeroControlButtsLayout(HeroControlButts& view);

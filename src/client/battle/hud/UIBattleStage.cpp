@@ -278,6 +278,13 @@ void UIBattleStage::ShowUseMapItemButton(bool enterOrExit) {
     UIExt::SetActive(ItemOp->UndoBtn, enterOrExit);
 }
 
+std::vector<Rect> UIBattleStage::CoveredScreen() const {
+    std::vector<Rect> covered;
+    for (const Behaviour* part : {static_cast<const Behaviour*>(CardAreaSmall), static_cast<const Behaviour*>(ItemOp)})
+        if (part && part->GetNode().IsActiveInScene()) covered.push_back(part->GetNode().ScreenRect());
+    return covered;
+}
+
 void UIBattleStage::HideOnAttack() {
     UIExt::Hide(this);
     UIExt::HideGameTip();

@@ -97,6 +97,7 @@ public:
     void HidePanelOf(const BattleMapObj* obj) override;
     void RefreshAvatars(Warrior* unit) override;
     void ShowUseMapItemButton(bool enterOrExit) override;
+    std::vector<Rect> CoveredScreen() const override;
     void HideOnAttack() override;
     void ShowOnAttackEnd() override;
     void TryShowRestartBattleTip(Warrior* unit) override;

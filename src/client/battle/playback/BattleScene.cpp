@@ -180,6 +180,7 @@ void BattleScene::ShowNumbers(const std::vector<DamageNumber>& numbers) {
         view.GetNode().SetWorldPosition(place->GetNode().Parent()->WorldPosition() +
                                         Vector2{0, 1 + 0.6f * counts[shown]++});
         damageAniInPlaying.emplace_back(&view);
+        shownNumbers.push_back(number);
         MainCamera::Instance().ShakeCamera(number.Hit.Crit);
     }
 }
@@ -205,6 +206,7 @@ void BattleScene::Clear() {
     attacker = nullptr;
     cachedDamageAni.clear();
     cachedDestroyedParts.clear();
+    shownNumbers.clear();
 }
 
 } // namespace Quorin

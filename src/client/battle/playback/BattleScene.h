@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/battle/playback/DhpInfo.h"
@@ -38,6 +39,8 @@ public:
     /// To be stepped once a frame.
     Routine WarriorDyingImpl(Warrior* unit);
     void EndAttacking();
+    /// The numbers that it has shown since the last call.
+    std::vector<DamageNumber> TakeShownNumbers() { return std::exchange(shownNumbers, {}); }
     /// Also drops what was prepared for attacks to come.
     void Clear();
 
@@ -56,6 +59,7 @@ private:
     std::vector<BossPart*> cachedDestroyedParts;
     std::deque<std::vector<DamageNumber>> cachedDamageAni;
     std::vector<Weak<TextMeshUpAni>> damageAniInPlaying;
+    std::vector<DamageNumber> shownNumbers;
 };
 
 } // namespace Quorin

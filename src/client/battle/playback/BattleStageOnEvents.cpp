@@ -142,9 +142,11 @@ private:
         });
     }
 
-    void OnAddES(Warrior* unit) const {
+    void OnAddES(Warrior* unit, int des) const {
         RefreshBarsReadNow(unit);
         QueuePanelRefresh();
+        // A loss comes with the blow that caused it, whose number says how much it took.
+        if (des > 0) OnAvatarThen(unit, [*this, des](MapAvatar& avatar) { aniPlayer.PlayAddESAniOnMap(avatar, des); });
     }
 
     void OnAddHP(Warrior* unit, int dhp, bool isDead) const {
@@ -326,7 +328,8 @@ private:
         }
 
         const bool isStarfall = skill && skill->ID == "StarfallBuff";
-        if ((main || BossBehind(atker.Attacker)) && !isStarfall) {
+        // Without close-ups the blow is struck on the board, so that its numbers and any fall are seen there.
+        if ((main || BossBehind(atker.Attacker)) && !isStarfall && aniPlayer.PlayBattleAni) {
             AttackInCloseUp(atker.Attacker, UnitOf(main), std::move(addTars), damages, skill);
             return;
         }
@@ -345,11 +348,9 @@ private:
                 if (MapAvatar* avatar = getAvatar(unit)) doRefresh(*avatar);
             }
         };
-        if (aniPlayer.PlayBattleAni) {
-            stage.BattleScene->SetDamageValue(damages);
-            aniPlayer.Op([*this] { stage.Hud().HideOnAttack(); });
-            aniPlayer.MakeAttacking(getAvatar(attacker), getAvatar(target), std::move(addTars), skill);
-        }
+        stage.BattleScene->SetDamageValue(damages);
+        aniPlayer.Op([*this] { stage.Hud().HideOnAttack(); });
+        aniPlayer.MakeAttacking(getAvatar(attacker), getAvatar(target), std::move(addTars), skill);
         aniPlayer.Op(refreshBars);
         QueuePanelRefresh();
     }
@@ -373,10 +374,15 @@ private:
 
     void OnAfterAttack() const {
         if (!aniPlayer.PlayBattleAni) return;
-        aniPlayer.WaitAnisOutOfQueue().Op([*this] {
-            stage.BattleScene->EndAttacking();
-            stage.Hud().ShowOnAttackEnd();
-        });
+        aniPlayer.WaitAnisOutOfQueue()
+            .Op([*this] {
+                // The board shows again what the close-up showed, and then the falls that it hid.
+                aniPlayer.ShowNumbersOnBoard(stage.BattleScene->TakeShownNumbers());
+                stage.BattleScene->EndAttacking();
+                stage.Hud().ShowOnAttackEnd();
+                aniPlayer.PlayFallsAfterCloseUp();
+            })
+            .WaitAnisOutOfQueue();
     }
 
     // Skills
@@ -526,7 +532,12 @@ private:
         if (!Is<BossNpc>(unit)) {
             aniPlayer.WaitAnisOutOfQueue().Op([*this, unit] {
                 stage.Hud().HidePanelOf(unit);
-                if (MapAvatar* avatar = stage.GetAvatarByWarrior(unit, false)) stage.RemoveAvatar(*avatar, true);
+                MapAvatar* avatar = stage.GetAvatarByWarrior(unit, false);
+                if (!avatar) return;
+                // Under a close-up the board has not seen the fall yet. A boss's part has no figure of its own.
+                if (stage.BattleScene->GetNode().IsActive() && !avatar->HiddenAvatar() && avatar->SkAni->Data())
+                    return aniPlayer.FallAfterCloseUp(*avatar);
+                stage.RemoveAvatar(*avatar, true);
             });
             return;
         }

@@ -69,6 +69,7 @@ void MapAniPlayer::ClearAni() {
     anisOutOfQueue.clear();
     cachedDamageAni.clear();
     monitoringDHPAniError = {};
+    fallingAfterCloseUp.clear();
 }
 
 MapAniPlayer& MapAniPlayer::WaitSec(float seconds) {

@@ -78,8 +78,12 @@ public:
     /// One after another; `loop4End` loops the last.
     void PlayAnisOutOfQueue(MapAvatar& avatar, const std::vector<std::string_view>& aniNameArr, bool loop4End);
     void PlayAnis(const AvatarList& tars, std::string_view aniName, bool loop);
-    /// `WaitAnisOutOfQueue` waits for it.
+    /// `WaitAnisOutOfQueue` waits for it. Under a close-up the figure on the board waits for `FallAfterCloseUp`.
     void MakeDying(MapAvatar& avatar);
+    /// Keeps a fallen unit on the board while the close-up hides it.
+    void FallAfterCloseUp(MapAvatar& avatar);
+    /// Those units fall, and go when they have fallen; `WaitAnisOutOfQueue` waits for it.
+    void PlayFallsAfterCloseUp();
     void PassiveSkillEffect(BuffWithOwner* passive);
     void BossGetAngerAni(BossNpc* boss);
 
@@ -96,6 +100,9 @@ public:
     void PlayFullScreenAniByAttack(MapAvatar& attacker, Skill* skill);
     void PlayExtraAttackAniOnMap(MapAvatar& attacker, AvatarList targets, Skill* skill);
     void PlayAddHPAniOnMap(MapAvatar& avatar, int dhp);
+    void PlayAddESAniOnMap(MapAvatar& avatar, int des);
+    /// Over the units that were hit, wherever they stand now; a unit that has gone is left out.
+    void ShowNumbersOnBoard(const std::vector<DamageNumber>& numbers);
 
 protected:
     void OnUpdate(float deltaTime) override;
@@ -121,6 +128,7 @@ private:
     Routine Trail(int points, float velocity, std::function<void(int, bool)> flagSetter);
     Routine Cast(Warrior* warrior, std::string aniName, bool idleAfter);
     Routine DieOnMap(Weak<MapAvatar> avatar);
+    Routine FallAndGo(Weak<MapAvatar> avatar);
 
     void ShowNumbers(const std::vector<DamageNumber>& numbers);
     void ReportLostNumber(int x, int y) const;
@@ -132,6 +140,7 @@ private:
     int timesCleared = 0;
     std::deque<std::vector<DamageNumber>> cachedDamageAni;
     MonitoringDHPAniError monitoringDHPAniError;
+    std::vector<Weak<MapAvatar>> fallingAfterCloseUp;
 };
 
 } // namespace Quorin

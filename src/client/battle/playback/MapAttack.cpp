@@ -134,4 +134,19 @@ void MapAniPlayer::PlayAddHPAniOnMap(MapAvatar& avatar, int dhp) {
     Launch(TextMeshUpAni::Create(dhp, TextMeshUpAni::BattleNumsColor::Green), avatar, 0);
 }
 
+void MapAniPlayer::PlayAddESAniOnMap(MapAvatar& avatar, int des) {
+    Launch(TextMeshUpAni::Create(des, TextMeshUpAni::BattleNumsColor::Blue), avatar, 0);
+}
+
+void MapAniPlayer::ShowNumbersOnBoard(const std::vector<DamageNumber>& numbers) {
+    std::map<const Warrior*, float> delays;
+    for (const DamageNumber& number : numbers) {
+        MapAvatar* avatar = stage.GetAvatarByWarrior(number.Hit.Warrior, true, false);
+        if (!avatar || avatar->HiddenAvatar()) continue;
+        float& delay = delays[avatar->Warrior];
+        Launch(number.CreateView(), *avatar, delay);
+        delay += NumberDelay;
+    }
+}
+
 } // namespace Quorin

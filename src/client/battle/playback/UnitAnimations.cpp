@@ -2,6 +2,8 @@
 
 #include <numbers>
 
+#include <utility>
+
 #include "battle/frames/ActiveSkill.h"
 #include "battle/frames/Buff.h"
 #include "battle/units/Boss.h"
@@ -164,9 +166,29 @@ void MapAniPlayer::MakeDying(MapAvatar& avatar) {
 
 Routine MapAniPlayer::DieOnMap(Weak<MapAvatar> avatar) {
     if (!avatar) co_return;
-    const TrackEntryRef entry = avatar->SkAni->Track.Play(Names::Die);
     stage.Hud().TryShowRestartBattleTip(avatar->Warrior);
+    // The close-up shows this fall; the board's follows once it has closed.
+    if (stage.BattleScene->GetNode().IsActive()) co_return;
+    const TrackEntryRef entry = avatar->SkAni->Track.Play(Names::Die);
     while (IsPlaying(avatar, *entry)) co_yield NextFrame;
+}
+
+void MapAniPlayer::FallAfterCloseUp(MapAvatar& avatar) {
+    fallingAfterCloseUp.emplace_back(&avatar);
+}
+
+void MapAniPlayer::PlayFallsAfterCloseUp() {
+    for (const Weak<MapAvatar>& avatar : std::exchange(fallingAfterCloseUp, {}))
+        anisOutOfQueue.push_back(std::make_shared<Routine>(FallAndGo(avatar)));
+}
+
+Routine MapAniPlayer::FallAndGo(Weak<MapAvatar> avatar) {
+    if (!avatar) co_return;
+    if (avatar->SkAni->Data() && !avatar->HiddenAvatar()) {
+        const TrackEntryRef entry = avatar->SkAni->Track.Play(Names::Die);
+        while (IsPlaying(avatar, *entry)) co_yield NextFrame;
+    }
+    if (avatar) stage.RemoveAvatar(*avatar, false);
 }
 
 } // namespace Quorin

@@ -1,5 +1,7 @@
 #include "client/battle/prepare/UIPrepareForBattle.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "client/screens/equipment/UIEquipInfo.h"
@@ -13,6 +15,7 @@
 #include "client/widgets/heroes/HeroCard4PreparingBattle.h"
 #include "client/widgets/heroes/Runes.h"
 #include "client/widgets/icons/Icons.h"
+#include "data/ClientConfig.h"
 #include "progression/profile/Player.h"
 #include "progression/profile/PlayerManager.h"
 #include "progression/profile/Refusal.h"
@@ -77,6 +80,17 @@ void UIPrepareForBattle::RefreshHeros() {
     CurRunePoints->Color = RunesOverLimit() ? ResMgr::RuneOver : ResMgr::Rune;
     RunePointsLimit->SetText(fmt::format("/{}", PlayerManager().GetRuneLimit(Me())));
     UIExt::SetActive(RunePointsWarning, RunesOverLimit());
+    RefreshReserveHint();
+}
+
+void UIPrepareForBattle::RefreshReserveHint() {
+    const auto outside = std::ranges::count_if(pinfo->AllAliveHeros(), [this](const HeroInfoPtr& hero) {
+        return std::ranges::find(pinfo->HeroIdInParty, hero->ID) == pinfo->HeroIdInParty.end();
+    });
+    const bool roomLeft = pinfo->PartySize() < PlayerInfo::HeroNum && pinfo->GameMode != GameMode::Fixed;
+    UIExt::SetActive(ReserveObj, roomLeft && outside > 0);
+    if (ReserveObj->IsActive())
+        ReserveHint->SetText(fmt::format(fmt::runtime(ClientConfig::Translation("ReserveHint")), outside));
 }
 
 void UIPrepareForBattle::RefreshEquips() {

@@ -16,6 +16,9 @@ class UIPrepareForBattle final : public UIContent {
 public:
     Node *EquipIconTrans = nullptr, *EquipListBg = nullptr, *EquipsLockObj = nullptr;
     Text *RunePointsLimit = nullptr, *CurRunePoints = nullptr, *RunePointsWarning = nullptr;
+    /// Says how many heroes of the run stand outside the party while it has room, as after hiring at a tavern.
+    Node* ReserveObj = nullptr;
+    Text* ReserveHint = nullptr;
     Quorin::GeneralFrame* GeneralFrame = nullptr;
     std::vector<EquipIcon*> EquipIcons;
     std::vector<HeroCard4PreparingBattle*> HeroCards;
@@ -41,6 +44,7 @@ public:
 private:
     void OnCreate() override;
     bool RunesOverLimit() const;
+    void RefreshReserveHint();
     /// Without a type, that of the current card.
     void StartBattle(std::optional<std::string> battleType);
 

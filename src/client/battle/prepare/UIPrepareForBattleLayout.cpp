@@ -38,8 +38,9 @@ Element Equipment(UIPrepareForBattle& view) {
 Node& UIPrepareForBattleLayout(UIPrepareForBattle& view) {
     const Element party = Row(Repeat(PlayerInfo::HeroNum, [](int) { return Build(HeroCard4PreparingBattleLayout); }));
     const Element kit = Row(RunePoints(view), Equipment(view)).Gap(28).AlignY(Alignment::Stretch);
+    const Element reserve = Plate(Paragraph().Centered().Bind(view.ReserveHint)).PassThrough().Bind(view.ReserveObj);
     return Screen(Backdrop("UI/Hall/Campsite"), Solid(Palette::Dim.WithAlpha(0.45f)).Fill(),
-                  Column(party.Gap(36).BindAll(view.HeroCards), kit).Gap(40).At(Anchor::Center, {0, -44}),
+                  Column(party.Gap(36).BindAll(view.HeroCards), reserve, kit).Gap(40).At(Anchor::Center, {0, -44}),
                   Build(GeneralFrameLayout).Bind(view.GeneralFrame));
 }
 

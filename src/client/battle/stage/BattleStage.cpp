@@ -148,6 +148,8 @@ void BattleStage::BuildScenery() {
     const std::string* lines = ClientConfig::Instance().mapLineColor.Find(ClientRes::MapRes(env));
     GridSpriteRender->SetSprite(lines ? "Materials/" + *lines : "");
     GridSpriteRender->GetNode().SetActive(lines != nullptr);
+    // The ground lies behind everything that moves, so the renderer keeps it composed.
+    for (Image* ground : {MapBackground, MapTerrain, GridSpriteRender}) ground->GetNode().Still = true;
 
     mapLightRender->GetNode().SetActive(true);
     mapLightRender->LightRenderStart(ClientRes::MapRes(env));

@@ -169,6 +169,10 @@ public:
     Vector2 GetGridScreenCenterPos(int x, int y) const;
     /// What the camera sees, in world units.
     Vector2 SceneWorldSize() const;
+    /// The board's cells on the screen, as far as the screen shows them, in screen pixels.
+    Rect VisibleBoard() const;
+    /// Puts every unit's name and bars where they can be read.
+    void ArrangeLabels() const;
 
     void StartDraggingMap(float x, float y);
     void DraggingMap(float fx, float fy, float tx, float ty);
@@ -189,7 +193,6 @@ private:
     void BuildMapObjs();
     void BuildAvatars();
     void FitGround();
-    void HideCoveredNames() const;
     void Rewind();
     MapAvatar* FindAvatar(const std::function<bool(const MapAvatar&)>& accept) const;
     MapAvatar* FindMainAvatar(const Warrior* unit) const;

@@ -1,6 +1,8 @@
 #include "battle/pve/BattleModes.h"
 #include "battle/units/Boss.h"
 #include "client/battle/stage/BattleStage.h"
+#include "client/battle/stage/BoardLabels.h"
+#include "client/battle/stage/IStageHud.h"
 #include "client/battle/stage/MapAvatar.h"
 #include "client/battle/stage/MapTile.h"
 #include "client/battle/stage/WarriorAniNameDefine.h"
@@ -144,14 +146,26 @@ MapAvatar* BattleStage::GetAvatarAt(int x, int y) const {
     return taken;
 }
 
-/// A name hangs into the cell below, where it would cover the face of whoever stands there. Below the last
-/// row lies the hand.
-void BattleStage::HideCoveredNames() const {
-    for (const MapAvatar* avatar : Avatars) {
-        const MapAvatar* below = GetAvatarAt(avatar->X(), avatar->Y() + 1);
-        const bool covered = below && (!below->HiddenAvatar() || IsBossOrPart(below->Warrior));
-        avatar->NameText->Color.a = covered || avatar->Y() + 1 == Tiles.Height() ? 0 : 1;
+/// Top row first, so that a label gives way downwards, towards the cell below, where the unit's own name hangs.
+void BattleStage::ArrangeLabels() const {
+    std::vector<MapAvatar*> shown;
+    for (MapAvatar* avatar : Avatars) {
+        avatar->ShiftLabel({});
+        if (avatar->ShowsLabel()) shown.push_back(avatar);
     }
+    std::ranges::stable_sort(shown, {}, [](const MapAvatar* avatar) { return std::pair(avatar->Y(), avatar->X()); });
+
+    const Rect area = VisibleBoard();
+    std::vector<MapAvatar*> arranged;
+    std::vector<Rect> labels;
+    for (MapAvatar* avatar : shown) {
+        // A unit out of sight keeps its label beside it.
+        if (!area.Contains(GetGridScreenCenterPos(avatar->X(), avatar->Y()))) continue;
+        arranged.push_back(avatar);
+        labels.push_back(avatar->LabelScreenRect());
+    }
+    const std::vector<Vector2> shifts = BoardLabels::Arrange(labels, area, Hud().CoveredScreen());
+    for (std::size_t i = 0; i < arranged.size(); ++i) arranged[i]->ShiftLabel(shifts[i]);
 }
 
 } // namespace Quorin

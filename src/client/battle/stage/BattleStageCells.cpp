@@ -25,6 +25,7 @@ void Walk(const CellGrid<View>& grid, const BattleStage::Condition& continueCond
 
 void BattleStage::SetMapTile(MapTile& tile) {
     tile.TileSR->GetNode().SortingOrder = SortingLayerOrder::MapTileStart + tile.Y();
+    tile.TileSR->GetNode().Still = true;
     RefreshMapTileSpwanFlag(tile);
 }
 

@@ -1,4 +1,5 @@
 #include "client/battle/stage/BattleStage.h"
+#include "client/battle/stage/IStageHud.h"
 #include "client/battle/stage/MapGroundLayer.h"
 #include "client/battle/stage/MapTile.h"
 #include "engine/scene/Camera.h"
@@ -39,7 +40,13 @@ Vector2 BattleStage::SceneWorldSize() const {
 
 void BattleStage::OnLateUpdate(float) {
     FitGround();
-    HideCoveredNames();
+    ArrangeLabels();
+}
+
+Rect BattleStage::VisibleBoard() const {
+    if (!running) return {};
+    const Rect cells{{0, 0}, {static_cast<float>(Tiles.Width()), static_cast<float>(Tiles.Height())}};
+    return MapRoot->LocalToScreen().Bounds(cells).Intersection({{0, 0}, Scene::Instance().ScreenSize()});
 }
 
 void BattleStage::FitGround() {

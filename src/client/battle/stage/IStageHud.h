@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "battle/Forward.h"
+#include "engine/render/Geometry.h"
 
 namespace Quorin {
 
@@ -25,6 +28,9 @@ public:
     /// The panels that show the unit; for null, both.
     virtual void RefreshAvatars(Warrior* /*unit*/) {}
     virtual void ShowUseMapItemButton(bool /*enterOrExit*/) {}
+
+    /// What of the screen it keeps covered whatever the player does, such as the hand, in screen pixels.
+    virtual std::vector<Rect> CoveredScreen() const { return {}; }
 
     virtual void HideOnAttack() {}
     virtual void ShowOnAttackEnd() {}

@@ -115,6 +115,41 @@ void MapAvatar::RefreshBuffDebuff() {
     ShowSign(*BuffSign2, hasBuff && hasDebuff ? "DebuffIcon" : "");
 }
 
+// The label
+
+bool MapAvatar::ShowsLabel() const {
+    return !hidden && DisplayContent->IsActiveInScene() && Frame->GetNode().IsActiveInScene();
+}
+
+std::vector<Rect> MapAvatar::LabelParts() const {
+    std::vector<Rect> parts;
+    if (!ShowsLabel()) return parts;
+    for (const Image* part : {Frame, BuffSign1, BuffSign2}) {
+        if (part->GetNode().IsActiveInScene()) parts.push_back(part->GetNode().ScreenRect());
+    }
+    // The letters rather than the box, which is wider than most names.
+    const Affine toScreen = NameText->GetNode().LocalToScreen();
+    if (NameText->GetNode().IsActiveInScene() && NameText->Color.a > 0) {
+        for (const Rect& line : NameText->RangeRects(0, NameText->CharacterCount()))
+            parts.push_back(toScreen.Bounds(line));
+    }
+    return parts;
+}
+
+Rect MapAvatar::LabelScreenRect() const {
+    const std::vector<Rect> parts = LabelParts();
+    if (parts.empty()) return {};
+    Rect whole = parts.front();
+    for (const Rect& part : parts) whole = whole.Union(part);
+    return whole;
+}
+
+void MapAvatar::ShiftLabel(Vector2 pixels) {
+    const Affine toScreen = Plate->Parent()->LocalToScreen();
+    const Vector2 local = toScreen.Inverse().Direction(pixels);
+    Plate->SetPosition(PlateOffset + local);
+}
+
 // Having acted
 
 MapAvatar::Action MapAvatar::DelayRefreshActionDone() {

@@ -3,9 +3,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/Forward.h"
 #include "engine/render/Color.h"
+#include "engine/render/Geometry.h"
 #include "engine/scene/Behaviour.h"
 
 namespace Quorin {
@@ -25,6 +27,9 @@ public:
     /// Of the figure: how far its feet are below the cell's centre, in cells, and its scale.
     static constexpr float FeetDepth = 0.25f;
     static constexpr float FigureScale = 0.9f;
+    /// Of the name and bars, from the cell's centre, where nothing moves them: the bar lies across the feet, so that
+    /// the name stays clear of the face of whoever stands below.
+    static constexpr Vector2 PlateOffset{0, -32.0f / 120};
 
     using Action = std::function<void()>;
     using SkeletonAction = std::function<void(SkeletonView&)>;
@@ -36,6 +41,8 @@ public:
 
     Node* DisplayContent = nullptr;
     SkeletonView* SkAni = nullptr;
+    /// The name, the bars and the signs, which the stage moves as one (see `BoardLabels`).
+    Node* Plate = nullptr;
     Text* NameText = nullptr;
     Image* Frame = nullptr;
     Image* Life = nullptr;
@@ -57,6 +64,14 @@ public:
     void RefreshAttrs(bool hideAttrs);
     void RefreshAttrs2(int hp, int basicAttackValue, int es);
     void RefreshBuffDebuff();
+
+    /// Whether its name or bars are on show.
+    bool ShowsLabel() const;
+    /// On the screen: its name, bars and signs, each alone, and all of them together.
+    std::vector<Rect> LabelParts() const;
+    Rect LabelScreenRect() const;
+    /// By screen pixels from where it rests.
+    void ShiftLabel(Vector2 pixels);
     bool ActionDone() const { return actionDone; }
     /// A unit of the player's turns grey and stands still when it has acted.
     void RefreshActionDone(bool done);

@@ -26,14 +26,16 @@ Element Bar(std::string_view key, float y) {
 }
 
 Element Plate(MapAvatar& view) {
-    const Element name = Caption({}, TextSize::Small).Width(NameWidth).Pivot(Anchor::Top).Offset(Pixels(0, -9));
+    // Clear of the frame: Chinese letters reach above the line.
+    const Element name = Caption({}, TextSize::Small).Width(NameWidth).Pivot(Anchor::Top).Offset(Pixels(0, -12));
     name.Get<Text>().EditStyle().LineHeight = 1;
 
     return Box(Picture().Add(Bar({}, 0).Bind(view.Life), Bar("UI/ShieldBar", -8).Bind(view.Shield)).Bind(view.Frame),
                name.Bind(view.NameText), Picture().Offset(Pixels(-46, 1)).Hidden().Bind(view.BuffSign1),
                Picture().Offset(Pixels(46, 1)).Hidden().Bind(view.BuffSign2))
-        .Offset({0, -43 * OnePixel})
-        .Scale(TrueSize);
+        .Offset(MapAvatar::PlateOffset)
+        .Scale(TrueSize)
+        .Bind(view.Plate);
 }
 
 Node& MapAvatarLayout(MapAvatar& view) {

@@ -215,6 +215,8 @@ void UISetting::ExitGame() {
 }
 
 void UISetting::ExitAccount() {
+    // Else the store's kept login would let the player straight back in at the next launch.
+    if (const auto& sdk = PlatformMgr::Instance().SDKManager) sdk->Logout();
     AccountManager::Instance().ExitAccount({});
 }
 

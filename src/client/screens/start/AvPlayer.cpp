@@ -40,7 +40,7 @@ void AvPlayer::OnUpdate(float) {
 
 void AvPlayer::PlayerDone() {
     if (std::exchange(done, true)) return;
-    avPlayer->Stop();
+    avPlayer->Release();
     if (ActionPlayerDone) ActionPlayerDone();
     EventManager::Instance().TriggerEvent(EventTypeDefine::BgAniPlayerDone);
 }

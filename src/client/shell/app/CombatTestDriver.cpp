@@ -8,6 +8,7 @@
 #include "client/screens/start/UIPlayerLogin.h"
 #include "client/shell/View.h"
 #include "client/shell/app/SettingInfo.h"
+#include "client/shell/input/EscapeCloses.h"
 #include "data/ClientConfig.h"
 #include "engine/application/Application.h"
 #include "engine/input/Input.h"
@@ -36,9 +37,17 @@ void CombatTestDriver::OnStart() {
 
 void CombatTestDriver::OnUpdate(float) {
     const auto& sdk = PlatformMgr::Instance().SDKManager;
-    if (!sdk) return;
-    if (Input::Instance().WasPressed(Key::Escape)) sdk->PressEscape();
-    sdk->UpDate();
+    // The store's glue has no use for the key on the desktop, so it closes the top pop-up as well, unless a drop-down
+    // or a text field that held the keyboard has taken it.
+    if (Input::Instance().WasPressed(Key::Escape)) {
+        if (sdk) sdk->PressEscape();
+        if (!keyboardTaken) EscapeCloses::PressTopmost();
+    }
+    if (sdk) sdk->UpDate();
+}
+
+void CombatTestDriver::OnLateUpdate(float) {
+    keyboardTaken = Input::Instance().Focused() != nullptr;
 }
 
 void CombatTestDriver::LoadSettings() {

@@ -14,10 +14,14 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate(float deltaTime) override;
+    void OnLateUpdate(float deltaTime) override;
 
     void LoadSettings();
     void UseLanguage();
     void ReloadClientConfig();
+
+    /// At the end of the last frame: a key pressed in this one went to whatever held the keyboard.
+    bool keyboardTaken = false;
 };
 
 } // namespace Quorin

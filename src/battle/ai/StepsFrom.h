@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/Forward.h"
+#include "battle/map/Cell.h"
+
+namespace Quorin::AIUtils {
+
+/// The fewest steps from where a unit stands to each cell, over cells that it may pass and with no limit on the
+/// steps. No path that a search finds is shorter, so these tell which searches cannot matter.
+class StepsFrom {
+public:
+    explicit StepsFrom(const Warrior* warrior);
+
+    /// False for a unit off the map, of which nothing is known.
+    bool Placed() const { return !reached.empty(); }
+    /// -1 where the unit cannot go.
+    int To(Cell cell) const;
+
+private:
+    int Index(Cell cell) const { return cell.X * height + cell.Y; }
+
+    int width;
+    int height;
+    std::vector<int> steps;
+    std::vector<Cell> reached;
+};
+
+} // namespace Quorin::AIUtils
