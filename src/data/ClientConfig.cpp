@@ -1,6 +1,7 @@
 #include "data/ClientConfig.h"
 
 #include "data/reader/CsvHelper.h"
+#include "data/reader/DataError.h"
 #include "data/reader/JsonReader.h"
 
 namespace Quorin {
@@ -37,6 +38,10 @@ void ClientConfig::Init(const std::string& multLang) {
     CsvHelper::Load(assets, "ClientConfig/cn/battleGuide", ',', battleGuideData);
     CsvHelper::Load(assets, "ClientConfig/cn/gameTip", '*', gameTipDatas);
     CsvHelper::Load(assets, "Config/task", '*', DicTaskData);
+    // A task without a reward could be done but never handed in.
+    for (const auto& [id, task] : DicTaskData) {
+        if (task.Reward.empty()) throw DataError::InField("Config/task", std::to_string(id), "Reward", "is required");
+    }
     CsvHelper::Load(assets, "Config/stageTask", '*', DicStageTaskData);
     CsvHelper::Load(assets, "ClientConfig/cn/galleryModel", ',', GalleryModelInfoDic);
     CsvHelper::Load(assets, "ClientConfig/" + multLang + "/taskInfos", '*', TaskDescInfosDic);

@@ -3,9 +3,33 @@
 #include <algorithm>
 
 #include "data/reader/CsvHelper.h"
+#include "data/reader/DataError.h"
 #include "data/reader/JsonReader.h"
 
 namespace Quorin {
+namespace {
+
+// The readers let a missing cell or a bad number pass; these would stop a run or a challenge half-way.
+void RefuseUnplayable(const ConfigManager& config) {
+    // A hard-core run takes the first span at its start; 0 means no added effects.
+    if (config.HardCoreInfo.DaySpan.empty() || config.HardCoreInfo.DaySpan.front() < 0) {
+        throw DataError::InField("Config/HardCoreSetting", "DaySpan", "DaySpan",
+                                 "needs a first number of days, 0 or more");
+    }
+    for (const auto& [id, challenge] : config.BattleFixedDic) {
+        const std::string* cells[] = {&challenge.EquipAndEnchants1, &challenge.EquipAndEnchants2,
+                                      &challenge.EquipAndEnchants3, &challenge.EquipAndEnchants4,
+                                      &challenge.EquipAndEnchants5};
+        for (std::size_t i = 0; i < std::size(cells); ++i) {
+            if (cells[i]->empty()) {
+                throw DataError::InField("Config/battleeFixed", std::to_string(id),
+                                         fmt::format("EquipAndEnchants{}", i + 1), "is required");
+            }
+        }
+    }
+}
+
+} // namespace
 
 ConfigManager::ConfigManager(const AssetStore& assets) {
     CsvHelper::Load(assets, "Config/faction", '*', FactionInfoDic);
@@ -25,6 +49,7 @@ ConfigManager::ConfigManager(const AssetStore& assets) {
     CsvHelper::Load(assets, "Config/difficultyInfo", '*', DifficultyInfoDic);
     CsvHelper::Load(assets, "Config/guideinfo", '*', GuideInfoDic);
     JsonReader::LoadConfig(assets, "HardCoreSetting", HardCoreInfo);
+    RefuseUnplayable(*this);
 }
 
 std::vector<int> ConfigManager::GetFactionUpGradeConsume(const std::string& faction, int level) const {

@@ -1,6 +1,7 @@
 #include "data/GameData.h"
 
 #include "data/reader/CsvHelper.h"
+#include "data/reader/DataError.h"
 #include "data/reader/JsonReader.h"
 
 namespace Quorin {
@@ -28,6 +29,16 @@ Table<EquipConfig> EquipTable(const AssetStore& assets) {
     return table;
 }
 
+Table<BattlePVEConfig> BattleTable(const AssetStore& assets) {
+    auto table = JsonTable<BattlePVEConfig>(assets, "battles");
+    for (const auto& [id, battle] : table) {
+        if (battle.MonsterNum < 0) {
+            throw DataError::InField("Config/battles", id, "MonsterNum", "cannot be below 0");
+        }
+    }
+    return table;
+}
+
 } // namespace
 
 GameData::GameData(AssetStore assets)
@@ -43,7 +54,7 @@ GameData::GameData(AssetStore assets)
       Skills(JsonTable<Table<int>>(Assets, "skills")),
       BattleEffects(CsvTable<BattleEffectInfo>(Assets, "battleeffect", '*')),
       States(JsonTable<StateConfig>(Assets, "states")),
-      Battles(JsonTable<BattlePVEConfig>(Assets, "battles")),
+      Battles(BattleTable(Assets)),
       AvailableMaps(JsonTable<std::vector<std::string>>(Assets, "avaliablemaps")),
       NeedUnlock(JsonTable<std::vector<std::string>>(Assets, "needUnlock")),
       Achievements(CsvTable<AchievementInfo>(Assets, "achievement", ',')),

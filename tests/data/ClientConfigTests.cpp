@@ -36,6 +36,16 @@ TEST(ClientConfig, TaskTextsHaveNoFallback) {
     EXPECT_THAT(FailureOf([&] { ClientConfig(assets).Init("en"); }), HasSubstr("ClientConfig/en/taskInfos"));
 }
 
+TEST(ClientConfig, ATaskWithoutItsRewardIsRefusedByRowAndField) {
+    AssetStore assets;
+    // A row cut short, as a careless edit leaves it; a building or hero reward needs no amount.
+    assets.Override("Config/task", "TaskID*TaskType*Reward*TaskRewardType\n1*1*Inn*2\n2*1\n");
+    EXPECT_THAT(FailureOf([&] { ClientConfig(assets).Init("en"); }),
+                HasSubstr("table Config/task, row 2, field Reward"));
+    assets.Override("Config/task", "TaskID*TaskType*Reward*TaskRewardType\n1*1*Inn*2\n");
+    EXPECT_EQ(FailureOf([&] { ClientConfig(assets).Init("en"); }), "(nothing was thrown)");
+}
+
 TEST(ClientConfig, ALanguageChangeReplacesEveryTable) {
     ClientConfig config;
     config.SetCurrentLanguage(ClientConfig::English);

@@ -1,4 +1,5 @@
 #include "data/GameData.h"
+#include "data/reader/DataError.h"
 #include "data/reader/JsonReader.h"
 #include "support/common/CapturedLog.h"
 #include "support/common/FailureOf.h"
@@ -41,6 +42,42 @@ TEST(GameData, AMissingOrBrokenTableStopsLoadingAndIsNamed) {
     }
     EXPECT_THAT(FailureOf([] { GameData(With({{"Config/heros", R"({"A": {"Runes": 1}})"}})); }), HasSubstr("A.Runes"));
     EXPECT_FALSE(GameData::HasInstance() || ConfigManager::HasInstance());
+}
+
+TEST(GameData, RefusesATableNoRuleCanUseByFileRowAndField) {
+    struct Case {
+        const char* path;
+        const char* text;
+        const char* named; ///< Row and field, as the message names them.
+    };
+    const Case cases[] = {
+        {"Config/HardCoreSetting", R"({"DaySpan": [-1]})", "row DaySpan, field DaySpan"},
+        {"Config/HardCoreSetting", R"({"DaySpan": []})", "row DaySpan, field DaySpan"},
+        {"Config/HardCoreSetting", "{}", "row DaySpan, field DaySpan"},
+        {"Config/battles", R"({"Boss": {"Type": "Boss"}, "Normal": {"Type": "Normal", "MonsterNum": -1}})",
+         "row Normal, field MonsterNum"},
+        {"Config/battleeFixed",
+         "id*EquipAndEnchants1*EquipAndEnchants2*EquipAndEnchants3*EquipAndEnchants4*EquipAndEnchants5\n"
+         "1*A*B*C*D*E\n2*A*B*C*D\n",
+         "row 2, field EquipAndEnchants5"},
+        {"Config/battleeFixed",
+         "id*EquipAndEnchants1*EquipAndEnchants2*EquipAndEnchants3*EquipAndEnchants4*EquipAndEnchants5\n1*A**C*D*E\n",
+         "row 1, field EquipAndEnchants2"},
+    };
+    for (const Case& broken : cases) {
+        std::string english;
+        try {
+            GameData data(With({{broken.path, broken.text}}));
+        } catch (const DataError& error) {
+            english = error.English;
+        }
+        EXPECT_THAT(english, HasSubstr(fmt::format("table {}, {}", broken.path, broken.named))) << broken.text;
+    }
+    EXPECT_FALSE(GameData::HasInstance() || ConfigManager::HasInstance());
+
+    // No added effects is a rule of its own, not a broken table.
+    const GameData none(With({{"Config/HardCoreSetting", R"({"DaySpan": [0]})"}}));
+    EXPECT_THAT(none.Config.GetHardCoreTimeSpan(), ElementsAre(0));
 }
 
 TEST(GameData, ACopyIsTheInstanceWhileItLives) {

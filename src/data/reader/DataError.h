@@ -16,6 +16,13 @@ public:
 
     const std::string English;
 
+    /// A field that no rule can use, named with its table and row; such messages are in English alone.
+    static DataError InField(const std::string& table, const std::string& row, const std::string& field,
+                             const std::string& problem) {
+        const std::string message = fmt::format("table {}, row {}, field {}: {}", table, row, field, problem);
+        return {message, message};
+    }
+
     /// What a failure says in a log: its message, and the English beside it where that differs.
     static std::string Describe(const std::exception& error) {
         const auto* data = dynamic_cast<const DataError*>(&error);
