@@ -5,7 +5,7 @@
 #include "battle/units/Warrior.h"
 #include "framework/Assert.h"
 #include "framework/Log.h"
-#include "framework/bytes/RingBuffer.h"
+#include "framework/bytes/ByteReader.h"
 
 namespace Quorin {
 
@@ -70,7 +70,7 @@ void BattleMessageLooper::Dispatch(const Queued& msg) {
     ++SeqNo;
     if (OnMsgIn) OnMsgIn(SeqNo, msg.Message);
 
-    RingBuffer reader(msg.Message);
+    ByteReader reader(msg.Message);
     const std::string op = reader.ReadStringOrEmpty();
     const int team = reader.ReadInt();
     // Held, since a handler may replace itself.
