@@ -8,6 +8,7 @@
 #include "client/battle/hud/BattleStageCard.h"
 #include "client/battle/hud/BattleStageCardArea.h"
 #include "client/battle/hud/BattleStageSettingGroup.h"
+#include "client/battle/hud/ConfirmAndCancel.h"
 #include "client/battle/hud/HeroControlButts.h"
 #include "client/battle/hud/MapItemOp.h"
 #include "client/battle/hud/TrialEffectRow.h"
@@ -181,6 +182,16 @@ void AddBattleShots(Shots& shots) {
         Tap(Hud().ItemOp->DoBtn);
         DragAlong({ItemCell, {3, 3}});
     });
+    // What a throw does shows on its target as any other change does, while its mark still rises.
+    AddTurn(
+        shots, "thrown",
+        [](BattlePVE& battle) {
+            battle.ForceAddCardUsage(battle.MaxCardUsage);
+            Tap(Hud().ItemOp->DoBtn);
+            DragAlong({ItemCell, {4, 1}});
+            Tap(Hud().ConfirmAndCancel->BtnConfirm);
+        },
+        0.85f);
     AddTurn(
         shots, "ending", [](BattlePVE&) { Tap(Hud().EndRoundBtn); }, 0.8f);
     AddTurn(shots, "banner", [](BattlePVE&) {
