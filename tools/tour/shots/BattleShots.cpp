@@ -125,11 +125,6 @@ void AddPanels(Shots& shots) {
         Select(battle.Heros[0]);
         Tap(Hud().HeroAvatar->Info->BuffIconContainer->GetInChildren<BuffIcon>());
     });
-    // The status tip still lets presses through to the cards beneath it: a fault of the tips, not yet mended.
-    shots.All.back().Arrange = [arrange = shots.All.back().Arrange](HeadlessGame& game) {
-        game.Excused.emplace_back("control under TestRoot/TipCanvas/UIFloatingWindow");
-        arrange(game);
-    };
     AddTurn(shots, "enemy", [](BattlePVE&) {
         Tap({4, 1});
         Hud().EnemyAvatar->ShowSkillDesc();
