@@ -4,10 +4,12 @@
 #include "battle/units/Hero.h"
 #include "client/battle/hud/BattleStageCard.h"
 #include "client/battle/hud/BattleStageCardArea.h"
+#include "client/battle/hud/BattleStageSettingGroup.h"
 #include "client/battle/hud/UIBattleStage.h"
 #include "client/battle/stage/BattleStage.h"
 #include "client/screens/guide/GuideExchangeCardBuff.h"
 #include "client/screens/guide/GuideTips.h"
+#include "client/screens/guide/HoleImageSet.h"
 #include "client/screens/hub/MainScene.h"
 #include "client/screens/start/UIPlayerLogin.h"
 #include "data/ConfigManager.h"
@@ -70,6 +72,18 @@ protected:
 };
 
 TEST_P(TutorialOnAnyScreen, WhatItPointsAtDoesWhatItSays) {
+    PlayTo("CardTypeTwinkle");
+    // The way out stays off what is lit, and the light off the labels of the buttons above it.
+    const Rect lit = Running()->CardTypeTwinkleTip->Get<GuideSpotlight>()->Window->GetNode().ScreenRect();
+    const BattleStageSettingGroup& corner = *UIBattleStage::Find()->SettingGroup;
+    for (const Node* clear : {&Running()->SkipBtn->GetNode(), corner.TimeBackBtn->GetNode().Parent(),
+                              corner.SwichBtn->GetNode().Parent()}) {
+        const Rect own = clear->ScreenRect();
+        EXPECT_TRUE(own.Max.x <= lit.Min.x || lit.Max.x <= own.Min.x || own.Max.y <= lit.Min.y ||
+                    lit.Max.y <= own.Min.y)
+            << clear->Path();
+    }
+
     PlayTo("ClickEndRoundBtn");
     ASSERT_NE(UnitAt(3, 2), nullptr);
     EXPECT_THAT(Hand(), ElementsAre("ATK", "PT"));
