@@ -153,6 +153,7 @@ MapAvatar* BattleStage::GetAvatarAt(int x, int y) const {
 void BattleStage::ArrangeLabels() const {
     std::vector<MapAvatar*> shown;
     for (MapAvatar* avatar : Avatars) {
+        avatar->Plate->SetActive(LabelsShown);
         avatar->ShiftLabel({});
         if (avatar->ShowsLabel()) shown.push_back(avatar);
     }
