@@ -63,4 +63,19 @@ std::string WithoutSurrogates(std::string_view text) {
     return repaired;
 }
 
+std::string Unbroken(std::string_view text) {
+    constexpr char32_t Joiner = 0x2060;
+    const auto breaks = [](char32_t character) { return character == U' ' || character == U'-' || character == U'\n'; };
+    std::string joined;
+    joined.reserve(text.size() * 2);
+    char32_t previous = U' ';
+    for (std::size_t position = 0; position < text.size();) {
+        const char32_t character = Next(text, position);
+        if (!breaks(previous) && !breaks(character) && (previous >= 0x80 || character >= 0x80)) Append(joined, Joiner);
+        Append(joined, character);
+        previous = character;
+    }
+    return joined;
+}
+
 } // namespace Quorin::Utf8
