@@ -82,7 +82,21 @@ private:
             const auto* unit = As<Warrior>(obj);
             if (flees ? Is<EscapePort>(obj) : unit && unit->Team != hero.Team) goals.push_back({x, y});
         });
-        return goals;
+        if (flees || FC::Contains(hero.AttackRange, 1)) return goals;
+        return CellsInRangeOf(hero, goals);
+    }
+
+    /// A hero that cannot strike a neighbour closes in to where its range reaches a foe, not to the foe itself: next
+    /// to it, it would have to step back first, and a hero that may not attack after walking would lose a turn.
+    static std::vector<Cell> CellsInRangeOf(const Hero& hero, const std::vector<Cell>& foes) {
+        const BattleMap& map = hero.Map();
+        std::vector<Cell> cells;
+        FC::For2(map.Width, map.Height, [&](int x, int y) {
+            const bool free = Cell{x, y} == hero.Pos() || map.WalkableAt(x, y, hero.StandableTiles);
+            const auto reaches = [&](Cell foe) { return hero.InAttackRange(x, y, foe.X, foe.Y); };
+            if (free && std::ranges::any_of(foes, reaches)) cells.push_back({x, y});
+        });
+        return cells.empty() ? foes : cells;
     }
 
     int BlowWorth(const Warrior& foe) const {

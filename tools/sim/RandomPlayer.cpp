@@ -1,3 +1,4 @@
+#include "battle/messages/CommandCheck.h"
 #include "framework/FC.h"
 #include "sim/Players.h"
 
@@ -21,7 +22,11 @@ Command PlayRandomly(BattlePVE& battle, SRandom& dice) {
     }
     if (ItemOnMap* item = roll < 25 ? FC::GetRandomOne(UsableItems(battle), dice) : nullptr) {
         const auto [unit, x, y] = FC::GetRandomOne(battle.Map().GetAllTargetInfo(), dice);
-        return {UseItem, battle.Map().GetAt(x, y), {}, {x, y}, item};
+        // Only ground holds an item that stays where it lands, or one thrown at nobody; elsewhere the hero walks.
+        Warrior* target = battle.Map().GetAt(x, y);
+        if (CommandCheck(battle, Teams::Player).UseItem2(item, target, {x, y})) {
+            return {UseItem, target, {}, {x, y}, item};
+        }
     }
     const Path walk = FC::GetRandomOne(ShortestWalks(*hero), dice);
     return FC::GetRandomOne(CommandsAfter(*hero, walk), dice);
