@@ -14,7 +14,6 @@ namespace Quorin {
 namespace {
 
 using namespace DisplayValues;
-using testing::ElementsAre;
 
 class DisplayValuesTest : public BattleTest {
 protected:
