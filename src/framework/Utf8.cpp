@@ -35,7 +35,14 @@ void Append(std::string& text, char32_t character) {
     for (int i = trailing - 1; i >= 0; --i) text += static_cast<char>(0x80U | ((character >> (6 * i)) & 0x3FU));
 }
 
+bool IsAscii(std::string_view text) {
+    unsigned char any = 0;
+    for (const char byte : text) any |= static_cast<unsigned char>(byte);
+    return any < 0x80;
+}
+
 std::string Repaired(std::string_view text) {
+    if (IsAscii(text)) return std::string(text);
     std::string repaired;
     repaired.reserve(text.size());
     for (std::size_t position = 0; position < text.size();) Append(repaired, Next(text, position));
@@ -43,6 +50,7 @@ std::string Repaired(std::string_view text) {
 }
 
 std::string WithoutSurrogates(std::string_view text) {
+    if (IsAscii(text)) return std::string(text);
     std::string repaired;
     repaired.reserve(text.size());
     for (std::size_t position = 0; position < text.size();) {

@@ -14,6 +14,9 @@ char32_t Next(std::string_view text, std::size_t& position);
 /// Surrogates and values beyond Unicode are appended as `Replacement`.
 void Append(std::string& text, char32_t character);
 
+/// Whether every byte is below 0x80: such a text needs no repair.
+bool IsAscii(std::string_view text);
+
 /// The text with each malformed sequence turned into `Replacement`.
 std::string Repaired(std::string_view text);
 
