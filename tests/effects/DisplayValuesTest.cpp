@@ -14,7 +14,6 @@ namespace Quorin {
 namespace {
 
 using namespace DisplayValues;
-using testing::ElementsAre;
 
 class DisplayValuesTest : public BattleTest {
 protected:
@@ -34,6 +33,37 @@ protected:
         return piece;
     }
     static std::unique_ptr<Skill> Made(const std::string& id) { return SkillFactory::Instance().CreateUnowned(id); }
+
+    /// What the panels show of a hero's active and pattern skills, and what the hero has in battle.
+    struct Price {
+        int Cost = 0;
+        std::vector<std::string> Pattern;
+        bool operator==(const Price&) const = default;
+        friend void PrintTo(const Price& price, std::ostream* out) {
+            *out << "cost " << price.Cost << ", pattern " << testing::PrintToString(price.Pattern);
+        }
+    };
+    std::pair<Price, Price> ShownAndInBattle(const HeroInfo& info) {
+        Price shown;
+        for (const auto& skill : GetBornSkill(info)) {
+            if (const auto* active = As<ActiveSkill>(skill.get())) shown.Cost = GetActiveSkillCost(*active, info);
+            if (const auto pattern = ShowPattern(As<PatternSkill>(skill.get()), info.Runes)) shown.Pattern = *pattern;
+        }
+        Reset();
+        std::vector<std::string> worn;
+        const WarriorConfig& row = Data().Heros.At(info.ID);
+        for (std::size_t slot = 0; slot < row.Runes.size(); ++slot) {
+            if (info.Runes.at(slot)) worn.push_back(row.Runes[slot]);
+        }
+        const auto hero = AddHero({.ID = info.ID, .Runes = worn});
+        Price inBattle;
+        if (const ActiveSkill* active = hero->GetDefaultActiveSkill()) inBattle.Cost = active->FireCost();
+        if (const auto* pattern = hero->GetBuffSkill<PatternSkill>()) {
+            const CardPattern cards = pattern->CardsPattern();
+            inBattle.Pattern.assign(cards.begin(), cards.end());
+        }
+        return {shown, inBattle};
+    }
 
     ClientConfig texts;
 };
@@ -78,22 +108,61 @@ TEST_F(DisplayValuesTest, NoShippedDescriptionKeepsItsPlaceholderWhateverTheRune
     }
 }
 
-TEST_F(DisplayValuesTest, RunesChangeTheShownCostPatternAndSkill) {
-    const auto cost = [](const std::string& id, const std::vector<std::size_t>& runes) {
-        const auto skill = Made(id);
-        As<ActiveSkill>(skill.get())->SetFireCost(45);
-        return GetActiveSkillCost(*As<ActiveSkill>(skill.get()), WithRunes(runes));
+TEST_F(DisplayValuesTest, RunesChangeTheShownCostAndPatternAsInBattle) {
+    struct Case {
+        std::string Hero;
+        std::vector<std::size_t> Slots;
+        int Cost;
+        std::vector<std::string> Pattern;
     };
-    EXPECT_EQ(cost("Splendor", {0, 2}), 0);
-    EXPECT_EQ(cost("Splendor", {2}), 25);
-    EXPECT_EQ(cost("Splendor", {1}), 45);
-    EXPECT_EQ(cost("DeadlyCaress", {1}), 55);
-    EXPECT_EQ(cost("MysteriousPotionSinge", {1}), 50);
-
-    const auto winter = Made("WinterIsComing");
-    EXPECT_THAT(*ShowPattern(As<PatternSkill>(winter.get()), {}), ElementsAre("EN", "PT", "EN"));
-    EXPECT_THAT(*ShowPattern(As<PatternSkill>(winter.get()), WithRunes({3}).Runes), ElementsAre("PT"));
+    // Costs of 40 in the table, but for the single-target potion's 10; the patterns are the skills' own.
+    const Case cases[] = {
+        {"Kiko", {}, 40},
+        {"Kiko", {0}, 0},
+        {"Kiko", {2}, 20},
+        {"Kiko", {0, 2}, 0},
+        {"Nyssa", {1}, 50},
+        {"Fizwick", {0, 1}, 50},
+        {"Fizwick", {0}, 10},
+        {"Nicole", {0}, 100},
+        {"Asimov", {2}, 25},
+        {"Sylvie", {0}, 20},
+        {"Alrik", {1}, 100},
+        {"Ophelia", {1}, 100},
+        // The rune takes health instead, and the panel says so.
+        {"Enoch", {0}, 0},
+        {"Faye", {1}, 40},
+        {"Delroy", {}, 0, {"ES", "ATK"}},
+        {"Delroy", {0}, 0, {"ES"}},
+        {"Kaede", {3}, 0, {"ATK"}},
+        {"Isolde", {}, 0, {"EN", "PT", "EN"}},
+        {"Isolde", {3}, 0, {"PT"}},
+        {"Oakhart", {1}, 0, {"ES", "PT"}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(::testing::Message() << row.Hero << " with " << testing::PrintToString(row.Slots));
+        for (const std::string& skill : *Data().Heros.At(row.Hero).Skills) {
+            if (Data().Skills.GetOr(skill, {}).Contains("FireCost")) Tune(skill, {{"FireCost", 40}});
+        }
+        for (const char* skill : {"DanceOfButterflySingle", "MysteriousPotionAOE"}) Tune(skill, {{"FireCost", 40}});
+        Tune("MysteriousPotionSinge", {{"FireCost", 10}});
+        const auto [shown, inBattle] = ShownAndInBattle(WithRunes(row.Slots, row.Hero));
+        EXPECT_EQ(shown.Cost, row.Cost);
+        EXPECT_EQ(shown.Pattern, row.Pattern);
+        EXPECT_EQ(shown, inBattle);
+    }
     EXPECT_EQ(GetBornSkill(WithRunes({1}, "Faye")).back()->ID, "DanceOfButterflySingle");
+}
+
+TEST_F(DisplayValuesTest, EveryHeroIsShownTheCostAndPatternThatItsRunesGiveInBattle) {
+    for (const std::string& id : QuorinFactory::WarriorFactory().GetHeroIDs()) {
+        for (unsigned runes = 0; runes < 16; ++runes) {
+            HeroInfo hero(id, HeroInfo::MaxLv);
+            for (std::size_t slot = 0; slot < 4; ++slot) hero.Runes[slot] = (runes >> slot & 1) != 0;
+            const auto [shown, inBattle] = ShownAndInBattle(hero);
+            ASSERT_EQ(shown, inBattle) << id << " with runes " << runes;
+        }
+    }
 }
 
 TEST_F(DisplayValuesTest, EquipmentThatForbidsOtherPiecesLeavesThemOutOfTheSums) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "battle/frames/TrialBattleEffect.h"
 #include "battle/records/EquipRegistry.h"
 #include "framework/ClassRegistry.h"
+#include "framework/OrderedMap.h"
 
 namespace Quorin {
 
@@ -58,33 +60,80 @@ public:
 
 class RuneRegistry : public ClassRegistry<Rune> {
 public:
+    /// What a rune does to one skill, made on a copy that belongs to no battle. False when the skill is not of the
+    /// class that the rune changes.
+    using SkillChange = std::function<bool(Skill&)>;
+
+    /// Returned by `Edit` and `Switch`, so that a rune whose change the panels may show is marked where it is made.
+    template <class T, class Change>
+    class Showing {
+    public:
+        Showing(RuneRegistry& runes, std::string id, Change change)
+            : runes(runes), id(std::move(id)), change(std::move(change)) {}
+
+        /// The change touches nothing but its skill: the panels make it on a copy of the skill to show the cost and
+        /// the card pattern that the battle will give.
+        void Shown() { runes.AddShown<T>(id, change); }
+        /// Only `part` shows on the skill and is made on the copy in place of the whole change, which must call it.
+        template <class Part>
+        void Shown(Part part) {
+            runes.AddShown<T>(id, std::move(part));
+        }
+
+    private:
+        RuneRegistry& runes;
+        std::string id;
+        Change change;
+    };
+
     /// See `EditRune`. Every rune has its own copy of `change`, so a mutable lambda can keep what the undo needs.
     template <class T, class Change>
-    void Edit(std::string id, int slot, Change change) {
-        Add<EditRune<T, Change>>(std::move(id), slot, change);
+    Showing<T, Change> Edit(std::string id, int slot, Change change) {
+        Add<EditRune<T, Change>>(id, slot, change);
+        return {*this, std::move(id), std::move(change)};
     }
 
-    /// A rune that only turns on a bool field of a skill, or calls its switch method.
+    /// A rune that only turns on a bool field of a skill, or calls its switch method. A field is shown by itself.
     template <class T, class Member>
-    void Switch(std::string id, int slot, Member T::*member) {
-        Edit<T>(std::move(id), slot, [member](T& skill, bool on) {
+    auto Switch(std::string id, int slot, Member T::*member) {
+        auto shown = Edit<T>(std::move(id), slot, [member](T& skill, bool on) {
             if constexpr (std::is_function_v<Member>) {
                 (skill.*member)(on);
             } else {
                 skill.*member = on;
             }
         });
+        if constexpr (!std::is_function_v<Member> && !std::is_same_v<T, Hero>) shown.Shown();
+        return shown;
     }
 
-    /// A rune that gives an active skill another cost, and may turn on a bool field of it too.
+    /// A rune that gives an active skill another cost, and may turn on a bool field of it too. Shown by itself.
     template <class T>
     void Reprice(std::string id, int slot, int cost, bool T::*field = nullptr) {
         Edit<T>(std::move(id), slot, [cost, field, before = 0](T& skill, bool on) mutable {
             if (on) before = skill.FireCost();
             skill.SetFireCost(on ? cost : before);
             if (field) skill.*field = on;
+        }).Shown();
+    }
+
+    /// Null for a rune that the panels cannot show on its skill alone.
+    const SkillChange* ShownOnSkill(std::string_view id) const { return shown.Find(id); }
+
+private:
+    /// Each call makes a fresh copy of `change`, so what a mutable one keeps for its undo never carries over.
+    template <class T, class Change>
+    void AddShown(const std::string& id, Change change) {
+        shown.Set(id, [change](Skill& skill) {
+            T* subject = dynamic_cast<T*>(&skill);
+            if (!subject) return false;
+            Change fresh = change;
+            fresh(*subject, true);
+            return true;
         });
     }
+
+    OrderedMap<std::string, SkillChange> shown;
 };
 
 /// The classes that data names by ID. `RegisterAllEffects` fills it and the skill factory keeps it.

@@ -16,6 +16,7 @@
 #include "battle/records/EquipFactory.h"
 #include "battle/units/Hero.h"
 #include "data/ClientConfig.h"
+#include "data/GameData.h"
 #include "data/reader/Cells.h"
 #include "framework/Saturate.h"
 
@@ -26,30 +27,28 @@ namespace {
 /// What stands for a value that only a battle can tell.
 constexpr char Unknown[] = "X";
 
-/// The first row that fits counts. The variants of a skill have IDs that begin with its own.
-struct RuneCost {
-    std::string_view SkillID;
-    int Slot;
-    int Cost;
-    bool AddsToOwnCost = false;
-};
-constexpr RuneCost RuneCosts[] = {
-    {"Splendor", 0, 0},         {"Splendor", 2, -20, true}, {"MysteriousPotion", 1, 50},
-    {"DragonsDescent", 0, 100}, {"CrossSlash", 2, 25},      {"FateConnection", 0, 20},
-    {"Ragnarok", 1, 100},       {"Oblivion", 1, 100},       {"DeadlyCaress", 1, 10, true},
-};
+/// A copy of the skill with the runes of the equipped slots made on it, slot 0 first, as the battle makes them. The
+/// runes that reach beyond their skill are left out: none of them changes what the panels show.
+std::unique_ptr<Skill> WithRunes(const Skill& skill, const std::vector<std::string>& runeIDs,
+                                 const std::array<bool, HeroInfo::RuneSlots>& equipped) {
+    const SkillFactory& factory = SkillFactory::Instance();
+    std::unique_ptr<Skill> copy = factory.CreateUnowned(skill.ID);
+    if (auto* active = As<ActiveSkill>(copy.get())) active->SetFireCost(As<ActiveSkill>(&skill)->FireCost());
+    for (std::size_t slot = 0; slot < equipped.size() && slot < runeIDs.size(); ++slot) {
+        if (!equipped[slot]) continue;
+        if (const auto* change = factory.Classes.Runes.ShownOnSkill(runeIDs[slot])) (*change)(*copy);
+    }
+    return copy;
+}
 
-struct RunePattern {
-    std::string_view SkillID;
-    std::size_t Slot;
-    std::vector<std::string> With, Without;
-};
-const RunePattern RunePatterns[] = {
-    {"ShieldBash", 0, {"ES"}, {"ES", "ATK"}},
-    {"BladeFlurry", 3, {"ATK"}, {"ATK", "ES"}},
-    {"WinterIsComing", 3, {"PT"}, {"EN", "PT", "EN"}},
-    {"Symbiosis", 1, {"ES", "PT"}, {"ES", "PT", "ES", "PT"}},
-};
+/// A hero's runes act on its own skills, so the hero whose skill list names this one holds them.
+const std::vector<std::string>& RunesOfHeroWith(std::string_view skillID) {
+    static const std::vector<std::string> none;
+    for (const auto& [id, config] : GameData::Instance().Heros) {
+        if (config.Skills && std::ranges::find(*config.Skills, skillID) != config.Skills->end()) return config.Runes;
+    }
+    return none;
+}
 
 bool AnyHas(const EquipSlots& equips, std::string_view attrID) {
     return std::ranges::any_of(equips, [&](const EquipPtr& equip) {
@@ -196,21 +195,16 @@ std::string AddMark(int bonus) {
 }
 
 int GetActiveSkillCost(const ActiveSkill& skill, const HeroInfo& info) {
-    for (const RuneCost& rule : RuneCosts) {
-        if (skill.ID.starts_with(rule.SkillID) && info.RuneSlotEquipped(rule.Slot))
-            return rule.Cost + (rule.AddsToOwnCost ? skill.FireCost() : 0);
-    }
-    return skill.FireCost();
+    const std::unique_ptr<Skill> shown = WithRunes(skill, WarriorFactoryEx::Cfg(info).Runes, info.Runes);
+    return As<ActiveSkill>(shown.get())->FireCost();
 }
 
 std::optional<std::vector<std::string>> ShowPattern(const PatternSkill* skill,
                                                     const std::array<bool, HeroInfo::RuneSlots>& runes) {
     if (!skill) return std::nullopt;
-    for (const RunePattern& rule : RunePatterns) {
-        if (rule.SkillID == skill->ID) return runes[rule.Slot] ? rule.With : rule.Without;
-    }
-    const CardPattern own = skill->CardsPattern();
-    return std::vector<std::string>(own.begin(), own.end());
+    const std::unique_ptr<Skill> shown = WithRunes(*skill, RunesOfHeroWith(skill->ID), runes);
+    const CardPattern pattern = As<PatternSkill>(shown.get())->CardsPattern();
+    return std::vector<std::string>(pattern.begin(), pattern.end());
 }
 
 std::vector<std::shared_ptr<Skill>> GetBornSkill(const HeroInfo& info) {

@@ -41,14 +41,6 @@ Tween MoveY(Node& node, float y, float seconds) {
     return MoveAlong(node, 1, y, seconds);
 }
 
-Tween MoveAnchored(Node& node, Vector2 anchoredPosition, float seconds) {
-    return Change(node, &Node::AnchoredPosition, &Node::SetAnchoredPosition, anchoredPosition, seconds);
-}
-
-Tween MoveWorld(Node& node, Vector2 worldPosition, float seconds) {
-    return Change(node, &Node::WorldPosition, &Node::SetWorldPosition, worldPosition, seconds);
-}
-
 Tween Jump(Node& node, Vector2 worldPosition, float height, int jumps, float seconds) {
     return Tween::Start(node, seconds, [=, &node] {
         return [=, &node, from = node.WorldPosition()](float progress) {
@@ -80,11 +72,6 @@ Tween Fade(Graphic& graphic, float alpha, float seconds) {
     const auto get = [](Graphic& target) { return target.Color.a; };
     const auto set = [](Graphic& target, float value) { target.Color.a = value; };
     return Change(graphic, get, set, alpha, seconds);
-}
-
-Tween Tint(Graphic& graphic, Color color, float seconds) {
-    return Change(
-        graphic, &Graphic::Color, [](Graphic& target, Color value) { target.Color = value; }, color, seconds);
 }
 
 Tween Type(Text& text, std::string content, float seconds) {

@@ -18,8 +18,6 @@ namespace Tweens {
 Tween Move(Node& node, Vector2 position, float seconds);
 Tween MoveX(Node& node, float x, float seconds);
 Tween MoveY(Node& node, float y, float seconds);
-Tween MoveAnchored(Node& node, Vector2 anchoredPosition, float seconds);
-Tween MoveWorld(Node& node, Vector2 worldPosition, float seconds);
 /// Goes there in arcs that rise `height` above the straight line.
 Tween Jump(Node& node, Vector2 worldPosition, float height, int jumps, float seconds);
 
@@ -30,7 +28,6 @@ Tween Scale(Node& node, Vector2 scale, float seconds);
 /// The node with all its descendants.
 Tween Fade(Node& node, float alpha, float seconds);
 Tween Fade(Graphic& graphic, float alpha, float seconds);
-Tween Tint(Graphic& graphic, Color color, float seconds);
 
 /// Reveals `content` at an even pace. The whole of it is laid out from the start, so no word jumps to the next line.
 Tween Type(Text& text, std::string content, float seconds);

@@ -65,10 +65,6 @@ Element ScrollSideways(Element content) {
     return ScrollAlong(ScrollAxes::Horizontal, content);
 }
 
-Element ScrollBothWays(Element content) {
-    return ScrollAlong(ScrollAxes::Both, content);
-}
-
 Element WithThumb(Element scroll, Element thumb) {
     ScrollView& view = scroll.Get<ScrollView>();
     thumb.PassThrough().Hidden().Bind(view.Thumb).Into(view.GetNode());

@@ -61,7 +61,6 @@ Element Phrase(std::string key);
 /// A clipping `ScrollView`, as large as its content unless it is given a size, a maximum or room to grow in.
 Element Scroll(Element content);
 Element ScrollSideways(Element content);
-Element ScrollBothWays(Element content);
 /// Gives a scroll view a bar, whose thickness is the thumb's own.
 Element WithThumb(Element scroll, Element thumb);
 

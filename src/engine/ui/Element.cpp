@@ -6,7 +6,6 @@
 
 #include "engine/text/Text.h"
 #include "engine/ui/HitArea.h"
-#include "engine/ui/HoverEvents.h"
 
 namespace Quorin::Ui {
 namespace {
@@ -260,13 +259,6 @@ Element Element::Clickable(const ButtonLook& look) const {
 
 Element Element::OnClick(std::function<void()> action) const {
     Clickable().Get<Button>().Clicked.Add(node, std::move(action));
-    return *this;
-}
-
-Element Element::OnHover(std::function<void()> entered, std::function<void()> exited) const {
-    HoverEvents& events = node->GetOrAdd<HoverEvents>();
-    if (entered) events.Entered.Add(node, std::move(entered));
-    if (exited) events.Exited.Add(node, std::move(exited));
     return *this;
 }
 

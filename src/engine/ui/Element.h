@@ -156,7 +156,6 @@ public:
         return *this;
     }
     Element OnClick(std::function<void()> action) const;
-    Element OnHover(std::function<void()> entered, std::function<void()> exited) const;
     /// Stops the pointer all over its rectangle, and at least in a square of that side.
     Element Blocking(float minSide = 0) const;
     /// It and all below it let the pointer through.

@@ -73,7 +73,7 @@ void RegisterDelroy(EffectRegistry& registry) {
     registry.Skills.Add<ShieldBash>("ShieldBash");
 
     RuneRegistry& runes = registry.Runes;
-    runes.Switch("Blitz", 0, &ShieldBash::Blitz);
+    runes.Switch("Blitz", 0, &ShieldBash::Blitz).Shown();
     runes.Switch("ShatteringSmash", 1, &ShieldBash::ShatteringSmash);
     runes.Switch("Resourcefulness", 2, &Battlecry::HalfDamage2Delroy);
     runes.Switch("MilitaryConditioning", 3, &ShieldBash::AddARMAndRESAfterCast);

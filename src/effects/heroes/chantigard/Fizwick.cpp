@@ -67,11 +67,16 @@ public:
     }
 };
 
+/// What `Sprayer` makes of the potion that ends up in the slot. The panels show it on the single-target one.
+void SprayerPrice(MysteriousPotion& potion, bool on) {
+    potion.SetFireCost(on ? 50 : 10);
+}
+
 void Sprayer(MysteriousPotion& potion, bool on) {
     Warrior* owner = potion.Owner;
     Kit::SwapSkill(owner, "MysteriousPotionSinge", "MysteriousPotionAOE", on);
     auto* swapped = owner->GetActiveSkill<MysteriousPotion>();
-    swapped->SetFireCost(on ? 50 : 10);
+    SprayerPrice(*swapped, on);
     swapped->CorruptingPotion = potion.CorruptingPotion;
 }
 
@@ -84,7 +89,7 @@ void RegisterFizwick(EffectRegistry& registry) {
 
     RuneRegistry& runes = registry.Runes;
     runes.Switch("CorruptingPotion", 0, &MysteriousPotion::CorruptingPotion);
-    runes.Edit<MysteriousPotion>("Sprayer", 1, Sprayer);
+    runes.Edit<MysteriousPotion>("Sprayer", 1, Sprayer).Shown(SprayerPrice);
     runes.Switch("RemoteAssistance", 3, &RiskControl::RemoteAssistance);
 }
 

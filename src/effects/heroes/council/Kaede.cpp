@@ -84,7 +84,7 @@ void RegisterKaede(EffectRegistry& registry) {
     registry.Runes.Switch("SwordDraw", 0, &SwordMaster::SwordDraw);
     registry.Runes.Switch("Shunpu", 1, &SwordMaster::Shunpu);
     registry.Runes.Switch("ExposeWeakness", 2, &SwordMaster::CritNoARM);
-    registry.Runes.Switch("BladeMaster", 3, &BladeFlurry::BladeMaster);
+    registry.Runes.Switch("BladeMaster", 3, &BladeFlurry::BladeMaster).Shown();
 }
 
 } // namespace Quorin

@@ -42,15 +42,17 @@ void RegisterKiko(EffectRegistry& registry) {
     registry.Skills.Add<Splendor>("Splendor");
 
     RuneRegistry& runes = registry.Runes;
-    runes.Edit<Splendor>("Unpredictable", 0, [](Splendor& skill, bool on) {
+    const auto unpredictable = [](Splendor& skill, bool on) {
         skill.Unpredictable = on;
         if (on) skill.SetFireCost(0);
-    });
+    };
+    runes.Edit<Splendor>("Unpredictable", 0, unpredictable).Shown();
     runes.Switch("SelfHealing", 1, &Camouflage::SelfHealing);
-    runes.Edit<Splendor>("CrystalReload", 2, [costBefore = 0](Splendor& skill, bool on) mutable {
+    const auto crystalReload = [costBefore = 0](Splendor& skill, bool on) mutable {
         if (on) costBefore = skill.FireCost();
         skill.SetFireCost(on ? std::max(costBefore - 20, 0) : costBefore);
-    });
+    };
+    runes.Edit<Splendor>("CrystalReload", 2, crystalReload).Shown();
     runes.Switch("EndlessEnergy", 3, &Splendor::EndlessEnergy);
 }
 

@@ -97,7 +97,7 @@ void RegisterNicole(EffectRegistry& registry) {
     registry.Skills.Add<KeepsAction>("DragonsDescentBuff");
 
     RuneRegistry& runes = registry.Runes;
-    runes.Switch("ChaosAscension", 0, &DragonsDescent::ChaosAscension);
+    runes.Switch("ChaosAscension", 0, &DragonsDescent::ChaosAscension).Shown();
     runes.Switch("DragonsCurse", 1, &DragonsSoul::DragonsCurse);
     runes.Switch("Awakening", 2, &DragonsSoul::Awakening);
     runes.Switch("Reckoning", 3, &DragonsDescent::Reckoning);

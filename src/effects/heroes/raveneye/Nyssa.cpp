@@ -98,7 +98,7 @@ void RegisterNyssa(EffectRegistry& registry) {
             skill.SetFireCost(costBefore);
         }
     };
-    runes.Edit<DeadlyCaress>("Shift", 1, shift);
+    runes.Edit<DeadlyCaress>("Shift", 1, shift).Shown();
     runes.Switch("Contaminate", 2, &DeadlyCaress::Contaminate);
     runes.Switch("PoisonDefence", 3, &Poison::PoisonDefence);
 }
