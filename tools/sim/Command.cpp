@@ -1,5 +1,7 @@
 #include "sim/Command.h"
 
+#include <span>
+
 #include "battle/map/ItemOnMap.h"
 #include "battle/messages/BattlePVERoomClient.h"
 #include "battle/messages/CommandCheck.h"
@@ -24,6 +26,11 @@ void ForEachNextStep(const Hero& hero, const Path& walk, Visit visit) {
     }
 }
 
+/// A cell of the map as an index, by column.
+std::size_t CellIndex(const BattleMap& map, Cell cell) {
+    return static_cast<std::size_t>(cell.X) * static_cast<std::size_t>(map.Height) + static_cast<std::size_t>(cell.Y);
+}
+
 bool Visits(const Path& walk, Cell cell) {
     for (std::size_t i = 0; i < walk.size(); i += 2) {
         if (Cell{walk[i], walk[i + 1]} == cell) return true;
@@ -46,23 +53,24 @@ bool CanPayAfter(Hero& hero, ActiveSkill& skill, const Path& walk) {
     return battle.IfSkillCanFire(&hero, &skill, BattlePVE::Estimate{std::min(energy, battle.MaxEnergy), hero.HP});
 }
 
-/// Skills judge their targets from where the hero stands, so like the screen this puts it at the walk's end meanwhile.
-std::vector<Cell> SkillTargetsFrom(Hero& hero, const ActiveSkill& skill, Cell stand) {
+/// Those of the cells that the skill may be aimed at. Skills judge their targets from where the hero stands, so like
+/// the screen this puts it at the walk's end meanwhile.
+std::vector<Cell> SkillTargetsFrom(Hero& hero, const ActiveSkill& skill, Cell stand, std::span<const Cell> cells) {
     const auto* ranged = As<ISkillWithRange>(&skill);
     const auto* targets = As<ISkillWithTargetFilter>(&skill);
     const auto* tiles = As<ISkillWithTileFiter>(&skill);
     const BattleMap& map = hero.Map();
     const Cell home = hero.Pos();
 
-    std::vector<Cell> cells;
+    std::vector<Cell> aimable;
     hero.Battle().MoveWarroirs(&hero, stand.X, stand.Y);
-    FC::For2(map.Width, map.Height, [&](int x, int y) {
-        if (ranged && !hero.InAttackRange(x, y, nullptr, &ranged->Range)) return;
-        if (targets && !targets->TargetFilter(map.GetAt<BattleMapObj>(x, y))) return;
-        if (!tiles || tiles->TileFilter(x, y, map.Tiles(x, y))) cells.push_back({x, y});
-    });
+    for (const auto [x, y] : cells) {
+        if (ranged && !hero.InAttackRange(x, y, nullptr, &ranged->Range)) continue;
+        if (targets && !targets->TargetFilter(map.GetAt<BattleMapObj>(x, y))) continue;
+        if (!tiles || tiles->TileFilter(x, y, map.Tiles(x, y))) aimable.push_back({x, y});
+    }
     hero.Battle().MoveWarroirs(&hero, home.X, home.Y);
-    return cells;
+    return aimable;
 }
 
 } // namespace
@@ -102,8 +110,7 @@ std::vector<Path> ShortestWalks(Hero& hero) {
     for (std::size_t next = 0; next < walks.size() && StepsOf(walks[next]) < hero.MoveRange; ++next) {
         ForEachNextStep(hero, walks[next], [&](Cell to) {
             if (!map.InArea(to.X, to.Y)) return;
-            const auto cell =
-                static_cast<std::size_t>(to.X) * static_cast<std::size_t>(map.Height) + static_cast<std::size_t>(to.Y);
+            const std::size_t cell = CellIndex(map, to);
             if (reached[cell]) return;
             reached[cell] = true;
             walks.push_back(Extended(walks[next], to));
@@ -135,33 +142,78 @@ int StepsOf(const Path& walk) {
     return static_cast<int>(walk.size() / 2);
 }
 
-std::vector<Command> CommandsAfter(Hero& hero, const Path& walk) {
+void CommandChooser::WantsCastsAt(const Command& command, std::vector<Cell>& cells) {
+    const BattleMap& map = command.Unit->Map();
+    FC::For2(map.Width, map.Height, [&](int x, int y) { cells.push_back({x, y}); });
+}
+
+CommandOffer::CommandOffer(Hero& hero) : hero(hero), canAttack(hero.CanAttack()) {
+    const BattleMap& map = hero.Map();
+    if (canAttack) {
+        map.ForeachObjs<Warrior>([&](int x, int y, Warrior* unit) {
+            if (unit->Team != hero.Team && map.GetAt(x, y) == unit) foes.push_back({x, y});
+        });
+    }
+    if (ActiveSkill* active = hero.GetDefaultActiveSkill(); active && hero.CanFireSkill()) {
+        skill = active;
+        aimed = Is<ISkillWithPosSel>(skill);
+    }
+}
+
+void CommandOffer::After(const Path& walk, CommandChooser& chooser) const {
     using enum Command::Kind;
     const Cell stand = EndOf(hero, walk);
-    const BattleMap& map = hero.Map();
-    std::vector<Command> commands{{walk.empty() ? Idle : Move, &hero, walk}};
+    // One command, changed for each that is offered, so that the walk is not copied for each.
+    Command offered{walk.empty() ? Idle : Move, &hero, walk};
+    const auto wants = [&](Command::Kind what, Cell target) {
+        offered.What = what;
+        offered.Target = target;
+        return chooser.Wants(offered);
+    };
+    if (chooser.Wants(offered)) chooser.Take(offered);
     // What the battle room will carry out, judged as the screens judge it: with the walk planned.
     const CommandCheck check(hero.Battle().PVE(), hero.Team);
     const std::optional<Path> planned = walk.empty() ? std::nullopt : std::optional(walk);
 
-    if (hero.CanAttack()) {
-        map.ForeachObjs<Warrior>([&](int x, int y, Warrior* unit) {
-            if (unit->Team == hero.Team || map.GetAt(x, y) != unit) return;
-            if (hero.InAttackRange(stand.X, stand.Y, x, y) && check.Attack(&hero, {x, y}, planned))
-                commands.push_back({Attack, &hero, walk, {x, y}});
-        });
+    for (const Cell foe : foes) {
+        if (wants(Attack, foe) && hero.InAttackRange(stand.X, stand.Y, foe.X, foe.Y) &&
+            check.Attack(&hero, foe, planned))
+            chooser.Take(offered);
     }
 
-    ActiveSkill* skill = hero.GetDefaultActiveSkill();
-    if (!skill || !hero.CanFireSkill() || !CanPayAfter(hero, *skill, walk)) return commands;
-    if (!Is<ISkillWithPosSel>(skill)) {
-        if (check.FireActiveSkill(&hero, skill, planned)) commands.push_back({Cast, &hero, walk});
-        return commands;
+    if (!skill) return;
+    // Asked once, and only when a cast is wanted.
+    std::optional<bool> canPay;
+    const auto pays = [&] {
+        if (!canPay) canPay = CanPayAfter(hero, *skill, walk);
+        return *canPay;
+    };
+    if (!aimed) {
+        if (wants(Cast, {}) && pays() && check.FireActiveSkill(&hero, skill, planned)) chooser.Take(offered);
+        return;
     }
-    for (const Cell cell : SkillTargetsFrom(hero, *skill, stand)) {
-        if (check.FireActiveSkillAt(&hero, skill, cell, planned)) commands.push_back({CastAt, &hero, walk, cell});
+    // A chooser does not come to want what it did not want before, so only these need to be tried, with the hero
+    // put where the walk ends once for all of them.
+    offered.What = CastAt;
+    std::vector<Cell> cells;
+    chooser.WantsCastsAt(offered, cells);
+    if (cells.empty() || !pays()) return;
+    std::erase_if(cells, [&, aimable = SkillTargetsFrom(hero, *skill, stand, cells)](Cell cell) {
+        return std::ranges::find(aimable, cell) == aimable.end();
+    });
+    for (const Cell cell : cells) {
+        if (wants(CastAt, cell) && check.FireActiveSkillAt(&hero, skill, cell, planned)) chooser.Take(offered);
     }
-    return commands;
+}
+
+std::vector<Command> CommandsAfter(Hero& hero, const Path& walk) {
+    struct TakeAll final : CommandChooser {
+        std::vector<Command> Commands;
+        bool Wants(const Command&) override { return true; }
+        void Take(const Command& command) override { Commands.push_back(command); }
+    } all;
+    CommandOffer(hero).After(walk, all);
+    return std::move(all.Commands);
 }
 
 std::optional<int> FreeStashSlot(const BattlePVE& battle) {
