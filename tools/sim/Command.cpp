@@ -104,19 +104,39 @@ std::vector<Hero*> ReadyHeroes(const BattlePVE& battle) {
 std::vector<Path> ShortestWalks(Hero& hero) {
     std::vector<Path> walks(1);
     if (!hero.CanMove()) return walks;
-    // Whether each cell has been reached, by column; the walks are found breadth first, so the first is the shortest.
+    // Breadth first, so the first walk to reach a cell is the shortest. Each step remembers the one it came from, and
+    // only the walks that are kept are spelt out.
+    struct Step {
+        Cell To;
+        std::size_t From = 0;
+        int Steps = 0;
+    };
     const BattleMap& map = hero.Map();
-    std::vector<bool> reached(static_cast<std::size_t>(map.Width * map.Height));
-    for (std::size_t next = 0; next < walks.size() && StepsOf(walks[next]) < hero.MoveRange; ++next) {
-        ForEachNextStep(hero, walks[next], [&](Cell to) {
-            if (!map.InArea(to.X, to.Y)) return;
+    const auto cells = static_cast<std::size_t>(map.Width * map.Height);
+    std::vector<Step> steps{{hero.Pos()}};
+    steps.reserve(cells);
+    std::vector<bool> reached(cells);
+    for (std::size_t next = 0; next < steps.size() && steps[next].Steps < hero.MoveRange; ++next) {
+        const Step from = steps[next];
+        for (const Cell direction : Directions) {
+            const Cell to{from.To.X + direction.X, from.To.Y + direction.Y};
+            if (to == hero.Pos() || !map.WalkablePass(to.X, to.Y, hero.StandableTiles, hero.Team)) continue;
             const std::size_t cell = CellIndex(map, to);
-            if (reached[cell]) return;
+            if (reached[cell]) continue;
             reached[cell] = true;
-            walks.push_back(Extended(walks[next], to));
-        });
+            steps.push_back({to, next, from.Steps + 1});
+        }
     }
-    KeepThoseEndingOnFreeCells(hero, walks);
+    walks.reserve(steps.size());
+    for (std::size_t last = 1; last < steps.size(); ++last) {
+        if (!map.WalkableAt(steps[last].To.X, steps[last].To.Y, hero.StandableTiles)) continue;
+        Path& walk = walks.emplace_back(2 * static_cast<std::size_t>(steps[last].Steps));
+        for (std::size_t at = last; at != 0; at = steps[at].From) {
+            const auto place = 2 * static_cast<std::size_t>(steps[at].Steps - 1);
+            walk[place] = steps[at].To.X;
+            walk[place + 1] = steps[at].To.Y;
+        }
+    }
     return walks;
 }
 
@@ -160,11 +180,12 @@ CommandOffer::CommandOffer(Hero& hero) : hero(hero), canAttack(hero.CanAttack())
     }
 }
 
-void CommandOffer::After(const Path& walk, CommandChooser& chooser) const {
+void CommandOffer::After(Path walk, CommandChooser& chooser) {
     using enum Command::Kind;
     const Cell stand = EndOf(hero, walk);
     // One command, changed for each that is offered, so that the walk is not copied for each.
-    Command offered{walk.empty() ? Idle : Move, &hero, walk};
+    Command offered{walk.empty() ? Idle : Move, &hero, std::move(walk)};
+    const Path& walked = offered.Walk;
     const auto wants = [&](Command::Kind what, Cell target) {
         offered.What = what;
         offered.Target = target;
@@ -173,36 +194,40 @@ void CommandOffer::After(const Path& walk, CommandChooser& chooser) const {
     if (chooser.Wants(offered)) chooser.Take(offered);
     // What the battle room will carry out, judged as the screens judge it: with the walk planned.
     const CommandCheck check(hero.Battle().PVE(), hero.Team);
-    const std::optional<Path> planned = walk.empty() ? std::nullopt : std::optional(walk);
+    std::optional<std::optional<Path>> planned;
+    const auto plan = [&]() -> const std::optional<Path>& {
+        if (!planned) planned = walked.empty() ? std::nullopt : std::optional(walked);
+        return *planned;
+    };
 
     for (const Cell foe : foes) {
-        if (wants(Attack, foe) && hero.InAttackRange(stand.X, stand.Y, foe.X, foe.Y) &&
-            check.Attack(&hero, foe, planned))
+        if (hero.InAttackRange(stand.X, stand.Y, foe.X, foe.Y) && wants(Attack, foe) &&
+            check.Attack(&hero, foe, plan()))
             chooser.Take(offered);
     }
 
     if (!skill) return;
-    // Asked once, and only when a cast is wanted.
-    std::optional<bool> canPay;
+    // Whether the hero can pay depends only on the cards that the walk spends: asked once for each length, and only
+    // when a cast is wanted.
     const auto pays = [&] {
-        if (!canPay) canPay = CanPayAfter(hero, *skill, walk);
-        return *canPay;
+        const auto steps = static_cast<std::size_t>(StepsOf(walked));
+        if (canPayAfter.size() <= steps) canPayAfter.resize(steps + 1);
+        std::optional<bool>& known = canPayAfter[steps];
+        if (!known) known = CanPayAfter(hero, *skill, walked);
+        return *known;
     };
     if (!aimed) {
-        if (wants(Cast, {}) && pays() && check.FireActiveSkill(&hero, skill, planned)) chooser.Take(offered);
+        if (wants(Cast, {}) && pays() && check.FireActiveSkill(&hero, skill, plan())) chooser.Take(offered);
         return;
     }
     // A chooser does not come to want what it did not want before, so only these need to be tried, with the hero
     // put where the walk ends once for all of them.
     offered.What = CastAt;
-    std::vector<Cell> cells;
+    cells.clear();
     chooser.WantsCastsAt(offered, cells);
     if (cells.empty() || !pays()) return;
-    std::erase_if(cells, [&, aimable = SkillTargetsFrom(hero, *skill, stand, cells)](Cell cell) {
-        return std::ranges::find(aimable, cell) == aimable.end();
-    });
-    for (const Cell cell : cells) {
-        if (wants(CastAt, cell) && check.FireActiveSkillAt(&hero, skill, cell, planned)) chooser.Take(offered);
+    for (const Cell cell : SkillTargetsFrom(hero, *skill, stand, cells)) {
+        if (wants(CastAt, cell) && check.FireActiveSkillAt(&hero, skill, cell, plan())) chooser.Take(offered);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "battle/Effect.h"
@@ -59,7 +60,7 @@ class CommandOffer {
 public:
     explicit CommandOffer(Hero& hero);
 
-    void After(const Path& walk, CommandChooser& chooser) const;
+    void After(Path walk, CommandChooser& chooser);
 
 private:
     Hero& hero;
@@ -69,6 +70,10 @@ private:
     /// Null unless the hero can cast it.
     ActiveSkill* skill = nullptr;
     bool aimed = false;
+    /// Kept from walk to walk.
+    std::vector<Cell> cells;
+    /// By the walk's steps.
+    std::vector<std::optional<bool>> canPayAfter;
 };
 
 /// The first stash slot that is open and empty, if there is a card to put in it.

@@ -27,7 +27,7 @@ public:
             for (const Cell step : std::array<Cell, 4>{{{-1, 0}, {1, 0}, {0, 1}, {0, -1}}}) {
                 const Cell to{from.X + step.X, from.Y + step.Y};
                 if (!map.InArea(to.X, to.Y) || Steps(to) != Far) continue;
-                if (!map.GetAt(to.X, to.Y) && !map.WalkableAt(to.X, to.Y, hero.StandableTiles)) continue;
+                if (!map.WalkableAt(to.X, to.Y, hero.StandableTiles) && !map.GetAt(to.X, to.Y)) continue;
                 Steps(to) = Steps(from) + 1;
                 goals.push_back(to);
             }
@@ -89,13 +89,11 @@ public:
         const int others = idle - StepsCloserWorth(command);
         const Cell end = EndOf(hero, command.Walk);
         const int height = hero.Map().Height;
-        std::size_t index = 0;
-        for (int x = 0; x < hero.Map().Width; ++x) {
-            for (int y = 0; y < height; ++y, ++index) {
-                const int action = Cell{x, y} == end ? CastWorth(&hero) : cellCastWorth[index];
-                const int worth = escape || action == 0 ? idle : action + others;
-                if (worth > least) cells.push_back({x, y});
-            }
+        const std::size_t atEnd = CellIndex(end);
+        for (std::size_t index = 0; index < cellCastWorth.size(); ++index) {
+            const int action = index == atEnd ? CastWorth(&hero) : cellCastWorth[index];
+            const int worth = escape || action == 0 ? idle : action + others;
+            if (worth > least) cells.push_back({static_cast<int>(index) / height, static_cast<int>(index) % height});
         }
     }
 
@@ -257,8 +255,8 @@ Command PlayGreedily(BattlePVE& battle, SRandom&) {
         best.Weigher = &judge;
         std::vector<Path> walks = ShortestWalks(*hero);
         if (judge.PatternSteps > 0) std::ranges::move(WalksOfLength(*hero, judge.PatternSteps), back_inserter(walks));
-        const CommandOffer offer(*hero);
-        for (const Path& walk : walks) offer.After(walk, best);
+        CommandOffer offer(*hero);
+        for (Path& walk : walks) offer.After(std::move(walk), best);
     }
     return best.Chosen;
 }
