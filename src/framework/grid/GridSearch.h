@@ -58,7 +58,8 @@ protected:
     PathNode& NodeAt(int x, int y);
 
     /// The last node of the path, whose `CameFrom` links lead back to the start; null when there is no path.
-    /// `isWalkable` is asked of each neighbour that is not yet closed.
+    /// `isWalkable` is asked of each neighbour that is not yet closed, and with `findNearest` of nodes not yet seen;
+    /// it must answer the same for a node throughout a search.
     template <class WalkableTest>
     const PathNode* FindLastNode(PathNode& start, const PathNode& end, const WalkableTest& isWalkable, bool findNearest,
                                  int maxSearchDist) {
@@ -71,6 +72,13 @@ protected:
         Reach(start, nullptr, 0, end);
         const PathNode* nearest = &start;
         const int directions = Only4Adjacent ? 4 : 8;
+        // When the end cannot be reached the search would go on through every node it can reach, only to hand back
+        // the nearest. That one is known sooner: once it is closed its path no longer changes, and once no node that
+        // is still unseen could be nearer, nothing displaces it. No node can be too far from the start to stop at.
+        const bool mayStopAtNearest = findNearest && maxSearchDist >= std::max(Width, Height);
+        // An unseen node that could be nearer than `nearer`, which was the nearest when it was found.
+        const PathNode* mayBeNearer = nullptr;
+        const PathNode* nearer = nullptr;
 
         while (orderedOpenSet.Count() > 0) {
             PathNode& current = orderedOpenSet.Pop();
@@ -90,12 +98,28 @@ protected:
                 if (discovered || cost < neighbor.G) Reach(neighbor, &current, cost, end);
                 if (discovered && neighbor.H < nearest->H) nearest = &neighbor;
             }
+            if (mayStopAtNearest && nearest->State == PathNode::Status::Closed &&
+                (nearer != nearest || mayBeNearer->State != PathNode::Status::Unseen)) {
+                nearer = nearest;
+                mayBeNearer = UnseenNearerThan(*nearest, end, isWalkable);
+                if (!mayBeNearer) return nearest;
+            }
         }
         return findNearest ? nearest : nullptr;
     }
 
 private:
     bool Contains(int x, int y) const { return x >= 0 && x < Width && y >= 0 && y < Height; }
+
+    /// A node not yet seen that would be nearer to the end than `nearest`, if the search came to it; null for none.
+    template <class WalkableTest>
+    const PathNode* UnseenNearerThan(const PathNode& nearest, const PathNode& end, const WalkableTest& isWalkable) {
+        for (PathNode& node : nodes) {
+            if (node.State == PathNode::Status::Unseen && Heuristic(node, end) < nearest.H && isWalkable(node))
+                return &node;
+        }
+        return nullptr;
+    }
     void Reach(PathNode& node, const PathNode* from, double cost, const PathNode& end) {
         node.CameFrom = from;
         node.G = cost;
