@@ -26,6 +26,8 @@ public:
         double H = 0; ///< The estimated cost to the end.
         double F = 0; ///< Their sum.
         Status State = Status::Unseen;
+        /// What the search's walkability test said of the node, once asked: -1 before.
+        signed char Walkable = -1;
         const PathNode* CameFrom = nullptr;
 
         bool operator<(const PathNode& other) const { return F < other.F; }
@@ -43,9 +45,7 @@ public:
     /// The straight-line distance. A search asks this and `NeighborDistance` at every step, so a subclass may change
     /// the estimate or the step costs.
     virtual double Heuristic(const PathNode& inStart, const PathNode& inEnd) const {
-        const int dx = inStart.X - inEnd.X;
-        const int dy = inStart.Y - inEnd.Y;
-        return std::sqrt(dx * dx + dy * dy);
+        return straightLines[std::abs(inStart.X - inEnd.X) * Height + std::abs(inStart.Y - inEnd.Y)];
     }
     virtual double NeighborDistance(const PathNode& inStart, const PathNode& inEnd) const {
         const int steps = std::abs(inStart.X - inEnd.X) + std::abs(inStart.Y - inEnd.Y);
@@ -58,8 +58,8 @@ protected:
     PathNode& NodeAt(int x, int y);
 
     /// The last node of the path, whose `CameFrom` links lead back to the start; null when there is no path.
-    /// `isWalkable` is asked of each neighbour that is not yet closed, and with `findNearest` of nodes not yet seen;
-    /// it must answer the same for a node throughout a search.
+    /// `isWalkable` is asked at most once of each node: of neighbours that are not yet closed, and with `findNearest`
+    /// of nodes not yet seen. It must answer the same for a node throughout a search.
     template <class WalkableTest>
     const PathNode* FindLastNode(PathNode& start, const PathNode& end, const WalkableTest& isWalkable, bool findNearest,
                                  int maxSearchDist) {
@@ -67,7 +67,15 @@ protected:
         static constexpr std::array<std::pair<int, int>, 8> Steps = {
             {{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
 
-        for (PathNode& node : nodes) node.State = PathNode::Status::Unseen;
+        for (PathNode& node : nodes) {
+            node.State = PathNode::Status::Unseen;
+            node.Walkable = -1;
+        }
+        // The test is asked once a node.
+        const auto walkable = [&](PathNode& node) {
+            if (node.Walkable < 0) node.Walkable = isWalkable(std::as_const(node)) ? 1 : 0;
+            return node.Walkable != 0;
+        };
         orderedOpenSet.Clear();
         Reach(start, nullptr, 0, end);
         const PathNode* nearest = &start;
@@ -91,7 +99,7 @@ protected:
                 const int y = current.Y + Steps[direction].second;
                 if (!Contains(x, y)) continue;
                 PathNode& neighbor = nodes[x * Height + y];
-                if (neighbor.State == PathNode::Status::Closed || !isWalkable(neighbor)) continue;
+                if (neighbor.State == PathNode::Status::Closed || !walkable(neighbor)) continue;
 
                 const double cost = current.G + NeighborDistance(current, neighbor);
                 const bool discovered = neighbor.State == PathNode::Status::Unseen;
@@ -101,7 +109,7 @@ protected:
             if (mayStopAtNearest && nearest->State == PathNode::Status::Closed &&
                 (nearer != nearest || mayBeNearer->State != PathNode::Status::Unseen)) {
                 nearer = nearest;
-                mayBeNearer = UnseenNearerThan(*nearest, end, isWalkable);
+                mayBeNearer = UnseenNearerThan(*nearest, end, walkable);
                 if (!mayBeNearer) return nearest;
             }
         }
@@ -133,6 +141,8 @@ private:
     }
 
     std::vector<PathNode> nodes;
+    /// The straight-line distance across each difference of columns and rows, indexed like the nodes.
+    std::vector<double> straightLines;
     PriorityQueue<PathNode> orderedOpenSet;
 };
 
