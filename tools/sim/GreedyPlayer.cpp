@@ -83,10 +83,12 @@ public:
             FC::For2(hero.Map().Width, hero.Map().Height, [&](int x, int y) {
                 cellCastWorth.push_back(CellCastWorth({x, y}));
             });
+            mostCastWorth = std::max(std::ranges::max(cellCastWorth), CastWorth(&hero));
         }
         // Only the action's worth differs from cell to cell, and one worth nothing counts as the steps closer.
         const int idle = Worth(command, 0);
         const int others = idle - StepsCloserWorth(command);
+        if (!escape && idle <= least && mostCastWorth + others <= least) return;
         const Cell end = EndOf(hero, command.Walk);
         const int height = hero.Map().Height;
         const std::size_t atEnd = CellIndex(end);
@@ -188,6 +190,8 @@ private:
     std::vector<std::optional<int>> castWorth;
     /// `CellCastWorth` of every cell, in scan order, once asked.
     std::vector<int> cellCastWorth;
+    /// The most of those, or of a cast at the hero itself.
+    int mostCastWorth = 0;
     /// By cell, what an attack on it is worth when the walk does not end there.
     std::vector<std::optional<int>> attackWorth;
     std::vector<std::pair<const Warrior*, int>> blowWorth;
