@@ -73,6 +73,45 @@ std::vector<Cell> SkillTargetsFrom(Hero& hero, const ActiveSkill& skill, Cell st
     return aimable;
 }
 
+/// Hands `walk(steps)` each shortest walk in turn, the walk alone first, and fills the path that it gives back.
+template <class NewWalk>
+void SpellShortestWalks(Hero& hero, NewWalk walk) {
+    walk(0);
+    if (!hero.CanMove()) return;
+    // Breadth first, so the first walk to reach a cell is the shortest. Each step remembers the one it came from, and
+    // only the walks that are kept are spelt out.
+    struct Step {
+        Cell To;
+        std::size_t From = 0;
+        int Steps = 0;
+    };
+    const BattleMap& map = hero.Map();
+    const auto cells = static_cast<std::size_t>(map.Width * map.Height);
+    std::vector<Step> steps{{hero.Pos()}};
+    steps.reserve(cells);
+    std::vector<bool> reached(cells);
+    for (std::size_t next = 0; next < steps.size() && steps[next].Steps < hero.MoveRange; ++next) {
+        const Step from = steps[next];
+        for (const Cell direction : Directions) {
+            const Cell to{from.To.X + direction.X, from.To.Y + direction.Y};
+            if (to == hero.Pos() || !map.WalkablePass(to.X, to.Y, hero.StandableTiles, hero.Team)) continue;
+            const std::size_t cell = CellIndex(map, to);
+            if (reached[cell]) continue;
+            reached[cell] = true;
+            steps.push_back({to, next, from.Steps + 1});
+        }
+    }
+    for (std::size_t last = 1; last < steps.size(); ++last) {
+        if (!map.WalkableAt(steps[last].To.X, steps[last].To.Y, hero.StandableTiles)) continue;
+        Path& path = walk(2 * static_cast<std::size_t>(steps[last].Steps));
+        for (std::size_t at = last; at != 0; at = steps[at].From) {
+            const auto place = 2 * static_cast<std::size_t>(steps[at].Steps - 1);
+            path[place] = steps[at].To.X;
+            path[place + 1] = steps[at].To.Y;
+        }
+    }
+}
+
 } // namespace
 
 void Command::SendTo(BattlePVERoomClient& room) const {
@@ -102,42 +141,19 @@ std::vector<Hero*> ReadyHeroes(const BattlePVE& battle) {
 }
 
 std::vector<Path> ShortestWalks(Hero& hero) {
-    std::vector<Path> walks(1);
-    if (!hero.CanMove()) return walks;
-    // Breadth first, so the first walk to reach a cell is the shortest. Each step remembers the one it came from, and
-    // only the walks that are kept are spelt out.
-    struct Step {
-        Cell To;
-        std::size_t From = 0;
-        int Steps = 0;
-    };
-    const BattleMap& map = hero.Map();
-    const auto cells = static_cast<std::size_t>(map.Width * map.Height);
-    std::vector<Step> steps{{hero.Pos()}};
-    steps.reserve(cells);
-    std::vector<bool> reached(cells);
-    for (std::size_t next = 0; next < steps.size() && steps[next].Steps < hero.MoveRange; ++next) {
-        const Step from = steps[next];
-        for (const Cell direction : Directions) {
-            const Cell to{from.To.X + direction.X, from.To.Y + direction.Y};
-            if (to == hero.Pos() || !map.WalkablePass(to.X, to.Y, hero.StandableTiles, hero.Team)) continue;
-            const std::size_t cell = CellIndex(map, to);
-            if (reached[cell]) continue;
-            reached[cell] = true;
-            steps.push_back({to, next, from.Steps + 1});
-        }
-    }
-    walks.reserve(steps.size());
-    for (std::size_t last = 1; last < steps.size(); ++last) {
-        if (!map.WalkableAt(steps[last].To.X, steps[last].To.Y, hero.StandableTiles)) continue;
-        Path& walk = walks.emplace_back(2 * static_cast<std::size_t>(steps[last].Steps));
-        for (std::size_t at = last; at != 0; at = steps[at].From) {
-            const auto place = 2 * static_cast<std::size_t>(steps[at].Steps - 1);
-            walk[place] = steps[at].To.X;
-            walk[place + 1] = steps[at].To.Y;
-        }
-    }
+    std::vector<Path> walks;
+    SpellShortestWalks(hero, [&](std::size_t size) -> Path& { return walks.emplace_back(size); });
     return walks;
+}
+
+std::size_t ShortestWalks(Hero& hero, std::vector<Path>& walks) {
+    std::size_t count = 0;
+    SpellShortestWalks(hero, [&](std::size_t size) -> Path& {
+        if (walks.size() == count) walks.emplace_back();
+        walks[count].resize(size);
+        return walks[count++];
+    });
+    return count;
 }
 
 std::vector<Path> WalksOfLength(Hero& hero, int steps) {
@@ -180,11 +196,14 @@ CommandOffer::CommandOffer(Hero& hero) : hero(hero), canAttack(hero.CanAttack())
     }
 }
 
-void CommandOffer::After(Path walk, CommandChooser& chooser) {
+void CommandOffer::After(const Path& walk, CommandChooser& chooser) {
     using enum Command::Kind;
     const Cell stand = EndOf(hero, walk);
     // One command, changed for each that is offered, so that the walk is not copied for each.
-    Command offered{walk.empty() ? Idle : Move, &hero, std::move(walk)};
+    offered.What = walk.empty() ? Idle : Move;
+    offered.Unit = &hero;
+    offered.Walk.assign(walk.begin(), walk.end());
+    offered.Target = {};
     const Path& walked = offered.Walk;
     const auto wants = [&](Command::Kind what, Cell target) {
         offered.What = what;

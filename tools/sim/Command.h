@@ -32,6 +32,9 @@ struct Command {
 std::vector<Hero*> ReadyHeroes(const BattlePVE& battle);
 /// Standing still, and the shortest walk to every cell in reach.
 std::vector<Path> ShortestWalks(Hero& hero);
+/// The same as the first `n` paths of `walks`, which it gives as `n`. The paths after them stay as they were, so that
+/// a list that is used again keeps the room of all its paths.
+std::size_t ShortestWalks(Hero& hero, std::vector<Path>& walks);
 /// Every walk of exactly that many steps that does not cross itself.
 std::vector<Path> WalksOfLength(Hero& hero, int steps);
 Cell EndOf(const Hero& hero, const Path& walk);
@@ -60,7 +63,7 @@ class CommandOffer {
 public:
     explicit CommandOffer(Hero& hero);
 
-    void After(Path walk, CommandChooser& chooser);
+    void After(const Path& walk, CommandChooser& chooser);
 
 private:
     Hero& hero;
@@ -71,6 +74,7 @@ private:
     ActiveSkill* skill = nullptr;
     bool aimed = false;
     /// Kept from walk to walk.
+    Command offered;
     std::vector<Cell> cells;
     /// By the walk's steps.
     std::vector<std::optional<bool>> canPayAfter;

@@ -257,10 +257,17 @@ Command PlayGreedily(BattlePVE& battle, SRandom&) {
         Judge judge(*hero, ready.size() > 1);
         best.ForHero = hero;
         best.Weigher = &judge;
-        std::vector<Path> walks = ShortestWalks(*hero);
-        if (judge.PatternSteps > 0) std::ranges::move(WalksOfLength(*hero, judge.PatternSteps), back_inserter(walks));
+        // Kept from call to call, so that the walks' room is found once.
+        thread_local std::vector<Path> walks;
+        std::size_t count = ShortestWalks(*hero, walks);
+        if (judge.PatternSteps > 0) {
+            for (const Path& walk : WalksOfLength(*hero, judge.PatternSteps)) {
+                if (walks.size() == count) walks.emplace_back();
+                walks[count++].assign(walk.begin(), walk.end());
+            }
+        }
         CommandOffer offer(*hero);
-        for (Path& walk : walks) offer.After(std::move(walk), best);
+        for (std::size_t walk = 0; walk < count; ++walk) offer.After(walks[walk], best);
     }
     return best.Chosen;
 }
