@@ -251,13 +251,34 @@ void CommandOffer::After(const Path& walk, CommandChooser& chooser) {
 }
 
 std::vector<Command> CommandsAfter(Hero& hero, const Path& walk) {
-    struct TakeAll final : CommandChooser {
-        std::vector<Command> Commands;
-        bool Wants(const Command&) override { return true; }
-        void Take(const Command& command) override { Commands.push_back(command); }
-    } all;
-    CommandOffer(hero).After(walk, all);
-    return std::move(all.Commands);
+    using enum Command::Kind;
+    const Cell stand = EndOf(hero, walk);
+    const BattleMap& map = hero.Map();
+    std::vector<Command> commands{{walk.empty() ? Idle : Move, &hero, walk}};
+    // What the battle room will carry out, judged as the screens judge it: with the walk planned.
+    const CommandCheck check(hero.Battle().PVE(), hero.Team);
+    const std::optional<Path> planned = walk.empty() ? std::nullopt : std::optional(walk);
+
+    if (hero.CanAttack()) {
+        map.ForeachObjs<Warrior>([&](int x, int y, Warrior* unit) {
+            if (unit->Team == hero.Team || map.GetAt(x, y) != unit) return;
+            if (hero.InAttackRange(stand.X, stand.Y, x, y) && check.Attack(&hero, {x, y}, planned))
+                commands.push_back({Attack, &hero, walk, {x, y}});
+        });
+    }
+
+    ActiveSkill* skill = hero.GetDefaultActiveSkill();
+    if (!skill || !hero.CanFireSkill() || !CanPayAfter(hero, *skill, walk)) return commands;
+    if (!Is<ISkillWithPosSel>(skill)) {
+        if (check.FireActiveSkill(&hero, skill, planned)) commands.push_back({Cast, &hero, walk});
+        return commands;
+    }
+    std::vector<Cell> cells;
+    FC::For2(map.Width, map.Height, [&](int x, int y) { cells.push_back({x, y}); });
+    for (const Cell cell : SkillTargetsFrom(hero, *skill, stand, cells)) {
+        if (check.FireActiveSkillAt(&hero, skill, cell, planned)) commands.push_back({CastAt, &hero, walk, cell});
+    }
+    return commands;
 }
 
 std::optional<int> FreeStashSlot(const BattlePVE& battle) {
