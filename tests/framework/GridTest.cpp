@@ -165,7 +165,13 @@ TEST(NearestPaths, StoppingOnceTheNearestIsKnownGivesTheSamePathAsSearchingOn) {
         squares[x * Height + y].Index = x * Height + y;
         grid[x].push_back(&squares[x * Height + y]);
     });
-    Finder finder(grid);
+    // An estimate of nothing, for which the end is no nearer than any other cell.
+    struct Blind : Finder {
+        using Finder::Finder;
+        double Heuristic(const PathNode&, const PathNode&) const override { return 0; }
+    };
+    Finder seeing(grid);
+    Blind blind(grid);
     const auto cells = [](const std::optional<Finder::Path>& path) {
         std::vector<int> indices;
         for (const Square* square : path.value()) indices.push_back(square->Index);
@@ -175,6 +181,7 @@ TEST(NearestPaths, StoppingOnceTheNearestIsKnownGivesTheSamePathAsSearchingOn) {
     SRandom dice(20261229);
     int unreachable = 0;
     for (int board = 0; board < 20000; ++board) {
+        Finder& finder = board % 10 == 0 ? blind : seeing;
         finder.Only4Adjacent = board % 4 != 0;
         std::vector<bool> blocked(Width * Height);
         const int share = dice.Next(60);

@@ -61,7 +61,7 @@ protected:
     /// `isWalkable` is asked at most once of each node: of neighbours that are not yet closed, and with `findNearest`
     /// of nodes not yet seen. It must answer the same for a node throughout a search.
     template <class WalkableTest>
-    const PathNode* FindLastNode(PathNode& start, const PathNode& end, const WalkableTest& isWalkable, bool findNearest,
+    const PathNode* FindLastNode(PathNode& start, PathNode& end, const WalkableTest& isWalkable, bool findNearest,
                                  int maxSearchDist) {
         // The four sides, then the four corners.
         static constexpr std::array<std::pair<int, int>, 8> Steps = {
@@ -107,7 +107,8 @@ protected:
                 if (discovered && neighbor.H < nearest->H) nearest = &neighbor;
             }
             if (mayStopAtNearest && nearest->State == PathNode::Status::Closed &&
-                (nearer != nearest || mayBeNearer->State != PathNode::Status::Unseen)) {
+                (nearer != nearest || mayBeNearer->State == PathNode::Status::Closed ||
+                 (mayBeNearer->State == PathNode::Status::Open && mayBeNearer != &end))) {
                 nearer = nearest;
                 mayBeNearer = UnseenNearerThan(*nearest, end, walkable);
                 if (!mayBeNearer) return nearest;
@@ -119,9 +120,13 @@ protected:
 private:
     bool Contains(int x, int y) const { return x >= 0 && x < Width && y >= 0 && y < Height; }
 
-    /// A node not yet seen that would be nearer to the end than `nearest`, if the search came to it; null for none.
+    /// A node not yet seen that would be nearer to the end than `nearest`, if the search came to it, or the end
+    /// itself while the search could still come to it (an estimate of a subclass's may not put the end nearest); null
+    /// for none.
     template <class WalkableTest>
-    const PathNode* UnseenNearerThan(const PathNode& nearest, const PathNode& end, const WalkableTest& isWalkable) {
+    const PathNode* UnseenNearerThan(const PathNode& nearest, PathNode& end, const WalkableTest& isWalkable) {
+        if (end.State == PathNode::Status::Open || (end.State == PathNode::Status::Unseen && isWalkable(end)))
+            return &end;
         for (PathNode& node : nodes) {
             if (node.State == PathNode::Status::Unseen && Heuristic(node, end) < nearest.H && isWalkable(node))
                 return &node;
