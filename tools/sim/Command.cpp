@@ -183,9 +183,9 @@ void CommandChooser::WantsCastsAt(const Command& command, std::vector<Cell>& cel
     FC::For2(map.Width, map.Height, [&](int x, int y) { cells.push_back({x, y}); });
 }
 
-CommandOffer::CommandOffer(Hero& hero) : hero(hero), canAttack(hero.CanAttack()) {
+CommandOffer::CommandOffer(Hero& hero) : hero(hero) {
     const BattleMap& map = hero.Map();
-    if (canAttack) {
+    if (hero.CanAttack()) {
         map.ForeachObjs<Warrior>([&](int x, int y, Warrior* unit) {
             if (unit->Team != hero.Team && map.GetAt(x, y) == unit) foes.push_back({x, y});
         });

@@ -67,8 +67,7 @@ public:
 
 private:
     Hero& hero;
-    bool canAttack;
-    /// The anchors of the units that are not the hero's, in scan order.
+    /// The anchors of the units that are not the hero's, in scan order; none if the hero cannot attack.
     std::vector<Cell> foes;
     /// Null unless the hero can cast it.
     ActiveSkill* skill = nullptr;
