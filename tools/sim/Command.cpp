@@ -86,7 +86,7 @@ void SpellShortestWalks(Hero& hero, NewWalk walk) {
         int Steps = 0;
     };
     const BattleMap& map = hero.Map();
-    const auto cells = static_cast<std::size_t>(map.Width * map.Height);
+    const auto cells = static_cast<std::size_t>(map.Width) * static_cast<std::size_t>(map.Height);
     std::vector<Step> steps{{hero.Pos()}};
     steps.reserve(cells);
     std::vector<bool> reached(cells);

@@ -59,7 +59,7 @@ public:
           stepCost(othersNeedCards ? 3 : -2),
           escape(battle.IsEscapeBattle()),
           needsTarget(Is<PatternSkillWithAttackTarget>(hero.PatternSkill())),
-          nearWorth(static_cast<std::size_t>(hero.Map().Width * hero.Map().Height)),
+          nearWorth(static_cast<std::size_t>(hero.Map().Width) * static_cast<std::size_t>(hero.Map().Height)),
           castWorth(nearWorth.size()),
           attackWorth(nearWorth.size()) {
         const PatternSkill* skill = hero.PatternSkill();
