@@ -1,11 +1,16 @@
 #include "data/GameData.h"
 
+#include <algorithm>
+
 #include "data/reader/CsvHelper.h"
 #include "data/reader/DataError.h"
 #include "data/reader/JsonReader.h"
 
 namespace Quorin {
 namespace {
+
+constexpr std::size_t EnchantKinds = 4;
+constexpr std::string_view BattleCardTypes[] = {"ATK", "ES", "PT", "EN"};
 
 template <class Row>
 Table<Row> JsonTable(const AssetStore& assets, const std::string& name) {
@@ -25,7 +30,31 @@ Table<EquipConfig> EquipTable(const AssetStore& assets) {
     // Nothing reads "equips", but a set of tables without it is incomplete.
     if (!assets.LoadConfig("equips")) throw std::runtime_error("can not find table Config/equips");
     auto table = CsvTable<EquipConfig>(assets, "equipNew", '*');
-    for (auto& [id, row] : table) row.ID = id;
+    for (auto& [id, row] : table) {
+        row.ID = id;
+        // Enchanting looks its kind up in EncOP, one number for each of the four kinds.
+        if (row.Enc != 0 && row.EncOPArr().size() != EnchantKinds) {
+            throw DataError::InField("Config/equipNew", id, "EncOP",
+                                     fmt::format("an enchantable piece needs {} numbers", EnchantKinds));
+        }
+    }
+    return table;
+}
+
+Table<WarriorConfig> HeroTable(const AssetStore& assets) {
+    auto table = JsonTable<WarriorConfig>(assets, "heros");
+    for (const auto& [id, hero] : table) {
+        // A hero switches between its two card types, and each is dealt by its name.
+        if (hero.CardTypes.size() < 2) {
+            throw DataError::InField("Config/heros", id, "CardTypes", "needs two card types");
+        }
+        for (const std::string& type : hero.CardTypes) {
+            if (std::ranges::find(BattleCardTypes, type) == std::end(BattleCardTypes)) {
+                throw DataError::InField("Config/heros", id, "CardTypes",
+                                         fmt::format("\"{}\" is none of ATK, ES, PT and EN", type));
+            }
+        }
+    }
     return table;
 }
 
@@ -46,7 +75,7 @@ GameData::GameData(AssetStore assets)
       MapItems(JsonTable<MapItemConfig>(Assets, "NewMapItem")),
       Equips(EquipTable(Assets)),
       EnchantAttrs(CsvTable<EnchantAttrInfo>(Assets, "enchantattr", ',')),
-      Heros(JsonTable<WarriorConfig>(Assets, "heros")),
+      Heros(HeroTable(Assets)),
       Npcs(JsonTable<WarriorConfig>(Assets, "npcs")),
       Elites(JsonTable<WarriorConfig>(Assets, "elite")),
       Bosses(JsonTable<BossOrPartConfig>(Assets, "boss")),
