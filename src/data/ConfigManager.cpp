@@ -23,7 +23,8 @@ void RefuseUnplayableChallenge(int id, const BattleFixedInfo& challenge) {
                                                                       {"HeroRunes", challenge.GetHeroRunes()},
                                                                       {"HerosCardType", challenge.GetHerosCardType()}};
     for (const auto& [field, items] : party) {
-        if (items.size() != ChallengeParty) refuse(field, fmt::format("needs {} items, one a hero", ChallengeParty));
+        if (items.size() != ChallengeParty)
+            refuse(field, fmt::format("needs {} items, one for each hero", ChallengeParty));
     }
     for (const std::string& runes : challenge.GetHeroRunes()) {
         if (runes.size() != ChallengeRunes)

@@ -4,6 +4,7 @@
 #include "client/screens/start/UIPlayerLogin.h"
 #include "client/screens/start/UISelectSaveData.h"
 #include "client/shell/reporting/DamagedFileNotice.h"
+#include "client/widgets/GeneralPopup.h"
 #include "client/widgets/frame/SideScreens.h"
 #include "framework/Files.h"
 #include "progression/profile/Player.h"
@@ -111,11 +112,30 @@ TEST_F(StartScreenTest, ADamagedSlotIsNamedWithWhereItIsKept) {
 
     // Told once; a new game there moves the file aside and says so.
     ShowSlots();
-    EXPECT_FALSE(game.IsOpen(UIViewName::GeneralPopup));
+    EXPECT_FALSE(game.IsOpen(GeneralPopup::AboveScreens));
     game.NewProfile(false, 1);
     EXPECT_EQ(Files::ReadText(std::filesystem::path(slot) += ".damaged"), "garbage");
     Driver::Wait(0.5f);
     Driver::Showing(DamagedFileNotice::Text(slot, std::filesystem::path(slot) += ".damaged"));
+}
+
+// The task file is read as the slot is entered, and the home base comes up after: the notice stays above it.
+TEST_F(StartScreenTest, ADamagedTaskFileIsToldAboveTheHomeBase) {
+    LogInLocally();
+    game.NewProfile(false, 0);
+    const std::filesystem::path tasks = FakeSessionContainer::SlotFile("savedata0") += "task";
+    Files::Replace(tasks, "garbage", Files::Durability::Cached);
+    game.Restart();
+    LogInLocally();
+    Enter(0);
+    Driver::Wait(1);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("savedata0task")));
+    const std::string told = DamagedFileNotice::Text(tasks, std::filesystem::path(tasks) += ".damaged");
+    Driver::Showing(told);
+    // A covered notice would let the click through to the home base, and stay.
+    Driver::Click(Driver::Showing("Confirm"));
+    Driver::Wait(0.5f);
+    EXPECT_THROW(Driver::Showing(told), std::runtime_error);
 }
 
 TEST_F(StartScreenTest, ACloudSaveGoesUpAndComesDownOntoEmptiedSlots) {

@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "client/shell/views/UIExt.h"
+#include "client/shell/views/UIViewManager.h"
+#include "client/widgets/GeneralPopup.h"
 #include "data/ClientConfig.h"
 #include "progression/achievements/AchievementMgr.h"
 #include "progression/profile/Player.h"
@@ -57,8 +58,10 @@ void DamagedFileNotice::Report(std::string text) {
 void DamagedFileNotice::Show() {
     std::string all;
     for (const auto& text : pending) all += (all.empty() ? "" : "\n\n") + text;
-    UIExt::GeneralPopup(
-        ClientConfig::Translation("DamagedTitle"), all, [this] { pending.clear(); }, false);
+    // Above the screens, which open on the default canvas: a file is read as a slot is entered, just before the
+    // home base comes up and would cover a notice shown there.
+    const auto view = UIViewManager::Ins().OpenView<GeneralPopup>(GeneralPopup::AboveScreens, CanvasType::TipCanvas);
+    view->ShowGeneralPopup(ClientConfig::Translation("DamagedTitle"), all, [this] { pending.clear(); }, false, {});
 }
 
 } // namespace Quorin
