@@ -7,6 +7,7 @@
 #include "client/widgets/GeneralPopup.h"
 #include "client/widgets/frame/SideScreens.h"
 #include "framework/Files.h"
+#include "progression/achievements/AchievementMgr.h"
 #include "progression/profile/Player.h"
 #include "progression/requests/TrialRequests.h"
 #include "progression/server/FakeServer.h"
@@ -70,6 +71,26 @@ TEST_F(FirstLaunchTest, LeadsByClicksToANewSlotWhichTheSecondFinds) {
     launch.Start();
     EXPECT_THAT((std::array{IsFilled(0), IsFilled(1), IsFilled(2)}), testing::ElementsAre(false, true, false));
     Driver::Showing("Hard-core");
+}
+
+// The achievements are read before the texts of a language are loaded; the notice waits for them.
+TEST_F(FirstLaunchTest, ADamagedAchievementFileIsToldInTheTextsOfTheLanguage) {
+    launch.Consent();
+    launch.WatchFilm();
+    std::filesystem::path achievements;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(game.Folder.Path)) {
+        if (entry.path().filename() == AchievementMgr::FileName) achievements = entry.path();
+    }
+    ASSERT_FALSE(achievements.empty());
+    // Cut short, as a full disk leaves a file, once the game that wrote it has left.
+    game.Restart([&] {
+        Files::Replace(achievements, Files::ReadText(achievements).value().substr(0, 20), Files::Durability::Cached);
+    });
+    Driver::Wait(1);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("achv")));
+    Driver::Showing("A file could not be read");
+    Driver::Showing(DamagedFileNotice::Text(achievements, std::filesystem::path(achievements) += ".damaged"));
+    EXPECT_THAT(DamagedFileNotice::Text(achievements, achievements), testing::HasSubstr("achievements"));
 }
 
 TEST_F(FirstLaunchTest, OnlyTheFirstLaunchAndTheOneAfterALogOutAskToLogIn) {
