@@ -41,6 +41,15 @@ Table<EquipConfig> EquipTable(const AssetStore& assets) {
     return table;
 }
 
+Table<MapItemConfig> MapItemTable(const AssetStore& assets) {
+    auto table = JsonTable<MapItemConfig>(assets, "NewMapItem");
+    for (const auto& [id, item] : table) {
+        // A battle strews its random items by their environments, and stops at an item that lists none.
+        if (!item.Env) throw DataError::InField("Config/NewMapItem", id, "Env", "is required, if only []");
+    }
+    return table;
+}
+
 Table<WarriorConfig> HeroTable(const AssetStore& assets) {
     auto table = JsonTable<WarriorConfig>(assets, "heros");
     for (const auto& [id, hero] : table) {
@@ -72,7 +81,7 @@ Table<BattlePVEConfig> BattleTable(const AssetStore& assets) {
 
 GameData::GameData(AssetStore assets)
     : Assets(std::move(assets)),
-      MapItems(JsonTable<MapItemConfig>(Assets, "NewMapItem")),
+      MapItems(MapItemTable(Assets)),
       Equips(EquipTable(Assets)),
       EnchantAttrs(CsvTable<EnchantAttrInfo>(Assets, "enchantattr", ',')),
       Heros(HeroTable(Assets)),
