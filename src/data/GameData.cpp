@@ -50,6 +50,15 @@ Table<MapItemConfig> MapItemTable(const AssetStore& assets) {
     return table;
 }
 
+Table<BossOrPartConfig> BossTable(const AssetStore& assets) {
+    auto table = JsonTable<BossOrPartConfig>(assets, "boss");
+    for (const auto& [id, boss] : table) {
+        // A boss's battle builds its parts from Subs, and stops at a boss that has none.
+        if (!boss.Subs) throw DataError::InField("Config/boss", id, "Subs", "is required, if only {}");
+    }
+    return table;
+}
+
 Table<WarriorConfig> HeroTable(const AssetStore& assets) {
     auto table = JsonTable<WarriorConfig>(assets, "heros");
     for (const auto& [id, hero] : table) {
@@ -87,7 +96,7 @@ GameData::GameData(AssetStore assets)
       Heros(HeroTable(Assets)),
       Npcs(JsonTable<WarriorConfig>(Assets, "npcs")),
       Elites(JsonTable<WarriorConfig>(Assets, "elite")),
-      Bosses(JsonTable<BossOrPartConfig>(Assets, "boss")),
+      Bosses(BossTable(Assets)),
       MonsterAttrCal(CsvTable<MonsterAttrCalInfo>(Assets, "monsterattrcal", ',')),
       Skills(JsonTable<Table<int>>(Assets, "skills")),
       BattleEffects(CsvTable<BattleEffectInfo>(Assets, "battleeffect", '*')),

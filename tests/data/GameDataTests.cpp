@@ -103,6 +103,7 @@ TEST(GameData, RefusesATableNoRuleCanUseByFileRowAndField) {
          "row B, field CardTypes"},
         {"Config/heros", R"({"A": {"CardTypes": ["ATK", "Atk"]}})", "row A, field CardTypes"},
         {"Config/equipNew", "ID*eType*Enc*EncOP\nCloak*Armor*0*\nSword*Weapon*1*1&1&0\n", "row Sword, field EncOP"},
+        {"Config/boss", R"({"Golem": {"Subs": {}}, "Hydra": {"MaxHP": 900}})", "row Hydra, field Subs"},
         {"Config/NewMapItem", R"({"Rock": {"IsObstacle": 1, "Env": []}, "Fruit": {"Buff": "Heal"}})",
          "row Fruit, field Env"},
     };
