@@ -35,32 +35,34 @@ void Painter::Triangles(const Texture* texture, std::span<const Vertex> vertices
 }
 
 void Painter::Quad(const Texture* texture, const Rect& region, const Rect& area, Color color) {
-    // Only a whole picture, upright, is cut: the parts of a figure are tight already, and turned pieces would leave
-    // cracks between them.
-    const bool upright = Transform.XAxis.y == 0 && Transform.YAxis.x == 0;
-    if (texture && !texture->ClearCells().empty() && upright && region == Rect{{}, texture->Size()})
-        return QuadOfCells(*texture, region, area, color);
     const Vertex corners[] = {{area.Min, {region.Min.x, region.Max.y}, color},
                               {{area.Max.x, area.Min.y}, region.Max, color},
                               {area.Max, {region.Max.x, region.Min.y}, color},
                               {{area.Min.x, area.Max.y}, region.Min, color}};
     static constexpr int indices[] = {0, 1, 2, 0, 2, 3};
+    // Only a whole picture, upright, is cut: the parts of a figure are tight already, and turned pieces would leave
+    // cracks between them.
+    const bool upright = Transform.XAxis.y == 0 && Transform.YAxis.x == 0;
+    if (texture && upright && region == Rect{{}, texture->Size()}) {
+        const Texture::ClearSquares& clear = texture->ClearCells(ReductionFor(corners, indices) > 0);
+        if (!clear.Clear.empty()) return QuadOfCells(*texture, clear, region, area, color);
+    }
     Triangles(texture, corners, indices);
 }
 
-void Painter::QuadOfCells(const Texture& texture, const Rect& region, const Rect& area, Color color) {
-    const int side = Texture::CellSide;
-    const int columns = texture.CellColumns();
-    const std::vector<bool>& clear = texture.ClearCells();
-    const auto cell = [](float texel) { return static_cast<int>(std::floor(texel / Texture::CellSide)); };
+void Painter::QuadOfCells(const Texture& texture, const Texture::ClearSquares& clear, const Rect& region,
+                          const Rect& area, Color color) {
+    const int side = clear.Side;
+    const int columns = clear.Columns;
+    const auto cell = [side](float texel) { return static_cast<int>(std::floor(texel / static_cast<float>(side))); };
     const int left = std::max(cell(region.Min.x), 0);
     const int right = std::min(cell(std::nextafter(region.Max.x, region.Min.x)), columns - 1);
     const int top = std::max(cell(region.Min.y), 0);
     const int bottom =
-        std::min(cell(std::nextafter(region.Max.y, region.Min.y)), static_cast<int>(clear.size()) / columns - 1);
+        std::min(cell(std::nextafter(region.Max.y, region.Min.y)), static_cast<int>(clear.Clear.size()) / columns - 1);
     const auto isClear = [&](int column, int row) {
         const int index = row * columns + column;
-        return clear[static_cast<std::size_t>(index)];
+        return clear.Clear[static_cast<std::size_t>(index)];
     };
 
     // Texels from the top left corner, as in the region; the area has y running up.
