@@ -33,24 +33,47 @@ void Texture::FindClearCells() {
 
     const auto columnsOf = [this](int side) { return (bitmap.Width + side - 1) / side; };
     const auto rowsOf = [this](int side) { return (bitmap.Height + side - 1) / side; };
-    const auto clearOf = [&](int side, const std::vector<bool>& inked) {
-        ClearSquares squares{.Side = side, .Columns = columnsOf(side)};
-        const int columns = squares.Columns;
+    // A run of squares to draw in each row, and runs of the same squares in the rows below it taken into one.
+    const auto piecesOf = [&](int side, const std::vector<bool>& inked) {
+        const int columns = columnsOf(side);
         const int rows = rowsOf(side);
+        const auto drawn = [&](int column, int row) {
+            for (int y = std::max(row - 1, 0); y <= std::min(row + 1, rows - 1); ++y)
+                for (int x = std::max(column - 1, 0); x <= std::min(column + 1, columns - 1); ++x)
+                    if (inked[CellIndex(y * columns + x)]) return true;
+            return false;
+        };
+        std::vector<Rect> pieces;
+        std::vector<std::size_t> open; // The pieces that reach down to the row before.
         bool anyClear = false;
-        squares.Clear.assign(inked.size(), false);
         for (int row = 0; row < rows; ++row) {
-            for (int column = 0; column < columns; ++column) {
-                bool clear = true;
-                for (int y = std::max(row - 1, 0); y <= std::min(row + 1, rows - 1); ++y)
-                    for (int x = std::max(column - 1, 0); x <= std::min(column + 1, columns - 1); ++x)
-                        clear = clear && !inked[CellIndex(y * columns + x)];
-                squares.Clear[CellIndex(row * columns + column)] = clear;
-                anyClear = anyClear || clear;
+            std::vector<std::size_t> reaching;
+            for (int column = 0; column < columns;) {
+                if (!drawn(column, row)) {
+                    anyClear = true;
+                    ++column;
+                    continue;
+                }
+                const int first = column;
+                while (column < columns && drawn(column, row)) ++column;
+                const Rect run{{static_cast<float>(first * side), static_cast<float>(row * side)},
+                               {static_cast<float>(std::min(column * side, bitmap.Width)),
+                                static_cast<float>(std::min((row + 1) * side, bitmap.Height))}};
+                const auto above = std::ranges::find_if(open, [&](std::size_t index) {
+                    return pieces[index].Min.x == run.Min.x && pieces[index].Max.x == run.Max.x;
+                });
+                if (above != open.end()) {
+                    pieces[*above].Max.y = run.Max.y;
+                    reaching.push_back(*above);
+                } else {
+                    reaching.push_back(pieces.size());
+                    pieces.push_back(run);
+                }
             }
+            open = std::move(reaching);
         }
-        if (!anyClear) squares = {};
-        return squares;
+        if (!anyClear) pieces.clear();
+        return pieces;
     };
     // One pass over the texels marks both sizes of square.
     std::vector<bool> inkedFine(CellIndex(columnsOf(FineSide) * rowsOf(FineSide)));
@@ -62,8 +85,8 @@ void Texture::FindClearCells() {
             inkedCoarse[CellIndex(y / CoarseSide * columnsOf(CoarseSide) + x / CoarseSide)] = true;
         }
     }
-    fine = clearOf(FineSide, inkedFine);
-    coarse = clearOf(CoarseSide, inkedCoarse);
+    fine = piecesOf(FineSide, inkedFine);
+    coarse = piecesOf(CoarseSide, inkedCoarse);
 }
 
 const Bitmap& Texture::Picture() const {

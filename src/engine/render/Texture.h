@@ -34,17 +34,12 @@ public:
     /// Keeps them from now on.
     void KeepPixels() const { kept = true; }
 
-    /// Of a large picture, the squares of texels that drawing would leave as they are: one flag a square, row by row
-    /// from the top, whether the square and all its neighbours are wholly clear. Empty where none is.
-    struct ClearSquares {
-        int Side = 0;
-        int Columns = 0;
-        std::vector<bool> Clear;
-    };
-    /// Squares of 16 texels hold however the picture is filtered or reduced. Where it is drawn at more than about half
-    /// its size, filtering reaches only a texel further, and squares of 4 leave out much more of a soft picture that
-    /// is drawn large, such as light or mist.
-    const ClearSquares& ClearCells(bool reduced) const { return reduced ? coarse : fine; }
+    /// Of a large picture with clear parts, the rectangles of texels left to draw, from the top left corner: all but
+    /// the squares that are wholly clear with all their neighbours, so that drawing them would change no pixel. Empty
+    /// where no square is clear. Squares of 16 texels hold however the picture is filtered or reduced. Where it is
+    /// drawn at more than about half its size, filtering reaches only a texel further, and squares of 4 leave out much
+    /// more of a soft picture that is drawn large, such as light or mist.
+    const std::vector<Rect>& InkedPieces(bool reduced) const { return reduced ? coarse : fine; }
 
 private:
     void FindClearCells();
@@ -54,8 +49,8 @@ private:
     Vector2 size;
     bool opaque;
     mutable bool kept = false;
-    ClearSquares coarse;
-    ClearSquares fine;
+    std::vector<Rect> coarse;
+    std::vector<Rect> fine;
 };
 
 } // namespace Quorin
