@@ -75,7 +75,8 @@ std::optional<Vector2> Application::ParseSize(std::string_view text) {
 }
 
 Application::Application(const Options& options)
-    : services((GiveLargeBlocksPagesOfTheirOwn(), std::make_unique<Services>(options))) {
+    : services((GiveLargeBlocksPagesOfTheirOwn(), std::make_unique<Services>(options))),
+      drawEvery(std::max(options.DrawEvery, 1)) {
     Scene& scene = services->scene;
     Window& window = *services->window;
     scene.FindSprite = [this](std::string_view key) {
@@ -140,6 +141,8 @@ Bitmap Application::Screenshot() {
 
 void Application::Draw() {
     if (!services->window->IsVisible()) return;
+    if (++undrawnFrames < drawEvery) return;
+    undrawnFrames = 0;
     services->scene.Draw(frame);
     services->window->Present(frame);
 }
