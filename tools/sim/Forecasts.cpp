@@ -82,7 +82,7 @@ void ForecastCheck::Watch(BattlePVE& battle) {
     });
 
     // The cards act one after the other, then the rules that count them, then the potions; a pattern that the walk
-    // completes acts on its own, so the walk is compared when it begins or, without one, when the walk is over.
+    // completes acts on its own, so the walk is compared before the pattern acts or, without one, once it is over.
     const auto startCards = [this, &battle](Warrior* unit) {
         if (!walk || walk->Hero != unit || walk->Started) return;
         walk->Started = true;

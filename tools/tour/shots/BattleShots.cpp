@@ -168,7 +168,7 @@ void AddBattleShots(Shots& shots) {
     // A flask that the walker holds adds its energy to what the walk is shown to give.
     AddTurn(shots, "flask", [](BattlePVE& battle) {
         battle.GiveBuff("BattleCardPTAddENBuff", As<Warrior>(battle.Map().GetAt(1, 2)));
-        Driver::WaitUntil([] { return StagedBattle::Queue().AllAniEnd(); });
+        FC::Assert(Driver::WaitUntil([] { return StagedBattle::Queue().AllAniEnd(); }), "the queue does not drain");
         DragAlong({{1, 2}, {2, 2}, {2, 1}, {3, 1}});
     });
     AddTurn(shots, "aiming", [](BattlePVE& battle) {

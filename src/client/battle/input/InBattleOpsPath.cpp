@@ -137,8 +137,11 @@ Path InBattleOps::PlannedWalk() const {
 }
 
 void InBattleOps::RefreshEnergy() {
-    EstimatedEnery = h ? BT().EstimateWalk(h, PlannedWalk()).EN : BT().Energy;
-    PathEnergy = EstimatedEnery - BT().Energy;
+    // What the cards are worth one by one; the estimate also counts the rules of the whole walk, in the gauge's bounds.
+    PathEnergy = 0;
+    for (int step = 0; step + 1 < std::ssize(pathInSel); ++step)
+        if (BattleCard* card = CardOfStep(step)) PathEnergy += BT().EstimatedAddENOnCardConsume(card, h);
+    EstimatedEnery = h ? BT().EstimateWalk(h, PlannedWalk()).EN : std::clamp(BT().Energy + PathEnergy, 0, 100);
     if (EstimatedEnergyChanged) EstimatedEnergyChanged(EstimatedEnery);
 }
 
