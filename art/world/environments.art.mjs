@@ -1,7 +1,7 @@
 // Every picture of every environment. What an environment's module holds is described in docs/scenery.md.
 
 import { backdrop, picture, skeleton } from '../pipeline/assets.mjs';
-import { each, glow, place, seeded, vignette } from '../scenery/index.mjs';
+import { chamfer, each, fill, glow, place, seeded, shadowColour, vignette } from '../scenery/index.mjs';
 import { ambience, ripples } from './ambience.mjs';
 import { centreOf, readMaps } from './board.mjs';
 import arena from './environments/arena.mjs';
@@ -29,6 +29,12 @@ const outskirts = {
     [2190, 950]],
   before: [[-110, 1130], [2040, 1160], [70, 1190], [1870, 1200], [290, 1250], [1640, 1260]],
 };
+
+/**
+ * The cell that an obstacle stands in, shaded beneath it, so that a tree whose crown reaches into the cell above still
+ * shows which cell it holds. The picture's origin lies 36 below the middle of its cell (see the tile's layout).
+ */
+const footprint = () => fill(chamfer(-56, -92, 112, 112, 16), shadowColour, 0.2);
 
 function roads(colour) {
   const [[westX, westY], [eastX, eastY]] = trailEnds.map(centreOf);
@@ -66,7 +72,9 @@ export default function* () {
     yield skeleton(`MapAmbience/${name}`, () => ambience(environment.air));
 
     for (const [i, draw] of environment.obstacles.entries()) {
-      yield picture(`Envs/${name}/Obstacle${i}`, { box: [-90, -180, 180, 210], pivot: [0, 0], density: 2, draw });
+      yield picture(`Envs/${name}/Obstacle${i}`, {
+        box: [-90, -180, 180, 210], pivot: [0, 0], density: 2, draw: () => footprint() + draw(),
+      });
     }
     for (const [id, draw] of Object.entries(environment.decorations)) {
       yield picture(`Envs/${name}/${id}`, { box: [-60, -60, 120, 120], density: 2, draw });

@@ -35,7 +35,14 @@ void Append(std::string& text, char32_t character) {
     for (int i = trailing - 1; i >= 0; --i) text += static_cast<char>(0x80U | ((character >> (6 * i)) & 0x3FU));
 }
 
+bool IsAscii(std::string_view text) {
+    unsigned char any = 0;
+    for (const char byte : text) any |= static_cast<unsigned char>(byte);
+    return any < 0x80;
+}
+
 std::string Repaired(std::string_view text) {
+    if (IsAscii(text)) return std::string(text);
     std::string repaired;
     repaired.reserve(text.size());
     for (std::size_t position = 0; position < text.size();) Append(repaired, Next(text, position));
@@ -43,6 +50,7 @@ std::string Repaired(std::string_view text) {
 }
 
 std::string WithoutSurrogates(std::string_view text) {
+    if (IsAscii(text)) return std::string(text);
     std::string repaired;
     repaired.reserve(text.size());
     for (std::size_t position = 0; position < text.size();) {
@@ -53,6 +61,21 @@ std::string WithoutSurrogates(std::string_view text) {
         if (surrogate) position += 2;
     }
     return repaired;
+}
+
+std::string Unbroken(std::string_view text) {
+    constexpr char32_t Joiner = 0x2060;
+    const auto breaks = [](char32_t character) { return character == U' ' || character == U'-' || character == U'\n'; };
+    std::string joined;
+    joined.reserve(text.size() * 2);
+    char32_t previous = U' ';
+    for (std::size_t position = 0; position < text.size();) {
+        const char32_t character = Next(text, position);
+        if (!breaks(previous) && !breaks(character) && (previous >= 0x80 || character >= 0x80)) Append(joined, Joiner);
+        Append(joined, character);
+        previous = character;
+    }
+    return joined;
 }
 
 } // namespace Quorin::Utf8

@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "framework/bytes/ByteReader.h"
 #include "framework/bytes/RingBuffer.h"
 #include "framework/bytes/WriteBuffer.h"
 #include "support/common/FailureOf.h"
@@ -114,6 +115,35 @@ TEST(RingBuffer, HostileCountsRunOutOfBytes) {
     EXPECT_EQ(FailureOf([&] { RingBuffer(huge).ReadDoubleArr(); }), Peeking);
     EXPECT_THROW(RingBuffer(Hex("FE FF FF FF")).ReadString(), std::runtime_error);
     EXPECT_THROW(RingBuffer(Hex("FE FF FF FF")).ReadIntArr(), std::runtime_error);
+}
+
+/// What a message handler reads: an operation, a team and a list, as far as the bytes go.
+std::string ReadMessage(IReadableBuffer& reader) {
+    std::string read;
+    try {
+        read += reader.ReadStringOrEmpty();
+        read += " " + std::to_string(reader.ReadInt());
+        for (const int item : reader.ReadIntArrOrEmpty()) read += " " + std::to_string(item);
+        read += " left " + std::to_string(reader.Available());
+    } catch (const std::exception& error) {
+        read += std::string(" failed: ") + error.what();
+    }
+    return read;
+}
+
+TEST(ByteReader, ReadsInPlaceAsARingBufferReadsACopy) {
+    for (const char* hex : {"02 00 00 00 4F 70 07 00 00 00 02 00 00 00 05 00 00 00 FA FF FF FF 00 00",
+                            "03 00 00 00 C3 A9 21 01 00 00 00 FF FF FF FF", "02 00 00 00 4F 70 07 00",
+                            "05 00 00 00 4F 70", "02 00 00 00 4F 70 07 00 00 00 FF FF FF 7F 01 00 00 00", ""}) {
+        SCOPED_TRACE(hex);
+        const Bytes bytes = Hex(hex);
+        ByteReader inPlace(bytes);
+        RingBuffer copy(bytes);
+        EXPECT_EQ(ReadMessage(inPlace), ReadMessage(copy));
+    }
+    const Bytes message = Hex("02 00 00 00 4F 70 07 00 00 00 FF FF FF FF 00");
+    ByteReader reader(message);
+    EXPECT_EQ(ReadMessage(reader), "Op 7 left 1");
 }
 
 TEST(RingBuffer, PeeksWaitForTheirBytes) {

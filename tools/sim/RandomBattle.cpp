@@ -10,12 +10,30 @@
 namespace Quorin::Sim {
 namespace {
 
-void AddParty(PlayerInfo& run, int size, bool withRunes, SRandom& dice) {
-    std::vector<std::string> roster;
-    for (const auto& [id, faction] : GameData::Instance().Config.FactionInfoDic) {
-        std::ranges::copy(faction.GetAllHeros(), back_inserter(roster));
+/// What battles are drawn from, listed once: the tables stay as they were read for as long as the sim runs.
+struct Choices {
+    std::vector<std::string> Roster, Battles, Equips, Enchantments, BattleEffects, Bosses;
+
+    static const Choices& Instance() {
+        static const Choices choices = [] {
+            const GameData& data = GameData::Instance();
+            Choices made;
+            for (const auto& [id, faction] : data.Config.FactionInfoDic) {
+                std::ranges::copy(faction.GetAllHeros(), back_inserter(made.Roster));
+            }
+            made.Battles = data.Battles.Keys();
+            made.Equips = data.Equips.Keys();
+            made.Enchantments = data.EnchantAttrs.Keys();
+            made.BattleEffects = data.BattleEffects.Keys();
+            made.Bosses = data.Bosses.Keys();
+            return made;
+        }();
+        return choices;
     }
-    FC::ForEach(FC::GetRandom(roster, size, dice), [&](int slot, const std::string& id) {
+};
+
+void AddParty(PlayerInfo& run, int size, bool withRunes, SRandom& dice) {
+    FC::ForEach(FC::GetRandom(Choices::Instance().Roster, size, dice), [&](int slot, const std::string& id) {
         const auto hero = std::make_shared<HeroInfo>(id, dice.Next(0, HeroInfo::MaxLv + 1));
         for (int rune = 0; withRunes && hero->RuneUnlocked(rune); ++rune) hero->Runes.at(rune) = dice.Next100() < 70;
         hero->SetCurrentBattleCardIndex(dice.Next(0, 2));
@@ -25,13 +43,13 @@ void AddParty(PlayerInfo& run, int size, bool withRunes, SRandom& dice) {
 }
 
 void AddEquipment(PlayerInfo& run, SRandom& dice) {
-    const GameData& data = GameData::Instance();
+    const Choices& choices = Choices::Instance();
     const EquipFactory& factory = EquipFactory::Instance();
-    for (const std::string& id : FC::GetRandom(data.Equips.Keys(), dice.Next(0, 6), dice)) {
+    for (const std::string& id : FC::GetRandom(choices.Equips, dice.Next(0, 6), dice)) {
         const EquipPtr piece = factory.CreateEquip(id);
         for (int left = piece->Enchantable ? dice.Next(0, 3) : 0; left > 0; --left) {
-            if (data.EnchantAttrs.Empty()) throw std::runtime_error("Config/enchantattr holds no enchantment");
-            const std::string enchantment = FC::GetRandomOne(data.EnchantAttrs.Keys(), dice);
+            if (choices.Enchantments.empty()) throw std::runtime_error("Config/enchantattr holds no enchantment");
+            const std::string enchantment = FC::GetRandomOne(choices.Enchantments, dice);
             auto made = factory.CreateEnchantAttr(enchantment, dice.Next());
             if (!made) throw std::runtime_error(fmt::format("Config/enchantattr: {} is no enchantment", enchantment));
             piece->SetEnchantAttr(std::move(made));
@@ -45,7 +63,7 @@ void StandBeforeABoss(PlayerInfo& run, BattleKinds kinds, SRandom& dice) {
     const auto& bosses = GameData::Instance().Bosses;
     const auto isWhole = [&](const std::string& id) { return !bosses.At(id).Map.empty(); };
     const auto card = std::make_shared<DCBoss>();
-    card->BossID = FC::TryGetRandomOne(bosses.Keys(), isWhole, dice);
+    card->BossID = FC::TryGetRandomOne(Choices::Instance().Bosses, isWhole, dice);
     // A boss with forms is only ever met unscaled, in the last battle.
     if (card->BossID == "Sakia") {
         run.Difficulty = Difficulty::Gallery;
@@ -63,7 +81,8 @@ void StandBeforeABoss(PlayerInfo& run, BattleKinds kinds, SRandom& dice) {
 std::shared_ptr<RunningBattle> BeginRandomBattle(int seed, Report& report, BattleKinds kinds) {
     const GameData& data = GameData::Instance();
     SRandom dice(seed);
-    const std::string type = kinds == BattleKinds::Bosses ? "Boss" : FC::GetRandomOne(data.Battles.Keys(), dice);
+    const std::string type =
+        kinds == BattleKinds::Bosses ? "Boss" : FC::GetRandomOne(Choices::Instance().Battles, dice);
     const bool isEscape = type == "Escape";
 
     const auto run = std::make_shared<PlayerInfo>();
@@ -71,7 +90,7 @@ std::shared_ptr<RunningBattle> BeginRandomBattle(int seed, Report& report, Battl
     run->Difficulty = FC::GetRandomOne(std::array{Difficulty::Easy, Difficulty::Normal, Difficulty::Hard}, dice);
     AddParty(*run, isEscape ? 1 : PlayerInfo::HeroNum, !isEscape, dice);
     AddEquipment(*run, dice);
-    for (const std::string& id : FC::GetRandom(data.BattleEffects.Keys(), dice.Next(0, 3), dice)) {
+    for (const std::string& id : FC::GetRandom(Choices::Instance().BattleEffects, dice.Next(0, 3), dice)) {
         run->AddBattleEffect(id).Lv = dice.Next(1, TrialBattleEffect::Levels);
         report.NoteUse(id);
     }

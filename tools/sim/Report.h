@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace Quorin {
@@ -54,7 +55,8 @@ public:
     std::string Json(double seconds) const;
 
 private:
-    std::set<std::string> used;
+    /// Only ever asked whether it holds an ID, so its order reaches nothing; noted at every buff that is added.
+    std::unordered_set<std::string> used;
 };
 
 } // namespace Sim

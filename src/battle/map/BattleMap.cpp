@@ -76,6 +76,9 @@ void BattleMap::SetObjAt(int x, int y, BattleMapObj* obj) {
     });
     if (obj->onMap) Vacate(obj);
     obj->ForBody({x, y}, [&](Cell cell) { At(cell.X, cell.Y).Occupant = obj; });
+    const IBigObj* big = obj->AsBigObj();
+    obj->placedW = big ? big->W : 1;
+    obj->placedH = big ? big->H : 1;
     obj->onMap = true;
     obj->anchor = {x, y};
 }
@@ -128,8 +131,14 @@ void BattleMap::Lift(Lying& entry) {
 }
 
 void BattleMap::Vacate(BattleMapObj* occupant) {
-    for (Square& square : squares) {
-        if (square.Occupant == occupant) square.Occupant = nullptr;
+    // Only `SetObjAt` fills squares, and only those that the body covered from the anchor; units move all the time.
+    for (int dx = 0; occupant->onMap && dx < occupant->placedW; ++dx) {
+        for (int dy = 0; dy < occupant->placedH; ++dy) {
+            const Cell cell{occupant->anchor.X + dx, occupant->anchor.Y - dy};
+            if (!InArea(cell.X, cell.Y)) continue;
+            Square& square = squares[Index(cell.X, cell.Y)];
+            if (square.Occupant == occupant) square.Occupant = nullptr;
+        }
     }
     occupant->onMap = false;
 }

@@ -88,6 +88,8 @@ private:
     /// Kept by the map, so that asking for a position costs no scan.
     bool onMap = false;
     Cell anchor;
+    /// The size it was placed with: the cells from its anchor that it holds, and all that leaving must free.
+    int placedW = 1, placedH = 1;
 };
 
 /// Class tests that include subclasses and accept null: `As<Hero>(unit)`, `Is<BossNpc>(unit)`.

@@ -14,6 +14,10 @@ bool LivesAndPasses(Warrior* unit, const UnitFilter& filter) {
 
 BattleMapObj* BattleMap::FindAt(int x, int y, ObjKind kind) const {
     if (!InArea(x, y)) return nullptr;
+    // Most cells have nothing lying on them, and scans ask about every cell.
+    if (const Square& square = squares[Index(x, y)]; square.LyingCount == 0) {
+        return square.Occupant && square.Occupant->IsKind(kind) ? square.Occupant : nullptr;
+    }
     if (BattleMapObj* part = FindLyingAt(x, y, BossPartKind); part && part->IsKind(kind)) return part;
     if (BattleMapObj* occupant = OccupantAt(x, y); occupant && occupant->IsKind(kind)) return occupant;
     return FindLyingAt(x, y, kind);

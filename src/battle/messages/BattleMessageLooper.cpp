@@ -5,12 +5,12 @@
 #include "battle/units/Warrior.h"
 #include "framework/Assert.h"
 #include "framework/Log.h"
-#include "framework/bytes/RingBuffer.h"
+#include "framework/bytes/ByteReader.h"
 
 namespace Quorin {
 
 void BattleMessageLooper::OnMsg(std::string_view op, Handler handler) {
-    hs.Set(std::string(op), std::move(handler));
+    hs.Set(std::string(op), std::make_shared<const Handler>(std::move(handler)));
 }
 
 void BattleMessageLooper::Refuse(std::string_view reason) {
@@ -70,16 +70,16 @@ void BattleMessageLooper::Dispatch(const Queued& msg) {
     ++SeqNo;
     if (OnMsgIn) OnMsgIn(SeqNo, msg.Message);
 
-    RingBuffer reader(msg.Message);
+    ByteReader reader(msg.Message);
     const std::string op = reader.ReadStringOrEmpty();
     const int team = reader.ReadInt();
-    // A copy, since a handler may replace itself.
-    const Handler handler = hs.GetOr(op, nullptr);
-    FC::Assert(handler != nullptr, [&] { return "no handler for message: " + op; });
+    // Held, since a handler may replace itself.
+    const std::shared_ptr<const Handler> handler = hs.GetOr(op, nullptr);
+    FC::Assert(handler && *handler, [&] { return "no handler for message: " + op; });
     // A handler may send messages of its own, which do not move this one.
     const Queued* outer = std::exchange(dispatching, &msg);
     try {
-        handler(team, reader);
+        (*handler)(team, reader);
     } catch (...) {
         dispatching = outer;
         throw;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,7 +55,8 @@ private:
     std::deque<Queued> msgs;
     /// The message in hand.
     const Queued* dispatching = nullptr;
-    OrderedMap<std::string, Handler> hs;
+    /// Shared, so that the one in hand lives on when it replaces itself, and is not copied for each message.
+    OrderedMap<std::string, std::shared_ptr<const Handler>> hs;
 };
 
 } // namespace Quorin

@@ -1,6 +1,6 @@
 #include "battle/messages/BattleMessages.h"
 
-#include "framework/bytes/RingBuffer.h"
+#include "framework/bytes/ByteReader.h"
 #include "framework/bytes/WriteBuffer.h"
 
 namespace Quorin {
@@ -14,7 +14,7 @@ Bytes WriteBattleMessage(int team, std::string_view op, const IBtMsgSender::Writ
 }
 
 std::string BattleMessageOp(const Bytes& message) {
-    RingBuffer reader(message);
+    ByteReader reader(message);
     std::string op = reader.ReadStringOrEmpty();
     reader.ReadInt();
     return op;

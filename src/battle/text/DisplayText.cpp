@@ -9,6 +9,7 @@
 #include "battle/units/Boss.h"
 #include "battle/units/Hero.h"
 #include "data/reader/Cells.h"
+#include "framework/Utf8.h"
 
 namespace Quorin::DisplayText {
 namespace {
@@ -27,13 +28,22 @@ std::string ConditionDesc(const Battle* battle, std::string_view outcome) {
 
 } // namespace
 
-std::string Name(const Warrior& warrior) {
+namespace {
+
+std::string PlainName(const Warrior& warrior) {
     if (Is<Hero>(&warrior)) return ClientConfig::HeroName(warrior.ID);
     if (Is<BossNpc>(&warrior)) return ClientConfig::BossName(warrior.ID);
     if (const auto* part = As<BossPart>(&warrior)) {
         return part->Master ? ClientConfig::BossPartName(part->Master->ID, part->ID) : part->ID;
     }
     return ClientConfig::NpcName(warrior.ID);
+}
+
+} // namespace
+
+std::string Name(const Warrior& warrior) {
+    // "沙丘之主 阿米尔·萨乌德" may go on two lines, but only at its space.
+    return Utf8::Unbroken(PlainName(warrior));
 }
 
 std::string Name(const ItemOnMap& item) {

@@ -215,6 +215,9 @@ private:
     /// How many of the buffs are control statuses and channelled spells: the AI asks all the time.
     int controls = 0;
     int channels = 0;
+    /// The first buff that is a pattern skill, found again only after the buffs have changed: the player's planning
+    /// asks for it at every step.
+    mutable std::optional<Quorin::PatternSkill*> patternSkill;
 };
 
 /// False for null. Serves as a filter too.

@@ -80,7 +80,8 @@ Buff* Warrior::GetBuffByID(std::string_view id) const {
 }
 
 PatternSkill* Warrior::PatternSkill() const {
-    return GetBuffSkill<Quorin::PatternSkill>();
+    if (!patternSkill) patternSkill = GetBuffSkill<Quorin::PatternSkill>();
+    return *patternSkill;
 }
 
 std::vector<Skill*> Warrior::AllSkills() const {
@@ -93,6 +94,7 @@ bool Warrior::AddOrOverBuffInternal(Buff*& buff) {
     Buff* held = GetBuffByID(buff->ID);
     if (!held) {
         buffs.push_back(buff);
+        patternSkill.reset();
         CountBuff(buff, 1);
         return false;
     }
@@ -112,6 +114,7 @@ bool Warrior::AddOrOverBuffInternal(Buff*& buff) {
 void Warrior::RemoveBuffInternal(Buff* buff) {
     FC::Assert(std::erase(buffs, buff) > 0,
                [&] { return "buff " + buff->ID + " has not been attached to target " + ID; });
+    patternSkill.reset();
     CountBuff(buff, -1);
 }
 

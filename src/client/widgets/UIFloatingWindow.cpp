@@ -15,6 +15,11 @@ Vector2 CornerFor(const Behaviour& source, bool byPointer, Vector2 pointerPos) {
 
 } // namespace
 
+void GeneralFloatingWindow::OnPointerExit(const PointerEvent& event) {
+    if (event.Target && (event.Target->IsWithin(*Window) || (Source && event.Target->IsWithin(*Source)))) return;
+    UIExt::HideFloatingTip();
+}
+
 UIFloatingWindow::UIFloatingWindow() : BottomEdge(static_cast<int>(Scene::Instance().ScreenSize().y) * 20 / 1080) {}
 
 int UIFloatingWindow::RightEdge() {
@@ -22,15 +27,16 @@ int UIFloatingWindow::RightEdge() {
 }
 
 void UIFloatingWindow::ShowGeneral(const std::string& msg, Behaviour& source, bool byPointer, Vector2 pointerPos) {
-    Show(*BlackGeneral, msg, CornerFor(source, byPointer, pointerPos));
+    Show(*BlackGeneral, msg, source, CornerFor(source, byPointer, pointerPos));
 }
 
 void UIFloatingWindow::ShowWhiteGeneral(const std::string& msg, Behaviour& source, bool byPointer, Vector2 pointerPos) {
-    Show(*WhiteGeneral, msg, CornerFor(source, byPointer, pointerPos));
+    Show(*WhiteGeneral, msg, source, CornerFor(source, byPointer, pointerPos));
 }
 
-void UIFloatingWindow::Show(GeneralFloatingWindow& window, const std::string& msg, Vector2 corner) {
+void UIFloatingWindow::Show(GeneralFloatingWindow& window, const std::string& msg, Behaviour& source, Vector2 corner) {
     General = &window;
+    window.Source = &source.GetNode();
     UIExt::Show(window.Window);
     window.Text->SetPhrase(msg);
 

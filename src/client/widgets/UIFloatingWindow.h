@@ -1,13 +1,20 @@
 #pragma once
 
 #include "client/widgets/Widget.h"
+#include "engine/input/Handlers.h"
 
 namespace Quorin {
 
-class GeneralFloatingWindow final : public Behaviour {
+/// A tip takes the pointer over all it covers, so that a press meant for what lies beneath is not made blind. The
+/// pointer may rest on it; it goes when the pointer leaves it for anything but what it explains.
+class GeneralFloatingWindow final : public Behaviour, public IHoverHandler {
 public:
     Node* Window = nullptr;
     Quorin::Text* Text = nullptr;
+    /// What it explains.
+    Weak<Node> Source;
+
+    void OnPointerExit(const PointerEvent& event) override;
 };
 
 /// Holds the dark tip and the light one. Open them with `UIExt::FloatingTip` and `UIExt::WhiteFloatingTip`; any press
@@ -33,7 +40,7 @@ public:
     static int RightEdge();
 
 private:
-    void Show(GeneralFloatingWindow& window, const std::string& msg, Vector2 corner);
+    void Show(GeneralFloatingWindow& window, const std::string& msg, Behaviour& source, Vector2 corner);
 };
 
 Node& UIFloatingWindowLayout(UIFloatingWindow& view);

@@ -116,6 +116,8 @@ std::optional<std::string> IReadableBuffer::ReadString() {
     std::string text(count, '\0');
     CopyUnread(0, {reinterpret_cast<std::uint8_t*>(text.data()), text.size()});
     Skip(count);
+    // Names of operations, IDs and keys are plain ASCII, and most strings read are those.
+    if (Utf8::IsAscii(text)) return text;
     return Utf8::Repaired(text);
 }
 

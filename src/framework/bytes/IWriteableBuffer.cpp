@@ -44,7 +44,9 @@ void IWriteableBuffer::Write(char16_t value) {
 }
 
 void IWriteableBuffer::Write(std::string_view text) {
-    const std::string encoded = Utf8::WithoutSurrogates(text);
+    const bool plain = Utf8::IsAscii(text);
+    const std::string repaired = plain ? std::string() : Utf8::WithoutSurrogates(text);
+    const std::string_view encoded = plain ? text : std::string_view(repaired);
     const auto lock = BeginWrite(sizeof(int) + encoded.size());
     WriteCount(encoded.size());
     Append({reinterpret_cast<const std::uint8_t*>(encoded.data()), encoded.size()});

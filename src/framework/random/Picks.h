@@ -1,5 +1,9 @@
 #pragma once
 
+#include <ranges>
+#include <type_traits>
+#include <vector>
+
 #include "framework/collections/Reshape.h"
 #include "framework/random/SRandom.h"
 
@@ -10,9 +14,19 @@ namespace Quorin::FC {
 /// `GetRamdomElemWithFilter` for element types whose default value could be mistaken for a pick.
 template <Sequence Set, class Filter>
 std::optional<ElementOf<Set>> TryGetRandomOne(const Set& set, Filter&& filter, SRandom& srand) {
-    auto candidates = FC::Select(set, filter);
-    if (candidates.empty()) return std::nullopt;
-    return std::move(candidates[srand.NextIndex(candidates.size())]);
+    if constexpr (std::is_lvalue_reference_v<std::ranges::range_reference_t<const Set&>>) {
+        // Only the pick is copied: lists of names are drawn from many times a battle.
+        std::vector<const ElementOf<Set>*> candidates;
+        for (const auto& element : set) {
+            if (Passes(filter, element)) candidates.push_back(&element);
+        }
+        if (candidates.empty()) return std::nullopt;
+        return *candidates[srand.NextIndex(candidates.size())];
+    } else {
+        auto candidates = FC::Select(set, filter);
+        if (candidates.empty()) return std::nullopt;
+        return std::move(candidates[srand.NextIndex(candidates.size())]);
+    }
 }
 
 template <Sequence Set, class Filter>

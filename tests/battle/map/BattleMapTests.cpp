@@ -4,6 +4,7 @@ namespace Quorin {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using Maps = RulesTest;
 
 TEST(MapFiles, TilesAreLaidRowByRow) {
@@ -58,6 +59,21 @@ TEST_F(Maps, APlacementThatClashesChangesNothing) {
     EXPECT_THROW(Map().SetObjAt(9, 3, boss), std::out_of_range);
     EXPECT_EQ(Map().GetAt(4, 1), nullptr);
     EXPECT_EQ(Map().GetAt(1, 0), boss);
+}
+
+TEST_F(Maps, ABigUnitThatMovesOrLeavesFreesEveryCellItCovered) {
+    const Unit boss = AddBoss({.At = {{0, 1}}});
+    Map().SetObjAt(3, 5, boss);
+    for (const Cell cell : {Cell{0, 1}, Cell{1, 1}, Cell{0, 0}, Cell{1, 0}})
+        EXPECT_EQ(Map().GetAt(cell.X, cell.Y), nullptr);
+    for (const Cell cell : {Cell{3, 5}, Cell{4, 5}, Cell{3, 4}, Cell{4, 4}})
+        EXPECT_EQ(Map().GetAt(cell.X, cell.Y), boss);
+
+    Map().RemoveObj(boss);
+    EXPECT_THAT(Map().GetAllWarriors(), IsEmpty());
+    Map().SetObjAt(3, 4, boss);
+    EXPECT_EQ(Map().GetAt(4, 3), boss);
+    EXPECT_EQ(Map().GetAt(4, 5), nullptr);
 }
 
 TEST_F(Maps, ObjectsOfAnotherMapAreRejected) {

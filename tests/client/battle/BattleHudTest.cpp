@@ -225,23 +225,27 @@ TEST_F(Panels, AHerosKitAndStatusesAreListedApart) {
     EXPECT_EQ(panel->SkillDesc->MaskRect->GetNode().Size().y, 500);
 }
 
-TEST_F(Panels, APanelGoesWhenItsUnitsDeathIsPlayed) {
+TEST_F(Panels, APanelAndTheSelectionGoWhenItsUnitsDeathIsPlayed) {
     Tap({4, 1});
+    const Image& corners = *Stage().GetMapTileAt(4, 1)->ClickFrame;
     Queue().WaitSec(0.5f);
     Battle().Force2Die(Foe());
     Driver::Step();
     EXPECT_TRUE(IsShown(Hud().EnemyAvatar));
+    EXPECT_TRUE(IsShown(&corners));
     staged.Settle();
     EXPECT_FALSE(IsShown(Hud().EnemyAvatar));
+    EXPECT_FALSE(IsShown(&corners));
+    EXPECT_EQ(Ops().CurrentTile(), nullptr);
 }
 
-TEST_F(Panels, AHoldDescribesTheSkillsAndTwoTapsCloseDescriptionAndDial) {
+TEST_F(Panels, AHoldDescribesTheSkillsWhileItLastsAndATapThenClosesTheDial) {
     Select(HeroIn(1));
     Driver::Press(*Dial().SkillButt);
     Driver::Wait(0.6f);
-    Driver::Release(*Dial().SkillButt);
+    EXPECT_TRUE(IsShown(Dial().SkillDesc));
     EXPECT_EQ(IconsOf<AvatarSkillDescItem>(&Dial()).size(), 2u);
-    Tap({0, 0});
+    Driver::Release(*Dial().SkillButt);
     EXPECT_FALSE(IsShown(Dial().SkillDesc));
     EXPECT_EQ(Dial().SelHero, HeroIn(1));
     Tap({0, 0});

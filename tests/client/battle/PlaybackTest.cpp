@@ -112,6 +112,15 @@ TEST_F(Playback, AShieldGainedShowsItsAmount) {
     ASSERT_THAT(numbers, ElementsAre(Reads("7", Blue)));
 }
 
+TEST_F(Playback, AStatusGainedAndLostShowsItsSignedNameAmongTheNumbers) {
+    Battle().GiveBuff("Regeneration", HeroIn(0));
+    ASSERT_THAT(AwaitNumbers(AvatarOf(HeroIn(0))), ElementsAre(Reads("+Regeneration", Yellow)));
+    staged.Settle();
+    Driver::Wait(1);
+    Battle().RemoveBuff(HeroIn(0)->GetBuffByID("Regeneration"));
+    ASSERT_THAT(AwaitNumbers(AvatarOf(HeroIn(0))), ElementsAre(Reads("\u2212Regeneration", Yellow)));
+}
+
 TEST_F(BossStageTest, ABlowAtItsPartsShowsTheBossOnceWithAllTheNumbers) {
     const auto partAvatar = [](std::size_t i) { return Stage().GetAvatarByWarrior(Boss()->Subs.at(i), false); };
     CloseUp().SetDamageValue({Hit(Boss()->Subs.at(0), 7, 0, 0), Hit(Boss()->Subs.at(1), 0, 0, 0)});

@@ -105,6 +105,11 @@ TEST_F(WholeBattle, IsWonWithTheCloseUps) {
     Deploy();
     Fight();
     EXPECT_EQ(PlayOut(true), WinInfo::Win);
+    // The survivors' names and bars give way to the outcome.
+    Driver::Step();
+    const std::vector<MapAvatar*>& avatars = StagedBattle::Stage().Avatars;
+    EXPECT_FALSE(avatars.empty());
+    EXPECT_TRUE(std::ranges::none_of(avatars, &MapAvatar::ShowsLabel));
 }
 
 TEST_F(WholeBattle, IsLostWithoutThemAndTheResultCanBeReached) {

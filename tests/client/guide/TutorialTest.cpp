@@ -4,10 +4,13 @@
 #include "battle/units/Hero.h"
 #include "client/battle/hud/BattleStageCard.h"
 #include "client/battle/hud/BattleStageCardArea.h"
+#include "client/battle/hud/BattleStageSettingGroup.h"
 #include "client/battle/hud/UIBattleStage.h"
 #include "client/battle/stage/BattleStage.h"
+#include "client/battle/stage/MapAvatar.h"
 #include "client/screens/guide/GuideExchangeCardBuff.h"
 #include "client/screens/guide/GuideTips.h"
+#include "client/screens/guide/HoleImageSet.h"
 #include "client/screens/hub/MainScene.h"
 #include "client/screens/start/UIPlayerLogin.h"
 #include "data/ConfigManager.h"
@@ -70,6 +73,18 @@ protected:
 };
 
 TEST_P(TutorialOnAnyScreen, WhatItPointsAtDoesWhatItSays) {
+    PlayTo("CardTypeTwinkle");
+    // The way out stays off what is lit, and the light off the labels of the buttons above it.
+    const Rect lit = Running()->CardTypeTwinkleTip->Get<GuideSpotlight>()->Window->GetNode().ScreenRect();
+    const BattleStageSettingGroup& corner = *UIBattleStage::Find()->SettingGroup;
+    for (const Node* clear : {&Running()->SkipBtn->GetNode(), corner.TimeBackBtn->GetNode().Parent(),
+                              corner.SwichBtn->GetNode().Parent()}) {
+        const Rect own = clear->ScreenRect();
+        EXPECT_TRUE(own.Max.x <= lit.Min.x || lit.Max.x <= own.Min.x || own.Max.y <= lit.Min.y ||
+                    lit.Max.y <= own.Min.y)
+            << clear->Path();
+    }
+
     PlayTo("ClickEndRoundBtn");
     ASSERT_NE(UnitAt(3, 2), nullptr);
     EXPECT_THAT(Hand(), ElementsAre("ATK", "PT"));
@@ -103,6 +118,23 @@ INSTANTIATE_TEST_SUITE_P(Shapes, TutorialOnAnyScreen,
                                                                .ScreenSize{2520, 1080}},
                                          HeadlessGame::Options{.ScreenSize{1024, 768}}),
                          [](const auto& test) { return std::to_string(static_cast<int>(test.param.ScreenSize.x)); });
+
+TEST_F(TutorialTest, TheBattleOpensOnItsOwnHandAndShowsItsHeroWithinHalfASecond) {
+    PlayRow();
+    AwaitTurn();
+    Obey();
+    ASSERT_TRUE(Driver::WaitUntil([&] { return Running()->Battle && !game.IsOpen(UIViewName::Transit); }));
+    std::vector<std::string> shown;
+    for (const BattleStageCard* slot : UIBattleStage::Find()->CardAreaInBattleUse->CardsAvailable)
+        if (slot->CardType->GetNode().IsActive()) shown.emplace_back(slot->Card()->Name);
+    EXPECT_THAT(shown, ElementsAre("PT", "PT", "ATK", "PT"));
+    const auto melissaShown = [] {
+        return std::ranges::any_of(BattleStage::Instance().Avatars, [](const MapAvatar* avatar) {
+            return avatar->Warrior->ID == "Melissa" && !avatar->HiddenAvatar() && avatar->GetNode().IsActiveInScene();
+        });
+    };
+    EXPECT_TRUE(Driver::WaitUntil(melissaShown, 0.5f));
+}
 
 TEST_F(TutorialTest, WrongInputIsRefusedAndEveryStepCanStillBeCompleted) {
     PlayTo("MoveMelissa12To32");

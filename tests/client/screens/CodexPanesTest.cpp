@@ -17,6 +17,7 @@
 #include "data/HeroInfo.h"
 #include "engine/animation/SkeletonView.h"
 #include "engine/ui/Builders.h"
+#include "framework/Utf8.h"
 #include "progression/profile/Player.h"
 #include "progression/profile/PlayerManager.h"
 #include "support/client/ClientTest.h"
@@ -239,7 +240,8 @@ TEST_F(CodexPanesTest, ABossWithTwoPartsSwitchesBetweenThreeIcons) {
     UIExt::Settings().Language = GameLanguage::SimplifiedChinese;
     UIExt::Settings().SetLanguage();
     Driver::Wait(0.1f);
-    EXPECT_EQ(info.Name->GetText(), "腐鸦之王 阿克托斯");
+    // Its letters joined, so that a line breaks only at its space.
+    EXPECT_EQ(info.Name->GetText(), Utf8::Unbroken("腐鸦之王 阿克托斯"));
     EXPECT_EQ(Bosses().MonsterOrBossIcons[0]->NameText->GetText(), "腐鸦之王 阿克托斯");
 }
 

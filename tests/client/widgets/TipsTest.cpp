@@ -73,6 +73,22 @@ TEST_F(TipsTest, AHeldIconShowsItsTipAfterHalfASecondUntilThePointerLeaves) {
     EXPECT_FALSE(IsTipShown());
 }
 
+TEST_F(TipsTest, ATipTakesThePressesOnWhatItCoversAndGoesWhenThePointerLeavesIt) {
+    int clicks = 0;
+    const Ui::Element button = Ui::Solid(Color::White).Size(100).OnClick([&] { ++clicks; });
+    const Ui::Element source = Ui::Solid(Color::White).Size(10);
+    game.Show(Ui::Row(button, source).Gap(300));
+    UIExt::FloatingTip(source.Get<Image>(), "Cipee", true, button->ScreenRect().Center() + Vector2{-20, 20});
+    Driver::Click(button.GetNode());
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(IsTipShown());
+
+    Driver::Hover({10, 10});
+    EXPECT_FALSE(IsTipShown());
+    Driver::Click(button.GetNode());
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(TipsTest, AShortPressShowsThroughTheClickAndAnUnlockedCardHidesNothing) {
     auto& card = game.Show(Ui::Build(BattleCardIconLayout)).Get<BattleCardIcon>();
     card.SetLocked(true);

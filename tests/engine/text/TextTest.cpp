@@ -3,6 +3,7 @@
 #include "engine/system/System.h"
 #include "engine/text/Typesetter.h"
 #include "engine/ui/Builders.h"
+#include "framework/Utf8.h"
 #include "support/engine/HeadlessTest.h"
 
 namespace Quorin::Ui {
@@ -60,6 +61,18 @@ TEST_F(TextTest, ShrinksRatherThanBreakAWord) {
     EXPECT_EQ(text.RangeRects(9, 11).size(), 1u) << "the word is whole on one line";
     EXPECT_LT(text.CharacterRect(9).Height(), 50);
     EXPECT_EQ(chinese.Get<Text>().CharacterRect(6).Width(), 40);
+}
+
+TEST_F(TextTest, AnUnbrokenNameBreaksOnlyAtItsSpace) {
+    // Joined, the name is 一 二 三 四, a space, then 五 六 七 八, each character followed by a joiner but the last of
+    // each word; unjoined, 五 would still fit on the first line.
+    const Element label = Label(Utf8::Unbroken("一二三四 五六七八")).FontSize(40).Width(250).Pivot(Anchor::TopLeft);
+    Text& text = label.Into(canvas).Get<Text>();
+    ASSERT_EQ(text.CharacterCount(), 15);
+    EXPECT_EQ(text.RangeRects(0, 15).size(), 2u);
+    EXPECT_EQ(text.CharacterRect(8).Min.x, 0) << "the second word begins the second line";
+    EXPECT_EQ(text.CharacterRect(14).Min.y, text.CharacterRect(8).Min.y);
+    EXPECT_EQ(Utf8::Unbroken("Amir Saud·x"), "Amir Saud\u2060·\u2060x") << "Latin letters are left alone";
 }
 
 TEST_F(TextTest, AWideSignLeavesALatinTextInItsFont) {

@@ -8,6 +8,7 @@
 #include "client/battle/hud/BattleStageCard.h"
 #include "client/battle/hud/BattleStageCardArea.h"
 #include "client/battle/hud/BattleStageSettingGroup.h"
+#include "client/battle/hud/ConfirmAndCancel.h"
 #include "client/battle/hud/HeroControlButts.h"
 #include "client/battle/hud/MapItemOp.h"
 #include "client/battle/hud/TrialEffectRow.h"
@@ -124,11 +125,6 @@ void AddPanels(Shots& shots) {
         Select(battle.Heros[0]);
         Tap(Hud().HeroAvatar->Info->BuffIconContainer->GetInChildren<BuffIcon>());
     });
-    // The status tip still lets presses through to the cards beneath it: a fault of the tips, not yet mended.
-    shots.All.back().Arrange = [arrange = shots.All.back().Arrange](HeadlessGame& game) {
-        game.Excused.emplace_back("control under TestRoot/TipCanvas/UIFloatingWindow");
-        arrange(game);
-    };
     AddTurn(shots, "enemy", [](BattlePVE&) {
         Tap({4, 1});
         Hud().EnemyAvatar->ShowSkillDesc();
@@ -187,6 +183,16 @@ void AddBattleShots(Shots& shots) {
         Tap(Hud().ItemOp->DoBtn);
         DragAlong({ItemCell, {3, 3}});
     });
+    // What a throw does shows on its target as any other change does, while its mark still rises.
+    AddTurn(
+        shots, "thrown",
+        [](BattlePVE& battle) {
+            battle.ForceAddCardUsage(battle.MaxCardUsage);
+            Tap(Hud().ItemOp->DoBtn);
+            DragAlong({ItemCell, {4, 1}});
+            Tap(Hud().ConfirmAndCancel->BtnConfirm);
+        },
+        0.85f);
     AddTurn(
         shots, "ending", [](BattlePVE&) { Tap(Hud().EndRoundBtn); }, 0.8f);
     AddTurn(shots, "banner", [](BattlePVE&) {

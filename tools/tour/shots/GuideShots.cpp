@@ -14,7 +14,8 @@ void AddGuideShots(Shots& shots) {
     for (const auto& [name, target] : {std::pair{"hand", "CardZoneTwinkle"},
                                        {"walk", "MoveMelissa12To32"},
                                        {"click", "ClickEndRoundBtn"},
-                                       {"exchange", "ExchangeCard32"}}) {
+                                       {"exchange", "ExchangeCard32"},
+                                       {"tray", "CardTypeTwinkle"}}) {
         shots.Add(std::string("UIGuide-") + name, [target](HeadlessGame& game) {
             game.NewProfile();
             UIGuide::Begin();

@@ -111,7 +111,7 @@ Node& BigCardAreaLayout(BattleStageCardArea& view) {
     constexpr float beyondAnyScreen = -2000;
     return Box(Solid(Palette::Dim).Fill(beyondAnyScreen).PassThrough().Hidden().Bind(view.BigBlackImgMask),
                Box().Fill(beyondAnyScreen).Blocking().Clickable().Hidden().Bind(view.BgButton),
-               Legend().At(Anchor::Center, {0, 190}).PassThrough().Bind(view.Legend),
+               Legend().At(Anchor::Center, {0, 150}).PassThrough().Bind(view.Legend),
                Tray(view, Box().PassThrough(), "Down", 14).Scale(1.4f).At(Anchor::Center, {0, -270}))
         .Size(1920, 1080);
 }

@@ -1,5 +1,7 @@
 #include "client/battle/hud/HeroControlButts.h"
 
+#include <algorithm>
+
 #include "battle/factories/WarriorFactory.h"
 #include "battle/frames/ActiveSkill.h"
 #include "battle/pve/BattlePVE.h"
@@ -18,6 +20,7 @@
 #include "client/shell/input/GuideManager.h"
 #include "client/shell/input/PointerBehaviours.h"
 #include "client/shell/media/ClientRes.h"
+#include "client/shell/views/UIViewManager.h"
 #include "client/widgets/Widget.h"
 #include "engine/animation/Tweens.h"
 #include "framework/EventManager.h"
@@ -25,10 +28,22 @@
 #include "framework/values/Dbase.h"
 
 namespace Quorin {
+namespace {
+
+bool TutorialShown() {
+    const Node* guide = UIViewManager::Ins().GuideCanvas.Get();
+    return guide && std::ranges::any_of(guide->Children(), [](const Node* view) { return view->IsActive(); });
+}
+
+} // namespace
 
 void HeroControlButts::OnCreate() {
     AddShortClickOp(*SkillButt, OpDefine::ClickSkillBtn, [this] { SelectSkill(); });
     AddLongClickOp(*SkillButt, OpDefine::LongClickSkillBtn, [this] { ShowSkillDesc(); });
+    // A hold shows the description while it lasts; the tutorial keeps it open to speak of it, and closes it itself.
+    Listen(SkillButt->LongClickReleased, [this] {
+        if (!TutorialShown()) ShowSkillDesc(false);
+    });
     AddClickOp(*CompleteMoveButt, OpDefine::ClickCompleteMoveBtn, [this] { DoCompleteMoveTo(); });
     AddClickOp(*BgBtn, OpDefine::ClickHeroCtrlBg, [this] { ClickBg(); });
 

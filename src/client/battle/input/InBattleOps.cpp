@@ -126,6 +126,12 @@ void InBattleOps::FollowSelectedHero(const MapAvatar& moved, Cell from) {
     if (h && moved.Warrior == h && curTile && CellOf(*curTile) == from) SetCurrentTile(TileAt({moved.X(), moved.Y()}));
 }
 
+void InBattleOps::LeaveCell(const MapAvatar& gone, Cell cell) {
+    if (!curTile || CellOf(*curTile) != cell || Stage.GetAvatarAt(cell.X, cell.Y)) return;
+    if (gone.Warrior == h) return Reset();
+    SetCurrentTile(nullptr);
+}
+
 BattleMapObj* InBattleOps::CurrentOpObj() const {
     if (!curTile) return nullptr;
     if (Warrior* unit = Map().GetAt(curTile->X(), curTile->Y())) return unit;

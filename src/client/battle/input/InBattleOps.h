@@ -77,6 +77,8 @@ public:
     void ChangeCurrentOpTile(int x, int y, bool prepare);
     /// The frame goes along when the battle itself carries the selected hero off, as a charge does.
     void FollowSelectedHero(const MapAvatar& moved, Cell from);
+    /// The frame does not stay on a cell that its unit has died on or been carried off from.
+    void LeaveCell(const MapAvatar& gone, Cell cell);
 
     void ShowMapObjInfo(BattleMapObj* obj) const { OnShowMapObjInfo(obj); }
     void ShowMapObjInfo(int x, int y) const;

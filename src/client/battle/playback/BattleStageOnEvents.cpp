@@ -7,6 +7,7 @@
 #include "battle/messages/BattlePVERoomClient.h"
 #include "battle/pve/BattlePVE.h"
 #include "battle/pve/PatternSkill.h"
+#include "battle/text/DisplayValues.h"
 #include "battle/units/Boss.h"
 #include "battle/units/Hero.h"
 #include "client/battle/input/InBattleOps.h"
@@ -22,6 +23,7 @@
 #include "client/battle/stage/StageEffects.h"
 #include "client/battle/stage/WarriorAniNameDefine.h"
 #include "client/shell/views/UIExt.h"
+#include "data/ClientConfig.h"
 #include "engine/animation/SkeletonView.h"
 #include "engine/scene/Node.h"
 
@@ -39,6 +41,12 @@ constexpr float AngerBannerTime = 1.2f;
 BossNpc* BossBehind(Warrior* unit) {
     const auto* part = As<BossPart>(unit);
     return part ? part->Master : As<BossNpc>(unit);
+}
+
+/// A status that the unit's panel lists and that has a name of its own, on a unit that is still standing.
+bool HasMark(const Buff& buff) {
+    return buff.Owner && !buff.Owner->IsDead() && DisplayValues::BuffIconDisplable(buff) &&
+           ClientConfig::Instance().buffDesc.Find(buff.ID);
 }
 
 bool IsPartOfDeadBoss(const Warrior* unit) {
@@ -220,6 +228,7 @@ private:
         const Cell from{avatar.X(), avatar.Y()};
         stage.SetAvatarPosition(avatar, x, y);
         stage.InBattleOps->FollowSelectedHero(avatar, from);
+        if (stage.CurrentOpLayer() == stage.InBattleOps.get()) stage.InBattleOps->LeaveCell(avatar, from);
     }
 
     void RefreshAvatarAfterMove(int fromX, int fromY, int toX, int toY) const {
@@ -462,6 +471,7 @@ private:
             aniPlayer.Op([*this, buff] { channellingAndDebuff(buff); }).WaitSec(0);
         }
         aniPlayer.Op([*this, buff, cell] { stage.CreateBuffEffect(buff, cell.X, cell.Y); });
+        ShowMark(buff, true);
         // A unit that cheats death drops to 1 with no notice but that of the status it gains.
         OnAvatarThen(buff->Owner, [](MapAvatar& avatar) {
             if (avatar.Warrior->HP == 1) doRefresh(avatar);
@@ -482,7 +492,16 @@ private:
         if (MapAvatar* avatar = getAvatar(buff->Owner)) avatar->RefreshBuffDebuff();
     }
 
+    /// A status comes and goes with a mark among the unit's numbers, as a thrown item's does.
+    void ShowMark(Buff* buff, bool gained) const {
+        if (!Animated() || !HasMark(*buff)) return;
+        OnAvatarThen(buff->Owner, [*this, buff, gained](MapAvatar& avatar) {
+            aniPlayer.PlayStatusMarkOnMap(avatar, *buff, gained);
+        });
+    }
+
     void OnBuffRemoved(Buff* buff) const {
+        ShowMark(buff, false);
         aniPlayer.Op([*this, buff] { stage.RemoveBuffEffect(buff); });
         aniPlayer.Op([*this, buff] {
             stage.Hud().RefreshAvatars(nullptr);

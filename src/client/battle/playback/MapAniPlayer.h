@@ -15,6 +15,7 @@
 namespace Quorin {
 
 class BattleStage;
+class Buff;
 class MapAvatar;
 
 using AvatarList = std::vector<Weak<MapAvatar>>;
@@ -101,6 +102,8 @@ public:
     void PlayExtraAttackAniOnMap(MapAvatar& attacker, AvatarList targets, Skill* skill);
     void PlayAddHPAniOnMap(MapAvatar& avatar, int dhp);
     void PlayAddESAniOnMap(MapAvatar& avatar, int des);
+    /// The mark of a status that the unit has gained or lost, among its numbers.
+    void PlayStatusMarkOnMap(MapAvatar& avatar, const Buff& buff, bool gained);
     /// Over the units that were hit, wherever they stand now; a unit that has gone is left out.
     void ShowNumbersOnBoard(const std::vector<DamageNumber>& numbers);
 

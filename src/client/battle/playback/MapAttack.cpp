@@ -1,5 +1,6 @@
 // The operations of `MapAniPlayer` that show an attack on the map itself.
 
+#include "battle/frames/Buff.h"
 #include "battle/frames/Skill.h"
 #include "battle/units/Warrior.h"
 #include "client/battle/playback/AttackAniNames.h"
@@ -12,6 +13,7 @@
 #include "client/shell/media/ClientRes.h"
 #include "client/shell/reporting/BugReporter.h"
 #include "client/shell/views/MainCamera.h"
+#include "data/ClientConfig.h"
 #include "engine/animation/SkeletonView.h"
 #include "engine/scene/Node.h"
 
@@ -136,6 +138,10 @@ void MapAniPlayer::PlayAddHPAniOnMap(MapAvatar& avatar, int dhp) {
 
 void MapAniPlayer::PlayAddESAniOnMap(MapAvatar& avatar, int des) {
     Launch(TextMeshUpAni::Create(des, TextMeshUpAni::BattleNumsColor::Blue), avatar, 0);
+}
+
+void MapAniPlayer::PlayStatusMarkOnMap(MapAvatar& avatar, const Buff& buff, bool gained) {
+    Launch(TextMeshUpAni::CreateMark(ClientConfig::BuffName(buff.ID), gained), avatar, 0);
 }
 
 void MapAniPlayer::ShowNumbersOnBoard(const std::vector<DamageNumber>& numbers) {

@@ -177,6 +177,7 @@ void BattleStage::Clear() {
     buffStartAnis.clear();
     buffEffects.clear();
     buffStartAniCount = 0;
+    LabelsShown = true;
 }
 
 void BattleStage::ClearMap() {

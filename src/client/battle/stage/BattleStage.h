@@ -81,6 +81,8 @@ public:
 
     /// Off while an undo plays the battle again, so that nothing is animated.
     bool BattleEventSwitch = true;
+    /// While the battle's outcome is shown, the names and bars of the board give way to it; a new battle shows them.
+    bool LabelsShown = true;
     /// Buff start animations that were announced and have not finished.
     int buffStartAniCount = 0;
     /// What listens to the battle on show, until the stage is cleared.

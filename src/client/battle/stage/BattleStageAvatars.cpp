@@ -1,5 +1,6 @@
 #include "battle/pve/BattleModes.h"
 #include "battle/units/Boss.h"
+#include "client/battle/input/InBattleOps.h"
 #include "client/battle/stage/BattleStage.h"
 #include "client/battle/stage/BoardLabels.h"
 #include "client/battle/stage/IStageHud.h"
@@ -65,6 +66,8 @@ void BattleStage::RemoveAvatar(MapAvatar& avatar, bool checkExist) {
         tile->SetIsBossPart(false);
     }
     if (std::erase(Avatars, &avatar) > 0) {
+        if (InBattleOps && CurrentOpLayer() == InBattleOps.get())
+            InBattleOps->LeaveCell(avatar, {avatar.X(), avatar.Y()});
         avatar.GetNode().Destroy();
     } else {
         FC::Assert(!checkExist, [&] { return NotOnMap(avatar); });
@@ -150,6 +153,7 @@ MapAvatar* BattleStage::GetAvatarAt(int x, int y) const {
 void BattleStage::ArrangeLabels() const {
     std::vector<MapAvatar*> shown;
     for (MapAvatar* avatar : Avatars) {
+        avatar->Plate->SetActive(LabelsShown);
         avatar->ShiftLabel({});
         if (avatar->ShowsLabel()) shown.push_back(avatar);
     }

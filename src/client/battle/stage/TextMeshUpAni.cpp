@@ -20,6 +20,10 @@ Element Digits(int value, float size) {
     return Label(std::to_string(value)).FontSize(size).Weight(FontWeight::ExtraBold).NoWrap();
 }
 
+/// A status's name is longer than a number, so it is set smaller.
+constexpr float MarkSize = 15;
+constexpr Color Lost = Color::Hex(0xf6e7c4);
+
 } // namespace
 
 TextMeshUpAni& TextMeshUpAni::Create(int value, BattleNumsColor color, bool critical) {
@@ -34,6 +38,24 @@ TextMeshUpAni& TextMeshUpAni::Create(int value, BattleNumsColor color, bool crit
                    .Bind(view.Body));
     view.SetColor(color);
     view.Crit->GetNode().SetActive(critical);
+    return view;
+}
+
+TextMeshUpAni& TextMeshUpAni::CreateMark(const std::string& name, bool gained) {
+    const Element mark = Box().Named("Mark").With<TextMeshUpAni>();
+    auto& view = mark.Get<TextMeshUpAni>();
+    // U+2212, the minus sign, is as wide as the plus.
+    const std::string label = (gained ? "+" : "\u2212") + name;
+    mark.Add(Box(Label(label)
+                     .FontSize(MarkSize)
+                     .Weight(FontWeight::ExtraBold)
+                     .NoWrap()
+                     .Outline(3, Palette::Ink)
+                     .Bind(view.TextMesh))
+                 .Hidden()
+                 .Bind(view.Body));
+    view.SetColor(BattleNumsColor::Yellow);
+    if (!gained) view.TextMesh->Color = Lost;
     return view;
 }
 

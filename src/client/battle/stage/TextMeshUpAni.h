@@ -17,6 +17,8 @@ public:
 
     /// Outside the tree, and unseen until it is started. It is made to be shown at scale 2.
     static TextMeshUpAni& Create(int value, BattleNumsColor color, bool critical = false);
+    /// A status gained or lost: its name, signed so that the change does not rest on colour alone.
+    static TextMeshUpAni& CreateMark(const std::string& name, bool gained);
 
     Text* TextMesh = nullptr;
     Image* Crit = nullptr;

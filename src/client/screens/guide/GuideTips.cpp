@@ -59,4 +59,23 @@ void GuideSpotlight::OnLateUpdate(float) {
     if (all) Window->Cover(*all, 12);
 }
 
+void OutOfTheLight::OnStart() {
+    home = GetNode().AnchoredPosition();
+}
+
+void OutOfTheLight::OnLateUpdate(float) {
+    Node& node = GetNode();
+    node.SetAnchoredPosition(home);
+    const Rect own = node.ScreenRect();
+    const float gap = 12 * node.WorldScale().y;
+    for (const Node* tip : Lights) {
+        const GuideSpotlight* light = tip->Get<GuideSpotlight>();
+        if (!tip->IsActiveInScene() || !light->Window->GetNode().IsActiveInScene()) continue;
+        const Rect lit = light->Window->GetNode().ScreenRect();
+        const bool meets =
+            own.Min.x < lit.Max.x && lit.Min.x < own.Max.x && own.Min.y < lit.Max.y && lit.Min.y < own.Max.y;
+        if (meets) node.SetWorldPosition(node.WorldPosition() - Vector2{0, own.Max.y - lit.Min.y + gap});
+    }
+}
+
 } // namespace Quorin

@@ -50,4 +50,18 @@ private:
     void OnLateUpdate(float) override;
 };
 
+/// Keeps a control of the tutorial off what a spotlight lights: in its place unless the light reaches it, and then just
+/// below the light.
+class OutOfTheLight final : public Behaviour {
+public:
+    /// The spotlights' tips.
+    std::vector<Node*> Lights;
+
+private:
+    void OnStart() override;
+    void OnLateUpdate(float) override;
+
+    Vector2 home;
+};
+
 } // namespace Quorin

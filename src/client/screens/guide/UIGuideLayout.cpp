@@ -74,11 +74,14 @@ Element Arrow() {
                                                    .Key("", Clip::Alpha, {{0, 0}, {0.2f, 1}, {1, 1}, {1.2f, 0}}));
 }
 
+std::vector<Node**> Spotlights(UIGuide& view) {
+    return {&view.CardZoneTwinkleTip, &view.EnergeBarTwinkleTip, &view.PatternTwinkleTip,
+            &view.CardTypeTwinkleTip, &view.TaskBoolTwinkleTip,  &view.StartTrialTwinkleTip};
+}
+
 Element Tips(UIGuide& view) {
     const Element tips = Screen().PassThrough();
-    for (Node** tip : {&view.CardZoneTwinkleTip, &view.EnergeBarTwinkleTip, &view.PatternTwinkleTip,
-                       &view.CardTypeTwinkleTip, &view.TaskBoolTwinkleTip, &view.StartTrialTwinkleTip})
-        tips.Add(Spotlight().Bind(*tip));
+    for (Node** tip : Spotlights(view)) tips.Add(Spotlight().Bind(*tip));
     tips.Add(Flag().Bind(view.FlagOnMapTip), Press(0.1f).Bind(view.LeftClickTip), Press(0.9f).Bind(view.LongClickTips),
              RightClick().Bind(view.RightClickTip), Pause().Bind(view.BlankAreaTips), Arrow().Bind(view.ArrowMoveTips));
     for (Node** tip : {&view.MoveMelissa12To32Tip, &view.MoveMelissa32To52Tip, &view.MelissaPatternMoveTwinkleTip,
@@ -109,9 +112,12 @@ Node& UIGuideLayout(UIGuide& view) {
     const Element hint = PaperPanel(Paragraph().FontSize(30).MaxWidth(660).Centered().Bind(view.HintText));
     const Element advice = Row(PopIn(hint).PassThrough().Hidden().Bind(view.Hint),
                                PrimaryButton("Continue").Hidden().Bind(view.TipContinueBtn));
-    return Screen(Screen().Blocking().Hidden().Bind(view.Bg), Tips(view).Bind(view.TipsTrans),
+    const Element tips = Tips(view);
+    const Element skip = SmallButton("SkipTutorial").At(Anchor::TopRight, {-ScreenMargin, -160}).With<OutOfTheLight>();
+    for (Node** tip : Spotlights(view)) skip.Get<OutOfTheLight>().Lights.push_back(*tip);
+    return Screen(Screen().Blocking().Hidden().Bind(view.Bg), tips.Bind(view.TipsTrans),
                   Speech(view).Hidden().Bind(view.DialogGO), advice.Gap(20).At(Anchor::Top, {0, -ScreenMargin}),
-                  SmallButton("SkipTutorial").At(Anchor::TopRight, {-ScreenMargin, -160}).Hidden().Bind(view.SkipBtn));
+                  skip.Hidden().Bind(view.SkipBtn));
 }
 
 } // namespace Quorin

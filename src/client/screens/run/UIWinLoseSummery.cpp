@@ -5,6 +5,7 @@
 #include "battle/records/BattleResult.h"
 #include "battle/rules/BattleHooks.h"
 #include "client/battle/hud/BattleRewardIcon.h"
+#include "client/battle/stage/BattleStage.h"
 #include "client/screens/hub/MainScene.h"
 #include "client/screens/run/DestinyCardNavigation.h"
 #include "client/screens/run/UIHall.h"
@@ -48,6 +49,7 @@ void UIWinLoseSummery::OnTranslate() {
 void UIWinLoseSummery::SetInfo(const BattleOutcome& outcome) {
     for (HeroIcon* icon : std::exchange(HeroIcons, {})) icon->GetNode().Destroy();
     UIExt::Show(this);
+    if (BattleStage::HasInstance()) BattleStage::Instance().LabelsShown = false;
     MusicManager::Instance().PlayMain();
     UIExt::Hide(AcceptBattleResult);
     UIExt::Hide(EndTrialPopup);

@@ -15,17 +15,21 @@ void LongClickBtn::OnUpdate(float deltaTime) {
     countTime += deltaTime;
     if (countTime < TimeTrige) return;
     down = false;
+    held = true;
     LongClick();
 }
 
 void LongClickBtn::OnPointerUp(const PointerEvent&) {
     const bool wasShort = down && countTime < TimeTrige;
+    const bool wasHeld = held;
     Reset();
     if (wasShort) ShortClick();
+    if (wasHeld) LongClickReleased();
 }
 
 void LongClickBtn::Reset() {
     down = false;
+    held = false;
     countTime = 0;
 }
 

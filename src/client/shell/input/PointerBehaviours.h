@@ -16,6 +16,8 @@ public:
     float TimeTrige = 0.5f;
     Event<> LongClick;
     Event<> ShortClick;
+    /// The press that gave a long click has ended: what the hold showed may go.
+    Event<> LongClickReleased;
 
     /// Only greys `Img`: a grey button still reports, so that its owner can say why it refuses.
     void SetInteractable(bool value);
@@ -30,6 +32,7 @@ private:
 
     float countTime = 0;
     bool down = false;
+    bool held = false;
 };
 
 /// Relays clicks, through the gate, and the pointer's coming and going.

@@ -1,6 +1,7 @@
 #include "client/widgets/tips/PointerToFloatingWindow.h"
 
 #include "client/shell/views/UIExt.h"
+#include "client/widgets/UIFloatingWindow.h"
 #include "engine/input/Input.h"
 
 namespace Quorin {
@@ -28,7 +29,9 @@ void PointerToFloatingWindow::OnPointerUp(const PointerEvent&) {
     countTime = 0;
 }
 
-void PointerToFloatingWindow::OnPointerExit(const PointerEvent&) {
+void PointerToFloatingWindow::OnPointerExit(const PointerEvent& event) {
+    // The tip takes the pointer where it covers the icon; it goes itself when the pointer leaves it.
+    if (event.Target && event.Target->GetInParents<GeneralFloatingWindow>()) return;
     if (showing) HideTips();
 }
 

@@ -17,6 +17,21 @@ TEST_F(Delroy, TauntsWhomHeHitsAndWithHisRuneTakesHalfFromThem) {
     }
 }
 
+TEST_F(Delroy, HisPatternSkillIsFoundAgainOnceHisBuffsChange) {
+    const auto hero = AddKit("Delroy", {});
+    PatternSkill* bash = hero->PatternSkill();
+    ASSERT_NE(bash, nullptr);
+    EXPECT_EQ(bash->ID, "ShieldBash");
+    Give(hero, "Stun");
+    EXPECT_EQ(hero->PatternSkill(), bash);
+
+    Battle().RemoveBuff(bash);
+    EXPECT_EQ(hero->PatternSkill(), nullptr);
+    Give(hero, "ShieldBash");
+    EXPECT_EQ(hero->PatternSkill(), hero->GetBuffByID("ShieldBash"));
+    EXPECT_NE(hero->PatternSkill(), nullptr);
+}
+
 TEST_F(Delroy, ShieldBashStunsOrElseIsCritical) {
     const struct {
         Runes Worn;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/bytes/IReadableBuffer.h"
+
+namespace Quorin {
+
+/// Reads a finished block where it lies, for one thread: nothing is copied and nothing is locked. The bytes must
+/// outlive the reader and stay as they are.
+class ByteReader final : public IReadableBuffer {
+public:
+    explicit ByteReader(ByteView bytes) : bytes(bytes) {}
+
+    int Available() const override { return static_cast<int>(bytes.size() - position); }
+    void Skip(int count) override;
+    /// The bytes are not the reader's to change: this throws.
+    void TravelReplaceBytes4Read(int offset, int count,
+                                 const std::function<std::uint8_t(std::uint8_t)>& replace) override;
+
+private:
+    void CopyUnread(int offset, std::span<std::uint8_t> target) const override;
+    std::unique_lock<std::recursive_mutex> Lock() const override { return {}; }
+
+    ByteView bytes;
+    std::size_t position = 0;
+};
+
+} // namespace Quorin
