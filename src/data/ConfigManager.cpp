@@ -9,6 +9,39 @@
 namespace Quorin {
 namespace {
 
+// A challenge's party: four heroes, each with a level, four rune slots and a card type.
+constexpr std::size_t ChallengeParty = 4;
+constexpr std::size_t ChallengeRunes = 4;
+
+// Setting up a challenge, entering its floors and paying its reward index these cells without a check.
+void RefuseUnplayableChallenge(int id, const BattleFixedInfo& challenge) {
+    const auto refuse = [&](const std::string& field, const std::string& problem) {
+        throw DataError::InField("Config/battleeFixed", std::to_string(id), field, problem);
+    };
+    const std::pair<const char*, std::vector<std::string>> party[] = {{"Heros", challenge.GetHeros()},
+                                                                      {"HeroLV", challenge.GetHeroLV()},
+                                                                      {"HeroRunes", challenge.GetHeroRunes()},
+                                                                      {"HerosCardType", challenge.GetHerosCardType()}};
+    for (const auto& [field, items] : party) {
+        if (items.size() != ChallengeParty)
+            refuse(field, fmt::format("needs {} items, one for each hero", ChallengeParty));
+    }
+    for (const std::string& runes : challenge.GetHeroRunes()) {
+        if (runes.size() != ChallengeRunes)
+            refuse("HeroRunes", fmt::format("\"{}\" is not {} digits", runes, ChallengeRunes));
+    }
+    if (challenge.GeRewards().size() != 3) refuse("Rewards", "needs three amounts: medal, cipee and hiralion");
+    const auto cards = challenge.GetFateCards();
+    const auto floors = challenge.GetMonstersDic();
+    if (std::ssize(cards) > floors.Count())
+        refuse("FateCards", fmt::format("holds more than {} cards", floors.Count()));
+    for (std::size_t floor = 0; floor < cards.size(); ++floor) {
+        if (cards[floor] == "Boss" && floors.At(static_cast<int>(floor)).empty()) {
+            refuse(fmt::format("Monsters{}", floor + 1), "needs the boss of its floor");
+        }
+    }
+}
+
 // The readers let a missing cell or a bad number pass; these would stop a run or a challenge half-way.
 void RefuseUnplayable(const ConfigManager& config) {
     // A hard-core run takes the first span at its start; 0 means no added effects.
@@ -27,6 +60,7 @@ void RefuseUnplayable(const ConfigManager& config) {
             }
         }
     }
+    for (const auto& [id, challenge] : config.BattleFixedDic) RefuseUnplayableChallenge(id, challenge);
 }
 
 } // namespace

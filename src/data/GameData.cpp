@@ -1,11 +1,16 @@
 #include "data/GameData.h"
 
+#include <algorithm>
+
 #include "data/reader/CsvHelper.h"
 #include "data/reader/DataError.h"
 #include "data/reader/JsonReader.h"
 
 namespace Quorin {
 namespace {
+
+constexpr std::size_t EnchantKinds = 4;
+constexpr std::string_view BattleCardTypes[] = {"ATK", "ES", "PT", "EN"};
 
 template <class Row>
 Table<Row> JsonTable(const AssetStore& assets, const std::string& name) {
@@ -25,7 +30,49 @@ Table<EquipConfig> EquipTable(const AssetStore& assets) {
     // Nothing reads "equips", but a set of tables without it is incomplete.
     if (!assets.LoadConfig("equips")) throw std::runtime_error("can not find table Config/equips");
     auto table = CsvTable<EquipConfig>(assets, "equipNew", '*');
-    for (auto& [id, row] : table) row.ID = id;
+    for (auto& [id, row] : table) {
+        row.ID = id;
+        // Enchanting looks its kind up in EncOP, one number for each of the four kinds.
+        if (row.Enc != 0 && row.EncOPArr().size() != EnchantKinds) {
+            throw DataError::InField("Config/equipNew", id, "EncOP",
+                                     fmt::format("an enchantable piece needs {} numbers", EnchantKinds));
+        }
+    }
+    return table;
+}
+
+Table<MapItemConfig> MapItemTable(const AssetStore& assets) {
+    auto table = JsonTable<MapItemConfig>(assets, "NewMapItem");
+    for (const auto& [id, item] : table) {
+        // A battle strews its random items by their environments, and stops at an item that lists none.
+        if (!item.Env) throw DataError::InField("Config/NewMapItem", id, "Env", "is required, if only []");
+    }
+    return table;
+}
+
+Table<BossOrPartConfig> BossTable(const AssetStore& assets) {
+    auto table = JsonTable<BossOrPartConfig>(assets, "boss");
+    for (const auto& [id, boss] : table) {
+        // A boss's battle builds its parts from Subs, and stops at a boss that has none.
+        if (!boss.Subs) throw DataError::InField("Config/boss", id, "Subs", "is required, if only {}");
+    }
+    return table;
+}
+
+Table<WarriorConfig> HeroTable(const AssetStore& assets) {
+    auto table = JsonTable<WarriorConfig>(assets, "heros");
+    for (const auto& [id, hero] : table) {
+        // A hero switches between its two card types, and each is dealt by its name.
+        if (hero.CardTypes.size() < 2) {
+            throw DataError::InField("Config/heros", id, "CardTypes", "needs two card types");
+        }
+        for (const std::string& type : hero.CardTypes) {
+            if (std::ranges::find(BattleCardTypes, type) == std::end(BattleCardTypes)) {
+                throw DataError::InField("Config/heros", id, "CardTypes",
+                                         fmt::format("\"{}\" is none of ATK, ES, PT and EN", type));
+            }
+        }
+    }
     return table;
 }
 
@@ -43,13 +90,13 @@ Table<BattlePVEConfig> BattleTable(const AssetStore& assets) {
 
 GameData::GameData(AssetStore assets)
     : Assets(std::move(assets)),
-      MapItems(JsonTable<MapItemConfig>(Assets, "NewMapItem")),
+      MapItems(MapItemTable(Assets)),
       Equips(EquipTable(Assets)),
       EnchantAttrs(CsvTable<EnchantAttrInfo>(Assets, "enchantattr", ',')),
-      Heros(JsonTable<WarriorConfig>(Assets, "heros")),
+      Heros(HeroTable(Assets)),
       Npcs(JsonTable<WarriorConfig>(Assets, "npcs")),
       Elites(JsonTable<WarriorConfig>(Assets, "elite")),
-      Bosses(JsonTable<BossOrPartConfig>(Assets, "boss")),
+      Bosses(BossTable(Assets)),
       MonsterAttrCal(CsvTable<MonsterAttrCalInfo>(Assets, "monsterattrcal", ',')),
       Skills(JsonTable<Table<int>>(Assets, "skills")),
       BattleEffects(CsvTable<BattleEffectInfo>(Assets, "battleeffect", '*')),

@@ -44,10 +44,38 @@ TEST(GameData, AMissingOrBrokenTableStopsLoadingAndIsNamed) {
     EXPECT_FALSE(GameData::HasInstance() || ConfigManager::HasInstance());
 }
 
+/// A challenge whose cell `field` holds `text`, the others as a playable challenge has them.
+std::string Challenge(const std::string& field, const std::string& text) {
+    const std::pair<std::string, std::string> cells[] = {{"id", "1"},
+                                                         {"Heros", "A&B&C&D"},
+                                                         {"HeroLV", "2&2&2&2"},
+                                                         {"HeroRunes", "1000&1000&1000&1000"},
+                                                         {"HerosCardType", "ES&PT&ATK&EN"},
+                                                         {"ValueScale", "140"},
+                                                         {"FateCards", "Normal&Elite&Boss"},
+                                                         {"Rewards", "10&15&5"},
+                                                         {"EquipAndEnchants1", "A"},
+                                                         {"EquipAndEnchants2", "B"},
+                                                         {"EquipAndEnchants3", "C"},
+                                                         {"EquipAndEnchants4", "D"},
+                                                         {"EquipAndEnchants5", "E"},
+                                                         {"Monsters1", ""},
+                                                         {"Monsters2", "M"},
+                                                         {"Monsters3", "Y"},
+                                                         {"Monsters4", ""},
+                                                         {"Monsters5", ""}};
+    std::string header, row;
+    for (const auto& [name, value] : cells) {
+        header += (header.empty() ? "" : "*") + name;
+        row += (name == "id" ? "" : "*") + (name == field ? text : value);
+    }
+    return header + "\n" + row + "\n";
+}
+
 TEST(GameData, RefusesATableNoRuleCanUseByFileRowAndField) {
     struct Case {
         const char* path;
-        const char* text;
+        std::string text;
         const char* named; ///< Row and field, as the message names them.
     };
     const Case cases[] = {
@@ -63,6 +91,21 @@ TEST(GameData, RefusesATableNoRuleCanUseByFileRowAndField) {
         {"Config/battleeFixed",
          "id*EquipAndEnchants1*EquipAndEnchants2*EquipAndEnchants3*EquipAndEnchants4*EquipAndEnchants5\n1*A**C*D*E\n",
          "row 1, field EquipAndEnchants2"},
+        {"Config/battleeFixed", Challenge("Heros", "A&B&C"), "row 1, field Heros"},
+        {"Config/battleeFixed", Challenge("HeroLV", "2&2&2"), "row 1, field HeroLV"},
+        {"Config/battleeFixed", Challenge("HerosCardType", "ES&PT&ATK&EN&ES"), "row 1, field HerosCardType"},
+        {"Config/battleeFixed", Challenge("HeroRunes", "1000&1000&100&1000"), "row 1, field HeroRunes"},
+        {"Config/battleeFixed", Challenge("Rewards", "10&15"), "row 1, field Rewards"},
+        {"Config/battleeFixed", Challenge("FateCards", "Normal&Normal&Normal&Elite&Normal&Boss"),
+         "row 1, field FateCards"},
+        {"Config/battleeFixed", Challenge("Monsters3", ""), "row 1, field Monsters3"},
+        {"Config/heros", R"({"A": {"CardTypes": ["ATK", "EN"]}, "B": {"CardTypes": ["ATK"]}})",
+         "row B, field CardTypes"},
+        {"Config/heros", R"({"A": {"CardTypes": ["ATK", "Atk"]}})", "row A, field CardTypes"},
+        {"Config/equipNew", "ID*eType*Enc*EncOP\nCloak*Armor*0*\nSword*Weapon*1*1&1&0\n", "row Sword, field EncOP"},
+        {"Config/boss", R"({"Golem": {"Subs": {}}, "Hydra": {"MaxHP": 900}})", "row Hydra, field Subs"},
+        {"Config/NewMapItem", R"({"Rock": {"IsObstacle": 1, "Env": []}, "Fruit": {"Buff": "Heal"}})",
+         "row Fruit, field Env"},
     };
     for (const Case& broken : cases) {
         std::string english;
@@ -74,6 +117,13 @@ TEST(GameData, RefusesATableNoRuleCanUseByFileRowAndField) {
         EXPECT_THAT(english, HasSubstr(fmt::format("table {}, {}", broken.path, broken.named))) << broken.text;
     }
     EXPECT_FALSE(GameData::HasInstance() || ConfigManager::HasInstance());
+
+    // A challenge as the shipped ones are, and a hero with a third card type that it never deals, still load.
+    EXPECT_EQ(FailureOf([] { GameData(With({{"Config/battleeFixed", Challenge("", "")}})); }), "(nothing was thrown)");
+    EXPECT_EQ(FailureOf([] {
+                  GameData(With({{"Config/heros", R"({"A": {"CardTypes": ["ATK", "EN", "PT"]}})"}}));
+              }),
+              "(nothing was thrown)");
 
     // No added effects is a rule of its own, not a broken table.
     const GameData none(With({{"Config/HardCoreSetting", R"({"DaySpan": [0]})"}}));

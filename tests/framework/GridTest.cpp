@@ -2,6 +2,7 @@
 
 #include "framework/grid/SpatialAStar.h"
 #include "framework/grid/Walks.h"
+#include "framework/random/SRandom.h"
 
 namespace Quorin {
 namespace {
@@ -145,6 +146,56 @@ TEST_F(PathFinding, RefusesCellsOutsideAndGridsWithHoles) {
     EXPECT_THROW(finder.Search(0, 0, 0, 6), std::out_of_range);
     EXPECT_THROW(finder.Search(-1, 0, 0, 0), std::out_of_range);
     EXPECT_THROW(Finder(Finder::Grid(1, {nullptr})), std::invalid_argument);
+}
+
+/// A search that cannot reach its end stops once it knows the nearest node, rather than going through every node it
+/// can reach. Limiting the search to a distance that no node can exceed makes it go through them all, as it used to:
+/// on many random boards both must give the same path.
+TEST(NearestPaths, StoppingOnceTheNearestIsKnownGivesTheSamePathAsSearchingOn) {
+    struct Square {
+        int Index = 0;
+        bool IsWalkable(const std::vector<bool>* blocked) const { return !(*blocked)[Index]; }
+    };
+    using Finder = SpatialAStar<Square, const std::vector<bool>*>;
+    constexpr int Width = 10;
+    constexpr int Height = 6;
+    std::array<Square, Width * Height> squares;
+    Finder::Grid grid(Width);
+    FC::For2(Width, Height, [&](int x, int y) {
+        squares[x * Height + y].Index = x * Height + y;
+        grid[x].push_back(&squares[x * Height + y]);
+    });
+    // An estimate of nothing, for which the end is no nearer than any other cell.
+    struct Blind : Finder {
+        using Finder::Finder;
+        double Heuristic(const PathNode&, const PathNode&) const override { return 0; }
+    };
+    Finder seeing(grid);
+    Blind blind(grid);
+    const auto cells = [](const std::optional<Finder::Path>& path) {
+        std::vector<int> indices;
+        for (const Square* square : path.value()) indices.push_back(square->Index);
+        return indices;
+    };
+
+    SRandom dice(20261229);
+    int unreachable = 0;
+    for (int board = 0; board < 20000; ++board) {
+        Finder& finder = board % 10 == 0 ? blind : seeing;
+        finder.Only4Adjacent = board % 4 != 0;
+        std::vector<bool> blocked(Width * Height);
+        const int share = dice.Next(60);
+        for (auto&& cell : blocked) cell = dice.Next(100) < share;
+        const int fx = dice.Next(Width), fy = dice.Next(Height), tx = dice.Next(Width), ty = dice.Next(Height);
+        // Mostly ends that cannot be entered, as when a unit walks towards another.
+        if (dice.Next(4) != 0) blocked[tx * Height + ty] = true;
+
+        const auto everyNode = finder.Search(fx, fy, tx, ty, &blocked, true, std::max(Width, Height) - 1);
+        const auto stopping = finder.Search(fx, fy, tx, ty, &blocked, true);
+        ASSERT_EQ(cells(stopping), cells(everyNode)) << "board " << board;
+        if (everyNode->back() != &squares[tx * Height + ty]) ++unreachable;
+    }
+    EXPECT_GT(unreachable, 10000) << "most boards should test the nearest node";
 }
 
 } // namespace

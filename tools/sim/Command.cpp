@@ -1,5 +1,7 @@
 #include "sim/Command.h"
 
+#include <span>
+
 #include "battle/map/ItemOnMap.h"
 #include "battle/messages/BattlePVERoomClient.h"
 #include "battle/messages/CommandCheck.h"
@@ -24,6 +26,11 @@ void ForEachNextStep(const Hero& hero, const Path& walk, Visit visit) {
     }
 }
 
+/// A cell of the map as an index, by column.
+std::size_t CellIndex(const BattleMap& map, Cell cell) {
+    return static_cast<std::size_t>(cell.X) * static_cast<std::size_t>(map.Height) + static_cast<std::size_t>(cell.Y);
+}
+
 bool Visits(const Path& walk, Cell cell) {
     for (std::size_t i = 0; i < walk.size(); i += 2) {
         if (Cell{walk[i], walk[i + 1]} == cell) return true;
@@ -46,23 +53,63 @@ bool CanPayAfter(Hero& hero, ActiveSkill& skill, const Path& walk) {
     return battle.IfSkillCanFire(&hero, &skill, BattlePVE::Estimate{std::min(energy, battle.MaxEnergy), hero.HP});
 }
 
-/// Skills judge their targets from where the hero stands, so like the screen this puts it at the walk's end meanwhile.
-std::vector<Cell> SkillTargetsFrom(Hero& hero, const ActiveSkill& skill, Cell stand) {
+/// Those of the cells that the skill may be aimed at. Skills judge their targets from where the hero stands, so like
+/// the screen this puts it at the walk's end meanwhile.
+std::vector<Cell> SkillTargetsFrom(Hero& hero, const ActiveSkill& skill, Cell stand, std::span<const Cell> cells) {
     const auto* ranged = As<ISkillWithRange>(&skill);
     const auto* targets = As<ISkillWithTargetFilter>(&skill);
     const auto* tiles = As<ISkillWithTileFiter>(&skill);
     const BattleMap& map = hero.Map();
     const Cell home = hero.Pos();
 
-    std::vector<Cell> cells;
+    std::vector<Cell> aimable;
     hero.Battle().MoveWarroirs(&hero, stand.X, stand.Y);
-    FC::For2(map.Width, map.Height, [&](int x, int y) {
-        if (ranged && !hero.InAttackRange(x, y, nullptr, &ranged->Range)) return;
-        if (targets && !targets->TargetFilter(map.GetAt<BattleMapObj>(x, y))) return;
-        if (!tiles || tiles->TileFilter(x, y, map.Tiles(x, y))) cells.push_back({x, y});
-    });
+    for (const auto [x, y] : cells) {
+        if (ranged && !hero.InAttackRange(x, y, nullptr, &ranged->Range)) continue;
+        if (targets && !targets->TargetFilter(map.GetAt<BattleMapObj>(x, y))) continue;
+        if (!tiles || tiles->TileFilter(x, y, map.Tiles(x, y))) aimable.push_back({x, y});
+    }
     hero.Battle().MoveWarroirs(&hero, home.X, home.Y);
-    return cells;
+    return aimable;
+}
+
+/// Hands `walk(steps)` each shortest walk in turn, the walk alone first, and fills the path that it gives back.
+template <class NewWalk>
+void SpellShortestWalks(Hero& hero, NewWalk walk) {
+    walk(0);
+    if (!hero.CanMove()) return;
+    // Breadth first, so the first walk to reach a cell is the shortest. Each step remembers the one it came from, and
+    // only the walks that are kept are spelt out.
+    struct Step {
+        Cell To;
+        std::size_t From = 0;
+        int Steps = 0;
+    };
+    const BattleMap& map = hero.Map();
+    const auto cells = static_cast<std::size_t>(map.Width) * static_cast<std::size_t>(map.Height);
+    std::vector<Step> steps{{hero.Pos()}};
+    steps.reserve(cells);
+    std::vector<bool> reached(cells);
+    for (std::size_t next = 0; next < steps.size() && steps[next].Steps < hero.MoveRange; ++next) {
+        const Step from = steps[next];
+        for (const Cell direction : Directions) {
+            const Cell to{from.To.X + direction.X, from.To.Y + direction.Y};
+            if (to == hero.Pos() || !map.WalkablePass(to.X, to.Y, hero.StandableTiles, hero.Team)) continue;
+            const std::size_t cell = CellIndex(map, to);
+            if (reached[cell]) continue;
+            reached[cell] = true;
+            steps.push_back({to, next, from.Steps + 1});
+        }
+    }
+    for (std::size_t last = 1; last < steps.size(); ++last) {
+        if (!map.WalkableAt(steps[last].To.X, steps[last].To.Y, hero.StandableTiles)) continue;
+        Path& path = walk(2 * static_cast<std::size_t>(steps[last].Steps));
+        for (std::size_t at = last; at != 0; at = steps[at].From) {
+            const auto place = 2 * static_cast<std::size_t>(steps[at].Steps - 1);
+            path[place] = steps[at].To.X;
+            path[place + 1] = steps[at].To.Y;
+        }
+    }
 }
 
 } // namespace
@@ -94,23 +141,19 @@ std::vector<Hero*> ReadyHeroes(const BattlePVE& battle) {
 }
 
 std::vector<Path> ShortestWalks(Hero& hero) {
-    std::vector<Path> walks(1);
-    if (!hero.CanMove()) return walks;
-    // Whether each cell has been reached, by column; the walks are found breadth first, so the first is the shortest.
-    const BattleMap& map = hero.Map();
-    std::vector<bool> reached(static_cast<std::size_t>(map.Width * map.Height));
-    for (std::size_t next = 0; next < walks.size() && StepsOf(walks[next]) < hero.MoveRange; ++next) {
-        ForEachNextStep(hero, walks[next], [&](Cell to) {
-            if (!map.InArea(to.X, to.Y)) return;
-            const auto cell =
-                static_cast<std::size_t>(to.X) * static_cast<std::size_t>(map.Height) + static_cast<std::size_t>(to.Y);
-            if (reached[cell]) return;
-            reached[cell] = true;
-            walks.push_back(Extended(walks[next], to));
-        });
-    }
-    KeepThoseEndingOnFreeCells(hero, walks);
+    std::vector<Path> walks;
+    SpellShortestWalks(hero, [&](std::size_t size) -> Path& { return walks.emplace_back(size); });
     return walks;
+}
+
+std::size_t ShortestWalks(Hero& hero, std::vector<Path>& walks) {
+    std::size_t count = 0;
+    SpellShortestWalks(hero, [&](std::size_t size) -> Path& {
+        if (walks.size() == count) walks.emplace_back();
+        walks[count].resize(size);
+        return walks[count++];
+    });
+    return count;
 }
 
 std::vector<Path> WalksOfLength(Hero& hero, int steps) {
@@ -133,6 +176,78 @@ Cell EndOf(const Hero& hero, const Path& walk) {
 
 int StepsOf(const Path& walk) {
     return static_cast<int>(walk.size() / 2);
+}
+
+void CommandChooser::WantsCastsAt(const Command& command, std::vector<Cell>& cells) {
+    const BattleMap& map = command.Unit->Map();
+    FC::For2(map.Width, map.Height, [&](int x, int y) { cells.push_back({x, y}); });
+}
+
+CommandOffer::CommandOffer(Hero& hero) : hero(hero) {
+    const BattleMap& map = hero.Map();
+    if (hero.CanAttack()) {
+        map.ForeachObjs<Warrior>([&](int x, int y, Warrior* unit) {
+            if (unit->Team != hero.Team && map.GetAt(x, y) == unit) foes.push_back({x, y});
+        });
+    }
+    if (ActiveSkill* active = hero.GetDefaultActiveSkill(); active && hero.CanFireSkill()) {
+        skill = active;
+        aimed = Is<ISkillWithPosSel>(skill);
+    }
+}
+
+void CommandOffer::After(const Path& walk, CommandChooser& chooser) {
+    using enum Command::Kind;
+    const Cell stand = EndOf(hero, walk);
+    // One command, changed for each that is offered, so that the walk is not copied for each.
+    offered.What = walk.empty() ? Idle : Move;
+    offered.Unit = &hero;
+    offered.Walk.assign(walk.begin(), walk.end());
+    offered.Target = {};
+    const Path& walked = offered.Walk;
+    const auto wants = [&](Command::Kind what, Cell target) {
+        offered.What = what;
+        offered.Target = target;
+        return chooser.Wants(offered);
+    };
+    if (chooser.Wants(offered)) chooser.Take(offered);
+    // What the battle room will carry out, judged as the screens judge it: with the walk planned.
+    const CommandCheck check(hero.Battle().PVE(), hero.Team);
+    std::optional<std::optional<Path>> planned;
+    const auto plan = [&]() -> const std::optional<Path>& {
+        if (!planned) planned = walked.empty() ? std::nullopt : std::optional(walked);
+        return *planned;
+    };
+
+    for (const Cell foe : foes) {
+        if (hero.InAttackRange(stand.X, stand.Y, foe.X, foe.Y) && wants(Attack, foe) &&
+            check.Attack(&hero, foe, plan()))
+            chooser.Take(offered);
+    }
+
+    if (!skill) return;
+    // Whether the hero can pay depends only on the cards that the walk spends: asked once for each length, and only
+    // when a cast is wanted.
+    const auto pays = [&] {
+        const auto steps = static_cast<std::size_t>(StepsOf(walked));
+        if (canPayAfter.size() <= steps) canPayAfter.resize(steps + 1);
+        std::optional<bool>& known = canPayAfter[steps];
+        if (!known) known = CanPayAfter(hero, *skill, walked);
+        return *known;
+    };
+    if (!aimed) {
+        if (wants(Cast, {}) && pays() && check.FireActiveSkill(&hero, skill, plan())) chooser.Take(offered);
+        return;
+    }
+    // A chooser does not come to want what it did not want before, so only these need to be tried, with the hero
+    // put where the walk ends once for all of them.
+    offered.What = CastAt;
+    cells.clear();
+    chooser.WantsCastsAt(offered, cells);
+    if (cells.empty() || !pays()) return;
+    for (const Cell cell : SkillTargetsFrom(hero, *skill, stand, cells)) {
+        if (wants(CastAt, cell) && check.FireActiveSkillAt(&hero, skill, cell, plan())) chooser.Take(offered);
+    }
 }
 
 std::vector<Command> CommandsAfter(Hero& hero, const Path& walk) {
@@ -158,7 +273,9 @@ std::vector<Command> CommandsAfter(Hero& hero, const Path& walk) {
         if (check.FireActiveSkill(&hero, skill, planned)) commands.push_back({Cast, &hero, walk});
         return commands;
     }
-    for (const Cell cell : SkillTargetsFrom(hero, *skill, stand)) {
+    std::vector<Cell> cells;
+    FC::For2(map.Width, map.Height, [&](int x, int y) { cells.push_back({x, y}); });
+    for (const Cell cell : SkillTargetsFrom(hero, *skill, stand, cells)) {
         if (check.FireActiveSkillAt(&hero, skill, cell, planned)) commands.push_back({CastAt, &hero, walk, cell});
     }
     return commands;

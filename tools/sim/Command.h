@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "battle/Effect.h"
@@ -31,12 +32,53 @@ struct Command {
 std::vector<Hero*> ReadyHeroes(const BattlePVE& battle);
 /// Standing still, and the shortest walk to every cell in reach.
 std::vector<Path> ShortestWalks(Hero& hero);
+/// The same as the first `n` paths of `walks`, which it gives as `n`. The paths after them stay as they were, so that
+/// a list that is used again keeps the room of all its paths.
+std::size_t ShortestWalks(Hero& hero, std::vector<Path>& walks);
 /// Every walk of exactly that many steps that does not cross itself.
 std::vector<Path> WalksOfLength(Hero& hero, int steps);
 Cell EndOf(const Hero& hero, const Path& walk);
 int StepsOf(const Path& walk);
 /// Every attack and cast that can follow the walk, and the walk alone.
 std::vector<Command> CommandsAfter(Hero& hero, const Path& walk);
+
+/// Takes the commands that may follow a walk one at a time, and says which it wants before each is checked.
+class CommandChooser {
+public:
+    virtual ~CommandChooser() = default;
+    /// The cells at which a cast like `command` (which is aimed at one of them) is wanted, in the map's scan order,
+    /// column by column: by default every cell. The cells in it are still asked about one by one.
+    virtual void WantsCastsAt(const Command& command, std::vector<Cell>& cells);
+    /// Asked of each command that `CommandsAfter` could list, in its order.
+    virtual bool Wants(const Command& command) = 0;
+    /// Handed each wanted command that the screens allow.
+    virtual void Take(const Command& command) = 0;
+};
+
+/// What `CommandsAfter` lists, offered to a chooser in the same order; only a wanted command is checked. Checking is
+/// what costs (the hero is put where the walk ends, the walk is followed, a skill's targets are found), so a player
+/// that only wants what beats its best so far skips most of it. It holds what all walks share, so the battle must not
+/// change while it offers.
+class CommandOffer {
+public:
+    explicit CommandOffer(Hero& hero);
+
+    void After(const Path& walk, CommandChooser& chooser);
+
+private:
+    Hero& hero;
+    /// The anchors of the units that are not the hero's, in scan order; none if the hero cannot attack.
+    std::vector<Cell> foes;
+    /// Null unless the hero can cast it.
+    ActiveSkill* skill = nullptr;
+    bool aimed = false;
+    /// Kept from walk to walk.
+    Command offered;
+    std::vector<Cell> cells;
+    /// By the walk's steps.
+    std::vector<std::optional<bool>> canPayAfter;
+};
+
 /// The first stash slot that is open and empty, if there is a card to put in it.
 std::optional<int> FreeStashSlot(const BattlePVE& battle);
 /// Empty unless the player can pay for one.

@@ -6,26 +6,21 @@
 #include <utility>
 #include <vector>
 
-#include "battle/pve/BattleCard.h"
+#include "battle/frames/SkillEx.h"
 #include "battle/pve/BattlePVE.h"
-#include "battle/records/Equip.h"
-#include "battle/records/EquipAttr.h"
 #include "battle/units/Hero.h"
 #include "sim/Command.h"
 
 namespace Quorin::Sim {
 
-/// What the screens show for the cards of a walk, and the state when the cards begin to act.
+/// What the screens show for a walk, and the draws when its cards begin to act.
 struct ForecastCheck::Walk {
     Warrior* Hero = nullptr;
-    int Energy = 0;
-    int Shield = 0;
+    WalkEstimate Estimate;
     bool Started = false;
-    bool ShieldCompared = false;
-    bool PerWalk = false;
     bool Ended = false;
-    int EnergyBefore = 0;
-    int ShieldBefore = 0;
+    /// A heal or a harmful status landed on the way, to which other rules may answer with shield.
+    bool ShieldAnswered = false;
     std::uint64_t Draws = 0;
 };
 
@@ -46,21 +41,6 @@ std::string_view NameOf(Battle::SimAddBuffResult answer) {
         case Battle::SimAddBuffResult::Add: return "added";
     }
     return "?";
-}
-
-/// The estimate of a walk's energy is a sum over its cards, so it has no place yet for what a walk as a whole gives or
-/// takes: a flask's energy for the next walk, or an enchantment that trades energy for card usage after some kinds of
-/// cards. Those walks are not compared.
-bool HasPerWalkEnchantment(const BattlePVE& battle) {
-    for (const auto& [piece, applied] : battle.Equips) {
-        for (const auto& enchantment : piece->EnchantAttrs) {
-            if (enchantment && (enchantment->ID == "ENToCardUsageAfter3DifferentCard" ||
-                                enchantment->ID == "CardUsageToENAfter4DifferentCard")) {
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 } // namespace
@@ -102,37 +82,35 @@ void ForecastCheck::Watch(BattlePVE& battle) {
     });
 
     // The cards act one after the other, then the rules that count them, then the potions; a pattern that the walk
-    // completes acts on its own.
+    // completes acts on its own, so the walk is compared before the pattern acts or, without one, once it is over.
     const auto startCards = [this, &battle](Warrior* unit) {
         if (!walk || walk->Hero != unit || walk->Started) return;
         walk->Started = true;
-        walk->EnergyBefore = battle.Energy;
-        walk->ShieldBefore = unit->ES;
         walk->Draws = battle.SRand.Draws();
     };
     battle.BeforeCardsConsumed.Add(this, startCards);
-    // The shield is the cards' own; the energy estimate also counts what rules add to the energy cards and potions.
-    battle.OnCardsConsumed.Add(this, [this, &battle] {
-        if (!walk || !walk->Started || std::exchange(walk->ShieldCompared, true)) return;
-        if (battle.SRand.Draws() != walk->Draws) return;
-        Expect(fmt::format("the shield of {}'s walk", walk->Hero->ID),
-               std::clamp(walk->ShieldBefore + walk->Shield, 0, walk->Hero->MaxES), walk->Hero->ES);
+    // The forecast leaves out what rules make of a heal or a harmful status (a heal turned into shield, a shield for
+    // each debuff), so the shield of such a walk is not compared.
+    const auto walking = [this] { return walk && walk->Started && !walk->Ended; };
+    battle.HPChangeAsked.Add(this, [this, walking](Warrior*, int dhp) {
+        if (walking() && dhp > 0) walk->ShieldAnswered = true;
     });
-    const auto endEnergy = [this, &battle] {
+    battle.AfterAddBuff.Add(this, [this, walking](Buff* buff) {
+        if (walking() && SkillEx::IsDebuff(buff)) walk->ShieldAnswered = true;
+    });
+    const auto endWalk = [this, &battle] {
         if (!walk || !walk->Started || std::exchange(walk->Ended, true)) return;
-        if (battle.SRand.Draws() != walk->Draws || walk->PerWalk || HasPerWalkEnchantment(battle)) return;
-        Expect(fmt::format("the energy of {}'s walk", walk->Hero->ID),
-               std::clamp(walk->EnergyBefore + walk->Energy, 0, 100), battle.Energy);
+        if (battle.SRand.Draws() != walk->Draws) return;
+        if (walk->ShieldAnswered) {
+            ++ShieldsLeftOut;
+        } else {
+            Expect(fmt::format("the shield of {}'s walk", walk->Hero->ID), walk->Estimate.ES, walk->Hero->ES);
+        }
+        Expect(fmt::format("the energy of {}'s walk", walk->Hero->ID), walk->Estimate.EN, battle.Energy);
     };
-    // A flask picked up on the way acts in this same walk, and leaves at once.
-    battle.GetDrugEffect.Add(this, [this](Warrior* walker) {
-        if (walk && walk->Hero == walker && walker->GetBuffByID("BattleCardPTAddENBuff")) walk->PerWalk = true;
-    });
-    // The potions end it, or where they are refused, a pattern that the walk completes, or the walk's end.
-    battle.BeforeGetDrugTarget.Add(this, endEnergy);
-    battle.BeforeWhenPatternMatched.Add(this, endEnergy);
-    battle.AfterMoveOnPath.Add(this, endEnergy);
-    walkEnded = endEnergy;
+    battle.BeforeWhenPatternMatched.Add(this, endWalk);
+    battle.AfterMoveOnPath.Add(this, endWalk);
+    walkEnded = endWalk;
 }
 
 void ForecastCheck::BeforeCommand(BattlePVE& battle, const Command& command) {
@@ -142,12 +120,7 @@ void ForecastCheck::BeforeCommand(BattlePVE& battle, const Command& command) {
 
     walk = std::make_shared<Walk>();
     walk->Hero = hero;
-    const int steps = StepsOf(command.Walk);
-    for (int step = 0; step < steps && step < std::ssize(battle.AvailableCards); ++step) {
-        BattleCard* card = battle.AvailableCards[static_cast<std::size_t>(step)];
-        walk->Energy += battle.EstimatedAddENOnCardConsume(card, hero);
-        if (const auto* shield = dynamic_cast<const BattleCardES*>(card)) walk->Shield += shield->CalculateDEs(hero);
-    }
+    walk->Estimate = battle.EstimateWalk(hero, command.Walk);
 }
 
 void ForecastCheck::AfterCommand(BattlePVE&) {
@@ -156,7 +129,7 @@ void ForecastCheck::AfterCommand(BattlePVE&) {
 }
 
 void ForecastCheck::Reset() {
-    Compared = Mismatches = 0;
+    Compared = Mismatches = ShieldsLeftOut = 0;
     walk.reset();
     walkEnded = nullptr;
     firstMismatch.clear();

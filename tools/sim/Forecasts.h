@@ -20,6 +20,8 @@ class ForecastCheck {
 public:
     std::int64_t Compared = 0;
     std::int64_t Mismatches = 0;
+    /// Walks whose shield was not compared, since a heal or a harmful status landed on the way.
+    std::int64_t ShieldsLeftOut = 0;
 
     /// Compares everything that the battle decides from now on. The check must outlive the battle's operations.
     void Watch(BattlePVE& battle);

@@ -20,21 +20,25 @@ constexpr int Far = 99;
 class DistanceField {
 public:
     DistanceField(const Hero& hero, std::vector<Cell> goals) : map(hero.Map()), steps(map.Width * map.Height, Far) {
-        for (const Cell goal : goals) At(goal) = 0;
+        for (const Cell goal : goals) Steps(goal) = 0;
+        // Breadth first: the count that each cell gets does not depend on the order in which its neighbours come.
         for (std::size_t next = 0; next < goals.size(); ++next) {
             const Cell from = goals[next];
-            FC::ObliqueSquareFor(from.X, from.Y, 1, [&](int x, int y) {
-                if (!map.InArea(x, y) || At({x, y}) != Far) return;
-                if (!map.GetAt(x, y) && !map.WalkableAt(x, y, hero.StandableTiles)) return;
-                At({x, y}) = At(from) + 1;
-                goals.push_back({x, y});
-            });
+            for (const Cell step : std::array<Cell, 4>{{{-1, 0}, {1, 0}, {0, 1}, {0, -1}}}) {
+                const Cell to{from.X + step.X, from.Y + step.Y};
+                if (!map.InArea(to.X, to.Y) || Steps(to) != Far) continue;
+                if (!map.WalkableAt(to.X, to.Y, hero.StandableTiles) && !map.GetAt(to.X, to.Y)) continue;
+                Steps(to) = Steps(from) + 1;
+                goals.push_back(to);
+            }
         }
     }
 
-    int& At(Cell cell) { return steps[cell.X * map.Height + cell.Y]; }
+    int At(Cell cell) const { return steps[cell.X * map.Height + cell.Y]; }
 
 private:
+    int& Steps(Cell cell) { return steps[cell.X * map.Height + cell.Y]; }
+
     const BattleMap& map;
     std::vector<int> steps;
 };
@@ -44,11 +48,20 @@ bool HandHolds(const BattleCards& hand, const CardPattern& pattern) {
         pattern, [&](std::string_view card) { return CountCards(hand, card) >= std::ranges::count(pattern, card); });
 }
 
-/// Weighs one hero's commands.
+/// Weighs one hero's commands. It weighs many for one state of the battle, so it remembers what depends on that
+/// state alone.
 class Judge {
 public:
     Judge(Hero& hero, bool othersNeedCards)
-        : hero(hero), battle(hero.Battle().PVE()), toGoal(hero, Goals(hero)), stepCost(othersNeedCards ? 3 : -2) {
+        : hero(hero),
+          battle(hero.Battle().PVE()),
+          toGoal(hero, Goals(hero)),
+          stepCost(othersNeedCards ? 3 : -2),
+          escape(battle.IsEscapeBattle()),
+          needsTarget(Is<PatternSkillWithAttackTarget>(hero.PatternSkill())),
+          nearWorth(static_cast<std::size_t>(hero.Map().Width) * static_cast<std::size_t>(hero.Map().Height)),
+          castWorth(nearWorth.size()),
+          attackWorth(nearWorth.size()) {
         const PatternSkill* skill = hero.PatternSkill();
         if (skill && HandHolds(battle.AvailableCards, skill->CardsPattern())) {
             PatternSteps = static_cast<int>(skill->CardsPattern().size());
@@ -62,19 +75,45 @@ public:
         return PatternSteps > 0 && StepsOf(command.Walk) >= PatternSteps;
     }
 
-    int Worth(const Command& command) {
-        const Cell end = EndOf(hero, command.Walk);
-        const int closer = toGoal.At(hero.Pos()) - toGoal.At(end);
-        if (battle.IsEscapeBattle()) return 100 * closer + (command.What == Kind::Attack ? 10 : 0);
+    int Worth(const Command& command) { return Worth(command, ActionWorth(command, EndOf(hero, command.Walk))); }
 
-        const int action = ActionWorth(command, end);
-        const bool needsTarget = Is<PatternSkillWithAttackTarget>(hero.PatternSkill());
-        const bool patternPays = WalksPattern(command) && (!needsTarget || command.What == Kind::Attack);
-        return (action != 0 ? action : WorthOfAStepCloser * closer) + (patternPays ? PatternWorth : 0) -
-               stepCost * StepsOf(command.Walk);
+    /// The cells at which a cast like `command` is worth more than `least`, as `CommandChooser::WantsCastsAt` wants.
+    void CellsWorthCastingAt(const Command& command, int least, std::vector<Cell>& cells) {
+        if (cellCastWorth.empty()) {
+            FC::For2(hero.Map().Width, hero.Map().Height, [&](int x, int y) {
+                cellCastWorth.push_back(CellCastWorth({x, y}));
+            });
+            mostCastWorth = std::max(std::ranges::max(cellCastWorth), CastWorth(&hero));
+        }
+        // Only the action's worth differs from cell to cell, and one worth nothing counts as the steps closer.
+        const int idle = Worth(command, 0);
+        const int others = idle - StepsCloserWorth(command);
+        if (!escape && idle <= least && mostCastWorth + others <= least) return;
+        const Cell end = EndOf(hero, command.Walk);
+        const int height = hero.Map().Height;
+        const std::size_t atEnd = CellIndex(end);
+        for (std::size_t index = 0; index < cellCastWorth.size(); ++index) {
+            const int action = index == atEnd ? CastWorth(&hero) : cellCastWorth[index];
+            const int worth = escape || action == 0 ? idle : action + others;
+            if (worth > least) cells.push_back({static_cast<int>(index) / height, static_cast<int>(index) % height});
+        }
     }
 
 private:
+    int StepsCloser(const Command& command) const {
+        return toGoal.At(hero.Pos()) - toGoal.At(EndOf(hero, command.Walk));
+    }
+    int StepsCloserWorth(const Command& command) const { return WorthOfAStepCloser * StepsCloser(command); }
+
+    /// With the action's worth already known.
+    int Worth(const Command& command, int action) const {
+        if (escape) return 100 * StepsCloser(command) + (command.What == Kind::Attack ? 10 : 0);
+
+        const bool patternPays = WalksPattern(command) && (!needsTarget || command.What == Kind::Attack);
+        return (action != 0 ? action : StepsCloserWorth(command)) + (patternPays ? PatternWorth : 0) -
+               stepCost * StepsOf(command.Walk);
+    }
+
     static std::vector<Cell> Goals(const Hero& hero) {
         std::vector<Cell> goals;
         const bool flees = hero.Battle().IsEscapeBattle();
@@ -99,31 +138,55 @@ private:
         return cells.empty() ? foes : cells;
     }
 
-    int BlowWorth(const Warrior& foe) const {
+    int BlowWorth(const Warrior& foe) {
+        const auto known = std::ranges::find(blowWorth, &foe, &std::pair<const Warrior*, int>::first);
+        if (known != blowWorth.end()) return known->second;
         const int damage =
             hero.BasicAttackValue() * 100 / (100 + std::max(foe.GetEstimatedDefence(hero.AttackType), 0));
         const int focus = (100 - foe.HPPercent()) / 5;
-        return std::max(damage, 1) + focus + (damage >= foe.HP + foe.ES ? KillWorth : 0);
+        const int worth = std::max(damage, 1) + focus + (damage >= foe.HP + foe.ES ? KillWorth : 0);
+        blowWorth.emplace_back(&foe, worth);
+        return worth;
     }
 
     /// For skills whose effect the beginner does not work out: they are worth casting in the thick of it.
-    int WorthNear(Cell cell) const {
-        int foes = 0;
-        for (const TargetInfo& foe : hero.GetAllEnemyTargets()) {
-            foes += foe.Target->MinDist(cell.X, cell.Y) <= 2 ? 1 : 0;
-        }
+    int WorthNear(Cell cell) {
+        std::optional<int>& known = nearWorth[CellIndex(cell)];
+        if (known) return *known;
+        if (!foes) foes = hero.GetAllEnemyTargets();
+        int near = 0;
+        for (const TargetInfo& foe : *foes) near += foe.Target->MinDist(cell.X, cell.Y) <= 2 ? 1 : 0;
         const bool energyToSpare = battle.Energy >= battle.MaxEnergy * 3 / 4;
-        return foes == 0 ? -Far : SkillWorth * std::min(foes, 3) + (energyToSpare ? SkillWorth : 0);
+        known = near == 0 ? -Far : SkillWorth * std::min(near, 3) + (energyToSpare ? SkillWorth : 0);
+        return *known;
     }
 
-    int ActionWorth(const Command& command, Cell end) const {
+    int ActionWorth(const Command& command, Cell end) {
         if (command.What == Kind::Cast) return WorthNear(end);
         if (command.What != Kind::Attack && command.What != Kind::CastAt) return 0;
+        if (command.Target == end) return command.What == Kind::Attack ? BlowWorth(hero) : CastWorth(&hero);
+        if (command.What == Kind::CastAt) return CellCastWorth(command.Target);
+        std::optional<int>& known = attackWorth[CellIndex(command.Target)];
+        if (!known) known = BlowWorth(*battle.Map().GetAt(command.Target.X, command.Target.Y));
+        return *known;
+    }
 
-        const Warrior* target = command.Target == end ? &hero : battle.Map().GetAt(command.Target.X, command.Target.Y);
-        if (command.What == Kind::Attack) return BlowWorth(*target);
-        if (!target) return WorthNear(command.Target);
+    /// A cast at the cell, when the walk does not end there.
+    int CellCastWorth(Cell cell) {
+        std::optional<int>& known = castWorth[CellIndex(cell)];
+        if (known) return *known;
+        const Warrior* target = battle.Map().GetAt(cell.X, cell.Y);
+        known = target ? CastWorth(target) : WorthNear(cell);
+        return *known;
+    }
+
+    int CastWorth(const Warrior* target) {
         return target->Team == hero.Team ? 90 - target->HPPercent() : BlowWorth(*target) + SkillWorth;
+    }
+
+    std::size_t CellIndex(Cell cell) const {
+        return static_cast<std::size_t>(cell.X) * static_cast<std::size_t>(hero.Map().Height) +
+               static_cast<std::size_t>(cell.Y);
     }
 
     Hero& hero;
@@ -131,6 +194,21 @@ private:
     DistanceField toGoal;
     /// Cards are shared, but the last hero to act gains by spending what is left.
     int stepCost;
+    bool escape;
+    /// Whether the hero's pattern pays only with an attack.
+    bool needsTarget;
+    std::optional<Targets> foes;
+    /// By cell, as `WorthNear` found it.
+    std::vector<std::optional<int>> nearWorth;
+    /// By cell, what a cast at it is worth when the cell is not the walk's end.
+    std::vector<std::optional<int>> castWorth;
+    /// `CellCastWorth` of every cell, in scan order, once asked.
+    std::vector<int> cellCastWorth;
+    /// The most of those, or of a cast at the hero itself.
+    int mostCastWorth = 0;
+    /// By cell, what an attack on it is worth when the walk does not end there.
+    std::vector<std::optional<int>> attackWorth;
+    std::vector<std::pair<const Warrior*, int>> blowWorth;
 };
 
 /// Harm goes to the strongest foe, help to the weakest hero.
@@ -171,24 +249,41 @@ Command PlayGreedily(BattlePVE& battle, SRandom&) {
 
     const std::vector<Hero*> ready = ReadyHeroes(battle);
     if (ready.empty()) return KeepACard(battle).value_or(Command());
-    Command best;
-    int bestWorth = std::numeric_limits<int>::min();
+
+    // The first command worth most: a command is only checked once it would beat the best so far.
+    struct Best final : CommandChooser {
+        Hero* ForHero = nullptr;
+        Judge* Weigher = nullptr;
+        Command Chosen;
+        int Worth = std::numeric_limits<int>::min();
+
+        void WantsCastsAt(const Command& command, std::vector<Cell>& cells) override {
+            Weigher->CellsWorthCastingAt(command, Worth, cells);
+        }
+        bool Wants(const Command& command) override { return Weigher->Worth(command) > Worth; }
+        void Take(const Command& command) override {
+            Worth = Weigher->Worth(command);
+            const bool sortFirst = Weigher->WalksPattern(command) && !PatternIsInFront(*ForHero, StepsOf(command.Walk));
+            Chosen = sortFirst ? Command{Kind::SortCards, ForHero} : command;
+        }
+    } best;
     for (Hero* hero : ready) {
         Judge judge(*hero, ready.size() > 1);
-        std::vector<Path> walks = ShortestWalks(*hero);
-        if (judge.PatternSteps > 0) std::ranges::move(WalksOfLength(*hero, judge.PatternSteps), back_inserter(walks));
-
-        for (const Path& walk : walks) {
-            for (const Command& command : CommandsAfter(*hero, walk)) {
-                const int worth = judge.Worth(command);
-                if (worth <= bestWorth) continue;
-                bestWorth = worth;
-                const bool sortFirst = judge.WalksPattern(command) && !PatternIsInFront(*hero, StepsOf(walk));
-                best = sortFirst ? Command{Kind::SortCards, hero} : command;
+        best.ForHero = hero;
+        best.Weigher = &judge;
+        // Kept from call to call, so that the walks' room is found once.
+        thread_local std::vector<Path> walks;
+        std::size_t count = ShortestWalks(*hero, walks);
+        if (judge.PatternSteps > 0) {
+            for (const Path& walk : WalksOfLength(*hero, judge.PatternSteps)) {
+                if (walks.size() == count) walks.emplace_back();
+                walks[count++].assign(walk.begin(), walk.end());
             }
         }
+        CommandOffer offer(*hero);
+        for (std::size_t walk = 0; walk < count; ++walk) offer.After(walks[walk], best);
     }
-    return best;
+    return best.Chosen;
 }
 
 } // namespace Quorin::Sim

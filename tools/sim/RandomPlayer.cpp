@@ -3,11 +3,21 @@
 #include "sim/Players.h"
 
 namespace Quorin::Sim {
+namespace {
+
+/// As `FC::GetRandomOne`, with the same draw, but without copying the candidates first.
+template <class T>
+T PickOne(std::vector<T> candidates, SRandom& dice) {
+    if (candidates.empty()) return T{};
+    return std::move(candidates[dice.NextIndex(candidates.size())]);
+}
+
+} // namespace
 
 Command PlayRandomly(BattlePVE& battle, SRandom& dice) {
     using enum Command::Kind;
     const int roll = dice.Next100();
-    Hero* hero = FC::GetRandomOne(ReadyHeroes(battle), dice);
+    Hero* hero = PickOne(ReadyHeroes(battle), dice);
     if (!hero || roll < 3) return {EndTurn};
     if (roll < 8 && hero->PatternSkill()) return {SortCards, hero};
 
@@ -28,8 +38,8 @@ Command PlayRandomly(BattlePVE& battle, SRandom& dice) {
             return {UseItem, target, {}, {x, y}, item};
         }
     }
-    const Path walk = FC::GetRandomOne(ShortestWalks(*hero), dice);
-    return FC::GetRandomOne(CommandsAfter(*hero, walk), dice);
+    const Path walk = PickOne(ShortestWalks(*hero), dice);
+    return PickOne(CommandsAfter(*hero, walk), dice);
 }
 
 } // namespace Quorin::Sim

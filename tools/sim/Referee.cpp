@@ -74,6 +74,7 @@ BattleOutcome Referee::Play(std::shared_ptr<RunningBattle> running) {
         CheckReplay(*running);
         Report.Forecasts += std::exchange(forecasts.Compared, 0);
         Report.ForecastMismatches += std::exchange(forecasts.Mismatches, 0);
+        Report.ShieldsLeftOut += std::exchange(forecasts.ShieldsLeftOut, 0);
         if (std::string first = forecasts.TakeFirstMismatch(); !first.empty()) throw Mismatch(first);
     }
     Report.ByBattle[kind].Add(running->Outcome->Result == WinInfo::Win, running->Battle->RoundNum);

@@ -72,8 +72,8 @@ std::string Report::Json(double seconds) const {
         if (!used.contains(id)) unused.insert('"' + id + '"');
     }
     return fmt::format(
-        R"({{"count": {}, "wins": {}, "operations": {}, "seconds": {:.3f}, "errors": {}, "mismatches": {}, "forecasts": {}, "forecast_mismatches": {}, "unused": [{}]}})",
-        Total.Played, Total.Won, Operations, seconds, Errors, Mismatches, Forecasts, ForecastMismatches,
+        R"({{"count": {}, "wins": {}, "operations": {}, "seconds": {:.3f}, "errors": {}, "mismatches": {}, "forecasts": {}, "forecast_mismatches": {}, "shields_left_out": {}, "unused": [{}]}})",
+        Total.Played, Total.Won, Operations, seconds, Errors, Mismatches, Forecasts, ForecastMismatches, ShieldsLeftOut,
         fmt::join(unused, ", "));
 }
 

@@ -36,6 +36,8 @@ public:
     /// With `--verify`: the forecasts held to their outcomes, and those that differed.
     std::int64_t Forecasts = 0;
     std::int64_t ForecastMismatches = 0;
+    /// Walks whose shield was not compared (see `ForecastCheck::ShieldsLeftOut`).
+    std::int64_t ShieldsLeftOut = 0;
     /// Battles by kind, and by boss; whatever is being counted, by the heroes who set out.
     std::map<std::string, Score> ByBattle;
     std::map<std::string, Score> ByHero;

@@ -91,6 +91,10 @@ public:
     void ForceAddEN(int den);
     /// Given the walker, a rule that acts only for some walkers counts only when it would act for this one.
     int EstimatedAddENOnCardConsume(BattleCard* card, Warrior* walker = nullptr);
+    /// The energy and the walker's shield once the cards of that walk (cells, without the start) and the rules that
+    /// count them have acted, as far as no draw decides them. Pattern skills that the walk completes, what a map item
+    /// gives, and what other rules make of a change of health are not counted. Changes nothing.
+    WalkEstimate EstimateWalk(Warrior* walker, const Path& walk);
 
     void AddCardUsage(int dv);
     void ForceAddCardUsage(int dv);
@@ -134,7 +138,7 @@ private:
     void Build();
     void ConsumeCardsOnMoving();
     void OnAfterMoveOnPath(Warrior* warrior, int fromX, int fromY, const Path& path, bool forced);
-    void ApplyPotions(Warrior* warrior, const BattleCards& consumed);
+    void ApplyPotions(Warrior* warrior, const BattleCards& consumed, WalkGauges& gauges);
     bool MayCast(Warrior* warrior, ActiveSkill* skill, bool moved);
 
     bool playerPrepared = false;

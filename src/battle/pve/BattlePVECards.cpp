@@ -169,18 +169,19 @@ void BattlePVE::OnAfterMoveOnPath(Warrior* warrior, int, int, const Path& path, 
     }
     RemoveBattleCards(consumed);
     OnCardsConsumed(warrior, path, consumed);
-    AfterCardsConsumed(warrior, path, consumed);
+    BattleGauges gauges(*this);
+    AfterCardsConsumed(warrior, path, consumed, gauges);
 
-    ApplyPotions(warrior, consumed);
+    ApplyPotions(warrior, consumed, gauges);
     CheckPatternTrigger(warrior, path, consumed);
 }
 
-void BattlePVE::ApplyPotions(Warrior* warrior, const BattleCards& consumed) {
+void BattlePVE::ApplyPotions(Warrior* warrior, const BattleCards& consumed, WalkGauges& gauges) {
     if (!Allows(BeforeGetDrugEffect, warrior)) return;
 
     const auto round = [&](const auto& getEffects, const auto& getTargets) {
         CardEffects effects;
-        getEffects(warrior, consumed, effects);
+        getEffects(warrior, consumed, effects, gauges);
         Warriors targets;
         if (!warrior->IsDead()) targets.push_back(warrior);
         getTargets(warrior, targets);
@@ -191,6 +192,32 @@ void BattlePVE::ApplyPotions(Warrior* warrior, const BattleCards& consumed) {
     round(GetDrugEffect, BeforeGetDrugTarget);
     round(GetPoisonEffect, BeforeGetPoisonTarget);
     round(GetCatalyzerEffect, BeforeGetCatalyzerTarget);
+}
+
+WalkEstimate BattlePVE::EstimateWalk(Warrior* walker, const Path& walk) {
+    WalkTally tally(*this, *walker);
+    const auto steps = std::min(std::ssize(walk) / 2, std::ssize(AvailableCards));
+    if (walker->Team != PlayerIndex || steps <= 0) return {tally.Energy(), tally.ES(*walker)};
+
+    // The steps of `OnAfterMoveOnPath`, each rule asked through its Sim twin. The cards' own effects are only energy
+    // and shield, so they are poured straight into the tally.
+    const BattleCards consumed(AvailableCards.begin(), AvailableCards.begin() + steps);
+    CardsEnabled enabled;
+    for (BattleCard* card : consumed) enabled.Set(card, true);
+    PrepareCardsConsumed(walker, walk, consumed, enabled);
+    for (BattleCard* card : consumed) {
+        if (!enabled.At(card)) continue;
+        if (dynamic_cast<const BattleCardEN*>(card)) tally.AddEN(card->IdolValue);
+        if (const auto* shield = dynamic_cast<const BattleCardES*>(card))
+            tally.AddES(walker, shield->CalculateDEs(walker));
+    }
+    SimAfterCardsConsumed(walker, walk, consumed, tally);
+    if (Allows(BeforeGetDrugEffect, walker)) {
+        CardEffects ignored;
+        SimGetDrugEffect(walker, consumed, ignored, tally);
+        SimGetCatalyzerEffect(walker, consumed, ignored, tally);
+    }
+    return {tally.Energy(), tally.ES(*walker)};
 }
 
 int BattlePVE::PrepareDrugScaleHP() {

@@ -7,6 +7,7 @@
 
 #include "battle/damage/Damage.h"
 #include "battle/pve/BattleCard.h"
+#include "battle/pve/WalkGauges.h"
 #include "framework/Event.h"
 #include "framework/OrderedMap.h"
 
@@ -40,11 +41,20 @@ struct BattlePVEHooks {
     // The cards spent by a walk. Disabled cards stay in the list.
 
     using WalkEvent = Event<Warrior*, const Path&, const BattleCards& /*consumed*/>;
+    /// Also raised by the forecast of a walk, so it only answers.
     Event<Warrior*, const Path&, const BattleCards& /*consumed*/, CardsEnabled&> PrepareCardsConsumed;
-    WalkEvent BeforeCardsConsumed, OnCardsConsumed, AfterCardsConsumed;
-    /// Clearing `effect` skips the three rounds below.
+    WalkEvent BeforeCardsConsumed, OnCardsConsumed;
+    /// Energy and shield go through the gauges. A rule that also listens to the Sim twin, through the same handler
+    /// (`Listener::ListenWithSim`), is counted in the forecast of a walk (`BattlePVE::EstimateWalk`); there it pours
+    /// into a tally, so such a handler must change nothing but the gauges.
+    Event<Warrior*, const Path&, const BattleCards& /*consumed*/, WalkGauges&> AfterCardsConsumed,
+        SimAfterCardsConsumed;
+    /// Clearing `effect` skips the three rounds below. Also raised by the forecast, so it only answers.
     Event<Warrior*, bool& /*effect*/> BeforeGetDrugEffect;
-    Event<Warrior*, const BattleCards& /*consumed*/, CardEffects&> GetDrugEffect, GetPoisonEffect, GetCatalyzerEffect;
+    Event<Warrior*, const BattleCards& /*consumed*/, CardEffects&, WalkGauges&> GetDrugEffect, GetPoisonEffect,
+        GetCatalyzerEffect;
+    /// The forecast's twins of the drug and catalyzer rounds, as for `SimAfterCardsConsumed`.
+    Event<Warrior*, const BattleCards& /*consumed*/, CardEffects&, WalkGauges&> SimGetDrugEffect, SimGetCatalyzerEffect;
     /// The targets start as the walker alone, if alive.
     Event<Warrior*, Warriors& /*targets*/> BeforeGetDrugTarget, BeforeGetPoisonTarget, BeforeGetCatalyzerTarget;
     WalkEvent CheckPatternTrigger;

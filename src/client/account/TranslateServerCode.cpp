@@ -1,6 +1,7 @@
 #include "client/account/TranslateServerCode.h"
 
 #include "client/shell/views/UIExt.h"
+#include "framework/Log.h"
 #include "framework/account/AccountProtocol.h"
 
 namespace Quorin::TranslateServerCode {
@@ -20,7 +21,8 @@ std::string Text(const std::string& code) {
 }
 
 void ShowCode(const std::string& code) {
-    UIExt::TipPopup(Text(code));
+    // An unknown code is shown as the server wrote it, and a tip has room for a line of it.
+    UIExt::TipPopup(Log::Excerpt(Text(code), 120));
 }
 
 } // namespace Quorin::TranslateServerCode

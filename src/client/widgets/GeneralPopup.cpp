@@ -14,7 +14,7 @@ void GeneralPopup::ShowGeneralPopup(const std::string& title, const std::string&
 }
 
 void GeneralPopup::CloseAndRun(Action action) {
-    UIViewManager::Ins().CloseUIView(UIViewName::GeneralPopup);
+    UIViewManager::Ins().CloseUIView(*this);
     if (action) action();
 }
 

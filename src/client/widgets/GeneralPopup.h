@@ -7,6 +7,9 @@ namespace Quorin {
 /// A question or a notice. Open it with `UIExt::GeneralPopup`.
 class GeneralPopup final : public UIContent {
 public:
+    /// The path of the same popup on the canvas of tips, for a notice that a screen opening after it must not cover.
+    static constexpr char AboveScreens[] = "GeneralPopupAboveScreens";
+
     Text* Title = nullptr;
     Text* Desc = nullptr;
     Button* ConfirmBtn = nullptr;
@@ -20,7 +23,7 @@ public:
 
 private:
     /// By value: the action may show this popup again, with other actions.
-    static void CloseAndRun(Action action);
+    void CloseAndRun(Action action);
 
     Action onConfirm;
     Action onBack;

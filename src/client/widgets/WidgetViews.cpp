@@ -14,6 +14,7 @@ namespace Quorin {
 
 void RegisterWidgetViews(ViewTemplates& views) {
     views.Add(UIViewName::GeneralPopup, GeneralPopupLayout);
+    views.Add(GeneralPopup::AboveScreens, GeneralPopupLayout);
     views.Add(UIViewName::UITipPopup, UITipPopupLayout);
     views.Add(UIViewName::SuccessPopupAnimation, SuccessAniLayout);
     views.Add(UIViewName::UIFloatingWindow, UIFloatingWindowLayout);

@@ -9,21 +9,33 @@ namespace Quorin {
 namespace {
 
 using CardsCondition = std::function<bool(const BattleCards& consumed)>;
-using Reward = std::function<void(Warrior* mover)>;
+using Reward = std::function<void(Warrior* mover, WalkGauges& gauges)>;
+
+/// Whether a reward changes nothing but the energy, the card usage and the shield, so that a walk's forecast counts it.
+enum class Foreseen : bool { No, Yes };
 
 /// Acts after the cards' own effects and before the potions'.
 class ActAfterConsumeCardsBuff final : public EquipAttrBuff {
 public:
-    ActAfterConsumeCardsBuff(CardsCondition filter, Reward act) : CardsFilter(std::move(filter)), Act(std::move(act)) {}
+    ActAfterConsumeCardsBuff(CardsCondition filter, Reward act, Foreseen foreseen)
+        : CardsFilter(std::move(filter)), Act(std::move(act)), foreseen(foreseen) {}
 
     const CardsCondition CardsFilter;
     const Reward Act;
 
     void OnAttached() override {
-        Listen(BT().AfterCardsConsumed, [this](Warrior* mover, const Path&, const BattleCards& consumed) {
-            if (Serves(mover) && CardsFilter(consumed) && !mover->IsDead()) Act(mover);
-        });
+        const auto reward = [this](Warrior* mover, const Path&, const BattleCards& consumed, WalkGauges& gauges) {
+            if (Serves(mover) && CardsFilter(consumed) && !mover->IsDead()) Act(mover, gauges);
+        };
+        if (foreseen == Foreseen::Yes) {
+            ListenWithSim(BT().AfterCardsConsumed, BT().SimAfterCardsConsumed, reward);
+        } else {
+            Listen(BT().AfterCardsConsumed, reward);
+        }
     }
+
+private:
+    const Foreseen foreseen;
 };
 
 // Conditions
@@ -47,67 +59,69 @@ CardsCondition SameCards(int sameCardNum) {
 // Rewards. What does not fit into the gauge that it is poured into is lost.
 
 Reward Status(std::string_view id) {
-    return [id](Warrior* mover) { mover->Battle().GiveBuff(id, mover); };
+    return [id](Warrior* mover, WalkGauges&) { mover->Battle().GiveBuff(id, mover); };
 }
 
-void DrawCard(Warrior* mover) {
+void DrawCard(Warrior* mover, WalkGauges&) {
     Kit::DrawCards(mover->Battle().PVE(), 1);
 }
 
-void FillShield(Warrior* mover) {
-    mover->Battle().AddES(mover, mover->MaxES);
+void Cleanse(Warrior* mover, WalkGauges&) {
+    Kit::Cleanse(mover);
 }
 
-void Add30CardUsage(Warrior* mover) {
+void FillShield(Warrior* mover, WalkGauges& gauges) {
+    gauges.AddES(mover, mover->MaxES);
+}
+
+void Add30CardUsage(Warrior* mover, WalkGauges&) {
     mover->Battle().PVE().AddCardUsage(30);
 }
 
-void CardUsageToEN(Warrior* mover) {
-    BattlePVE& battle = mover->Battle().PVE();
-    if (const int usage = battle.CardUsage) {
-        battle.ForceAddCardUsage(-usage);
-        battle.ForceAddEN(usage);
+void CardUsageToEN(Warrior*, WalkGauges& gauges) {
+    if (const int usage = gauges.CardUsage()) {
+        gauges.ForceAddCardUsage(-usage);
+        gauges.ForceAddEN(usage);
     }
 }
 
-void ENToCardUsage(Warrior* mover) {
-    BattlePVE& battle = mover->Battle().PVE();
-    if (const int energy = battle.Energy) {
-        battle.ForceAddEN(-energy);
-        battle.ForceAddCardUsage(energy);
+void ENToCardUsage(Warrior*, WalkGauges& gauges) {
+    if (const int energy = gauges.Energy()) {
+        gauges.ForceAddEN(-energy);
+        gauges.ForceAddCardUsage(energy);
     }
 }
 
-void ESToHP(Warrior* mover) {
-    if (const int shield = mover->ES) {
-        mover->Battle().ForceAddES(mover, -shield);
-        mover->Battle().ForceAddHP(mover, shield);
+void ESToHP(Warrior* mover, WalkGauges& gauges) {
+    if (const int shield = gauges.ES(*mover)) {
+        gauges.ForceAddES(mover, -shield);
+        gauges.ForceAddHP(mover, shield);
     }
 }
 
 } // namespace
 
 void RegisterBlendedEnchantments(EffectRegistry& registry) {
-    const auto add = [&](std::string id, CardsCondition condition, Reward reward) {
+    const auto add = [&](std::string id, CardsCondition condition, Reward reward, Foreseen foreseen = Foreseen::No) {
         registry.Equipment.AddEnchant<ActAfterConsumeCardsBuff>(std::move(id), EnchantAttrType::Blended, condition,
-                                                                reward);
+                                                                reward, foreseen);
     };
     add("BattleCardAfter2PT", TwoOf("PT"), DrawCard);
-    add("MaxESAfter2ES", TwoOf("ES"), FillShield);
+    add("MaxESAfter2ES", TwoOf("ES"), FillShield, Foreseen::Yes);
     add("POWIncAfter2EN", TwoOf("EN"), Status("POWInc"));
     add("PrecautionAfter2Atk", TwoOf("ATK"), Status("Precaution"));
 
     add("Add30CardUsageAfter3SameCard", SameCards(3), Add30CardUsage);
     add("BlessingAfter3SameCard", SameCards(3), Status("Blessing"));
-    add("ClearDebuffAfter3SameCard", SameCards(3), Kit::Cleanse);
+    add("ClearDebuffAfter3SameCard", SameCards(3), Cleanse);
     add("InspirationAfter3SameCard", SameCards(3), Status("Inspiration"));
 
     add("ARMIncAfter3DifferentCard", DifferentCards(3), Status("ARMInc"));
     add("RESIncAfter3DifferentCard", DifferentCards(3), Status("RESInc"));
     add("ConcentrationAfter3DifferentCard", DifferentCards(3), Status("Concentration"));
-    add("ENToCardUsageAfter3DifferentCard", DifferentCards(3), ENToCardUsage);
-    add("ESToHPAfter3DifferentCard", DifferentCards(3), ESToHP);
-    add("CardUsageToENAfter4DifferentCard", DifferentCards(4), CardUsageToEN);
+    add("ENToCardUsageAfter3DifferentCard", DifferentCards(3), ENToCardUsage, Foreseen::Yes);
+    add("ESToHPAfter3DifferentCard", DifferentCards(3), ESToHP, Foreseen::Yes);
+    add("CardUsageToENAfter4DifferentCard", DifferentCards(4), CardUsageToEN, Foreseen::Yes);
     // Different ones, whatever the name says.
     add("InvincibilityAfter4SameCard", DifferentCards(4), Status("Invincibility"));
 }

@@ -10,9 +10,14 @@
 namespace Quorin {
 
 void BattleCardDrugBuff::OnAttached() {
-    Listen(BT().GetDrugEffect, [this](Warrior* mover, const BattleCards& consumed) {
-        if (Serves(mover) && !mover->IsDead() && PTNum(consumed) > 0) Act(mover, PTNum(consumed));
-    });
+    const auto drink = [this](Warrior* mover, const BattleCards& consumed, CardEffects&, WalkGauges& gauges) {
+        if (Serves(mover) && !mover->IsDead() && PTNum(consumed) > 0) Act(mover, PTNum(consumed), gauges);
+    };
+    if (Foreseen()) {
+        ListenWithSim(BT().GetDrugEffect, BT().SimGetDrugEffect, drink);
+    } else {
+        Listen(BT().GetDrugEffect, drink);
+    }
 }
 
 namespace {
@@ -21,7 +26,7 @@ namespace {
 
 class DrugEnergyBuff final : public BattleCardDrugBuff {
 public:
-    void Act(Warrior*, int potions) override { BT().AddEN(potions * P0()); }
+    void Act(Warrior*, int potions, WalkGauges& gauges) override { gauges.AddEN(potions * P0()); }
 
     void OnAttached() override {
         Listen(BT().EstimatedAddEN, [this](BattleCard* card, int& addEN, Warrior* walker) {
@@ -29,6 +34,9 @@ public:
         });
         BattleCardDrugBuff::OnAttached();
     }
+
+protected:
+    bool Foreseen() const override { return true; }
 
 private:
     /// A walker whose potions are refused gets no energy from them either.
@@ -39,12 +47,12 @@ private:
 
 class DrugFixedHPBuff final : public BattleCardDrugBuff {
 public:
-    void Act(Warrior* mover, int potions) override { Battle().AddHP(mover, potions * P0()); }
+    void Act(Warrior* mover, int potions, WalkGauges&) override { Battle().AddHP(mover, potions * P0()); }
 };
 
 class DrugScaleHPBuff final : public BattleCardDrugBuff {
 public:
-    void Act(Warrior* mover, int potions) override {
+    void Act(Warrior* mover, int potions, WalkGauges&) override {
         const int strength = BT().PrepareDrugScaleHP();
         Battle().AddHP(mover, mover->MaxHP * potions * P0() * strength / 10000);
     }
@@ -83,14 +91,30 @@ public:
 
     const int TriggerNum;
 
-    virtual void Act(Warrior* mover) = 0;
+    virtual void Act(Warrior* mover, WalkGauges& gauges) = 0;
 
     void OnAttached() override {
-        Listen(BT().GetCatalyzerEffect, [this](Warrior* mover, const BattleCards& consumed) {
-            if (!Serves(mover) || CountCards(consumed, "PT") < TriggerNum) return;
-            Battle().Observer->CatalystTriggered();
-            Act(mover);
-        });
+        Listen(BT().GetCatalyzerEffect,
+               [this](Warrior* mover, const BattleCards& consumed, CardEffects&, WalkGauges& gauges) {
+                   if (!Triggered(mover, consumed)) return;
+                   Battle().Observer->CatalystTriggered();
+                   Act(mover, gauges);
+               });
+        if (Foreseen()) {
+            Listen(BT().SimGetCatalyzerEffect,
+                   [this](Warrior* mover, const BattleCards& consumed, CardEffects&, WalkGauges& gauges) {
+                       if (Triggered(mover, consumed)) Act(mover, gauges);
+                   });
+        }
+    }
+
+protected:
+    /// Whether `Act` changes nothing but the gauges, so that a walk's forecast counts it.
+    virtual bool Foreseen() const { return false; }
+
+private:
+    bool Triggered(Warrior* mover, const BattleCards& consumed) {
+        return Serves(mover) && CountCards(consumed, "PT") >= TriggerNum;
     }
 };
 
@@ -98,7 +122,7 @@ class CtlzStatusBuff final : public BattleCardCatalyzerBuff {
 public:
     CtlzStatusBuff(int triggerNum, std::string_view status) : BattleCardCatalyzerBuff(triggerNum), status(status) {}
 
-    void Act(Warrior* mover) override { Battle().GiveBuff(status, mover); }
+    void Act(Warrior* mover, WalkGauges&) override { Battle().GiveBuff(status, mover); }
 
 private:
     const std::string_view status;
@@ -110,7 +134,7 @@ class CtlzCureBuff final : public BattleCardCatalyzerBuff {
 public:
     using BattleCardCatalyzerBuff::BattleCardCatalyzerBuff;
 
-    void Act(Warrior* mover) override {
+    void Act(Warrior* mover, WalkGauges&) override {
         if (Status* status = mover->GetBuffSkill<Status>()) Battle().RemoveBuff(status);
     }
 };
@@ -118,20 +142,23 @@ public:
 class CtlzClrDebuffBuff final : public BattleCardCatalyzerBuff {
 public:
     using BattleCardCatalyzerBuff::BattleCardCatalyzerBuff;
-    void Act(Warrior* mover) override { Kit::Cleanse(mover); }
+    void Act(Warrior* mover, WalkGauges&) override { Kit::Cleanse(mover); }
 };
 
 class CtlzAddENBuff final : public BattleCardCatalyzerBuff {
 public:
     using BattleCardCatalyzerBuff::BattleCardCatalyzerBuff;
-    void Act(Warrior*) override { BT().AddEN(P0()); }
+    void Act(Warrior*, WalkGauges& gauges) override { gauges.AddEN(P0()); }
+
+protected:
+    bool Foreseen() const override { return true; }
 };
 
 class CtlzAddHPBuff final : public BattleCardCatalyzerBuff {
 public:
     using BattleCardCatalyzerBuff::BattleCardCatalyzerBuff;
 
-    void Act(Warrior* mover) override {
+    void Act(Warrior* mover, WalkGauges&) override {
         if (!mover->IsDead()) Battle().AddHP(mover, P0());
     }
 };
@@ -140,7 +167,7 @@ class CtlzAddARMIncRESIncBuff final : public BattleCardCatalyzerBuff {
 public:
     using BattleCardCatalyzerBuff::BattleCardCatalyzerBuff;
 
-    void Act(Warrior* mover) override {
+    void Act(Warrior* mover, WalkGauges&) override {
         if (!mover->IsDead()) Kit::GiveBuffs({"ARMInc", "RESInc"}, mover, nullptr);
     }
 };

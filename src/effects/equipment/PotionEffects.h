@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/pve/BattleCard.h"
+#include "battle/pve/WalkGauges.h"
 #include "battle/records/EquipAttrBuff.h"
 
 namespace Quorin {
@@ -12,7 +13,11 @@ public:
 
     void OnAttached() override;
     /// A skill may call it too, without any card being spent.
-    virtual void Act(Warrior* mover, int potions) = 0;
+    virtual void Act(Warrior* mover, int potions, WalkGauges& gauges) = 0;
+
+protected:
+    /// Whether `Act` changes nothing but the gauges, so that a walk's forecast counts it.
+    virtual bool Foreseen() const { return false; }
 };
 
 } // namespace Quorin

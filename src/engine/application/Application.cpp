@@ -75,9 +75,13 @@ std::optional<Vector2> Application::ParseSize(std::string_view text) {
 }
 
 Application::Application(const Options& options)
-    : services((GiveLargeBlocksPagesOfTheirOwn(), std::make_unique<Services>(options))) {
+    : services((GiveLargeBlocksPagesOfTheirOwn(), std::make_unique<Services>(options))),
+      drawEvery(std::max(options.DrawEvery, 1)) {
     Scene& scene = services->scene;
     Window& window = *services->window;
+    // A frame at 60 per second lasts 16 ms: loads take at most half of it and leave the rest to drawing. Without a
+    // window every load is done at once, so that a screenshot shows the same whatever the machine's speed.
+    if (!options.Headless) services->assets.SetShareOfFrame(std::chrono::milliseconds(8));
     scene.FindSprite = [this](std::string_view key) {
         SpriteRef sprite = services->assets.Load<Sprite>(key);
         if (!sprite) Log::Warning("no picture: " + std::string(key));
@@ -140,6 +144,8 @@ Bitmap Application::Screenshot() {
 
 void Application::Draw() {
     if (!services->window->IsVisible()) return;
+    if (++undrawnFrames < drawEvery) return;
+    undrawnFrames = 0;
     services->scene.Draw(frame);
     services->window->Present(frame);
 }

@@ -28,6 +28,8 @@ public:
         std::optional<Vector2> WindowSize;
         /// No window and no sound, and nothing is drawn but screenshots.
         bool Headless = false;
+        /// Only every so many frames are drawn: for long measurements through a slow driver.
+        int DrawEvery = 1;
     };
 
     /// Reads "1280x720".
@@ -66,6 +68,8 @@ private:
 
     std::unique_ptr<Services> services;
     DrawList frame;
+    int drawEvery;
+    int undrawnFrames = 0;
     double realTime = 0;
     bool languageChanged = false;
     bool windowModeChosen = false;

@@ -170,9 +170,18 @@ void Assets::Request(Mortal& owner, std::function<void()> deliver) {
 }
 
 void Assets::OnFrameBegan() {
-    for (const Pending& request : std::exchange(requests, {})) {
+    // Only those asked before this frame: what a delivery asks for itself waits for the next one. A screen that asks
+    // for many figures at once goes on drawing, and shows each as it comes, rather than standing still on empty
+    // frames until the last of them is read.
+    const auto start = std::chrono::steady_clock::now();
+    const std::size_t asked = requests.size();
+    std::size_t delivered = 0;
+    while (delivered < asked) {
+        const Pending request = std::move(requests[delivered++]);
         if (request.Owner) Guarded(request.Deliver);
+        if (shareOfFrame && std::chrono::steady_clock::now() - start >= *shareOfFrame) break;
     }
+    requests.erase(requests.begin(), requests.begin() + static_cast<std::ptrdiff_t>(delivered));
     // Only now, so that what one screen hands over to the next is not decoded again.
     std::erase_if(holdings, [](const Holding& held) { return !held.Owner; });
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/assets/MediaIndex.h"
 #include "engine/scene/Lifetime.h"
@@ -36,8 +38,9 @@ public:
     template <class T>
     std::vector<Ref<T>> LoadAll(std::string_view keyOrLabel);
 
-    /// These call back at the start of the next frame, in the order of the requests, unless the owner is destroyed by
-    /// then. The owner holds what it was given until it is destroyed or released.
+    /// These call back from the start of the next frame on, in the order of the requests, unless the owner is destroyed
+    /// by then; a frame takes no more of them than its share of time allows (`SetShareOfFrame`). The owner holds what
+    /// it was given until it is destroyed or released.
     template <class T>
     void LoadLater(std::string key, Mortal& owner, std::function<void(Ref<T>)> done) {
         Request(owner, [this, key = std::move(key), &owner, done = std::move(done)] {
@@ -55,6 +58,9 @@ public:
         });
     }
     bool IsLoading() const { return !requests.empty(); }
+    /// How long the loads at the start of a frame may take before the rest wait for the next one; at least one is
+    /// delivered in each frame. None, as at first, delivers all that were asked in the frame before.
+    void SetShareOfFrame(std::optional<std::chrono::milliseconds> share) { shareOfFrame = share; }
 
     void Hold(Mortal& owner, std::shared_ptr<const void> asset);
     void Release(const Mortal& owner);
@@ -95,6 +101,7 @@ private:
     std::deque<Spare> spares;
     std::size_t spareBytes;
     std::size_t spareBytesUsed = 0;
+    std::optional<std::chrono::milliseconds> shareOfFrame;
     Subscriptions subscriptions;
 };
 

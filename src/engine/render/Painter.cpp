@@ -35,61 +35,40 @@ void Painter::Triangles(const Texture* texture, std::span<const Vertex> vertices
 }
 
 void Painter::Quad(const Texture* texture, const Rect& region, const Rect& area, Color color) {
-    // Only a whole picture, upright, is cut: the parts of a figure are tight already, and turned pieces would leave
-    // cracks between them.
-    const bool upright = Transform.XAxis.y == 0 && Transform.YAxis.x == 0;
-    if (texture && !texture->ClearCells().empty() && upright && region == Rect{{}, texture->Size()})
-        return QuadOfCells(*texture, region, area, color);
     const Vertex corners[] = {{area.Min, {region.Min.x, region.Max.y}, color},
                               {{area.Max.x, area.Min.y}, region.Max, color},
                               {area.Max, {region.Max.x, region.Min.y}, color},
                               {{area.Min.x, area.Max.y}, region.Min, color}};
     static constexpr int indices[] = {0, 1, 2, 0, 2, 3};
+    // Only a whole picture, upright, is cut: the parts of a figure are tight already, and turned pieces would leave
+    // cracks between them.
+    const bool upright = Transform.XAxis.y == 0 && Transform.YAxis.x == 0;
+    if (texture && upright && region == Rect{{}, texture->Size()}) {
+        const std::vector<Rect>& pieces = texture->InkedPieces(ReductionFor(corners, indices) > 0);
+        if (!pieces.empty()) return QuadOfPieces(*texture, pieces, area, color);
+    }
     Triangles(texture, corners, indices);
 }
 
-void Painter::QuadOfCells(const Texture& texture, const Rect& region, const Rect& area, Color color) {
-    const int side = Texture::CellSide;
-    const int columns = texture.CellColumns();
-    const std::vector<bool>& clear = texture.ClearCells();
-    const auto cell = [](float texel) { return static_cast<int>(std::floor(texel / Texture::CellSide)); };
-    const int left = std::max(cell(region.Min.x), 0);
-    const int right = std::min(cell(std::nextafter(region.Max.x, region.Min.x)), columns - 1);
-    const int top = std::max(cell(region.Min.y), 0);
-    const int bottom =
-        std::min(cell(std::nextafter(region.Max.y, region.Min.y)), static_cast<int>(clear.size()) / columns - 1);
-    const auto isClear = [&](int column, int row) {
-        const int index = row * columns + column;
-        return clear[static_cast<std::size_t>(index)];
-    };
-
-    // Texels from the top left corner, as in the region; the area has y running up.
+void Painter::QuadOfPieces(const Texture& texture, std::span<const Rect> pieces, const Rect& area, Color color) {
+    // Texels from the top left corner; the area has y running up. Upright, the sides of neighbouring pieces lie on the
+    // same lines of pixels.
+    const Rect whole{{}, texture.Size()};
     const auto at = [&](Vector2 texel) {
-        const Vector2 fraction = region.FractionOf(texel);
+        const Vector2 fraction = whole.FractionOf(texel);
         return area.PointAt({fraction.x, 1 - fraction.y});
     };
-    // A quad for each run of cells in a row. Upright, the sides of neighbouring runs lie on the same lines of pixels.
-    for (int row = top; row <= bottom; ++row) {
-        for (int column = left; column <= right;) {
-            if (isClear(column, row)) {
-                ++column;
-                continue;
-            }
-            const int first = column;
-            while (column <= right && !isClear(column, row)) ++column;
-            const Rect texels{{std::max(region.Min.x, static_cast<float>(first * side)),
-                               std::max(region.Min.y, static_cast<float>(row * side))},
-                              {std::min(region.Max.x, static_cast<float>(column * side)),
-                               std::min(region.Max.y, static_cast<float>((row + 1) * side))}};
-            const Vector2 low = at({texels.Min.x, texels.Max.y});
-            const Vector2 high = at({texels.Max.x, texels.Min.y});
-            const Vertex corners[] = {{low, {texels.Min.x, texels.Max.y}, color},
-                                      {{high.x, low.y}, texels.Max, color},
-                                      {high, {texels.Max.x, texels.Min.y}, color},
-                                      {{low.x, high.y}, texels.Min, color}};
-            static constexpr int indices[] = {0, 1, 2, 0, 2, 3};
-            Triangles(&texture, corners, indices);
-        }
+    for (const Rect& texels : pieces) {
+        const Vector2 low = at({texels.Min.x, texels.Max.y});
+        const Vector2 high = at({texels.Max.x, texels.Min.y});
+        // A picture drawn large reaches far out of sight, and each piece costs its vertices.
+        if (Transform.Bounds({low, high}).Intersection(Clip.Inside).Empty()) continue;
+        const Vertex corners[] = {{low, {texels.Min.x, texels.Max.y}, color},
+                                  {{high.x, low.y}, texels.Max, color},
+                                  {high, {texels.Max.x, texels.Min.y}, color},
+                                  {{low.x, high.y}, texels.Min, color}};
+        static constexpr int indices[] = {0, 1, 2, 0, 2, 3};
+        Triangles(&texture, corners, indices);
     }
 }
 

@@ -42,7 +42,7 @@ public:
 
 private:
     /// Leaves out the cells of the texture that are clear.
-    void QuadOfCells(const Texture& texture, const Rect& region, const Rect& area, Color color);
+    void QuadOfPieces(const Texture& texture, std::span<const Rect> pieces, const Rect& area, Color color);
     void Append(DrawList::State state, Color tint, std::span<const Vertex> vertices, std::span<const int> indices);
     int ReductionFor(std::span<const Vertex> vertices, std::span<const int> indices) const;
 

@@ -34,13 +34,12 @@ public:
     /// Keeps them from now on.
     void KeepPixels() const { kept = true; }
 
-    /// Squares of this many texels a side, from the top left corner.
-    static constexpr int CellSide = 16;
-    /// Of a large picture, one flag a cell, row by row from the top: whether the cell and all its neighbours are
-    /// wholly clear, so that drawing the cell would change no pixel, however the picture is filtered or reduced.
-    /// Empty where no cell is clear.
-    const std::vector<bool>& ClearCells() const { return clearCells; }
-    int CellColumns() const { return (static_cast<int>(size.x) + CellSide - 1) / CellSide; }
+    /// Of a large picture with clear parts, the rectangles of texels left to draw, from the top left corner: all but
+    /// the squares that are wholly clear with all their neighbours, so that drawing them would change no pixel. Empty
+    /// where no square is clear. Squares of 16 texels hold however the picture is filtered or reduced. Where it is
+    /// drawn at more than about half its size, filtering reaches only a texel further, and squares of 4 leave out much
+    /// more of a soft picture that is drawn large, such as light or mist.
+    const std::vector<Rect>& InkedPieces(bool reduced) const { return reduced ? coarse : fine; }
 
 private:
     void FindClearCells();
@@ -50,7 +49,8 @@ private:
     Vector2 size;
     bool opaque;
     mutable bool kept = false;
-    std::vector<bool> clearCells;
+    std::vector<Rect> coarse;
+    std::vector<Rect> fine;
 };
 
 } // namespace Quorin

@@ -122,7 +122,7 @@ Bitmap SdlSurface::Capture(const DrawList& frame) {
 void SdlSurface::Render(const DrawList& frame) {
     const Vector2 size = PixelSize();
     textures->BeginFrame();
-    stats = {.ListedPixels = static_cast<double>(size.x) * size.y};
+    stats = {.ListedPixels = static_cast<double>(size.x) * size.y, .SheetSide = textures->SheetSide()};
     for (const DrawList::Batch& batch : frame.Batches) stats.ListedPixels += AreaOf(frame, batch);
 
     const std::size_t first = FirstSeen(frame, size);

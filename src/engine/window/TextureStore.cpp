@@ -3,23 +3,38 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 #include "framework/Log.h"
 
 namespace Quorin {
 namespace {
 
-/// No powers of two, at which the rows of a picture would compete for the same lines of the processor's cache.
-/// The large sheet takes too long to make for the first frame to wait for it.
-constexpr int FirstSheetSide = 2000;
-constexpr int LargeSheetSide = 4000;
+/// The sides the sheet takes, from the first. No powers of two, at which the rows of a picture would compete for the
+/// same lines of the processor's cache. The largest takes too long to make for the first frame to wait for it, and a
+/// driver without a graphics card keeps the sheet in the program's memory: 16, 31 or 64 MiB.
+constexpr std::array SheetSides{2000, 2800, 4000};
 constexpr int MostTexelsOnSheet = 400 * 400;
+/// The heights of shelves, each up to a quarter above the one before: a shelf runs the sheet's width, so one for each
+/// height that a few pictures have fills a sheet long before their texels would. Taller ones go by steps of 16.
+constexpr std::array ShelfHeights{16, 32, 48, 64, 80, 96, 128, 160, 208, 256, 320, 432};
 constexpr int ShelfHeightStep = 16;
-/// Keeps a scene that is itself too much for the sheet from being uploaded anew in every frame.
+
+int ShelfHeightFor(int height) {
+    const auto* shelf = std::ranges::lower_bound(ShelfHeights, height);
+    if (shelf != ShelfHeights.end()) return *shelf;
+    return (height + ShelfHeightStep - 1) / ShelfHeightStep * ShelfHeightStep;
+}
+/// Keeps a scene that is itself too much for the sheet from being uploaded anew in every frame; also how lately a
+/// picture must have been drawn to count as one that the screen uses.
 constexpr int FramesBetweenClearings = 300;
 /// A picture of its own that has not been drawn for this long gives back the driver's copy, which a driver without a
 /// graphics card keeps in the program's memory; the asset cache still holds the picture, to upload it again.
 constexpr int FramesUndrawnKept = 600;
+
+long long AreaOf(int side) {
+    return 1LL * side * side;
+}
 
 std::optional<Bitmap> VariantOf(const DrawList::State& state) {
     std::optional<Bitmap> variant;
@@ -45,23 +60,46 @@ Bitmap WithRim(const Bitmap& picture) {
 } // namespace
 
 TextureStore::TextureStore(SDL_Renderer& renderer)
-    : renderer(renderer), sheetSide(FirstSheetSide), sheet(Create(sheetSide, sheetSide)) {}
+    : renderer(renderer), sheetSide(SheetSides.front()), sheet(Create(sheetSide, sheetSide)) {}
 
 void TextureStore::BeginFrame() {
-    // Room on the sheet is never handed back singly: a full sheet starts afresh with what is still being drawn.
     framesSinceClearing = std::min(framesSinceClearing + 1, FramesBetweenClearings);
-    const bool clear = sheetFull && (sheetSide == FirstSheetSide || framesSinceClearing == FramesBetweenClearings);
+    const bool due = framesSinceClearing == FramesBetweenClearings;
     ++frame;
-    std::erase_if(uploads, [this, clear](const auto& entry) {
+    std::erase_if(uploads, [this](const auto& entry) {
         const Upload& upload = entry.second;
-        return upload.Source.expired() || (clear && upload.Small) ||
-               (!upload.Small && frame - upload.LastDrawn > FramesUndrawnKept);
+        return upload.Source.expired() || (!upload.Small && frame - upload.LastDrawn > FramesUndrawnKept);
     });
-    if (!clear) return;
-    if (std::exchange(sheetSide, LargeSheetSide) != LargeSheetSide) sheet = Create(sheetSide, sheetSide);
+    // Room on the sheet is never handed back singly: a full sheet starts afresh with what is still being drawn. Labels
+    // come and go and leave their room behind, so a sheet fills in time whatever the screen. One that fills soon after
+    // it was started is too small for the screen, and the next size up is taken. That size is given back once the
+    // screen uses much less than it did then: pictures of many heights fill a sheet long before their texels would.
+    static_assert(std::tuple_size_v<decltype(outgrownAt)> == SheetSides.size());
+    const auto size = std::ranges::find(SheetSides, sheetSide);
+    const auto index = static_cast<std::size_t>(size - SheetSides.begin());
+    int side = sheetSide;
+    if (sheetFull && !due) {
+        if (size + 1 == SheetSides.end()) return;
+        side = size[1];
+        outgrownAt[index] = RecentTexelsOnSheet();
+    } else if (due && index > 0 && RecentTexelsOnSheet() < std::min(AreaOf(size[-1]) / 3, outgrownAt[index - 1] / 2)) {
+        side = size[-1];
+    } else if (!sheetFull) {
+        if (due) framesSinceClearing = 0;
+        return;
+    }
+    std::erase_if(uploads, [](const auto& entry) { return entry.second.Small; });
+    if (std::exchange(sheetSide, side) != side) sheet = Create(sheetSide, sheetSide);
     shelves.clear();
     sheetFull = false;
     framesSinceClearing = 0;
+}
+
+long long TextureStore::RecentTexelsOnSheet() const {
+    long long texels = 0;
+    for (const auto& [key, upload] : uploads)
+        if (upload.Small && frame - upload.LastDrawn <= FramesBetweenClearings) texels += upload.TexelsOnSheet;
+    return texels;
 }
 
 TextureStore::Place TextureStore::Find(const DrawList::State& state) {
@@ -78,7 +116,7 @@ TextureStore::Place TextureStore::Find(const DrawList::State& state) {
     upload.Small = sheet && picture.Width * picture.Height <= MostTexelsOnSheet &&
                    std::max(picture.Width, picture.Height) <= sheetSide - 2;
     if (upload.Small)
-        if (const auto place = PutOnSheet(picture)) return upload.Place = *place;
+        if (const auto place = PutOnSheet(picture, upload.TexelsOnSheet)) return upload.Place = *place;
 
     upload.Own = Create(picture.Width, picture.Height);
     if (upload.Own) {
@@ -97,7 +135,7 @@ SdlOwned<SDL_Texture> TextureStore::Create(int width, int height) {
 }
 
 std::optional<SDL_Rect> TextureStore::Reserve(int width, int height) {
-    const int shelfHeight = (height + ShelfHeightStep - 1) / ShelfHeightStep * ShelfHeightStep;
+    const int shelfHeight = ShelfHeightFor(height);
     auto shelf = std::ranges::find_if(shelves, [&](const Shelf& given) {
         return given.Height == shelfHeight && given.UsedWidth + width <= sheetSide;
     });
@@ -109,12 +147,13 @@ std::optional<SDL_Rect> TextureStore::Reserve(int width, int height) {
     return SDL_Rect{std::exchange(shelf->UsedWidth, shelf->UsedWidth + width), shelf->Top, width, height};
 }
 
-std::optional<TextureStore::Place> TextureStore::PutOnSheet(const Bitmap& picture) {
+std::optional<TextureStore::Place> TextureStore::PutOnSheet(const Bitmap& picture, int& texels) {
     const std::optional<SDL_Rect> room = Reserve(picture.Width + 2, picture.Height + 2);
     if (!room) {
         sheetFull = true;
         return std::nullopt;
     }
+    texels = room->w * ShelfHeightFor(room->h);
     SDL_UpdateTexture(sheet.get(), &*room, WithRim(picture).Pixels.data(), room->w * 4);
     const auto coordinate = [this](int x, int y) {
         return Vector2{static_cast<float>(x), static_cast<float>(y)} / static_cast<float>(sheetSide);

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,6 +39,7 @@ public:
     /// Lets go of what is no longer needed. Places that were given out before are void.
     void BeginFrame();
     Place Find(const DrawList::State& state);
+    int SheetSide() const { return sheetSide; }
 
 private:
     struct Upload {
@@ -45,6 +47,8 @@ private:
         TextureStore::Place Place;
         SdlOwned<SDL_Texture> Own;
         bool Small = false;
+        /// Of the sheet, with the rim and the shelf's height.
+        int TexelsOnSheet = 0;
         int LastDrawn = 0;
     };
     /// A row of the sheet, filled from the left with pictures of about one height.
@@ -56,11 +60,15 @@ private:
 
     SdlOwned<SDL_Texture> Create(int width, int height);
     std::optional<SDL_Rect> Reserve(int width, int height);
-    std::optional<Place> PutOnSheet(const Bitmap& picture);
+    std::optional<Place> PutOnSheet(const Bitmap& picture, int& texels);
+    /// Of the small pictures drawn lately: what a sheet started afresh would need to hold.
+    long long RecentTexelsOnSheet() const;
 
     SDL_Renderer& renderer;
     std::map<std::tuple<const Texture*, DrawList::Look, int>, Upload> uploads;
     int sheetSide;
+    /// For each size of sheet, what the screen used when it was last found too small.
+    std::array<long long, 3> outgrownAt{};
     SdlOwned<SDL_Texture> sheet;
     std::vector<Shelf> shelves;
     bool sheetFull = false;

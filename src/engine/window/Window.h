@@ -20,6 +20,8 @@ struct DrawStats {
     double Pixels = 0;
     /// As many as the frame would have covered had every batch been drawn as it came, with nothing kept.
     double ListedPixels = 0;
+    /// Of the sheet that small pictures share.
+    int SheetSide = 0;
 };
 
 /// Where frames go and input comes from.

@@ -1,5 +1,6 @@
 #include "framework/grid/GridSearch.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -8,7 +9,10 @@ namespace Quorin {
 
 GridSearch::GridSearch(int width, int height) : Width(width), Height(height) {
     for (int x = 0; x < Width; ++x) {
-        for (int y = 0; y < Height; ++y) nodes.push_back({.X = x, .Y = y});
+        for (int y = 0; y < Height; ++y) {
+            nodes.push_back({.X = x, .Y = y});
+            straightLines.push_back(std::sqrt(x * x + y * y));
+        }
     }
     orderedOpenSet.Reserve(nodes.size());
 }

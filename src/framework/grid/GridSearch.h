@@ -26,6 +26,8 @@ public:
         double H = 0; ///< The estimated cost to the end.
         double F = 0; ///< Their sum.
         Status State = Status::Unseen;
+        /// What the search's walkability test said of the node, once asked: -1 before.
+        signed char Walkable = -1;
         const PathNode* CameFrom = nullptr;
 
         bool operator<(const PathNode& other) const { return F < other.F; }
@@ -43,9 +45,7 @@ public:
     /// The straight-line distance. A search asks this and `NeighborDistance` at every step, so a subclass may change
     /// the estimate or the step costs.
     virtual double Heuristic(const PathNode& inStart, const PathNode& inEnd) const {
-        const int dx = inStart.X - inEnd.X;
-        const int dy = inStart.Y - inEnd.Y;
-        return std::sqrt(dx * dx + dy * dy);
+        return straightLines[std::abs(inStart.X - inEnd.X) * Height + std::abs(inStart.Y - inEnd.Y)];
     }
     virtual double NeighborDistance(const PathNode& inStart, const PathNode& inEnd) const {
         const int steps = std::abs(inStart.X - inEnd.X) + std::abs(inStart.Y - inEnd.Y);
@@ -58,19 +58,35 @@ protected:
     PathNode& NodeAt(int x, int y);
 
     /// The last node of the path, whose `CameFrom` links lead back to the start; null when there is no path.
-    /// `isWalkable` is asked of each neighbour that is not yet closed.
+    /// `isWalkable` is asked at most once of each node: of neighbours that are not yet closed, and with `findNearest`
+    /// of nodes not yet seen. It must answer the same for a node throughout a search.
     template <class WalkableTest>
-    const PathNode* FindLastNode(PathNode& start, const PathNode& end, const WalkableTest& isWalkable, bool findNearest,
+    const PathNode* FindLastNode(PathNode& start, PathNode& end, const WalkableTest& isWalkable, bool findNearest,
                                  int maxSearchDist) {
         // The four sides, then the four corners.
         static constexpr std::array<std::pair<int, int>, 8> Steps = {
             {{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
 
-        for (PathNode& node : nodes) node.State = PathNode::Status::Unseen;
+        for (PathNode& node : nodes) {
+            node.State = PathNode::Status::Unseen;
+            node.Walkable = -1;
+        }
+        // The test is asked once a node.
+        const auto walkable = [&](PathNode& node) {
+            if (node.Walkable < 0) node.Walkable = isWalkable(std::as_const(node)) ? 1 : 0;
+            return node.Walkable != 0;
+        };
         orderedOpenSet.Clear();
         Reach(start, nullptr, 0, end);
         const PathNode* nearest = &start;
         const int directions = Only4Adjacent ? 4 : 8;
+        // When the end cannot be reached the search would go on through every node it can reach, only to hand back
+        // the nearest. That one is known sooner: once it is closed its path no longer changes, and once no node that
+        // is still unseen could be nearer, nothing displaces it. No node can be too far from the start to stop at.
+        const bool mayStopAtNearest = findNearest && maxSearchDist >= std::max(Width, Height);
+        // An unseen node that could be nearer than `nearer`, which was the nearest when it was found.
+        const PathNode* mayBeNearer = nullptr;
+        const PathNode* nearer = nullptr;
 
         while (orderedOpenSet.Count() > 0) {
             PathNode& current = orderedOpenSet.Pop();
@@ -83,12 +99,19 @@ protected:
                 const int y = current.Y + Steps[direction].second;
                 if (!Contains(x, y)) continue;
                 PathNode& neighbor = nodes[x * Height + y];
-                if (neighbor.State == PathNode::Status::Closed || !isWalkable(neighbor)) continue;
+                if (neighbor.State == PathNode::Status::Closed || !walkable(neighbor)) continue;
 
                 const double cost = current.G + NeighborDistance(current, neighbor);
                 const bool discovered = neighbor.State == PathNode::Status::Unseen;
                 if (discovered || cost < neighbor.G) Reach(neighbor, &current, cost, end);
                 if (discovered && neighbor.H < nearest->H) nearest = &neighbor;
+            }
+            if (mayStopAtNearest && nearest->State == PathNode::Status::Closed &&
+                (nearer != nearest || mayBeNearer->State == PathNode::Status::Closed ||
+                 (mayBeNearer->State == PathNode::Status::Open && mayBeNearer != &end))) {
+                nearer = nearest;
+                mayBeNearer = UnseenNearerThan(*nearest, end, walkable);
+                if (!mayBeNearer) return nearest;
             }
         }
         return findNearest ? nearest : nullptr;
@@ -96,6 +119,20 @@ protected:
 
 private:
     bool Contains(int x, int y) const { return x >= 0 && x < Width && y >= 0 && y < Height; }
+
+    /// A node not yet seen that would be nearer to the end than `nearest`, if the search came to it, or the end
+    /// itself while the search could still come to it (an estimate of a subclass's may not put the end nearest); null
+    /// for none.
+    template <class WalkableTest>
+    const PathNode* UnseenNearerThan(const PathNode& nearest, PathNode& end, const WalkableTest& isWalkable) {
+        if (end.State == PathNode::Status::Open || (end.State == PathNode::Status::Unseen && isWalkable(end)))
+            return &end;
+        for (PathNode& node : nodes) {
+            if (node.State == PathNode::Status::Unseen && Heuristic(node, end) < nearest.H && isWalkable(node))
+                return &node;
+        }
+        return nullptr;
+    }
     void Reach(PathNode& node, const PathNode* from, double cost, const PathNode& end) {
         node.CameFrom = from;
         node.G = cost;
@@ -109,6 +146,8 @@ private:
     }
 
     std::vector<PathNode> nodes;
+    /// The straight-line distance across each difference of columns and rows, indexed like the nodes.
+    std::vector<double> straightLines;
     PriorityQueue<PathNode> orderedOpenSet;
 };
 

@@ -11,14 +11,25 @@ public:
     using BuffWithOwner::BuffWithOwner;
 
     void OnAttached() override {
-        Listen(BT().GetDrugEffect, [this](Warrior* walker) {
+        Listen(BT().GetDrugEffect, [this](Warrior* walker, const BattleCards&, CardEffects&, WalkGauges& gauges) {
             if (walker != Owner || Owner->IsDead()) return;
-            DrugEffect(Owner);
+            DrugEffect(Owner, gauges);
             Battle().RemoveBuff(this);
         });
+        // A forecast counts the effect, and keeps the buff.
+        if (Foreseen()) {
+            Listen(BT().SimGetDrugEffect,
+                   [this](Warrior* walker, const BattleCards&, CardEffects&, WalkGauges& gauges) {
+                       if (walker == Owner && !Owner->IsDead()) DrugEffect(Owner, gauges);
+                   });
+        }
     }
 
-    virtual void DrugEffect(Warrior* unit) = 0;
+    virtual void DrugEffect(Warrior* unit, WalkGauges& gauges) = 0;
+
+protected:
+    /// Whether `DrugEffect` changes nothing but the gauges.
+    virtual bool Foreseen() const { return false; }
 };
 
 class BattleCardPTAddHPBuff final : public DrugEffectActBuff {
@@ -27,7 +38,7 @@ public:
 
     int HP = 0;
 
-    void DrugEffect(Warrior* unit) override { Battle().AddHP(unit, Layers() * HP); }
+    void DrugEffect(Warrior* unit, WalkGauges&) override { Battle().AddHP(unit, Layers() * HP); }
 };
 
 class BattleCardPTAddENBuff final : public DrugEffectActBuff {
@@ -36,7 +47,10 @@ public:
 
     int EN = 0;
 
-    void DrugEffect(Warrior*) override { BT().AddEN(Layers() * EN); }
+    void DrugEffect(Warrior*, WalkGauges& gauges) override { gauges.AddEN(Layers() * EN); }
+
+protected:
+    bool Foreseen() const override { return true; }
 };
 
 } // namespace

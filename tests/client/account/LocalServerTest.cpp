@@ -100,7 +100,7 @@ TEST_F(LocalServerTest, ThePlayerIsToldOfAStandInThatFailsAndCanTryAgain) {
 }
 
 std::string Notice() {
-    const GeneralPopup* popup = UIViewManager::Ins().GetView<GeneralPopup>(UIViewName::GeneralPopup);
+    const GeneralPopup* popup = UIViewManager::Ins().GetView<GeneralPopup>(GeneralPopup::AboveScreens);
     return popup && popup->GetNode().IsActive() ? popup->Desc->GetText() : "";
 }
 

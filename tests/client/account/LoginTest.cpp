@@ -65,7 +65,7 @@ TEST_F(LoginTest, EachRefusalIsShownByItsText) {
     // A server writes into the log no more than a line's worth.
     const std::string babble(100'000, '7');
     EXPECT_EQ(LogIn(Fields(false, babble)), babble);
-    TakeTip();
+    EXPECT_THAT(TakeTip(), AllOf(HasSubstr("7… (100000 bytes)"), testing::SizeIs(testing::Lt(200))));
     EXPECT_THAT(PlayerOpLog::Log(), AllOf(HasSubstr("7… (100000 bytes)"), Not(HasSubstr(babble.substr(0, 1000)))));
     EXPECT_THAT(game.Logged.Messages, Not(testing::Contains(HasSubstr(babble.substr(0, 1000)))));
 }

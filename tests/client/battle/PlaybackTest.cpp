@@ -121,6 +121,15 @@ TEST_F(Playback, AStatusGainedAndLostShowsItsSignedNameAmongTheNumbers) {
     ASSERT_THAT(AwaitNumbers(AvatarOf(HeroIn(0))), ElementsAre(Reads("\u2212Regeneration", Yellow)));
 }
 
+TEST_F(Playback, LayersAddedToAStatusAlreadyHeldShowTheirMarkToo) {
+    Battle().GiveBuff("Regeneration", HeroIn(0));
+    ASSERT_THAT(AwaitNumbers(AvatarOf(HeroIn(0))), ElementsAre(Reads("+Regeneration", Yellow)));
+    staged.Settle();
+    Driver::Wait(1);
+    Battle().GiveBuff("Regeneration", HeroIn(0));
+    ASSERT_THAT(AwaitNumbers(AvatarOf(HeroIn(0))), ElementsAre(Reads("+Regeneration", Yellow)));
+}
+
 TEST_F(BossStageTest, ABlowAtItsPartsShowsTheBossOnceWithAllTheNumbers) {
     const auto partAvatar = [](std::size_t i) { return Stage().GetAvatarByWarrior(Boss()->Subs.at(i), false); };
     CloseUp().SetDamageValue({Hit(Boss()->Subs.at(0), 7, 0, 0), Hit(Boss()->Subs.at(1), 0, 0, 0)});

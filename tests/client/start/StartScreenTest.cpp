@@ -4,8 +4,10 @@
 #include "client/screens/start/UIPlayerLogin.h"
 #include "client/screens/start/UISelectSaveData.h"
 #include "client/shell/reporting/DamagedFileNotice.h"
+#include "client/widgets/GeneralPopup.h"
 #include "client/widgets/frame/SideScreens.h"
 #include "framework/Files.h"
+#include "progression/achievements/AchievementMgr.h"
 #include "progression/profile/Player.h"
 #include "progression/requests/TrialRequests.h"
 #include "progression/server/FakeServer.h"
@@ -71,6 +73,26 @@ TEST_F(FirstLaunchTest, LeadsByClicksToANewSlotWhichTheSecondFinds) {
     Driver::Showing("Hard-core");
 }
 
+// The achievements are read before the texts of a language are loaded; the notice waits for them.
+TEST_F(FirstLaunchTest, ADamagedAchievementFileIsToldInTheTextsOfTheLanguage) {
+    launch.Consent();
+    launch.WatchFilm();
+    std::filesystem::path achievements;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(game.Folder.Path)) {
+        if (entry.path().filename() == AchievementMgr::FileName) achievements = entry.path();
+    }
+    ASSERT_FALSE(achievements.empty());
+    // Cut short, as a full disk leaves a file, once the game that wrote it has left.
+    game.Restart([&] {
+        Files::Replace(achievements, Files::ReadText(achievements).value().substr(0, 20), Files::Durability::Cached);
+    });
+    Driver::Wait(1);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("achv")));
+    Driver::Showing("A file could not be read");
+    Driver::Showing(DamagedFileNotice::Text(achievements, std::filesystem::path(achievements) += ".damaged"));
+    EXPECT_THAT(DamagedFileNotice::Text(achievements, achievements), testing::HasSubstr("achievements"));
+}
+
 TEST_F(FirstLaunchTest, OnlyTheFirstLaunchAndTheOneAfterALogOutAskToLogIn) {
     const auto asked = [this] {
         Driver::HitKey(Key::Escape);
@@ -111,11 +133,30 @@ TEST_F(StartScreenTest, ADamagedSlotIsNamedWithWhereItIsKept) {
 
     // Told once; a new game there moves the file aside and says so.
     ShowSlots();
-    EXPECT_FALSE(game.IsOpen(UIViewName::GeneralPopup));
+    EXPECT_FALSE(game.IsOpen(GeneralPopup::AboveScreens));
     game.NewProfile(false, 1);
     EXPECT_EQ(Files::ReadText(std::filesystem::path(slot) += ".damaged"), "garbage");
     Driver::Wait(0.5f);
     Driver::Showing(DamagedFileNotice::Text(slot, std::filesystem::path(slot) += ".damaged"));
+}
+
+// The task file is read as the slot is entered, and the home base comes up after: the notice stays above it.
+TEST_F(StartScreenTest, ADamagedTaskFileIsToldAboveTheHomeBase) {
+    LogInLocally();
+    game.NewProfile(false, 0);
+    const std::filesystem::path tasks = FakeSessionContainer::SlotFile("savedata0") += "task";
+    Files::Replace(tasks, "garbage", Files::Durability::Cached);
+    game.Restart();
+    LogInLocally();
+    Enter(0);
+    Driver::Wait(1);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("savedata0task")));
+    const std::string told = DamagedFileNotice::Text(tasks, std::filesystem::path(tasks) += ".damaged");
+    Driver::Showing(told);
+    // A covered notice would let the click through to the home base, and stay.
+    Driver::Click(Driver::Showing("Confirm"));
+    Driver::Wait(0.5f);
+    EXPECT_THROW(Driver::Showing(told), std::runtime_error);
 }
 
 TEST_F(StartScreenTest, ACloudSaveGoesUpAndComesDownOntoEmptiedSlots) {

@@ -164,9 +164,13 @@ TEST_F(Enchantments, AMixOfCardsFillsOrPoursAGauge) {
         Duel({{row.ID}}, {.Hero = {.HP = 500, .MaxES = 100}});
         SetEnergy(70);
         Battle().CardUsage = 50;
-        Move(hero, Spending(hero, row.Cards));
+        const Route route = Spending(hero, row.Cards);
+        const WalkEstimate forecast = Forecast(hero, route);
+        Move(hero, route);
         const int hand = static_cast<int>(Battle().AvailableCards.size());
         EXPECT_EQ((std::array{hero->HP, hero->ES, Battle().Energy, Battle().CardUsage, hand}), row.After) << row.ID;
+        // The screens show the walk's shield and energy as the rules that count its cards leave them.
+        EXPECT_EQ(std::pair(forecast.ES, forecast.EN), std::pair(hero->ES, Battle().Energy)) << row.ID;
     }
 }
 

@@ -30,9 +30,12 @@ TEST_F(EquipmentCards, DrugsCountEachPotion) {
     };
     for (const auto& row : cases) {
         Duel(row.Effects, {.Hero = {.HP = 100, .MaxHP = 300}});
-        Move(hero, Spending(hero, "PT ES PT"));
+        const Route route = Spending(hero, "PT ES PT");
+        const int forecast = Forecast(hero, route).EN;
+        Move(hero, route);
         EXPECT_EQ(std::pair(hero->HP - 100, Battle().Energy), std::pair(row.Healed, row.Energy))
             << row.Effects.back().ID;
+        EXPECT_EQ(forecast, row.Energy) << row.Effects.back().ID;
     }
 }
 
@@ -180,9 +183,11 @@ TEST_F(EquipmentCards, EnergyGainedIsWhatWasEstimated) {
         const Route route = Spending(hero, "EN PT");
         int estimate = 0;
         for (BattleCard* card : Battle().AvailableCards) estimate += Battle().EstimatedAddENOnCardConsume(card, hero);
+        const int forecast = Forecast(hero, route).EN;
         Move(hero, route);
         EXPECT_EQ(Battle().Energy, energy) << id;
         EXPECT_EQ(estimate, energy) << id;
+        EXPECT_EQ(forecast, energy) << id;
     }
 }
 

@@ -91,6 +91,19 @@ TEST_F(AssetsTest, CallsBackNextFrameInOrderUnlessTheOwnerIsGone) {
     EXPECT_EQ(log.Errors.size(), 1u);
 }
 
+TEST_F(AssetsTest, AFrameWhoseShareIsSpentLeavesTheRestInOrderForTheNext) {
+    assets.SetShareOfFrame(std::chrono::milliseconds(0));
+    std::vector<std::string> calls;
+    for (const char* key : {"Icon/A", "Icon/B", "Missing"})
+        assets.LoadLater<Sprite>(key, owner, [&, key](const SpriteRef&) { calls.emplace_back(key); });
+    scene.RunFrame(0);
+    EXPECT_THAT(calls, ElementsAre("Icon/A"));
+    scene.RunFrame(0);
+    scene.RunFrame(0);
+    EXPECT_THAT(calls, ElementsAre("Icon/A", "Icon/B", "Missing"));
+    EXPECT_FALSE(assets.IsLoading());
+}
+
 TEST_F(AssetsTest, AnAssetStaysUntilItsLastOwnerIsReleasedOrDestroyed) {
     Node& other = scene.Root().AddChild();
     std::weak_ptr<const Texture> texture;

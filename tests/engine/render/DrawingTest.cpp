@@ -83,6 +83,35 @@ TEST_F(Drawing, PicturesStayThemselvesWhenTheSharedSheetOverflows) {
     }
 }
 
+TEST_F(Drawing, TheSharedSheetGrowsForAScreenOfManyPicturesAndShrinksOnceItCloses) {
+    Window::Instance().SetMode(WindowMode::Windowed, Vector2{600, 300});
+    scene.SetScreenSize({600, 300});
+    scene.GetCamera().HalfHeight = 1.5f;
+    const auto sheetSide = [] { return Window::Instance().LastDrawn().SheetSide; };
+    Picture(SpriteOf(Bitmap(4, 4, RedPixel))).Size(0.5f).Offset({2.5f, 0}).Into(scene.Root());
+    // Fifty of the largest pictures that go on the sheet: more than its first two sizes hold.
+    std::vector<Node*> many;
+    for (int copy = 0; copy < 50; ++copy) {
+        Node& picture = Picture(SpriteOf(Bitmap(398, 398, BluePixel))).Size(3.98f).Offset({-1, 0}).Into(scene.Root());
+        many.push_back(&picture);
+    }
+    application.Screenshot();
+    EXPECT_EQ(sheetSide(), 2000);
+    for (int frame = 0; frame < 3; ++frame) application.Screenshot();
+    Bitmap shot = application.Screenshot();
+    EXPECT_EQ(sheetSide(), 4000);
+    EXPECT_EQ(shot.At(50, 150), BluePixel);
+
+    // Once they are gone, the screen needs far less: the sheet goes back a size at the first look every 300 frames
+    // at which they have been out of sight for as long.
+    for (Node* node : many) node->Destroy();
+    for (int frame = 0; frame < 600; ++frame) application.Screenshot();
+    EXPECT_EQ(sheetSide(), 2800);
+    for (int frame = 0; frame < 300; ++frame) shot = application.Screenshot();
+    EXPECT_EQ(sheetSide(), 2000);
+    EXPECT_EQ(shot.At(550, 150), RedPixel);
+}
+
 TEST_F(Drawing, APictureLongOutOfSightIsUploadedAgainWhenItReturns) {
     Window::Instance().SetMode(WindowMode::Windowed, Vector2{600, 300});
     scene.SetScreenSize({600, 300});
@@ -148,18 +177,32 @@ TEST_F(Drawing, TheStillGroundIsComposedOnceAndWhatIsCoveredIsLeftOut) {
 }
 
 TEST_F(Drawing, TheClearPartsOfALargePictureAreLeftOut) {
-    // Clear but for two squares: blue in the first cell, red across four cells further in.
+    // Clear but for two squares of 16 texels: blue in the corner, red further in.
     Bitmap bitmap(256, 256);
     for (int y = 0; y < 16; ++y) std::fill_n(&bitmap.At(0, y), 16, BluePixel);
     for (int y = 120; y < 136; ++y) std::fill_n(&bitmap.At(200, y), 16, RedPixel);
-    Picture(SpriteOf(std::move(bitmap))).At(Anchor::TopLeft).Into(canvas);
-
-    const Bitmap shot = application.Screenshot();
-    EXPECT_EQ(shot.At(8, 8), BluePixel);
-    EXPECT_EQ(shot.At(215, 135), RedPixel);
-    EXPECT_EQ(shot.At(100, 100), (Pixel{0, 0, 0, 255}));
-    // The cells with ink and those next to them: two by two around the blue, four by four around the red.
-    EXPECT_NEAR(Window::Instance().LastDrawn().ListedPixels - 1920 * 1080, 32 * 32 + 64 * 64, 1);
+    const SpriteRef sprite = SpriteOf(std::move(bitmap));
+    const struct {
+        const char* Name;
+        int Side;
+        int BlueX, BlueY, RedX, RedY;
+        /// The squares with ink and those next to them, as drawn.
+        double Pixels;
+    } cases[] = {
+        // Squares of 4 texels: five by five around the blue in its corner, six by six around the red.
+        {"whole", 256, 8, 8, 207, 127, 20 * 20 + 24 * 24},
+        // Reduced, squares of 16: two by two around the blue, four by four around the red.
+        {"quarter", 64, 2, 2, 52, 32, 8 * 8 + 16 * 16},
+    };
+    for (const auto& given : cases) {
+        Node& picture = Picture(sprite).Size(static_cast<float>(given.Side)).At(Anchor::TopLeft).Into(canvas);
+        const Bitmap shot = application.Screenshot();
+        EXPECT_EQ(shot.At(given.BlueX, given.BlueY), BluePixel) << given.Name;
+        EXPECT_EQ(shot.At(given.RedX, given.RedY), RedPixel) << given.Name;
+        EXPECT_EQ(shot.At(given.Side / 2, given.Side / 4), (Pixel{0, 0, 0, 255})) << given.Name;
+        EXPECT_NEAR(Window::Instance().LastDrawn().ListedPixels - 1920 * 1080, given.Pixels, 1) << given.Name;
+        picture.Destroy();
+    }
 }
 
 TEST_F(Drawing, NeighboursShareABatchAndWhatIsOutOfViewIsSkipped) {

@@ -116,6 +116,8 @@ public:
     void Ready(Unit unit);
     /// Sets the hand and gives a route that spends it all. Unless that is one card, the unit ends where it stands.
     Route Spending(Unit unit, std::string_view cards);
+    /// What the screens show for the walk before it is made: the energy and the walker's shield after it.
+    WalkEstimate Forecast(Unit unit, const Route& route);
 
     // Operations. The player's go through the messages; for other units the rules are called as an AI would.
 

@@ -74,6 +74,11 @@ Route Skirmish::Spending(Unit unit, std::string_view cards) {
     return route;
 }
 
+WalkEstimate Skirmish::Forecast(Unit unit, const Route& route) {
+    Begin();
+    return Battle().EstimateWalk(unit, Flatten(route));
+}
+
 void Skirmish::Act(Unit unit, const Route& route, const std::function<void(BattlePVERoomClient&)>& command,
                    const std::function<void()>& byRules) {
     Begin();

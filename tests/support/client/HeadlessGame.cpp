@@ -65,8 +65,10 @@ void HeadlessGame::Restart(const std::function<void()>& configure) {
 }
 
 void HeadlessGame::Start(const std::function<void()>& configure) {
-    const Application::Options engine{
-        .DataFolder = Folder.Path, .WindowSize = options.ScreenSize, .Headless = !options.OnDisplay};
+    const Application::Options engine{.DataFolder = Folder.Path,
+                                      .WindowSize = options.ScreenSize,
+                                      .Headless = !options.OnDisplay,
+                                      .DrawEvery = options.DrawEvery};
     app = std::make_unique<GameApp>(engine, Time, [&] {
         System::Instance().SystemLanguage = options.Language == GameLanguage::English ? "English" : "ChineseSimplified";
         subscriptions.Listen(Assets::Instance().Failed, [this](std::string_view key) { MissingAssets.emplace(key); });

@@ -30,6 +30,8 @@ public:
         bool KeepFirstView = false;
         /// In a window on the display, drawn every frame, as a player has it. Needs a display.
         bool OnDisplay = false;
+        /// There, only every so many frames are drawn.
+        int DrawEvery = 1;
         /// See `GameApp`.
         std::function<void()> Configure;
     };

@@ -9,6 +9,7 @@
 
 #include "client/screens/start/UIPlayerLogin.h"
 #include "client/shell/views/UIViewName.h"
+#include "engine/window/Window.h"
 #include "support/client/Accounts.h"
 #include "support/client/HeadlessGame.h"
 #include "support/client/StagedBattle.h"
@@ -39,9 +40,11 @@ void PrintFrameHeading() {
 
 void PrintMemory(const std::string& what) {
     const FrameMeter::Residence residence = FrameMeter::ResidentMemory();
-    fmt::print("  resident {:<26} {:7.1f} MiB, of which {:5.1f} MiB mapped from files; {:5.1f} MiB anonymous\n", what,
+    const int sheet = Window::Instance().LastDrawn().SheetSide;
+    fmt::print("  resident {:<26} {:7.1f} MiB, of which {:5.1f} MiB mapped from files; {:5.1f} MiB anonymous{}\n", what,
                static_cast<double>(residence.All) / MiB, static_cast<double>(residence.FromFiles) / MiB,
-               static_cast<double>(residence.Anonymous) / MiB);
+               static_cast<double>(residence.Anonymous) / MiB,
+               sheet ? fmt::format("; sheet of small pictures {}", sheet) : "");
 }
 
 /// Turns of the boss battle, until it ends.
@@ -61,12 +64,16 @@ std::size_t ErrorsOf(const HeadlessGame& game) {
 /// Launch, start screen, boss battle, undos and a row of battles, on the display each frame drawn as the player sees
 /// it.
 std::size_t PlayThrough(const BenchOptions& options) {
-    fmt::print("{}\n", options.OnDisplay ? "In a window, drawn every frame:"
-                                         : "In a window that draws nothing, up to the draw list:");
+    if (!options.OnDisplay)
+        fmt::print("In a window that draws nothing, up to the draw list:\n");
+    else if (options.DrawEvery == 1)
+        fmt::print("In a window, drawn every frame:\n");
+    else
+        fmt::print("In a window, drawn one frame in {} (the frames' figures mix both kinds):\n", options.DrawEvery);
     const auto launched = std::chrono::steady_clock::now();
     const double launchedCpu = FrameMeter::CpuNow();
     const double launchedProcessCpu = FrameMeter::ProcessCpuNow();
-    HeadlessGame game({.KeepFirstView = true, .OnDisplay = options.OnDisplay});
+    HeadlessGame game({.KeepFirstView = true, .OnDisplay = options.OnDisplay, .DrawEvery = options.DrawEvery});
     fmt::print(
         "  launch to the end of the first frame, which shows the {} view{}: {:.3f} s, thread cpu {:.3f} s, "
         "process cpu {:.3f} s\n",
@@ -134,6 +141,8 @@ BenchCommand::BenchCommand(CLI::App& command)
     subcommand->add_option("--turns", options.Turns, "Of the boss battle, at most")->check(CLI::PositiveNumber);
     subcommand->add_option("--battles", options.Battles)->check(CLI::NonNegativeNumber);
     subcommand->add_option("--undos", options.Undos)->check(CLI::NonNegativeNumber);
+    subcommand->add_option("--draw-every", options.DrawEvery, "Of the frames in the window, draw only every Nth")
+        ->check(CLI::PositiveNumber);
 }
 
 bool BenchCommand::Chosen() const {

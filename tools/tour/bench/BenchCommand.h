@@ -13,6 +13,8 @@ struct BenchOptions {
     /// Draws every frame in a window, through the display's OpenGL driver, and then plays the boss battle again in a
     /// game that never draws, for the game's own work. Otherwise only the second kind of game plays it all.
     bool OnDisplay = true;
+    /// In the window, only every so many frames are drawn, so that many battles can be played in a reasonable time.
+    int DrawEvery = 1;
     std::string Boss = "Cthul";
     int Turns = 8;
     int Battles = 50;

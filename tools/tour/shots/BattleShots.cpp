@@ -161,6 +161,12 @@ void AddBattleShots(Shots& shots) {
         Driver::Drag(*Hud().CardAreaSmall->CardsAvailable[6], *Hud().CardAreaSmall->CardsStash[0]);
         DragAlong({{1, 2}, {2, 2}, {2, 1}, {3, 1}});
     });
+    // A flask that the walker holds adds its energy to what the walk is shown to give.
+    AddTurn(shots, "flask", [](BattlePVE& battle) {
+        battle.GiveBuff("BattleCardPTAddENBuff", As<Warrior>(battle.Map().GetAt(1, 2)));
+        FC::Assert(Driver::WaitUntil([] { return StagedBattle::Queue().AllAniEnd(); }), "the queue does not drain");
+        DragAlong({{1, 2}, {2, 2}, {2, 1}, {3, 1}});
+    });
     AddTurn(shots, "aiming", [](BattlePVE& battle) {
         Select(battle.Heros[2]);
         Tap(Hud().HeroControlBtns->SkillButt);

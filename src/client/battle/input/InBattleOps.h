@@ -139,6 +139,8 @@ private:
     /// Null beyond the hand.
     BattleCard* CardOfStep(int step) const;
     void AfterPathChanged();
+    /// The cells of the path after the hero's own, as a walk is sent.
+    Path PlannedWalk() const;
     void RefreshEnergy();
     void RefreshHp();
     void RefreshPathStatus();

@@ -130,21 +130,25 @@ void InBattleOps::AfterPathChanged() {
     if (OnPathInSelChanged) OnPathInSelChanged(pathInSel);
 }
 
+Path InBattleOps::PlannedWalk() const {
+    Path walk;
+    for (std::size_t i = 1; i < pathInSel.size(); ++i) walk.insert(walk.end(), {pathInSel[i]->X(), pathInSel[i]->Y()});
+    return walk;
+}
+
 void InBattleOps::RefreshEnergy() {
+    // What the cards are worth one by one; the estimate also counts the rules of the whole walk, in the gauge's bounds.
     PathEnergy = 0;
     for (int step = 0; step + 1 < std::ssize(pathInSel); ++step)
         if (BattleCard* card = CardOfStep(step)) PathEnergy += BT().EstimatedAddENOnCardConsume(card, h);
-    EstimatedEnery = std::clamp(BT().Energy + PathEnergy, 0, 100);
+    EstimatedEnery = h ? BT().EstimateWalk(h, PlannedWalk()).EN : std::clamp(BT().Energy + PathEnergy, 0, 100);
     if (EstimatedEnergyChanged) EstimatedEnergyChanged(EstimatedEnery);
 }
 
 void InBattleOps::RefreshHp() {
     if (!h) return;
-    int des = 0;
-    for (int step = 0; step + 1 < std::ssize(pathInSel); ++step)
-        if (const auto* card = dynamic_cast<const BattleCardES*>(CardOfStep(step))) des += card->CalculateDEs(h);
     EstimatedHP = std::max(0, std::min(h->HP, h->MaxHP));
-    EstimatedES = std::max(0, std::min(h->ES + des, h->MaxES));
+    EstimatedES = BT().EstimateWalk(h, PlannedWalk()).ES;
     EstimatedHpEsChanged(h, EstimatedHP, EstimatedES);
 }
 
@@ -177,9 +181,7 @@ void InBattleOps::RecoverHeroPos(bool resetMove) {
 }
 
 void InBattleOps::SaveMovePathToHero() {
-    h->MovingPath.clear();
-    for (std::size_t i = 1; i < pathInSel.size(); ++i)
-        h->MovingPath.insert(h->MovingPath.end(), {pathInSel[i]->X(), pathInSel[i]->Y()});
+    h->MovingPath = PlannedWalk();
 }
 
 void InBattleOps::PreSetHeroMovePath(Path path, std::function<void()> onEnsured) {

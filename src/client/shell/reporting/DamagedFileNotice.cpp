@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "client/shell/views/UIExt.h"
+#include "client/shell/views/UIViewManager.h"
+#include "client/widgets/GeneralPopup.h"
 #include "data/ClientConfig.h"
 #include "progression/achievements/AchievementMgr.h"
 #include "progression/profile/Player.h"
@@ -45,20 +46,33 @@ std::string DamagedFileNotice::OtherSaves(const std::filesystem::path& folder, c
                        folder.filename().string(), userFile.string());
 }
 
+DamagedFileNotice::DamagedFileNotice() {
+    // A file read at start-up is reported before the texts of any language are loaded.
+    if (ClientConfig::HasInstance()) {
+        subscriptions.Listen(ClientConfig::Instance().LanguageChanged, [this] {
+            if (!pending.empty()) Show();
+        });
+    }
+}
+
 void DamagedFileNotice::Report(const std::filesystem::path& file, const std::filesystem::path& kept) {
-    if (told.emplace(file, kept).second) Report(Text(file, kept));
+    if (!told.emplace(file, kept).second) return;
+    pending.emplace_back([file, kept] { return Text(file, kept); });
+    Show();
 }
 
 void DamagedFileNotice::Report(std::string text) {
-    pending.push_back(std::move(text));
+    pending.emplace_back([text = std::move(text)] { return text; });
     Show();
 }
 
 void DamagedFileNotice::Show() {
     std::string all;
-    for (const auto& text : pending) all += (all.empty() ? "" : "\n\n") + text;
-    UIExt::GeneralPopup(
-        ClientConfig::Translation("DamagedTitle"), all, [this] { pending.clear(); }, false);
+    for (const auto& text : pending) all += (all.empty() ? "" : "\n\n") + text();
+    // Above the screens, which open on the default canvas: a file is read as a slot is entered, just before the
+    // home base comes up and would cover a notice shown there.
+    const auto view = UIViewManager::Ins().OpenView<GeneralPopup>(GeneralPopup::AboveScreens, CanvasType::TipCanvas);
+    view->ShowGeneralPopup(ClientConfig::Translation("DamagedTitle"), all, [this] { pending.clear(); }, false, {});
 }
 
 } // namespace Quorin

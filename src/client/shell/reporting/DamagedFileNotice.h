@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "framework/Event.h"
 #include "framework/SingleInstance.h"
 
 namespace Quorin {
@@ -14,6 +16,8 @@ namespace Quorin {
 /// player closes the notice are shown together, and each only once a run.
 class DamagedFileNotice : public SingleInstance<DamagedFileNotice> {
 public:
+    DamagedFileNotice();
+
     /// In the language of the texts: which slot or file it was, and where it lies now.
     static std::string Text(const std::filesystem::path& file, const std::filesystem::path& kept);
 
@@ -28,7 +32,9 @@ private:
     void Show();
 
     std::set<std::pair<std::filesystem::path, std::filesystem::path>> told;
-    std::vector<std::string> pending;
+    /// Each says its part in the language of the texts as they are when the notice is shown.
+    std::vector<std::function<std::string()>> pending;
+    Subscriptions subscriptions;
 };
 
 } // namespace Quorin

@@ -12,7 +12,7 @@ public:
     bool Conversion = false;
 
     void OnAttached() override {
-        Listen(BT().AfterCardsConsumed, &MagicKnowledge::OnAfterCardsConsumed);
+        ListenWithSim(BT().AfterCardsConsumed, BT().SimAfterCardsConsumed, &MagicKnowledge::OnAfterCardsConsumed);
         ListenOnOwnTurn(Battle().BeforeStartNextRound2, [this] {
             if (Conversion) Kit::DealCard(BT(), "EN");
         });
@@ -24,9 +24,9 @@ public:
 private:
     static constexpr int BonusPerCard = 5;
 
-    void OnAfterCardsConsumed(Warrior* walker, const Path&, const BattleCards& consumed) {
+    void OnAfterCardsConsumed(Warrior* walker, const Path&, const BattleCards& consumed, WalkGauges& gauges) {
         if (Conversion || walker->Team != Owner->Team) return;
-        for (int left = CountCards(consumed, "EN"); left > 0; --left) BT().AddEN(BonusPerCard);
+        for (int left = CountCards(consumed, "EN"); left > 0; --left) gauges.AddEN(BonusPerCard);
     }
 };
 

@@ -26,10 +26,11 @@ public:
 private:
     /// The team's potions act on everyone as if each had spent one potion card.
     void ShareOutPotion() {
+        BattleGauges gauges(BT());
         for (Buff* buff : std::vector(Battle().GroundBuffs)) {
             auto* potion = As<BattleCardDrugBuff>(buff);
             if (!potion) continue;
-            for (Warrior* mate : Owner->GetTeamMembers(true)) potion->Act(mate, 1);
+            for (Warrior* mate : Owner->GetTeamMembers(true)) potion->Act(mate, 1, gauges);
         }
     }
 };

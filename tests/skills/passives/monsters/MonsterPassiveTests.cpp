@@ -470,7 +470,9 @@ TEST_F(MonsterPassives, TonicsWaitForTheirOwnersWalkAndCountEveryLayer) {
 
     Move(other, Spending(other, "ATK"));
     EXPECT_EQ(hero->HP, 500);
-    Move(hero, Spending(hero, "ATK ATK"));
+    const Route walk = Spending(hero, "ATK ATK");
+    EXPECT_EQ(Forecast(hero, walk).EN, 7);
+    Move(hero, walk);
     EXPECT_EQ(hero->HP, 530);
     EXPECT_EQ(Battle().Energy, 7);
     EXPECT_FALSE(Has(hero, "BattleCardPTAddHPBuff"));

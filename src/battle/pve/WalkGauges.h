@@ -1,0 +1,84 @@
+#pragma once
+
+#include "battle/pve/BattleCard.h"
+
+namespace Quorin {
+
+class BattlePVE;
+class Warrior;
+
+/// The gauges that the rules of a walk pour into: the battle's own while the walk is made, a tally while it is
+/// planned. A rule that acts through them and listens to the walk's Sim hooks too is forecast by the very lines that
+/// make it act.
+class WalkGauges {
+public:
+    virtual int Energy() const = 0;
+    virtual int CardUsage() const = 0;
+    virtual int ES(const Warrior& unit) const = 0;
+
+    /// As `BattlePVE::AddEN` for no skill, and its `Force` form.
+    virtual void AddEN(int den) = 0;
+    virtual void ForceAddEN(int den) = 0;
+    virtual void ForceAddCardUsage(int dv) = 0;
+    virtual void AddES(Warrior* unit, int des) = 0;
+    virtual void ForceAddES(Warrior* unit, int des) = 0;
+    /// Health is not forecast: a tally drops the change.
+    virtual void ForceAddHP(Warrior* unit, int dhp) = 0;
+
+protected:
+    WalkGauges() = default;
+    WalkGauges(const WalkGauges&) = default;
+    WalkGauges& operator=(const WalkGauges&) = default;
+    ~WalkGauges() = default;
+};
+
+/// The battle's gauges, for a walk that is being made.
+class BattleGauges final : public WalkGauges {
+public:
+    explicit BattleGauges(BattlePVE& battle) : battle(battle) {}
+
+    int Energy() const override;
+    int CardUsage() const override;
+    int ES(const Warrior& unit) const override;
+    void AddEN(int den) override;
+    void ForceAddEN(int den) override;
+    void ForceAddCardUsage(int dv) override;
+    void AddES(Warrior* unit, int des) override;
+    void ForceAddES(Warrior* unit, int des) override;
+    void ForceAddHP(Warrior* unit, int dhp) override;
+
+private:
+    BattlePVE& battle;
+};
+
+/// Copies of the energy, the card usage and the walker's shield, which a forecast changes in the battle's place. The
+/// answers of the hooks that the battle's own gauges consult are asked for here too; nothing else is raised.
+class WalkTally final : public WalkGauges {
+public:
+    WalkTally(BattlePVE& battle, const Warrior& walker);
+
+    int Energy() const override { return energy; }
+    int CardUsage() const override { return cardUsage; }
+    int ES(const Warrior& unit) const override;
+    void AddEN(int den) override;
+    void ForceAddEN(int den) override;
+    void ForceAddCardUsage(int dv) override;
+    void AddES(Warrior* unit, int des) override;
+    void ForceAddES(Warrior* unit, int des) override;
+    void ForceAddHP(Warrior*, int) override {}
+
+private:
+    BattlePVE& battle;
+    const Warrior& walker;
+    int energy = 0;
+    int cardUsage = 0;
+    int shield = 0;
+};
+
+/// What a planned walk is forecast to leave: the energy and the walker's shield.
+struct WalkEstimate {
+    int EN = 0;
+    int ES = 0;
+};
+
+} // namespace Quorin

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "battle/factories/QuorinFactory.h"
+#include "data/GameData.h"
+#include "effects/RegisterAllEffects.h"
+#include "sim/Players.h"
+#include "sim/RandomBattle.h"
+
+namespace Quorin::Sim {
+namespace {
+
+/// A made-up worth for each command, from what it is, where it aims and how far its walk goes.
+int MadeUpWorth(const Command& command, int salt) {
+    const auto what = static_cast<int>(command.What);
+    return (what * 7 + command.Target.X * 13 + command.Target.Y * 5 + StepsOf(command.Walk) * 3 + salt) % 11;
+}
+
+/// Takes whatever is worth more than the best so far, as the greedy player does, and notes what it took.
+struct Improver final : CommandChooser {
+    explicit Improver(int salt) : Salt(salt) {}
+    int Salt;
+    int Best = -1;
+    std::vector<std::pair<Command::Kind, Cell>> Taken;
+
+    bool Wants(const Command& command) override { return MadeUpWorth(command, Salt) > Best; }
+    void Take(const Command& command) override {
+        Best = MadeUpWorth(command, Salt);
+        Taken.emplace_back(command.What, command.Target);
+    }
+};
+
+/// A chooser that only wants what would beat its best is handed exactly what it would take from the whole list of
+/// allowed commands, though what it does not want is never checked.
+TEST(CommandOffer, HandsAChooserWhatItWouldTakeFromEveryAllowedCommand) {
+    const GameData data;
+    const QuorinFactory factories(RegisterAllEffects());
+    Report report;
+    int offers = 0;
+    int casts = 0;
+    for (int seed = 1; seed <= 40; ++seed) {
+        const auto running = BeginRandomBattle(seed, report);
+        running->Room.DoPrepared();
+        running->Step();
+        SRandom dice(seed);
+        for (int operation = 0; operation < 40 && !running->Outcome; ++operation) {
+            BattlePVE& battle = *running->Battle;
+            for (Hero* hero : ReadyHeroes(battle)) {
+                CommandOffer offer(*hero);
+                for (const Path& walk : ShortestWalks(*hero)) {
+                    const int salt = seed + operation + offers;
+                    Improver lazy(salt);
+                    offer.After(walk, lazy);
+                    Improver everything(salt);
+                    for (const Command& command : CommandsAfter(*hero, walk)) {
+                        casts += command.What == Command::Kind::CastAt ? 1 : 0;
+                        if (everything.Wants(command)) everything.Take(command);
+                    }
+                    ASSERT_EQ(lazy.Taken, everything.Taken) << "seed " << seed << ", operation " << operation;
+                    ++offers;
+                }
+            }
+            PlayRandomly(battle, dice).SendTo(running->Room);
+            running->Step();
+        }
+    }
+    EXPECT_GT(offers, 1000);
+    EXPECT_GT(casts, 100) << "aimed casts should be among what is offered";
+}
+
+} // namespace
+} // namespace Quorin::Sim
