@@ -1,8 +1,11 @@
 #include "tour/monkey/MonkeyCommand.h"
 
+#include <array>
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <execinfo.h>
 #include <unistd.h>
 #include <csignal>
 
@@ -33,6 +36,9 @@ void OnTerminate(int) {
 
 void OnSignal(int signal) {
     SayWhereItCrashed();
+    // The stack, as offsets into the program, so that a fault that came under load alone can be found again.
+    std::array<void*, 64> frames{};
+    backtrace_symbols_fd(frames.data(), backtrace(frames.data(), static_cast<int>(frames.size())), STDERR_FILENO);
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
