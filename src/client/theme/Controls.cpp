@@ -20,7 +20,7 @@ namespace Ui {
 Element Bar(Tone tone, float width, float height) {
     const Element bar = Stack().Background("Theme/Track").Size(width, height);
     Meter& meter = bar->Add<Meter>();
-    const Element label = Caption({}, TextSize::Small).At(Anchor::Center).Bind(meter.Label);
+    const Element label = BarLabel().At(Anchor::Center).Bind(meter.Label);
     label->SetActive(height >= 26);
     return bar.Add(Picture(ToneSprite("Bar", tone)).Fill().Bind(meter.Fill), label);
 }

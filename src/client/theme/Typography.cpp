@@ -45,6 +45,10 @@ Element Caption(const Wording& wording, float size) {
         .Shrink();
 }
 
+Element BarLabel() {
+    return Caption({}, 24);
+}
+
 Element Section(const Wording& wording) {
     const Element heading = Lettering(wording, 30, Palette::Gold).Bold();
     return Column(Row(Picture("Theme/Stud").Size(20), heading).Gap(10),

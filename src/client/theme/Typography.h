@@ -33,6 +33,8 @@ Element Paragraph(const Wording& wording = {});
 Element Note(const Wording& wording = {});
 /// One bold line with an ink outline, for text over pictures. It shrinks rather than overflow.
 Element Caption(const Wording& wording = {}, float size = TextSize::Body);
+/// A bar's value, over its fill.
+Element BarLabel();
 /// A stud, a gold heading and a rule, across its column.
 Element Section(const Wording& wording = {});
 

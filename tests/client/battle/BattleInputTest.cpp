@@ -39,6 +39,14 @@ TEST_F(PathInput, APlannedWalkShowsItsCardsAndEstimatesAndIsSentOnlyByTheDial) {
     const std::string shield = Hud().HeroAvatar->Info->ESText->GetText();
     EXPECT_GT(energy, Battle().Energy);
     EXPECT_EQ(hero->ES, 0);
+    // The bars stay solid up to what there is now and pale on to the estimate.
+    const float barWidth = Area().MaskImage->GetNode().Parent()->Size().x;
+    const auto widthOf = [&](int value) { return barWidth * static_cast<float>(value) / 100; };
+    EXPECT_NEAR(Area().MaskImage->GetNode().Size().x, widthOf(Battle().Energy), 0.5f);
+    ASSERT_TRUE(IsShown(Area().ChangeImg));
+    EXPECT_NEAR(Area().ChangeImg->GetNode().Size().x, widthOf(energy - Battle().Energy), 0.5f);
+    EXPECT_TRUE(IsShown(Hud().HeroAvatar->Info->ESChange));
+    EXPECT_EQ(Hud().HeroAvatar->Info->ESBar->GetNode().Anchors().Max.x, 0);
 
     Tap(Dial().CompleteMoveButt);
     staged.Settle();
@@ -47,6 +55,8 @@ TEST_F(PathInput, APlannedWalkShowsItsCardsAndEstimatesAndIsSentOnlyByTheDial) {
     EXPECT_EQ(Battle().Energy, energy);
     EXPECT_GT(hero->ES, 0);
     EXPECT_EQ(fmt::format("{}/{}", hero->ES, hero->MaxES), shield);
+    EXPECT_FALSE(IsShown(Area().ChangeImg));
+    EXPECT_FALSE(IsShown(Hud().HeroAvatar->Info->ESChange));
     EXPECT_EQ(Shown(Area().CardsAvailable), (Names{"ATK", "PT"}));
     EXPECT_THAT(staged.Mismatches(), IsEmpty());
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "battle/pve/BattlePVE.h"
 #include "battle/pve/PatternSkill.h"
 #include "battle/units/Hero.h"
@@ -92,13 +94,19 @@ void BattleStageCardArea::ChangeStashedNum(int num) {
     for (BattleStageCard* slot : CardsStash) slot->SetLocked(slot->IndexInGroup >= num);
 }
 
-void BattleStageCardArea::RefreshEnergy(int energy, int max) {
+void BattleStageCardArea::RefreshEnergy(int energy, int max, int held) {
     Energy = energy;
-    const float width = BloodBarWidth * static_cast<float>(energy) / static_cast<float>(max);
-    MaskImage->GetNode().SetWidth(width);
+    EnergyHeld = held;
+    const auto widthOf = [&](int value) { return BloodBarWidth * static_cast<float>(value) / static_cast<float>(max); };
+    const float solid = widthOf(std::min(energy, held)), reach = widthOf(std::max(energy, held));
+    MaskImage->GetNode().SetWidth(solid);
+    Node& change = ChangeImg->GetNode();
+    change.SetPosition({solid, MaskImage->GetNode().Position().y});
+    change.SetWidth(reach - solid);
+    change.SetActive(reach > solid);
     Node& tail = TailImg->GetNode();
-    tail.SetPosition({width - tail.Size().x / 2, MaskImage->GetNode().Position().y});
-    tail.SetActive(energy > 0 && energy < max);
+    tail.SetPosition({solid - tail.Size().x / 2, MaskImage->GetNode().Position().y});
+    tail.SetActive(std::min(energy, held) > 0 && std::min(energy, held) < max);
     EnergyText->SetText(fmt::format("{}/{}", energy, max));
 }
 

@@ -27,7 +27,8 @@ public:
     Node *CardsAvailableGroup = nullptr, *CardStashTrans = nullptr;
     /// By `IndexInGroup`.
     std::vector<BattleStageCard*> CardsAvailable, CardsStash;
-    Image *MaskImage = nullptr, *TailImg = nullptr;
+    /// The fill up to the energy held, and the paler stretch between it and an estimate.
+    Image *MaskImage = nullptr, *ChangeImg = nullptr, *TailImg = nullptr;
     Text* EnergyText = nullptr;
     Button* AutoSoryBtn = nullptr;
     Image* AutoSortBtnEnabledImg = nullptr;
@@ -44,8 +45,8 @@ public:
 
     /// The slot under the pointer.
     BattleStageCard* CurrentCard = nullptr;
-    /// As shown, which may be an estimate.
-    int Energy = 0;
+    /// As shown, which may be an estimate, and what the estimate starts from.
+    int Energy = 0, EnergyHeld = 0;
     std::function<void(bool on)> OnSwithAutoSortingCard;
 
     /// Everything, from the battle.
@@ -54,7 +55,9 @@ public:
     void RefreshCardsAvailable(const Cards& cards);
     void RefreshCardsStarshed(const Cards& cards);
     void ChangeStashedNum(int num);
-    void RefreshEnergy(int energy, int max);
+    void RefreshEnergy(int energy, int max) { RefreshEnergy(energy, max, energy); }
+    /// `energy` is the estimate, `held` what there is now.
+    void RefreshEnergy(int energy, int max, int held);
     /// Lifts the first so many.
     void SetCardSels(int count);
     void ShowCardDisassembleEffect(const Cards& cards);

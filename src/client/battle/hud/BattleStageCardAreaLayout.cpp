@@ -3,6 +3,7 @@
 #include "battle/pve/BattlePVE.h"
 #include "client/battle/hud/BattleStageCard.h"
 #include "client/battle/hud/BattleStageCardArea.h"
+#include "client/battle/hud/HudParts.h"
 #include "client/theme/Theme.h"
 
 namespace Quorin {
@@ -38,8 +39,9 @@ Element Shelf(float width, float depth) {
 Element EnergyBar(BattleStageCardArea& view) {
     constexpr float width = 560;
     const Element fill = Picture(ToneSprite("Bar", Tone::Gold)).Size(width, 30).At(Anchor::Left).Bind(view.MaskImage);
-    const Element tail = Solid(Palette::White.WithAlpha(0.7f)).Size(3, 18).Bind(view.TailImg);
-    return Box(fill, tail, Caption({}, TextSize::Small).At(Anchor::Center).Bind(view.EnergyText))
+    const Element change = Picture(ToneSprite("Bar", Tone::Gold)).Alpha(ChangeAlpha).Size(0, 30).At(Anchor::Left);
+    const Element tail = Solid(Palette::White.WithAlpha(0.9f)).Size(3, 22).Bind(view.TailImg);
+    return Box(fill, change.Bind(view.ChangeImg), tail, BarLabel().At(Anchor::Center).Bind(view.EnergyText))
         .Background("Theme/Track")
         .Size(width, 30)
         .Pivot(Anchor::Left);

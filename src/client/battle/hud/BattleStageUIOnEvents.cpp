@@ -187,7 +187,7 @@ struct Wiring {
     }
 
     void OnEnergyEstimated(int energy) const {
-        Area().RefreshEnergy(energy, bt.MaxEnergy);
+        Area().RefreshEnergy(energy, bt.MaxEnergy, bt.Energy);
         ui->HeroControlBtns->EstimatedEnery = energy;
         ui->HeroControlBtns->Refresh(false);
     }
@@ -199,7 +199,7 @@ struct Wiring {
             dial.Refresh(false);
         }
         if (WarriorAvatarInfoInBattle& info = *ui->HeroAvatar->Info; info.GetWarrior() == hero)
-            info.RefreshHPES2(hp, es);
+            info.RefreshHPES2(hp, es, hero->HP, hero->ES);
     }
 };
 

@@ -13,6 +13,8 @@ namespace Ui {
 
 /// What fits between the screen's margin and the board.
 inline constexpr float SideWidth = 316;
+/// Of the stretch of a bar between what a unit or the party has and what a planned move will leave it.
+inline constexpr float ChangeAlpha = 0.6f;
 /// Between its edge and its content, across.
 inline constexpr float SidePadding = 22;
 

@@ -28,12 +28,13 @@ Element Header(Element picture, Tone tone, Element words) {
     return Row(portrait, words.Width(InnerWidth - 110).AlignX(Alignment::Stretch)).Gap(10);
 }
 
-Element Gauge(Tone tone, Image*& fill, Text*& label, UIFollower*& marker) {
+Element Gauge(Tone tone, Image*& fill, Image*& change, Text*& label, UIFollower*& marker) {
     const Element end = Box().At(Anchor::Right, {-9, 0});
-    const Element cap = Solid(Palette::White.WithAlpha(0.6f)).Size(3, 18).With<UIFollower>().Bind(marker);
+    const Element cap = Solid(Palette::White.WithAlpha(0.9f)).Size(3, 22).With<UIFollower>().Bind(marker);
     marker->FollowWith = &end.GetNode();
-    return Box(Picture(ToneSprite("Bar", tone)).Fill().Bind(fill).Add(end), cap,
-               Caption({}, TextSize::Small).At(Anchor::Center).Bind(label))
+    return Box(Picture(ToneSprite("Bar", tone)).Fill().Bind(fill).Add(end),
+               Picture(ToneSprite("Bar", tone)).Alpha(ChangeAlpha).Fill().Hidden().Bind(change), cap,
+               BarLabel().At(Anchor::Center).Bind(label))
         .Background("Theme/Track")
         .Size(InnerWidth, 32);
 }
@@ -62,8 +63,8 @@ Node& UnitInfoLayout(WarriorAvatarInfoInBattle& view) {
                                   Side == Tone::Red ? Tone::Red : Tone::Blue, Column(NameOf(view.Name), type.Gap(6)));
     const Element stats = Grid(2, Stat("Attack", "StatATK", view.ATK), Stat("Power", "StatPOW", view.POW),
                                Stat("Armour", "StatARM", view.ARM), Stat("Resistance", "StatRES", view.RES));
-    return SidePanel(Column(header, Gauge(Side, view.HpBar, view.HpText, view.HpFollower),
-                            Gauge(Tone::Blue, view.ESBar, view.ESText, view.EsFollower),
+    return SidePanel(Column(header, Gauge(Side, view.HpBar, view.HpChange, view.HpText, view.HpFollower),
+                            Gauge(Tone::Blue, view.ESBar, view.ESChange, view.ESText, view.EsFollower),
                             stats.Gap(6, 4).With<DamageTypeInfo>(),
                             IconRow(4, view.SkillIconsContainer, view.SkillIconArea),
                             IconRow(5, view.BuffIconContainer, view.BuffIconArea))

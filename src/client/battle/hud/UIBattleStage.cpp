@@ -194,14 +194,14 @@ void UIBattleStage::SwithCartPart(bool toBig) {
     UIExt::SetActive(ItemOp, !toBig);
     CartPartInAni = true;
     IsBig = toBig;
-    const int energy = CardAreaInBattleUse->Energy;
+    const int energy = CardAreaInBattleUse->Energy, held = CardAreaInBattleUse->EnergyHeld;
     BattleStageCardArea& area = *(CardAreaInBattleUse = toBig ? CardAreaBig : CardAreaSmall);
     SlideCardArea(*CardAreaSmall, SmallAreaY());
     SlideCardArea(*CardAreaBig, CartpartShowPosBig);
 
     area.RefreshCardsAvailable(BT()->AvailableCards);
     area.RefreshCardsStarshed(BT()->StashedCards);
-    area.RefreshEnergy(energy, BT()->MaxEnergy);
+    area.RefreshEnergy(energy, BT()->MaxEnergy, held);
     area.AutoSortAni(BT()->AutoSortCard);
     area.SetCardSels(static_cast<int>(InBattleOps().PathInSel().size()) - 1);
     CardAreaBig->GetNode().BringToFront();

@@ -29,11 +29,21 @@ bool IsInnate(const Skill* skill) {
     return SkillEx::BornSkillOrBuff(skill, DisplayValues::Displable);
 }
 
-void ShowBar(Image& bar, Text& text, UIFollower& marker, int value, int max) {
-    const float share = max > 0 ? static_cast<float>(value) / static_cast<float>(max) : 0;
-    bar.GetNode().SetAnchors({0, 0}, {share, 1});
-    text.SetText(fmt::format("{}/{}", value, max));
-    marker.ismaxmin = value > 0 && value < max;
+struct Gauge {
+    Image &Fill, &Change;
+    Text& Label;
+    UIFollower& Marker;
+};
+
+/// Solid up to the lesser of `value` and `held`, pale on to the greater; the label gives `value`.
+void ShowBar(const Gauge& gauge, int value, int held, int max) {
+    const auto share = [max](int amount) { return max > 0 ? static_cast<float>(amount) / static_cast<float>(max) : 0; };
+    const int solid = std::min(value, held);
+    gauge.Fill.GetNode().SetAnchors({0, 0}, {share(solid), 1});
+    gauge.Change.GetNode().SetAnchors({share(solid), 0}, {share(std::max(value, held)), 1});
+    gauge.Change.GetNode().SetActive(value != held);
+    gauge.Label.SetText(fmt::format("{}/{}", value, max));
+    gauge.Marker.ismaxmin = solid > 0 && solid < max;
 }
 
 } // namespace
@@ -114,10 +124,10 @@ void WarriorAvatarInfoInBattle::RefreshName() {
     if (warrior) Name->SetText(DisplayText::Name(*warrior));
 }
 
-void WarriorAvatarInfoInBattle::RefreshHPES2(int hp, int es) {
+void WarriorAvatarInfoInBattle::RefreshHPES2(int hp, int es, int heldHp, int heldEs) {
     if (!warrior) return;
-    ShowBar(*HpBar, *HpText, *HpFollower, hp, warrior->MaxHP);
-    ShowBar(*ESBar, *ESText, *EsFollower, es, warrior->MaxES);
+    ShowBar({*HpBar, *HpChange, *HpText, *HpFollower}, hp, heldHp, warrior->MaxHP);
+    ShowBar({*ESBar, *ESChange, *ESText, *EsFollower}, es, heldEs, warrior->MaxES);
 }
 
 void WarriorAvatarInfoInBattle::OnPointerClick(const PointerEvent&) {

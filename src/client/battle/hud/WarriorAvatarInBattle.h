@@ -21,7 +21,8 @@ public:
     Text *Name = nullptr, *TypeName = nullptr;
     Quorin::ShowAttackTypeDesc* ShowAttackTypeDesc = nullptr;
     Text *ATK = nullptr, *POW = nullptr, *ARM = nullptr, *RES = nullptr;
-    Image *HpBar = nullptr, *ESBar = nullptr;
+    /// Each fill, and the paler stretch between it and an estimate.
+    Image *HpBar = nullptr, *ESBar = nullptr, *HpChange = nullptr, *ESChange = nullptr;
     Text *HpText = nullptr, *ESText = nullptr;
     UIFollower *HpFollower = nullptr, *EsFollower = nullptr;
     Node *SkillIconsContainer = nullptr, *BuffIconContainer = nullptr;
@@ -32,8 +33,9 @@ public:
     void ShowInfo(Warrior& unit);
     void Forget() { warrior = nullptr; }
     void RefreshName();
-    /// Also for estimates.
-    void RefreshHPES2(int hp, int es);
+    void RefreshHPES2(int hp, int es) { RefreshHPES2(hp, es, hp, es); }
+    /// An estimate of `hp` and `es`, from what the unit has now.
+    void RefreshHPES2(int hp, int es, int heldHp, int heldEs);
     void OnPointerClick(const PointerEvent&) override;
 
 private:
