@@ -1,6 +1,8 @@
 #include "data/ConfigManager.h"
 
 #include <algorithm>
+#include <cctype>
+#include <type_traits>
 
 #include "data/reader/CsvHelper.h"
 #include "data/reader/DataError.h"
@@ -12,6 +14,49 @@ namespace {
 // A challenge's party: four heroes, each with a level, four rune slots and a card type.
 constexpr std::size_t ChallengeParty = 4;
 constexpr std::size_t ChallengeRunes = 4;
+// A cost is paid in medal, cipee and hiralion; a battle's reward in coins, medal, cipee and hiralion.
+constexpr std::size_t CostAmounts = 3;
+constexpr std::size_t RewardAmounts = 4;
+
+template <class Key>
+void RefuseCount(const char* table, const Key& row, const std::string& field, const std::vector<int>& amounts,
+                 std::size_t count, const char* what) {
+    if (amounts.size() == count) return;
+    std::string name;
+    if constexpr (std::is_same_v<Key, std::string>)
+        name = row;
+    else
+        name = std::to_string(row);
+    throw DataError::InField(table, name, field, fmt::format("needs {} numbers: {}", count, what));
+}
+
+// Upgrading and hiring pay every amount of a cost by its place, and rewarding a battle every amount of its reward.
+void RefuseUnpayable(const ConfigManager& config) {
+    constexpr const char* cost = "medal, cipee and hiralion";
+    for (const auto& [level, row] : config.FactionUpGradeDic) {
+        for (const FactionEnum faction : EnumValues<FactionEnum>()) {
+            // The columns are the faction's name with a small first letter.
+            std::string field = EnumName(faction);
+            field.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(field.front())));
+            RefuseCount("Config/factionResource", level, field, row.GetFactionComsume(EnumName(faction)), CostAmounts,
+                        cost);
+        }
+    }
+    for (const auto& [level, row] : config.InnUpGradeDic)
+        RefuseCount("Config/innResource", level, "resources", row.ConsumeMoney(), CostAmounts, cost);
+    for (const auto& [level, row] : config.StatueUpGradeDic) {
+        for (const StatueEnum statue : EnumValues<StatueEnum>()) {
+            const std::string field = EnumName(statue);
+            RefuseCount("Config/statueResource", level, field, row.GetStatueRes(field), CostAmounts, cost);
+        }
+    }
+    for (const auto& [id, row] : config.AwardCardsDic)
+        RefuseCount("Config/awardCardInfo", id, "consumeMoney", row.ConsumeMoney(), CostAmounts, cost);
+    for (const auto& [id, row] : config.DifficultyInfoDic) {
+        for (const auto& [kind, reward] : row.Rewards())
+            RefuseCount("Config/difficultyInfo", id, kind, reward, RewardAmounts, "coins, medal, cipee and hiralion");
+    }
+}
 
 // Setting up a challenge, entering its floors and paying its reward index these cells without a check.
 void RefuseUnplayableChallenge(int id, const BattleFixedInfo& challenge) {
@@ -61,6 +106,7 @@ void RefuseUnplayable(const ConfigManager& config) {
         }
     }
     for (const auto& [id, challenge] : config.BattleFixedDic) RefuseUnplayableChallenge(id, challenge);
+    RefuseUnpayable(config);
 }
 
 } // namespace

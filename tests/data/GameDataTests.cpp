@@ -106,6 +106,18 @@ TEST(GameData, RefusesATableNoRuleCanUseByFileRowAndField) {
         {"Config/boss", R"({"Golem": {"Subs": {}}, "Hydra": {"MaxHP": 900}})", "row Hydra, field Subs"},
         {"Config/NewMapItem", R"({"Rock": {"IsObstacle": 1, "Env": []}, "Fruit": {"Buff": "Heal"}})",
          "row Fruit, field Env"},
+        {"Config/innResource", "level*resources\n1*0&10&0\n2*5&20\n", "row 2, field resources"},
+        {"Config/statueResource", "level*ATK*Coin*ES*EN*PT\n1*0&0&5*0&0&8*0&0&5*0&0&5*0&0&4&1\n", "row 1, field PT"},
+        {"Config/factionResource",
+         "level*auland*ancientCouncil*chantigard*guardiansOfNature*ravenEye\n1*8&4&0*10&4&3*10&6&0*10&5&0*8&10&0\n"
+         "2*20&12&0*25&10&6*25&16&0*25&14&0*\n",
+         "row 2, field ravenEye"},
+        {"Config/awardCardInfo", "ID*consumeMoney\nVaultGuard*0&6&0\nMinerApprentice*8\n",
+         "row MinerApprentice, field consumeMoney"},
+        {"Config/difficultyInfo",
+         "id*Normal*Elite*Boss*Protect*Escape\nMini*2&1&2&1*3&2&3&2*5&3&3&3*3&2&3&2*1&1&1&1\n"
+         "Easy*2&1&2&1*3&2&3&2*5&3&3*3&2&3&2*1&1&1&1\n",
+         "row Easy, field Boss"},
     };
     for (const Case& broken : cases) {
         std::string english;
@@ -180,8 +192,10 @@ TEST(ConfigManager, FindsAHerosFactionInTheOrderOfTheEnumeration) {
 }
 
 TEST(ConfigManager, LooksUpCostsByExactName) {
-    const ConfigManager config(With({{"Config/factionResource", "level*auland*ravenEye\n3*1&2&3*4&5&6"},
-                                     {"Config/statueResource", "level*ES*PT\n1*1&1&1*10&0&5"}}));
+    const ConfigManager config(
+        With({{"Config/factionResource",
+               "level*auland*ancientCouncil*chantigard*guardiansOfNature*ravenEye\n3*1&2&3*0&0&0*0&0&0*0&0&0*4&5&6"},
+              {"Config/statueResource", "level*ATK*Coin*ES*EN*PT\n1*0&0&0*0&0&0*1&1&1*0&0&0*10&0&5"}}));
 
     EXPECT_THAT(config.GetFactionUpGradeConsume("Auland", 3), ElementsAre(1, 2, 3));
     EXPECT_THAT(config.GetFactionUpGradeConsume("RavenEye", 3), ElementsAre(4, 5, 6));
@@ -199,7 +213,7 @@ TEST(ConfigManager, AHeaderOnlyTableHasNoRowsAndTheEmptyKeyFindsNone) {
                                      {"Config/guideinfo", "id*type"},
                                      {"Config/battleeFixed", "id*Heros"},
                                      {"ClientConfig/cn/sceneInfos", "ID*TitleCN\n*Nameless"},
-                                     {"Config/awardCardInfo", "ID*titlecn\n*Nameless"}}));
+                                     {"Config/awardCardInfo", "ID*consumeMoney*titlecn\n*0&0&0*Nameless"}}));
 
     EXPECT_TRUE(config.FactionInfoDic.Empty() && config.GuideInfoDic.Empty() && config.BattleFixedDic.Empty());
     EXPECT_EQ(config.GetFactionInfo("Auland"), nullptr);
