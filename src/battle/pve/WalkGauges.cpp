@@ -36,6 +36,10 @@ void BattleGauges::ForceAddEN(int den) {
     battle.ForceAddEN(den);
 }
 
+void BattleGauges::AddCardUsage(int dv) {
+    battle.AddCardUsage(dv);
+}
+
 void BattleGauges::ForceAddCardUsage(int dv) {
     battle.ForceAddCardUsage(dv);
 }
@@ -67,6 +71,11 @@ void WalkTally::AddEN(int den) {
 
 void WalkTally::ForceAddEN(int den) {
     energy = ClampGauge(energy + den, battle.MaxEnergy);
+}
+
+void WalkTally::AddCardUsage(int dv) {
+    battle.BeforeAddCardUsage(dv, dv);
+    ForceAddCardUsage(dv);
 }
 
 void WalkTally::ForceAddCardUsage(int dv) {

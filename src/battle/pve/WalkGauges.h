@@ -19,6 +19,8 @@ public:
     /// As `BattlePVE::AddEN` for no skill, and its `Force` form.
     virtual void AddEN(int den) = 0;
     virtual void ForceAddEN(int den) = 0;
+    /// As `BattlePVE::AddCardUsage`, and its `Force` form.
+    virtual void AddCardUsage(int dv) = 0;
     virtual void ForceAddCardUsage(int dv) = 0;
     virtual void AddES(Warrior* unit, int des) = 0;
     virtual void ForceAddES(Warrior* unit, int des) = 0;
@@ -42,6 +44,7 @@ public:
     int ES(const Warrior& unit) const override;
     void AddEN(int den) override;
     void ForceAddEN(int den) override;
+    void AddCardUsage(int dv) override;
     void ForceAddCardUsage(int dv) override;
     void AddES(Warrior* unit, int des) override;
     void ForceAddES(Warrior* unit, int des) override;
@@ -62,6 +65,7 @@ public:
     int ES(const Warrior& unit) const override;
     void AddEN(int den) override;
     void ForceAddEN(int den) override;
+    void AddCardUsage(int dv) override;
     void ForceAddCardUsage(int dv) override;
     void AddES(Warrior* unit, int des) override;
     void ForceAddES(Warrior* unit, int des) override;

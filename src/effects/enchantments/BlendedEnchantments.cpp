@@ -74,8 +74,8 @@ void FillShield(Warrior* mover, WalkGauges& gauges) {
     gauges.AddES(mover, mover->MaxES);
 }
 
-void Add30CardUsage(Warrior* mover, WalkGauges&) {
-    mover->Battle().PVE().AddCardUsage(30);
+void Add30CardUsage(Warrior*, WalkGauges& gauges) {
+    gauges.AddCardUsage(30);
 }
 
 void CardUsageToEN(Warrior*, WalkGauges& gauges) {
@@ -111,7 +111,7 @@ void RegisterBlendedEnchantments(EffectRegistry& registry) {
     add("POWIncAfter2EN", TwoOf("EN"), Status("POWInc"));
     add("PrecautionAfter2Atk", TwoOf("ATK"), Status("Precaution"));
 
-    add("Add30CardUsageAfter3SameCard", SameCards(3), Add30CardUsage);
+    add("Add30CardUsageAfter3SameCard", SameCards(3), Add30CardUsage, Foreseen::Yes);
     add("BlessingAfter3SameCard", SameCards(3), Status("Blessing"));
     add("ClearDebuffAfter3SameCard", SameCards(3), Cleanse);
     add("InspirationAfter3SameCard", SameCards(3), Status("Inspiration"));

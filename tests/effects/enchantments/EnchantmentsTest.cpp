@@ -174,6 +174,18 @@ TEST_F(Enchantments, AMixOfCardsFillsOrPoursAGauge) {
     }
 }
 
+TEST_F(Enchantments, AGaugeThatOneRewardFillsIsPouredByTheNextInTheForecastToo) {
+    // Three energy cards give 30 and card usage 30, which the mix of four kinds then turns into energy.
+    Duel({{"CardUsageToENAfter4DifferentCard"}, {"Add30CardUsageAfter3SameCard"}});
+    SetEnergy(0);
+    Battle().CardUsage = 0;
+    const Route route = Spending(hero, "EN EN EN ES PT ATK");
+    const int forecast = Forecast(hero, route).EN;
+    Move(hero, route);
+    EXPECT_EQ(std::pair(Battle().Energy, Battle().CardUsage), std::pair(60, 0));
+    EXPECT_EQ(forecast, 60);
+}
+
 TEST_F(Enchantments, AShieldTurnsIntoHealthUpToTheMaximum) {
     // A shield card gives 20; the rest of the walk gives none.
     const struct {
