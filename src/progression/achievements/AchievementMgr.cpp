@@ -42,7 +42,7 @@ void AchievementMgr::Save() const {
 }
 
 void AchievementMgr::Autosave() {
-    file.TrySave([this] { Save(); });
+    file.TrySave(SavePath / FileName, [this] { Save(); });
 }
 
 Achievement* AchievementMgr::GetAchievement(AchievementType type) const {

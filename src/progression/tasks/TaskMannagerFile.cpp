@@ -113,7 +113,7 @@ void TaskMannager::Save() {
 }
 
 void TaskMannager::Autosave() {
-    file.TrySave([this] { Save(); });
+    file.TrySave(DataPath(), [this] { Save(); });
 }
 
 void TaskMannager::Save(const std::string& id, const std::optional<Bytes>& bytes) {
