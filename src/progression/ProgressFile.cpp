@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <utility>
-
 #include "framework/Files.h"
 #include "framework/Log.h"
 #include "framework/bytes/RingBuffer.h"
@@ -30,12 +28,13 @@ bool ProgressFile::Read(const std::filesystem::path& path, const std::function<v
     return false;
 }
 
-void ProgressFile::TrySave(const std::function<void()>& save) {
+void ProgressFile::TrySave(const std::filesystem::path& path, const std::function<void()>& save) {
     try {
         save();
-        failing = false;
+        failure.reset();
     } catch (const std::exception& error) {
-        if (!std::exchange(failing, true)) Log::Exception(error);
+        if (!failure) Log::Exception(error);
+        failure = SaveFailure::Of(error, path);
     }
 }
 

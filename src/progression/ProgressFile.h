@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+
+#include "progression/server/FakeSessionContainer.h"
 
 namespace Quorin {
 
@@ -14,11 +17,13 @@ public:
     /// False for a file that is missing, or that `read` throws on. Such a one is logged and kept under another name.
     static bool Read(const std::filesystem::path& path, const std::function<void(IReadableBuffer&)>& read);
 
-    /// Logs what `save` throws, but only the first of a series of failures: each error raises a bug report.
-    void TrySave(const std::function<void()>& save);
+    /// Logs what `save` throws, but only the first of a series of failures: each error raises a bug report. The last
+    /// failure to write `path` is kept until a save succeeds, so that the player can be told and can try again.
+    void TrySave(const std::filesystem::path& path, const std::function<void()>& save);
+    const std::optional<SaveFailure>& Failure() const { return failure; }
 
 private:
-    bool failing = false;
+    std::optional<SaveFailure> failure;
 };
 
 } // namespace Quorin

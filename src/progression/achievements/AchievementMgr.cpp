@@ -19,6 +19,8 @@ void AchievementMgr::LoadAchievementData() {
             stored->Deserialize(reader);
             Achievements.push_back(std::move(stored));
         }
+        // Garbage that begins with a count below one reads as no achievements, which would then replace the file.
+        FC::Assert(reader.Available() == 0, "it holds more than its achievements");
     });
     if (!sound) Achievements.clear();
 
@@ -42,7 +44,7 @@ void AchievementMgr::Save() const {
 }
 
 void AchievementMgr::Autosave() {
-    file.TrySave([this] { Save(); });
+    file.TrySave(SavePath / FileName, [this] { Save(); });
 }
 
 Achievement* AchievementMgr::GetAchievement(AchievementType type) const {

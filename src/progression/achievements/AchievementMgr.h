@@ -27,6 +27,10 @@ public:
     void LoadAchievementData();
     /// Throws when the file cannot be written. The manager's own saves only log that.
     void Save() const;
+    /// Saves as the manager does when one is reached: a failure is logged and kept until a save succeeds.
+    void Autosave();
+    /// Why the last of those saves failed; none once one has succeeded.
+    const std::optional<SaveFailure>& Unsaved() const { return file.Failure(); }
 
     /// The first of that class or type, or null.
     template <class T>
@@ -57,7 +61,6 @@ private:
     template <class Check, class... Args>
     void Dispatch(A_CheckPoint point, Check check, Args&&... args);
     void Reset(A_ResetPoint point, void (Achievement::*reset)());
-    void Autosave();
 
     ProgressFile file;
 };

@@ -114,13 +114,16 @@ public:
     void Save();
     /// No bytes delete the file.
     void Save(const std::string& id, const std::optional<Bytes>& bytes);
+    /// Saves the book as the manager does after each change: a failure is logged and kept until a save succeeds.
+    void Autosave();
+    /// Why the last of those saves failed; none once one has succeeded.
+    const std::optional<SaveFailure>& Unsaved() const { return file.Failure(); }
     void DeleteAllData(const std::string& id);
     void TransToBytes(IWriteableBuffer& writer) const;
 
 private:
     void LoadCsvInfo();
     void DealTaskDataVersion(const Player& p);
-    void Autosave();
     void ResetWhere(bool (*ends)(int taskTime));
     bool AnyOfStage(int level, int type, bool (*test)(const Task&)) const;
 

@@ -1,4 +1,5 @@
 #include "data/ClientConfig.h"
+#include "framework/Assert.h"
 #include "framework/Files.h"
 #include "framework/GameVersion.h"
 #include "framework/Log.h"
@@ -90,6 +91,9 @@ void TaskMannager::LoadTaskData() {
         data.Deserialize(reader);
         // A version that is no number is damage too, and throws here rather than at every later use.
         GameVersion::Higher(data.CurDataVersion, TaskMgrData::TaskDataVersions);
+        // Garbage that begins with a count below one reads as an empty book, which would then replace the file: a book
+        // is written whole, so anything after it is damage.
+        FC::Assert(reader.Available() == 0, "it holds more than a task book");
         DicTask = std::move(tasks);
         MgrData = std::move(data);
     });
@@ -113,7 +117,7 @@ void TaskMannager::Save() {
 }
 
 void TaskMannager::Autosave() {
-    file.TrySave([this] { Save(); });
+    file.TrySave(DataPath(), [this] { Save(); });
 }
 
 void TaskMannager::Save(const std::string& id, const std::optional<Bytes>& bytes) {

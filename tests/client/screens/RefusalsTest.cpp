@@ -9,13 +9,16 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "framework/Files.h"
+#include "framework/bytes/WriteBuffer.h"
+#include "progression/achievements/AchievementMgr.h"
 #include "progression/server/FakeServer.h"
+#include "progression/tasks/TaskMannager.h"
 
 namespace Quorin {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ElementsAre;
+using testing::ElementsAre, testing::HasSubstr, testing::SizeIs;
 
 class RefusalsTest : public RunScreenTest {
 protected:
@@ -100,6 +103,42 @@ TEST_F(RefusalsTest, AFailedSaveStandsOnEveryScreenUntilARetryWritesIt) {
     EXPECT_TRUE(Tips(*warning.RetryBtn, "SaveRetried"));
     EXPECT_FALSE(warning.Banner->IsActiveInScene());
     EXPECT_NE(Files::ReadBytes(slot), before);
+}
+
+// The task book and the achievements are written apart from the slot, and fail with it on a full disk: a retry that
+// wrote the slot alone would say that all is saved while their changes wait for the next one, which may never come.
+TEST_F(RefusalsTest, ARetryWritesTheTaskBookAndTheAchievementsAsWellAsTheSlot) {
+    const fs::path tasks = FakeSessionContainer::TaskFile(game.Me().ID);
+    const fs::path achievements = AchievementMgr::Instance().SavePath / AchievementMgr::FileName;
+    // A folder in place of the temporary file fails every write, whoever the player is; it is not empty, lest the
+    // failed write remove it as its own leftover.
+    const auto blocker = [](const fs::path& file) {
+        return file.parent_path() / ("." + file.filename().string() + ".new");
+    };
+    for (const fs::path& file : {tasks, achievements})
+        Files::Replace(blocker(file) / "inside", "", Files::Durability::Cached);
+    TaskMannager::Instance().Autosave();
+    AchievementMgr::Instance().Autosave();
+    EXPECT_THAT(TakeErrors(), SizeIs(2));
+    SaveWarning& warning = Warning();
+    Enter();
+    WaitForScreen();
+    ASSERT_TRUE(warning.Banner->IsActiveInScene());
+    EXPECT_THAT(warning.ReasonTxt->GetText(), HasSubstr(tasks.string()));
+
+    fs::remove_all(blocker(tasks));
+    EXPECT_TRUE(Tips(*warning.RetryBtn, "SaveStillFailing"));
+    EXPECT_THAT(warning.ReasonTxt->GetText(), HasSubstr(achievements.string()));
+    WriteBuffer book;
+    TaskMannager::Instance().TransToBytes(book);
+    EXPECT_EQ(Files::ReadBytes(tasks), book.Data());
+    WaitForScreen();
+
+    fs::remove_all(blocker(achievements));
+    EXPECT_TRUE(Tips(*warning.RetryBtn, "SaveRetried"));
+    EXPECT_FALSE(warning.Banner->IsActiveInScene());
+    EXPECT_TRUE(fs::exists(achievements));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 } // namespace

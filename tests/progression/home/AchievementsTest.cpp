@@ -165,6 +165,18 @@ TEST_F(Feat, AShortFileIsFilledUpAndADamagedOneKept) {
     EXPECT_EQ(Files::ReadBytes(Host.Damaged[0].second), onlyRookie);
 }
 
+// Random bytes that begin with a count below one once read as no achievements, which then replaced them unseen.
+TEST_F(Feat, BytesAfterTheLastAchievementAreDamageToo) {
+    const auto path = Feats.SavePath / "achv";
+    const Bytes garbled{0xff, 0xff, 0xff, 0xff, 0x13, 0x37};
+    Files::Replace(path, garbled, Files::Durability::Cached);
+    Feats.LoadAchievementData();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("achv")));
+    ASSERT_EQ(Host.Damaged.size(), 1U);
+    EXPECT_EQ(Files::ReadBytes(Host.Damaged[0].second), garbled);
+    EXPECT_EQ(Feats.Achievements.size(), 32U);
+}
+
 TEST_F(Feat, ATypeListedTwiceStaysTwiceAndFinishingADoneOneSaves) {
     const auto path = Feats.SavePath / "achv";
     const Bytes twoRookies{2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 0, 0, 0, 1, 0, 0, 0, 0};

@@ -286,6 +286,19 @@ TEST_F(TaskBook, ADamagedFileIsKeptAndInheritsNothing) {
     }
 }
 
+// Random bytes that begin with a count below one once read as an empty book, which then replaced them without a word.
+TEST_F(TaskBook, BytesAfterAnEmptyBookAreDamageToo) {
+    const Bytes garbled[] = {{0xff, 0xff, 0xff, 0xff, 0x13, 0x37, 0xc0, 0xde, 0x2a},
+                             {0, 0, 0, 0, 0xf0, 0xff, 0xff, 0xff, 7}};
+    for (const Bytes& bytes : garbled) {
+        Files::Replace(Tasks.DataPath(), bytes, Files::Durability::Cached);
+        Tasks.Init(Client.Me);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("savedata0task")));
+        ASSERT_EQ(Host.Damaged.size(), 1U);
+        EXPECT_EQ(Files::ReadBytes(std::exchange(Host.Damaged, {})[0].second), bytes);
+    }
+}
+
 TEST_F(TaskBook, AFolderThatCannotBeWrittenIsReportedOnceAndStopsNothing) {
     Track({"atk"});
     const fs::path folder = FakeSessionContainer::SavePath();

@@ -2,17 +2,30 @@
 
 #include <fmt/format.h>
 
+#include <vector>
+
 #include "client/shell/views/UIExt.h"
 #include "client/theme/Theme.h"
 #include "data/ClientConfig.h"
 #include "engine/ui/Button.h"
+#include "progression/achievements/AchievementMgr.h"
 #include "progression/server/FakeServer.h"
+#include "progression/tasks/TaskMannager.h"
 
 namespace Quorin {
 namespace {
 
-const std::map<std::string, SaveFailure>* Unsaved() {
-    return FakeServer::HasInstance() ? &FakeServer::Instance().Store.Unsaved() : nullptr;
+/// The slots first, then the task book and the achievements, which are written apart from them.
+std::vector<const SaveFailure*> Unsaved() {
+    std::vector<const SaveFailure*> failures;
+    if (FakeServer::HasInstance()) {
+        for (const auto& [id, failure] : FakeServer::Instance().Store.Unsaved()) failures.push_back(&failure);
+    }
+    if (TaskMannager::HasInstance() && TaskMannager::Instance().Unsaved())
+        failures.push_back(&*TaskMannager::Instance().Unsaved());
+    if (AchievementMgr::HasInstance() && AchievementMgr::Instance().Unsaved())
+        failures.push_back(&*AchievementMgr::Instance().Unsaved());
+    return failures;
 }
 
 std::string Describe(const SaveFailure& failure) {
@@ -42,12 +55,11 @@ void SaveWarning::OnUpdate(float) {
 }
 
 void SaveWarning::Refresh() {
-    const auto* unsaved = Unsaved();
-    const bool failing = unsaved && !unsaved->empty();
-    Banner->SetActive(failing);
-    if (!failing) return shown.clear();
-    // Every slot fails alike on a full disk; otherwise the first is reason enough to look.
-    std::string text = Describe(unsaved->begin()->second);
+    const auto unsaved = Unsaved();
+    Banner->SetActive(!unsaved.empty());
+    if (unsaved.empty()) return shown.clear();
+    // Every file fails alike on a full disk; otherwise the first is reason enough to look.
+    std::string text = Describe(*unsaved.front());
     if (text == shown) return;
     // Built with the scene, before the texts of any language are loaded.
     TitleTxt->SetPhrase("SaveFailedTitle");
@@ -56,7 +68,11 @@ void SaveWarning::Refresh() {
 
 void SaveWarning::Retry() {
     if (!FakeServer::HasInstance()) return;
-    const bool saved = FakeServer::Instance().Store.RetryUnsaved();
+    FakeServer::Instance().Store.RetryUnsaved();
+    // Otherwise they wait for the next change, which may not come before the player quits.
+    if (TaskMannager::HasInstance() && TaskMannager::Instance().Unsaved()) TaskMannager::Instance().Autosave();
+    if (AchievementMgr::HasInstance() && AchievementMgr::Instance().Unsaved()) AchievementMgr::Instance().Autosave();
+    const bool saved = Unsaved().empty();
     Refresh();
     UIExt::TipPopup(saved ? "SaveRetried" : "SaveStillFailing");
 }

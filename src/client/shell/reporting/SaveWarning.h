@@ -9,8 +9,8 @@ namespace Quorin {
 class Button;
 class Text;
 
-/// Stands at the top of every screen while the server cannot write a slot: that progress is not being kept, why, and
-/// a retry. It goes once a save of each such slot has succeeded.
+/// Stands at the top of every screen while the server cannot write a slot, or the task book or the achievements cannot
+/// be written: that progress is not being kept, why, and a retry. It goes once a save of each such file has succeeded.
 class SaveWarning final : public Behaviour {
 public:
     Node* Banner = nullptr;
@@ -18,7 +18,7 @@ public:
     Text* ReasonTxt = nullptr;
     Button* RetryBtn = nullptr;
 
-    /// Saves the unsaved slots again at once.
+    /// Saves the unsaved files again at once.
     void Retry();
 
 private:
