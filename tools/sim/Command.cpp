@@ -93,23 +93,28 @@ void ShortestWalkTree::Grow(Hero& hero) {
     if (!hero.CanMove()) return;
     // Breadth first, so the first walk to reach a cell is the shortest.
     const BattleMap& map = hero.Map();
+    const Cell start = hero.Pos();
+    const TileType tiles = hero.StandableTiles;
     const auto cells = static_cast<std::size_t>(map.Width) * static_cast<std::size_t>(map.Height);
     steps.reserve(cells);
-    steps.push_back({hero.Pos()});
+    steps.push_back({start});
     reached.assign(cells, false);
+    // The start is never stepped on again; a cell already reached was one that the hero may pass, so it need not be
+    // asked about again.
+    if (map.InArea(start.X, start.Y)) reached[CellIndex(map, start)] = true;
     for (std::size_t next = 0; next < steps.size() && steps[next].Steps < hero.MoveRange; ++next) {
         const Step from = steps[next];
         for (const Cell direction : Directions) {
             const Cell to{from.To.X + direction.X, from.To.Y + direction.Y};
-            if (to == hero.Pos() || !map.WalkablePass(to.X, to.Y, hero.StandableTiles, hero.Team)) continue;
+            if (to == start || !map.InArea(to.X, to.Y)) continue;
             const std::size_t cell = CellIndex(map, to);
-            if (reached[cell]) continue;
+            if (reached[cell] || !map.WalkablePass(to.X, to.Y, tiles, hero.Team)) continue;
             reached[cell] = true;
             steps.push_back({to, next, from.Steps + 1});
         }
     }
     for (std::size_t last = 1; last < steps.size(); ++last) {
-        if (map.WalkableAt(steps[last].To.X, steps[last].To.Y, hero.StandableTiles)) ends.push_back(last);
+        if (map.WalkableAt(steps[last].To.X, steps[last].To.Y, tiles)) ends.push_back(last);
     }
 }
 
