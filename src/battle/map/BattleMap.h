@@ -143,6 +143,15 @@ public:
         }
     }
 
+    /// Calls `visit(x, y)` in scan order for each cell that anything occupies or lies on, for as long as it returns
+    /// true: a test of every cell need not ask about the empty ones.
+    template <class Visit>
+    void ForeachFilledCell(Visit&& visit) const {
+        for (std::size_t index = NextFilled(0); index < squares.size(); index = NextFilled(index + 1)) {
+            if (!visit(static_cast<int>(index) / Height, static_cast<int>(index) % Height)) return;
+        }
+    }
+
     /// What stands on the eight cells around; a big object is listed once per cell.
     template <class T>
     std::vector<T*> GetAreaObjs(int cx, int cy, const Filter<T>& filter = nullptr) const {
