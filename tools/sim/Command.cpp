@@ -76,43 +76,61 @@ std::vector<Cell> SkillTargetsFrom(Hero& hero, const ActiveSkill& skill, Cell st
 /// Hands `walk(steps)` each shortest walk in turn, the walk alone first, and fills the path that it gives back.
 template <class NewWalk>
 void SpellShortestWalks(Hero& hero, NewWalk walk) {
-    walk(0);
+    // Kept from call to call, so that its room is found once.
+    thread_local ShortestWalkTree tree;
+    tree.Grow(hero);
+    for (std::size_t index = 0; index < tree.Count(); ++index) {
+        Path& path = walk(2 * static_cast<std::size_t>(tree.StepsOf(index)));
+        tree.Spell(index, path);
+    }
+}
+
+} // namespace
+
+void ShortestWalkTree::Grow(Hero& hero) {
+    steps.clear();
+    ends.clear();
     if (!hero.CanMove()) return;
-    // Breadth first, so the first walk to reach a cell is the shortest. Each step remembers the one it came from, and
-    // only the walks that are kept are spelt out.
-    struct Step {
-        Cell To;
-        std::size_t From = 0;
-        int Steps = 0;
-    };
+    // Breadth first, so the first walk to reach a cell is the shortest.
     const BattleMap& map = hero.Map();
+    const Cell start = hero.Pos();
+    const TileType tiles = hero.StandableTiles;
     const auto cells = static_cast<std::size_t>(map.Width) * static_cast<std::size_t>(map.Height);
-    std::vector<Step> steps{{hero.Pos()}};
     steps.reserve(cells);
-    std::vector<bool> reached(cells);
+    steps.push_back({start});
+    reached.assign(cells, false);
+    // The start is never stepped on again; a cell already reached was one that the hero may pass, so it need not be
+    // asked about again.
+    if (map.InArea(start.X, start.Y)) reached[CellIndex(map, start)] = true;
     for (std::size_t next = 0; next < steps.size() && steps[next].Steps < hero.MoveRange; ++next) {
         const Step from = steps[next];
         for (const Cell direction : Directions) {
             const Cell to{from.To.X + direction.X, from.To.Y + direction.Y};
-            if (to == hero.Pos() || !map.WalkablePass(to.X, to.Y, hero.StandableTiles, hero.Team)) continue;
+            if (to == start || !map.InArea(to.X, to.Y)) continue;
             const std::size_t cell = CellIndex(map, to);
-            if (reached[cell]) continue;
+            if (reached[cell] || !map.WalkablePass(to.X, to.Y, tiles, hero.Team)) continue;
             reached[cell] = true;
             steps.push_back({to, next, from.Steps + 1});
         }
     }
     for (std::size_t last = 1; last < steps.size(); ++last) {
-        if (!map.WalkableAt(steps[last].To.X, steps[last].To.Y, hero.StandableTiles)) continue;
-        Path& path = walk(2 * static_cast<std::size_t>(steps[last].Steps));
-        for (std::size_t at = last; at != 0; at = steps[at].From) {
-            const auto place = 2 * static_cast<std::size_t>(steps[at].Steps - 1);
-            path[place] = steps[at].To.X;
-            path[place + 1] = steps[at].To.Y;
-        }
+        if (map.WalkableAt(steps[last].To.X, steps[last].To.Y, tiles)) ends.push_back(last);
     }
 }
 
-} // namespace
+int ShortestWalkTree::StepsOf(std::size_t index) const {
+    return index == 0 ? 0 : steps[ends.at(index - 1)].Steps;
+}
+
+void ShortestWalkTree::Spell(std::size_t index, Path& walk) const {
+    walk.resize(2 * static_cast<std::size_t>(StepsOf(index)));
+    if (index == 0) return;
+    for (std::size_t at = ends[index - 1]; at != 0; at = steps[at].From) {
+        const auto place = 2 * static_cast<std::size_t>(steps[at].Steps - 1);
+        walk[place] = steps[at].To.X;
+        walk[place + 1] = steps[at].To.Y;
+    }
+}
 
 void Command::SendTo(BattlePVERoomClient& room) const {
     const bool walks = !Walk.empty();

@@ -35,6 +35,30 @@ std::vector<Path> ShortestWalks(Hero& hero);
 /// The same as the first `n` paths of `walks`, which it gives as `n`. The paths after them stay as they were, so that
 /// a list that is used again keeps the room of all its paths.
 std::size_t ShortestWalks(Hero& hero, std::vector<Path>& walks);
+/// The same walks as `ShortestWalks`, in the same order, found at once and spelt out one by one when asked for: a
+/// player that takes one of them need not build them all.
+class ShortestWalkTree {
+public:
+    /// Finds the walks of the hero as it stands now; what it held before is forgotten.
+    void Grow(Hero& hero);
+    std::size_t Count() const { return 1 + ends.size(); }
+    int StepsOf(std::size_t index) const;
+    /// Puts the walk of that index, below `Count()`, into `walk`.
+    void Spell(std::size_t index, Path& walk) const;
+
+private:
+    struct Step {
+        Cell To;
+        /// The step it came from.
+        std::size_t From = 0;
+        int Steps = 0;
+    };
+    /// In the order in which they were reached; the first is where the hero stands.
+    std::vector<Step> steps;
+    /// The steps that end where the hero may stand, which are the walks after standing still.
+    std::vector<std::size_t> ends;
+    std::vector<bool> reached;
+};
 /// Every walk of exactly that many steps that does not cross itself.
 std::vector<Path> WalksOfLength(Hero& hero, int steps);
 Cell EndOf(const Hero& hero, const Path& walk);

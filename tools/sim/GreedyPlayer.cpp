@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "battle/factories/SkillFactory.h"
 #include "battle/map/EscapePort.h"
 #include "battle/map/ItemOnMap.h"
@@ -84,6 +86,9 @@ public:
                 cellCastWorth.push_back(CellCastWorth({x, y}));
             });
             mostCastWorth = std::max(std::ranges::max(cellCastWorth), CastWorth(&hero));
+            for (std::size_t index = 0; index < cellCastWorth.size(); ++index) {
+                if (cellCastWorth[index] > 0) worthCasting.push_back(index);
+            }
         }
         // Only the action's worth differs from cell to cell, and one worth nothing counts as the steps closer.
         const int idle = Worth(command, 0);
@@ -92,10 +97,29 @@ public:
         const Cell end = EndOf(hero, command.Walk);
         const int height = hero.Map().Height;
         const std::size_t atEnd = CellIndex(end);
+        const int atEndWorth = CastWorth(&hero);
+        const auto add = [&](std::size_t index) {
+            cells.push_back({static_cast<int>(index) / height, static_cast<int>(index) % height});
+        };
+        if (!escape && idle <= least && least - others >= 0) {
+            // Then only a cast worth more than `least` less the rest is wanted, which only cells worth something
+            // can be; the walk's end is worth a cast at the hero.
+            const int needed = least - others;
+            bool endWanted = atEndWorth > needed;
+            for (const std::size_t index : worthCasting) {
+                if (endWanted && index >= atEnd) {
+                    add(atEnd);
+                    endWanted = false;
+                }
+                if (index != atEnd && cellCastWorth[index] > needed) add(index);
+            }
+            if (endWanted) add(atEnd);
+            return;
+        }
         for (std::size_t index = 0; index < cellCastWorth.size(); ++index) {
-            const int action = index == atEnd ? CastWorth(&hero) : cellCastWorth[index];
+            const int action = index == atEnd ? atEndWorth : cellCastWorth[index];
             const int worth = escape || action == 0 ? idle : action + others;
-            if (worth > least) cells.push_back({static_cast<int>(index) / height, static_cast<int>(index) % height});
+            if (worth > least) add(index);
         }
     }
 
@@ -204,6 +228,8 @@ private:
     std::vector<std::optional<int>> castWorth;
     /// `CellCastWorth` of every cell, in scan order, once asked.
     std::vector<int> cellCastWorth;
+    /// The cells whose `cellCastWorth` is above nothing, in scan order.
+    std::vector<std::size_t> worthCasting;
     /// The most of those, or of a cast at the hero itself.
     int mostCastWorth = 0;
     /// By cell, what an attack on it is worth when the walk does not end there.

@@ -1,3 +1,7 @@
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "battle/messages/CommandCheck.h"
 #include "framework/FC.h"
 #include "sim/Players.h"
@@ -11,6 +15,14 @@ T PickOne(std::vector<T> candidates, SRandom& dice) {
     if (candidates.empty()) return T{};
     return std::move(candidates[dice.NextIndex(candidates.size())]);
 }
+
+/// Notes what each allowed command after a walk does and aims at, rather than a copy of it and its walk.
+struct Allowed final : CommandChooser {
+    std::vector<std::pair<Command::Kind, Cell>> Commands;
+
+    bool Wants(const Command&) override { return true; }
+    void Take(const Command& command) override { Commands.emplace_back(command.What, command.Target); }
+};
 
 } // namespace
 
@@ -38,8 +50,17 @@ Command PlayRandomly(BattlePVE& battle, SRandom& dice) {
             return {UseItem, target, {}, {x, y}, item};
         }
     }
-    const Path walk = PickOne(ShortestWalks(*hero), dice);
-    return PickOne(CommandsAfter(*hero, walk), dice);
+    // As picking from `ShortestWalks` and then from `CommandsAfter`, with the same draws; only what is picked is
+    // spelt out.
+    thread_local ShortestWalkTree walks;
+    walks.Grow(*hero);
+    Command picked{.What = Idle, .Unit = hero};
+    walks.Spell(dice.NextIndex(walks.Count()), picked.Walk);
+    thread_local Allowed allowed;
+    allowed.Commands.clear();
+    CommandOffer(*hero).After(picked.Walk, allowed);
+    std::tie(picked.What, picked.Target) = allowed.Commands.at(dice.NextIndex(allowed.Commands.size()));
+    return picked;
 }
 
 } // namespace Quorin::Sim

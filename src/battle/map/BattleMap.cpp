@@ -18,6 +18,7 @@ BattleMap::BattleMap(int width, int height, const TileFunction& tiles)
     : Width(width),
       Height(height),
       squares(static_cast<std::size_t>(width * height)),
+      filled((squares.size() + 63) / 64),
       pathFinder(std::make_unique<PathFinder>(*this)) {
     if (tiles) ResetTiles(tiles);
 }
@@ -75,7 +76,10 @@ void BattleMap::SetObjAt(int x, int y, BattleMapObj* obj) {
                    [&] { return fmt::format("position has already be occupied: {}, {}", x, y); });
     });
     if (obj->onMap) Vacate(obj);
-    obj->ForBody({x, y}, [&](Cell cell) { At(cell.X, cell.Y).Occupant = obj; });
+    obj->ForBody({x, y}, [&](Cell cell) {
+        At(cell.X, cell.Y).Occupant = obj;
+        Refill(cell.X, cell.Y);
+    });
     const IBigObj* big = obj->AsBigObj();
     obj->placedW = big ? big->W : 1;
     obj->placedH = big ? big->H : 1;
@@ -120,12 +124,14 @@ void BattleMap::Lay(int x, int y, BattleMapObj* obj) {
         freedPlaces.pop_back();
     }
     ++square.LyingCount;
+    Refill(x, y);
     obj->onMap = true;
     obj->anchor = {x, y};
 }
 
 void BattleMap::Lift(Lying& entry) {
     --At(entry.Pos.X, entry.Pos.Y).LyingCount;
+    Refill(entry.Pos.X, entry.Pos.Y);
     std::exchange(entry.Obj, nullptr)->onMap = false;
     freedPlaces.push_back(static_cast<std::size_t>(&entry - objsWithoutSettingPos.data()));
 }
@@ -137,10 +143,23 @@ void BattleMap::Vacate(BattleMapObj* occupant) {
             const Cell cell{occupant->anchor.X + dx, occupant->anchor.Y - dy};
             if (!InArea(cell.X, cell.Y)) continue;
             Square& square = squares[Index(cell.X, cell.Y)];
-            if (square.Occupant == occupant) square.Occupant = nullptr;
+            if (square.Occupant != occupant) continue;
+            square.Occupant = nullptr;
+            Refill(cell.X, cell.Y);
         }
     }
     occupant->onMap = false;
+}
+
+void BattleMap::Refill(int x, int y) {
+    const auto index = static_cast<std::size_t>(Index(x, y));
+    const Square& square = squares[index];
+    const std::uint64_t bit = std::uint64_t{1} << (index % 64);
+    if (square.Occupant || square.LyingCount > 0) {
+        filled[index / 64] |= bit;
+    } else {
+        filled[index / 64] &= ~bit;
+    }
 }
 
 bool BattleMap::FindXY(const BattleMapObj* obj, int& x, int& y) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -128,15 +130,25 @@ public:
             if (T* typed = As<T>(obj); typed && (!filter || filter(typed))) act(x, y, typed);
             return !continueCondition || continueCondition();
         };
-        const Square* square = squares.data();
-        for (int x = 0; x < Width; ++x) {
-            for (int y = 0; y < Height; ++y, ++square) {
-                if (square->Occupant && !visit(x, y, square->Occupant)) return;
-                for (std::size_t i = 0; square->LyingCount > 0 && i < objsWithoutSettingPos.size(); ++i) {
-                    const Lying entry = objsWithoutSettingPos[i];
-                    if (entry.Obj && entry.Pos == Cell{x, y} && !visit(x, y, entry.Obj)) return;
-                }
+        // Squares are indexed in scan order, and an empty one has nothing to visit, so only the filled are looked at.
+        for (std::size_t index = NextFilled(0); index < squares.size(); index = NextFilled(index + 1)) {
+            const Square& square = squares[index];
+            const int x = static_cast<int>(index) / Height;
+            const int y = static_cast<int>(index) % Height;
+            if (square.Occupant && !visit(x, y, square.Occupant)) return;
+            for (std::size_t i = 0; square.LyingCount > 0 && i < objsWithoutSettingPos.size(); ++i) {
+                const Lying entry = objsWithoutSettingPos[i];
+                if (entry.Obj && entry.Pos == Cell{x, y} && !visit(x, y, entry.Obj)) return;
             }
+        }
+    }
+
+    /// Calls `visit(x, y)` in scan order for each cell that anything occupies or lies on, for as long as it returns
+    /// true: a test of every cell need not ask about the empty ones.
+    template <class Visit>
+    void ForeachFilledCell(Visit&& visit) const {
+        for (std::size_t index = NextFilled(0); index < squares.size(); index = NextFilled(index + 1)) {
+            if (!visit(static_cast<int>(index) / Height, static_cast<int>(index) % Height)) return;
         }
     }
 
@@ -197,6 +209,18 @@ private:
     };
 
     int Index(int x, int y) const { return x * Height + y; }
+    /// The first square from `index` on that holds or has lying on it anything; past the end for none.
+    std::size_t NextFilled(std::size_t index) const {
+        constexpr std::size_t Bits = 64;
+        for (std::size_t word = index / Bits; word < filled.size(); ++word) {
+            const std::uint64_t left =
+                word == index / Bits ? filled[word] >> (index % Bits) << (index % Bits) : filled[word];
+            if (left != 0) return word * Bits + static_cast<std::size_t>(std::countr_zero(left));
+        }
+        return squares.size();
+    }
+    /// Notes whether the square is empty, after its occupant or what lies on it changed.
+    void Refill(int x, int y);
     const Square& At(int x, int y) const;
     Square& At(int x, int y);
 
@@ -212,6 +236,8 @@ private:
     Quorin::MapData mapData;
     int itemInMapIndex = 0;
     std::vector<Square> squares;
+    /// A bit for each square, in the order of the squares: set where anything occupies or lies on it.
+    std::vector<std::uint64_t> filled;
     /// The order shows in scans: a new object takes the most recently freed place, or else goes last.
     std::vector<Lying> objsWithoutSettingPos;
     std::vector<std::size_t> freedPlaces;

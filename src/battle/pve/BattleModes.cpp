@@ -9,13 +9,13 @@ namespace Quorin {
 namespace {
 
 bool AnyAlive(const BattleMap& map, bool ofPlayer) {
-    for (int x = 0; x < map.Width; ++x) {
-        for (int y = 0; y < map.Height; ++y) {
-            const Warrior* unit = map.GetAt(x, y);
-            if (IsAlive(unit) && (unit->Team == Teams::Player) == ofPlayer) return true;
-        }
-    }
-    return false;
+    bool found = false;
+    map.ForeachFilledCell([&](int x, int y) {
+        const Warrior* unit = map.GetAt(x, y);
+        found = IsAlive(unit) && (unit->Team == Teams::Player) == ofPlayer;
+        return !found;
+    });
+    return found;
 }
 
 /// IronKayle fights on as Kayle unless the last rune is worn. The run's record is asked, since a hero who has left

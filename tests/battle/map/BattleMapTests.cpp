@@ -1,5 +1,11 @@
 #include "battle/RulesTest.h"
 
+#include <fmt/format.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace Quorin {
 namespace {
 
@@ -114,6 +120,42 @@ TEST_F(Maps, ScansGoByColumnAndNewObjectsTakeTheLastFreedPlace) {
     Map().RemoveObjsAt(1, 0, true);
     Map().ForeachObjs(note);
     EXPECT_EQ(Heard(), "G");
+}
+
+/// Scans skip the squares that hold nothing; on a map of more than 64 squares that bookkeeping spans several words.
+TEST(MapScans, ScansOfALargeMapFollowEveryPlacementMoveAndRemoval) {
+    BattleMap map(12, 7);
+    std::vector<std::unique_ptr<MapDecoration>> objects;
+    const auto make = [&](std::string id, bool occupies) {
+        auto& object = objects.emplace_back(std::make_unique<MapDecoration>(nullptr));
+        object->ID = std::move(id);
+        object->SetSetPos(occupies);
+        return object.get();
+    };
+    const auto scan = [&] {
+        std::string seen;
+        map.ForeachObjs([&](int x, int y, BattleMapObj* obj) { seen += fmt::format("{}{},{} ", obj->ID, x, y); });
+        return seen;
+    };
+    // Squares 0, 63, 64 and 83, and something lying on square 64.
+    MapDecoration* a = make("a", true);
+    MapDecoration* c = make("c", true);
+    MapDecoration* e = make("e", false);
+    map.SetObjAt(0, 0, a);
+    map.SetObjAt(9, 0, make("b", true));
+    map.SetObjAt(9, 1, c);
+    map.SetObjAt(9, 1, e);
+    map.SetObjAt(11, 6, make("d", true));
+    EXPECT_EQ(scan(), "a0,0 b9,0 c9,1 e9,1 d11,6 ");
+
+    map.SetObjAt(2, 3, c);
+    EXPECT_EQ(scan(), "a0,0 c2,3 b9,0 e9,1 d11,6 ");
+    map.RemoveObjWithoutPos(e);
+    map.RemoveObjsAt(0, 0, false);
+    EXPECT_EQ(scan(), "c2,3 b9,0 d11,6 ");
+    map.SetObjAt(9, 1, a);
+    map.SetObjAt(9, 1, e);
+    EXPECT_EQ(scan(), "c2,3 b9,0 a9,1 e9,1 d11,6 ");
 }
 
 TEST_F(Maps, LookupsByCellAndSerialTakeTheFirstMet) {
