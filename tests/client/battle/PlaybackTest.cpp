@@ -4,6 +4,7 @@
 #include "battle/factories/QuorinFactory.h"
 #include "battle/factories/WarriorFactory.h"
 #include "client/battle/playback/BattleScene.h"
+#include "client/battle/stage/BoardLabels.h"
 #include "client/battle/stage/MapTile.h"
 #include "client/battle/stage/StageEffects.h"
 #include "client/shell/reporting/BugReporter.h"
@@ -44,6 +45,21 @@ void Strike(Warrior* attacker, Warrior* target) {
 }
 
 using Playback = StageTest;
+
+/// The first two heroes on open ground, the second in the cell above the first.
+class StackedPlayback : public StageTest {
+protected:
+    StackedPlayback()
+        : StageTest({.Rig = [](BattlePVE& battle) {
+              BattleMap& map = battle.Map();
+              map.ResetTiles([](int, int) { return TileType::Ground; });
+              for (Hero* hero : {battle.Heros.at(0), battle.Heros.at(1)}) map.RemoveObj(hero);
+              for (const auto& [hero, cell] : {std::pair{battle.Heros[0], Cell{3, 3}}, {battle.Heros[1], Cell{3, 2}}}) {
+                  map.RemoveObjsAt(cell.X, cell.Y, false);
+                  map.SetObjAt(cell.X, cell.Y, hero);
+              }
+          }}) {}
+};
 
 TEST_F(Playback, TheCloseUpPutsTheAttackersSideInFrontAndStacksTheNumbers) {
     Warrior* foe = Foes().at(0);
@@ -119,6 +135,25 @@ TEST_F(Playback, AStatusGainedAndLostShowsItsSignedNameAmongTheNumbers) {
     Driver::Wait(1);
     Battle().RemoveBuff(HeroIn(0)->GetBuffByID("Regeneration"));
     ASSERT_THAT(AwaitNumbers(AvatarOf(HeroIn(0))), ElementsAre(Reads("\u2212Regeneration", Yellow)));
+}
+
+TEST_F(StackedPlayback, NumbersAndMarksRiseWithoutCoveringTheNameAbove) {
+    const MapAvatar& below = AvatarOf(HeroIn(0));
+    const MapAvatar& above = AvatarOf(HeroIn(1));
+    Battle().GiveBuff("Regeneration", HeroIn(0));
+    Battle().AddES(HeroIn(0), 7);
+    int shown = 0, covering = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        Driver::Step(1);
+        const std::vector<Rect> numbers = below.NumberParts();
+        shown += !numbers.empty();
+        covering += std::ranges::any_of(numbers, [&](const Rect& number) {
+            return std::ranges::any_of(above.LabelParts(),
+                                       [&](const Rect& part) { return BoardLabels::Overlap(number, part); });
+        });
+    }
+    EXPECT_GT(shown, 30);
+    EXPECT_EQ(covering, 0) << "frames in which a number or mark lay over the name or bar above";
 }
 
 TEST_F(Playback, LayersAddedToAStatusAlreadyHeldShowTheirMarkToo) {
