@@ -1,6 +1,10 @@
 #include <fmt/format.h>
 
+#include <set>
+
 #include "StageTest.h"
+#include "support/client/BattleGestures.h"
+#include "client/battle/hud/UIBattleStage.h"
 #include "battle/factories/QuorinFactory.h"
 #include "battle/factories/WarriorFactory.h"
 #include "client/battle/playback/BattleScene.h"
@@ -135,6 +139,51 @@ TEST_F(Playback, AStatusGainedAndLostShowsItsSignedNameAmongTheNumbers) {
     Driver::Wait(1);
     Battle().RemoveBuff(HeroIn(0)->GetBuffByID("Regeneration"));
     ASSERT_THAT(AwaitNumbers(AvatarOf(HeroIn(0))), ElementsAre(Reads("\u2212Regeneration", Yellow)));
+}
+
+/// The first hero with a foe beside it, which strikes it in the enemy's turn.
+class FoeBesidePlayback : public StageTest {
+protected:
+    FoeBesidePlayback()
+        : StageTest({.Rig = [](BattlePVE& battle) {
+              BattleMap& map = battle.Map();
+              map.ResetTiles([](int, int) { return TileType::Ground; });
+              Warrior* foe = map.GetAllWarriorsOfTeam(Teams::Enemy).at(0);
+              for (Warrior* unit : {static_cast<Warrior*>(battle.Heros.at(0)), foe}) map.RemoveObj(unit);
+              for (const auto& [unit, cell] :
+                   {std::pair<Warrior*, Cell>{battle.Heros[0], Cell{3, 3}}, {foe, Cell{4, 3}}}) {
+                  map.RemoveObjsAt(cell.X, cell.Y, false);
+                  map.SetObjAt(cell.X, cell.Y, unit);
+              }
+          }}) {}
+};
+
+TEST_F(FoeBesidePlayback, TheNextRoundIsAnnouncedOnceTheLastBlowHasBeenSeen) {
+    using BattleGestures::Hud;
+    for (const bool closeUps : {true, false}) {
+        SCOPED_TRACE(closeUps ? "with close-ups" : "without close-ups");
+        Queue().PlayBattleAni = closeUps;
+        const std::string before = Hud().RoundValue->GetText();
+        StagedBattle::Room().ActionDone();
+        // The numbers of the blows struck before the round turns, and those still rising when it does.
+        std::set<const TextMeshUpAni*> struck, overlapping;
+        bool turned = false;
+        for (int frame = 0; frame < 1500 && !(turned && Queue().AllAniEnd()); ++frame) {
+            Driver::Step(1);
+            const bool turning = !turned && Hud().RoundValue->GetText() != before;
+            std::set<const TextMeshUpAni*> rising;
+            for (const MapAvatar* avatar : Stage().Avatars) {
+                for (const TextMeshUpAni* number : avatar->DhpAniTrans->GetAllInChildren<TextMeshUpAni>())
+                    rising.insert(number);
+            }
+            if (turning) std::ranges::set_intersection(struck, rising, std::inserter(overlapping, overlapping.end()));
+            if (!turned && !turning) struck.insert(rising.begin(), rising.end());
+            turned = turned || turning;
+        }
+        ASSERT_TRUE(turned);
+        EXPECT_FALSE(struck.empty()) << "the foe strikes";
+        EXPECT_THAT(overlapping, IsEmpty());
+    }
 }
 
 TEST_F(StackedPlayback, NumbersAndMarksRiseWithoutCoveringTheNameAbove) {
