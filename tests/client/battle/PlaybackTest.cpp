@@ -3,16 +3,16 @@
 #include <set>
 
 #include "StageTest.h"
-#include "support/client/BattleGestures.h"
-#include "client/battle/hud/UIBattleStage.h"
 #include "battle/factories/QuorinFactory.h"
 #include "battle/factories/WarriorFactory.h"
+#include "client/battle/hud/UIBattleStage.h"
 #include "client/battle/playback/BattleScene.h"
 #include "client/battle/stage/BoardLabels.h"
 #include "client/battle/stage/MapTile.h"
 #include "client/battle/stage/StageEffects.h"
 #include "client/shell/reporting/BugReporter.h"
 #include "engine/text/Text.h"
+#include "support/client/BattleGestures.h"
 
 namespace Quorin {
 namespace {

@@ -5,6 +5,7 @@
 #include "client/screens/hub/tasks/SubTaskFlag.h"
 #include "client/screens/hub/tasks/TaskInfoPage.h"
 #include "client/screens/hub/tasks/TaskScene.h"
+#include "client/screens/run/UIAdjustTeam.h"
 #include "client/widgets/GameTips.h"
 #include "client/widgets/frame/GeneralFrame.h"
 #include "client/widgets/paging/SliderPageUpAndDown.h"
@@ -143,6 +144,18 @@ TEST_F(TaskBookTest, TheTipOfADoneTaskGoesOnceTheBookIsOpenedWhereItsRewardCanBe
     EXPECT_FALSE(tipShown());
     UIExt::ShowGameTip(GameTip::TaskComplete);
     EXPECT_TRUE(tipShown()) << "it is not turned off for good";
+}
+
+TEST_F(TaskBookTest, TheTipOfATaskDoneInTheLastRunGoesWhenTheNextBegins) {
+    const auto tipShown = [] {
+        const auto tips = Views().GetView<GameTips>(UIViewName::GameTips);
+        return tips && tips->GeneralTips->Find("TaskComplete") && tips->GetNode().IsActiveInScene();
+    };
+    Tasks().Refresh(InteractType::Get, TaskOBJName::gameVictory, 3, 1);
+    ASSERT_TRUE(tipShown());
+    Driver::Click(*Views().GetView<MainScene>(UIViewName::MainScene)->BtnEnterBattle);
+    ASSERT_TRUE(Driver::WaitUntil([&] { return game.IsOpen(UIViewName::UIAdjustTeam); }));
+    EXPECT_FALSE(tipShown()) << "it would lie over every screen up to the first battle";
 }
 
 TEST_F(TaskBookTest, TheLastStageEndsTheBook) {
