@@ -86,7 +86,8 @@ const Node* CoveringView(const Node& control) {
 }
 
 /// The names, bars and signs of the units on the board: each shown, inside what the player sees of the board, and none
-/// over another unit's. A unit that the camera has left out is not looked at.
+/// over another unit's, nor under a number or mark that rises from another. A unit that the camera has left out is not
+/// looked at.
 void FindLabelFaults(const std::function<void(std::string)>& report) {
     if (!BattleStage::HasInstance()) return;
     const BattleStage& stage = BattleStage::Instance();
@@ -106,6 +107,17 @@ void FindLabelFaults(const std::function<void(std::string)>& report) {
             report(fmt::format("label off the board's visible area: {} at {}, {}", avatar->Warrior->ID, avatar->X(),
                                avatar->Y()));
         if (!parts.empty()) labels.emplace_back(avatar, std::move(parts));
+    }
+    for (const MapAvatar* rising : stage.Avatars) {
+        for (const auto& [avatar, parts] : labels) {
+            if (avatar == rising) continue;
+            const bool covered = std::ranges::any_of(rising->NumberParts(), [&](const Rect& number) {
+                return std::ranges::any_of(parts, [&](const Rect& part) { return BoardLabels::Overlap(number, part); });
+            });
+            if (covered)
+                report(fmt::format("number over a label: from {} at {}, {} over {} at {}, {}", rising->Warrior->ID,
+                                   rising->X(), rising->Y(), avatar->Warrior->ID, avatar->X(), avatar->Y()));
+        }
     }
     for (std::size_t i = 0; i < labels.size(); ++i) {
         for (std::size_t j = i + 1; j < labels.size(); ++j) {

@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "framework/SingleInstance.h"
 #include "framework/components/Core.h"
 #include "progression/profile/Player.h"
+#include "progression/run/RunOutcome.h"
 
 namespace Quorin {
 
@@ -29,6 +31,8 @@ public:
 
     /// The client's copy of the profile in play; null before a slot is entered.
     PlayerPtr Me;
+    /// The last run that ended since the game was started, if any. It outlives `Me`, which a sync replaces.
+    std::optional<RunOutcome> LastRunOutcome;
     /// Tasks and achievements, from `AddRuleManagers` on. May be null.
     RunObserver* Observer = nullptr;
 

@@ -19,6 +19,12 @@ TrialManager& Rules() {
     return ClientCore::Instance().TrialManager();
 }
 
+/// What is said of the run afterwards needs its outcome, which the reset drops.
+void EndRun() {
+    if (Me().Info && Me().Info->TrialMap) ClientCore::Instance().LastRunOutcome = RunOutcome::Of(Me());
+    Rules().ResetGame(Me());
+}
+
 } // namespace
 
 void CreateNewGame(GameMode mode, int battleFixedindex, OnReply<> done) {
@@ -113,11 +119,11 @@ void SummeryRaiseRes(OnReply<RaiseResTotals> done) {
 }
 
 void ResetGame(OnReply<> done) {
-    Request(Trial, "ResetGame", Me().ID).Mirror(std::move(done), [] { Rules().ResetGame(Me()); });
+    Request(Trial, "ResetGame", Me().ID).Mirror(std::move(done), EndRun);
 }
 
 void GiveUpGame(OnReply<> done) {
-    Request(Trial, "GiveUpGame", Me().ID).Mirror(std::move(done), [] { Rules().ResetGame(Me()); });
+    Request(Trial, "GiveUpGame", Me().ID).Mirror(std::move(done), EndRun);
 }
 
 void PassFixedMode(int index, OnReply<> done) {

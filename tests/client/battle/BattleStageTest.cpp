@@ -256,6 +256,27 @@ TEST_F(StageTest, ANumberWaitsShowsAndStopsOnce) {
     EXPECT_EQ(stops, 1);
 }
 
+TEST_F(StageTest, ANumberPopsRisesFiftyPixelsAndFadesWithinSevenTenthsOfASecond) {
+    auto& number = TextMeshUpAni::Create(25, TextMeshUpAni::BattleNumsColor::Red);
+    int stops = 0;
+    number.AfterStop = [&] { ++stops; };
+    number.StartAni(0);
+    AvatarOf(HeroIn(0)).AddDhpAni(number);
+    const Vector2 start = number.GetNode().LocalToScreen()({});
+    Driver::Step(1);
+    const float popping = number.Body->Scale().x;
+    Driver::Step(33);
+    ASSERT_TRUE(number.Body->IsActive());
+    const float risen = (number.Body->LocalToScreen()({}) - start).Length();
+    EXPECT_NEAR(risen, 50, 1.5);
+    EXPECT_LT(popping, 1);
+    EXPECT_EQ(number.Body->Scale().x, 1);
+    EXPECT_LT(number.Body->Tint.a, 0.3f);
+    Driver::Step(3);
+    EXPECT_FALSE(number.Body->IsActive());
+    EXPECT_EQ(stops, 1);
+}
+
 TEST_F(StageTest, SmokeHidesAnArrivalAndClears) {
     int arrivals = 0;
     ShowSmoke::ShowSmokeOnGrid(2, 3, [&] { ++arrivals; });

@@ -1,13 +1,18 @@
 #include <fmt/format.h>
 
+#include <set>
+
 #include "StageTest.h"
 #include "battle/factories/QuorinFactory.h"
 #include "battle/factories/WarriorFactory.h"
+#include "client/battle/hud/UIBattleStage.h"
 #include "client/battle/playback/BattleScene.h"
+#include "client/battle/stage/BoardLabels.h"
 #include "client/battle/stage/MapTile.h"
 #include "client/battle/stage/StageEffects.h"
 #include "client/shell/reporting/BugReporter.h"
 #include "engine/text/Text.h"
+#include "support/client/BattleGestures.h"
 
 namespace Quorin {
 namespace {
@@ -44,6 +49,21 @@ void Strike(Warrior* attacker, Warrior* target) {
 }
 
 using Playback = StageTest;
+
+/// The first two heroes on open ground, the second in the cell above the first.
+class StackedPlayback : public StageTest {
+protected:
+    StackedPlayback()
+        : StageTest({.Rig = [](BattlePVE& battle) {
+              BattleMap& map = battle.Map();
+              map.ResetTiles([](int, int) { return TileType::Ground; });
+              for (Hero* hero : {battle.Heros.at(0), battle.Heros.at(1)}) map.RemoveObj(hero);
+              for (const auto& [hero, cell] : {std::pair{battle.Heros[0], Cell{3, 3}}, {battle.Heros[1], Cell{3, 2}}}) {
+                  map.RemoveObjsAt(cell.X, cell.Y, false);
+                  map.SetObjAt(cell.X, cell.Y, hero);
+              }
+          }}) {}
+};
 
 TEST_F(Playback, TheCloseUpPutsTheAttackersSideInFrontAndStacksTheNumbers) {
     Warrior* foe = Foes().at(0);
@@ -119,6 +139,70 @@ TEST_F(Playback, AStatusGainedAndLostShowsItsSignedNameAmongTheNumbers) {
     Driver::Wait(1);
     Battle().RemoveBuff(HeroIn(0)->GetBuffByID("Regeneration"));
     ASSERT_THAT(AwaitNumbers(AvatarOf(HeroIn(0))), ElementsAre(Reads("\u2212Regeneration", Yellow)));
+}
+
+/// The first hero with a foe beside it, which strikes it in the enemy's turn.
+class FoeBesidePlayback : public StageTest {
+protected:
+    FoeBesidePlayback()
+        : StageTest({.Rig = [](BattlePVE& battle) {
+              BattleMap& map = battle.Map();
+              map.ResetTiles([](int, int) { return TileType::Ground; });
+              Warrior* foe = map.GetAllWarriorsOfTeam(Teams::Enemy).at(0);
+              for (Warrior* unit : {static_cast<Warrior*>(battle.Heros.at(0)), foe}) map.RemoveObj(unit);
+              for (const auto& [unit, cell] :
+                   {std::pair<Warrior*, Cell>{battle.Heros[0], Cell{3, 3}}, {foe, Cell{4, 3}}}) {
+                  map.RemoveObjsAt(cell.X, cell.Y, false);
+                  map.SetObjAt(cell.X, cell.Y, unit);
+              }
+          }}) {}
+};
+
+TEST_F(FoeBesidePlayback, TheNextRoundIsAnnouncedOnceTheLastBlowHasBeenSeen) {
+    using BattleGestures::Hud;
+    for (const bool closeUps : {true, false}) {
+        SCOPED_TRACE(closeUps ? "with close-ups" : "without close-ups");
+        Queue().PlayBattleAni = closeUps;
+        const std::string before = Hud().RoundValue->GetText();
+        StagedBattle::Room().ActionDone();
+        // The numbers of the blows struck before the round turns, and those still rising when it does.
+        std::set<const TextMeshUpAni*> struck, overlapping;
+        bool turned = false;
+        for (int frame = 0; frame < 1500 && !(turned && Queue().AllAniEnd()); ++frame) {
+            Driver::Step(1);
+            const bool turning = !turned && Hud().RoundValue->GetText() != before;
+            std::set<const TextMeshUpAni*> rising;
+            for (const MapAvatar* avatar : Stage().Avatars) {
+                for (const TextMeshUpAni* number : avatar->DhpAniTrans->GetAllInChildren<TextMeshUpAni>())
+                    rising.insert(number);
+            }
+            if (turning) std::ranges::set_intersection(struck, rising, std::inserter(overlapping, overlapping.end()));
+            if (!turned && !turning) struck.insert(rising.begin(), rising.end());
+            turned = turned || turning;
+        }
+        ASSERT_TRUE(turned);
+        EXPECT_FALSE(struck.empty()) << "the foe strikes";
+        EXPECT_THAT(overlapping, IsEmpty());
+    }
+}
+
+TEST_F(StackedPlayback, NumbersAndMarksRiseWithoutCoveringTheNameAbove) {
+    const MapAvatar& below = AvatarOf(HeroIn(0));
+    const MapAvatar& above = AvatarOf(HeroIn(1));
+    Battle().GiveBuff("Regeneration", HeroIn(0));
+    Battle().AddES(HeroIn(0), 7);
+    int shown = 0, covering = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        Driver::Step(1);
+        const std::vector<Rect> numbers = below.NumberParts();
+        shown += !numbers.empty();
+        covering += std::ranges::any_of(numbers, [&](const Rect& number) {
+            return std::ranges::any_of(above.LabelParts(),
+                                       [&](const Rect& part) { return BoardLabels::Overlap(number, part); });
+        });
+    }
+    EXPECT_GT(shown, 30);
+    EXPECT_EQ(covering, 0) << "frames in which a number or mark lay over the name or bar above";
 }
 
 TEST_F(Playback, LayersAddedToAStatusAlreadyHeldShowTheirMarkToo) {

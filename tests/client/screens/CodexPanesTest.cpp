@@ -6,6 +6,7 @@
 #include "client/screens/hub/MainScene.h"
 #include "client/screens/start/UIPlayerLogin.h"
 #include "client/shell/app/SettingInfo.h"
+#include "client/widgets/LoadingSign.h"
 #include "client/widgets/UITipPopup.h"
 #include "client/widgets/cards/BattleCardIcons.h"
 #include "client/widgets/frame/GeneralFrame.h"
@@ -16,6 +17,7 @@
 #include "client/widgets/paging/SliderPageUpAndDown.h"
 #include "data/HeroInfo.h"
 #include "engine/animation/SkeletonView.h"
+#include "engine/assets/Assets.h"
 #include "engine/ui/Builders.h"
 #include "framework/Utf8.h"
 #include "progression/profile/Player.h"
@@ -208,6 +210,25 @@ TEST_F(CodexPanesTest, TheMonsterPaneListsNpcsThenElitesAndTheBossPaneBossesWith
     EXPECT_EQ(Bosses().CurrentSel->SkAni->GetNode().Scale(), Vector2(0.38f, 0.38f));
     Monsters().ShowGalleryContent("Yan");
     EXPECT_EQ(TakeErrors(), Strings{"can not find monster named Yan"}) << "a boss is not a monster";
+}
+
+TEST_F(CodexPanesTest, AFigureStillOnItsWayShowsThatItLoads) {
+    game.NewProfile();
+    MainScene::Open();
+    // One picture a frame, as a slow machine delivers them.
+    Assets::Instance().SetShareOfFrame(std::chrono::milliseconds(0));
+    OpenFromHome();
+    ClickTab(UIGallery::ContentMode::L1TitleBoss);
+    const auto loading = [](const MonsterOrBossIcon* icon) {
+        return icon->Loading->IsActiveInScene() && icon->Loading->Tint.a > 0;
+    };
+    const auto arrived = [](const MonsterOrBossIcon* icon) { return icon->SkAni->GetNode().IsActive(); };
+    Driver::Wait(LoadingSign::Delay + 0.02f);
+    const std::vector<MonsterOrBossIcon*>& icons = Bosses().MonsterOrBossIcons;
+    ASSERT_TRUE(std::ranges::any_of(icons, loading)) << "some are still on their way";
+    for (const MonsterOrBossIcon* icon : icons) EXPECT_NE(loading(icon), arrived(icon)) << icon->GetMonster()->ID;
+    Driver::Wait(2);
+    EXPECT_TRUE(std::ranges::none_of(icons, loading) && std::ranges::all_of(icons, arrived));
 }
 
 TEST_F(CodexPanesTest, ABossWithTwoPartsSwitchesBetweenThreeIcons) {

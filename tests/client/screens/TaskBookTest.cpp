@@ -5,17 +5,23 @@
 #include "client/screens/hub/tasks/SubTaskFlag.h"
 #include "client/screens/hub/tasks/TaskInfoPage.h"
 #include "client/screens/hub/tasks/TaskScene.h"
+#include "client/screens/run/UIAdjustTeam.h"
 #include "client/widgets/GameTips.h"
 #include "client/widgets/frame/GeneralFrame.h"
 #include "client/widgets/paging/SliderPageUpAndDown.h"
 #include "data/ClientConfig.h"
 #include "progression/profile/Player.h"
 #include "progression/profile/PlayerManager.h"
+#include "progression/requests/ClientCore.h"
+#include "progression/requests/TrialRequests.h"
 #include "support/client/ClientTest.h"
 #include "support/client/FinishedTasks.h"
 
 namespace Quorin {
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
 
 class TaskBookTest : public ClientTest {
 protected:
@@ -140,6 +146,18 @@ TEST_F(TaskBookTest, TheTipOfADoneTaskGoesOnceTheBookIsOpenedWhereItsRewardCanBe
     EXPECT_TRUE(tipShown()) << "it is not turned off for good";
 }
 
+TEST_F(TaskBookTest, TheTipOfATaskDoneInTheLastRunGoesWhenTheNextBegins) {
+    const auto tipShown = [] {
+        const auto tips = Views().GetView<GameTips>(UIViewName::GameTips);
+        return tips && tips->GeneralTips->Find("TaskComplete") && tips->GetNode().IsActiveInScene();
+    };
+    Tasks().Refresh(InteractType::Get, TaskOBJName::gameVictory, 3, 1);
+    ASSERT_TRUE(tipShown());
+    Driver::Click(*Views().GetView<MainScene>(UIViewName::MainScene)->BtnEnterBattle);
+    ASSERT_TRUE(Driver::WaitUntil([&] { return game.IsOpen(UIViewName::UIAdjustTeam); }));
+    EXPECT_FALSE(tipShown()) << "it would lie over every screen up to the first battle";
+}
+
 TEST_F(TaskBookTest, TheLastStageEndsTheBook) {
     SkipToTaskStage(8);
     FinishTasks({801, 802, 803, 804, 805});
@@ -211,6 +229,55 @@ TEST_F(TaskBookTest, ALineTypesAtItsSpeedAndTheEndRunsOnce) {
     Driver::Wait(3);
     EXPECT_EQ(ended, 2);
     EXPECT_FALSE(game.IsOpen(UIViewName::UIDialogue));
+}
+
+TEST_F(TaskBookTest, TheChapterTalkTellsHowTheLastRunWent) {
+    const auto said = [&](int id) {
+        UIDialogue& dialogue = game.Open<UIDialogue>(UIViewName::UIDialogue, CanvasType::TipCanvas);
+        dialogue.PlayerDialogue(id);
+        Driver::Click({960, 200});
+        return dialogue.ContentText->GetText();
+    };
+    game.VeteranProfile();
+    const std::string neutral = said(101);
+    EXPECT_THAT(neutral, Not(HasSubstr("came back"))) << "no run has ended yet";
+
+    const struct {
+        int Fallen;
+        bool Chinese;
+        int Line;
+        std::string Said;
+    } cases[] = {
+        {0, false, 101, "Four went out and four came back. That is my favourite kind of arithmetic, Commander."},
+        {2, false, 101,
+         "Four went out and two came back. Not my favourite kind of arithmetic, Commander, but we keep "
+         "counting."},
+        {4, false, 101, "Four went out and none came back. Some sums are carried, Commander, not solved."},
+        {2, true, 101, "出去四个，回来两个。指挥官，这笔账我不喜欢，可还得接着算。"},
+        {1, false, 803,
+         "I have read the roll twice, Commander: four went out and three came back. I raised a cup to "
+         "every name on it."},
+        {0, true, 803, "指挥官，我点了两遍名。出去的人，全都回来了。"},
+        // Lines that tell nothing of the run stay as they are.
+        {2, false, 102, "The beasts we met weren't hunting. They were running from something."},
+    };
+    for (const auto& [fallen, chinese, line, expected] : cases) {
+        SCOPED_TRACE(expected);
+        game.StartRoute();
+        game.Arrange([fallen](Player& p) {
+            for (int i = 0; i < fallen; ++i) p.Run().HeroDead(*p.Run().AllHeros.at(i));
+        });
+        ASSERT_EQ(game.Me().Run().AllHeros.size(), 4);
+        TrialRequests::GiveUpGame();
+        Driver::Step(2);
+        ClientConfig::Instance().SetCurrentLanguage(chinese ? ClientConfig::Chinese : ClientConfig::English);
+        EXPECT_EQ(said(line), expected);
+        ClientConfig::Instance().SetCurrentLanguage(ClientConfig::English);
+    }
+
+    // Another profile's run tells nothing of this one's.
+    ClientCore::Instance().LastRunOutcome->PlayerID += "-other";
+    EXPECT_EQ(said(101), neutral);
 }
 
 TEST_F(TaskBookTest, HelpPagesTurnAndOnlyTheBackgroundClosesTheBook) {

@@ -16,6 +16,8 @@
 #include "client/battle/hud/WarriorAvatarInBattle.h"
 #include "client/battle/hud/WinLoseCondition.h"
 #include "client/battle/prepare/UIPrepareForBattle.h"
+#include "client/battle/stage/BattleStage.h"
+#include "client/battle/stage/MapAvatar.h"
 #include "client/shell/input/PointerBehaviours.h"
 #include "client/widgets/heroes/Skills.h"
 #include "data/GameData.h"
@@ -150,6 +152,22 @@ void AddBattleShots(Shots& shots) {
         staged.Begin({.Rig = Crowd, .Suits = In("Snow")});
         staged.Fight();
     });
+    // A status and a shield rise from a unit into the cell above, whose name makes way.
+    shots.Add(
+        "UIBattleStage-rising",
+        [](HeadlessGame& game) {
+            StagedBattle staged(game);
+            staged.Begin({.Rig = Crowd, .Suits = In("Snow")});
+            staged.Fight();
+            FC::Assert(Driver::WaitUntil([] { return StagedBattle::Queue().AllAniEnd(); }), "the queue does not drain");
+            BattlePVE& battle = StagedBattle::Battle();
+            const MapAvatar& rising = *StagedBattle::Stage().GetAvatarByWarrior(battle.Heros[2]);
+            FC::Assert(Driver::WaitUntil([&] { return rising.NumberParts().empty(); }), "the start's numbers stay");
+            battle.GiveBuff("Regeneration", battle.Heros[2]);
+            battle.AddES(battle.Heros[2], 12);
+            FC::Assert(Driver::WaitUntil([&] { return !rising.NumberParts().empty(); }), "nothing rises");
+        },
+        0.3f);
     shots.Add("UIBattleStage", [](HeadlessGame& game) {
         StagedBattle staged(game);
         staged.Begin({.Rig = [](BattlePVE& battle) { battle.Energy = 40; }, .Suits = InForest});

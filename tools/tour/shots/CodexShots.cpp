@@ -9,6 +9,7 @@
 #include "client/screens/hub/MainScene.h"
 #include "data/ClientConfig.h"
 #include "engine/ui/Dropdown.h"
+#include "progression/requests/ClientCore.h"
 #include "tour/Shots.h"
 
 namespace Quorin {
@@ -114,6 +115,15 @@ void AddCodexShots(Shots& shots) {
         MainScene::Open();
         UIDialogue& dialogue = game.Open<UIDialogue>(UIViewName::UIDialogue, CanvasType::TipCanvas);
         dialogue.PlayerDialogue(603);
+        Driver::Wait(10);
+    });
+    // After a run in which two of four heroes fell.
+    shots.Add("UIDialogue-outcome", [](HeadlessGame& game) {
+        game.NewProfile();
+        MainScene::Open();
+        ClientCore::Instance().LastRunOutcome = RunOutcome{game.Me().ID, 4, 2};
+        UIDialogue& dialogue = game.Open<UIDialogue>(UIViewName::UIDialogue, CanvasType::TipCanvas);
+        dialogue.PlayerDialogue(101);
         Driver::Wait(10);
     });
     shots.Add("UISetting", [](HeadlessGame& game) {

@@ -137,6 +137,8 @@ struct Wiring {
             return ui->RefreshChanneling();
         }
         if (team == Teams::Bookkeeping) return;
+        // The last blow of the turn that ends is seen in full before the next turn and its round are announced.
+        stage.AniPlayer->WaitUntilTheBoardIsStill();
         Step([team](const Wiring& w) { w.OpenTurn(team); });
         stage.AniPlayer->WaitSec(BannerSeconds);
         Step([team](const Wiring& w) { w.HideBanner(team); });

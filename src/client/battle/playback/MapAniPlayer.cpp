@@ -1,5 +1,7 @@
 #include "client/battle/playback/MapAniPlayer.h"
 
+#include <algorithm>
+
 #include "battle/units/Warrior.h"
 #include "client/battle/stage/BattleStage.h"
 #include "client/battle/stage/MapAvatar.h"
@@ -117,6 +119,18 @@ MapAniPlayer& MapAniPlayer::WaitAnisOutOfQueue() {
 
 Routine MapAniPlayer::UntilNothingPlaysOutOfQueue() {
     while (!anisOutOfQueue.empty()) co_yield NextFrame;
+}
+
+MapAniPlayer& MapAniPlayer::WaitUntilTheBoardIsStill() {
+    return Add(UntilTheBoardIsStill());
+}
+
+Routine MapAniPlayer::UntilTheBoardIsStill() {
+    // A number under a unit that has left the board never ends, and is not waited for.
+    const auto rising = [](const MapAvatar* avatar) {
+        return std::ranges::any_of(avatar->DhpAniTrans->Children(), &Node::IsActiveInScene);
+    };
+    while (!anisOutOfQueue.empty() || std::ranges::any_of(stage.Avatars, rising)) co_yield NextFrame;
 }
 
 void MapAniPlayer::PlayAnisOutOfQueue(MapAvatar& avatar, const std::vector<std::string_view>& aniNameArr,

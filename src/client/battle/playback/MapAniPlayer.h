@@ -50,6 +50,9 @@ public:
     MapAniPlayer& WaitSec(float seconds);
     MapAniPlayer& WaitAniSec(const MapAvatar& avatar, std::string_view aniName);
     MapAniPlayer& WaitAnisOutOfQueue();
+    /// Until, besides that, no number rises on the board: a blow struck there lasts beyond the attacker's animation,
+    /// which is all that the queue waits for.
+    MapAniPlayer& WaitUntilTheBoardIsStill();
     MapAniPlayer& AniSeq(std::vector<Routine> members);
     /// Steps each once a frame, whatever it asks to wait for.
     MapAniPlayer& AniPar(std::vector<Routine> members);
@@ -126,6 +129,7 @@ private:
     static void StepEach(Routines& routines);
     static Routine Parallel(Routines routines);
     Routine UntilNothingPlaysOutOfQueue();
+    Routine UntilTheBoardIsStill();
 
     Routine Walk(Warrior* w, float velocity, Path path);
     Routine Trail(int points, float velocity, std::function<void(int, bool)> flagSetter);

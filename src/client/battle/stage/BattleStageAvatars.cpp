@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "battle/pve/BattleModes.h"
 #include "battle/units/Boss.h"
 #include "client/battle/input/InBattleOps.h"
@@ -149,13 +152,17 @@ MapAvatar* BattleStage::GetAvatarAt(int x, int y) const {
     return taken;
 }
 
-/// Top row first, so that a label gives way downwards, towards the cell below, where the unit's own name hangs.
+/// Top row first, so that a label gives way downwards, towards the cell below, where the unit's own name hangs. A
+/// number or mark rises from a unit into the cell above, where that unit's name hangs: labels give way to it while it
+/// is shown, so that it rises and fades in full and covers no name.
 void BattleStage::ArrangeLabels() const {
     std::vector<MapAvatar*> shown;
+    std::vector<Rect> numbers;
     for (MapAvatar* avatar : Avatars) {
         avatar->Plate->SetActive(LabelsShown);
         avatar->ShiftLabel({});
         if (avatar->ShowsLabel()) shown.push_back(avatar);
+        std::ranges::copy(avatar->NumberParts(), std::back_inserter(numbers));
     }
     std::ranges::stable_sort(shown, {}, [](const MapAvatar* avatar) { return std::pair(avatar->Y(), avatar->X()); });
 
@@ -168,7 +175,7 @@ void BattleStage::ArrangeLabels() const {
         arranged.push_back(avatar);
         labels.push_back(avatar->LabelScreenRect());
     }
-    const std::vector<Vector2> shifts = BoardLabels::Arrange(labels, area, Hud().CoveredScreen());
+    const std::vector<Vector2> shifts = BoardLabels::Arrange(labels, area, Hud().CoveredScreen(), numbers);
     for (std::size_t i = 0; i < arranged.size(); ++i) arranged[i]->ShiftLabel(shifts[i]);
 }
 

@@ -45,9 +45,9 @@ bool BoardLabels::Fits(const Rect& inner, const Rect& area, const std::vector<Re
 }
 
 std::vector<Vector2> BoardLabels::Arrange(const std::vector<Rect>& labels, const Rect& area,
-                                          const std::vector<Rect>& covers) {
+                                          const std::vector<Rect>& covers, const std::vector<Rect>& fixed) {
     std::vector<Vector2> shifts(labels.size());
-    std::vector<Rect> placed;
+    std::vector<Rect> placed = fixed;
     for (std::size_t i = 0; i < labels.size(); ++i) {
         Vector2& shift = shifts[i];
         // Out from under the HUD, towards the middle of the board.

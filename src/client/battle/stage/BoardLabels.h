@@ -14,10 +14,11 @@ public:
     /// Between two labels, and between a label and an edge.
     static constexpr float Gap = 2;
 
-    /// `labels` stand where they would rest, in order of priority: a later one gives way to an earlier one. Gives the
-    /// shift of each. A label that cannot be kept clear of everything keeps whatever it has reached.
+    /// `labels` stand where they would rest, in order of priority: a later one gives way to an earlier one, and each
+    /// to everything `fixed`. Gives the shift of each. A label that cannot be kept clear of everything keeps whatever
+    /// it has reached.
     static std::vector<Vector2> Arrange(const std::vector<Rect>& labels, const Rect& area,
-                                        const std::vector<Rect>& covers);
+                                        const std::vector<Rect>& covers, const std::vector<Rect>& fixed = {});
 
     static bool Overlap(const Rect& a, const Rect& b);
     /// Whether `inner` lies inside `area` and clear of every cover.

@@ -136,6 +136,19 @@ std::vector<Rect> MapAvatar::LabelParts() const {
     return parts;
 }
 
+std::vector<Rect> MapAvatar::NumberParts() const {
+    std::vector<Rect> parts;
+    if (!DhpAniTrans->IsActiveInScene()) return parts;
+    for (const Node* child : DhpAniTrans->Children()) {
+        const auto* number = child->Get<TextMeshUpAni>();
+        if (!number || !number->Body->IsActiveInScene() || number->Body->Tint.a <= 0) continue;
+        Text& letters = *number->TextMesh;
+        const Affine toScreen = letters.GetNode().LocalToScreen();
+        for (const Rect& line : letters.RangeRects(0, letters.CharacterCount())) parts.push_back(toScreen.Bounds(line));
+    }
+    return parts;
+}
+
 Rect MapAvatar::LabelScreenRect() const {
     const std::vector<Rect> parts = LabelParts();
     if (parts.empty()) return {};

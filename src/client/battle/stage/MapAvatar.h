@@ -70,6 +70,8 @@ public:
     /// On the screen: its name, bars and signs, each alone, and all of them together.
     std::vector<Rect> LabelParts() const;
     Rect LabelScreenRect() const;
+    /// On the screen: the letters of each number or mark that is rising from it now.
+    std::vector<Rect> NumberParts() const;
     /// By screen pixels from where it rests.
     void ShiftLabel(Vector2 pixels);
     bool ActionDone() const { return actionDone; }

@@ -11,10 +11,11 @@ using namespace Ui;
 /// In the order of `BattleNumsColor`.
 constexpr Color Colors[] = {Color::Hex(0x4aa7f6), Color::Hex(0xf75145), Color::Hex(0xffe13b), Color::Hex(0x90e562)};
 
+// It pops, rises 50 screen pixels and fades, all within its `Duration`. Its rise is in cells at scale 2, the scale at
+// which the board shows it; a cell is 120 pixels at the reference size.
 constexpr float PopTime = 0.16f;
-constexpr float RiseTime = 0.7f;
 constexpr float FadeTime = 0.2f;
-constexpr float Rise = 0.21f;
+constexpr float Rise = 50.0f / 120 / 2;
 
 Element Digits(int value, float size) {
     return Label(std::to_string(value)).FontSize(size).Weight(FontWeight::ExtraBold).NoWrap();
@@ -87,7 +88,7 @@ void TextMeshUpAni::OnUpdate(float deltaTime) {
         shownTime += deltaTime;
         Body->SetActive(true);
         Body->SetScale(Lerp(0.3f, 1.0f, Eased(Ease::OutBack, std::min(shownTime / PopTime, 1.0f))));
-        Body->SetPosition({0, Rise * Eased(Ease::OutQuad, std::min(shownTime / RiseTime, 1.0f))});
+        Body->SetPosition({0, Rise * Eased(Ease::OutQuad, std::min(shownTime / Lifetime, 1.0f))});
         Body->Tint.a = std::min(Duration / FadeTime, 1.0f);
         Duration -= deltaTime;
     } else {

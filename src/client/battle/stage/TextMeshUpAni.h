@@ -24,8 +24,10 @@ public:
     Image* Crit = nullptr;
     /// What moves and fades.
     Node* Body = nullptr;
+    /// From the pop to the end of the fade.
+    static constexpr float Lifetime = 0.7f;
     /// The seconds for which it is still to be shown.
-    float Duration = 0.9f;
+    float Duration = Lifetime;
     std::function<void()> AfterStop;
 
     BattleNumsColor Color() const { return color; }

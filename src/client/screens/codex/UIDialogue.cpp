@@ -1,10 +1,14 @@
 #include "client/screens/codex/UIDialogue.h"
 
+#include <fmt/format.h>
+
 #include "client/shell/View.h"
 #include "client/shell/media/ResMgrEx.h"
 #include "client/widgets/text/MarkedText.h"
 #include "data/ClientConfig.h"
 #include "engine/animation/Tweens.h"
+#include "framework/collections/Split.h"
+#include "progression/requests/ClientCore.h"
 
 namespace Quorin {
 
@@ -12,6 +16,31 @@ namespace {
 
 const IntTable<TaskDialogueData>& Lines() {
     return ClientConfig::Instance().DicTaskDialogueDatas;
+}
+
+/// "four" for 4, where the text table has a word for it.
+std::string CountInWords(int count) {
+    const std::vector<std::string> words = FC::StringToStringList(ClientConfig::Translation("CountWords"), ",");
+    return count >= 1 && count <= std::ssize(words) ? words[count - 1] : std::to_string(count);
+}
+
+/// A line that tells how the last run went has one version for each way it can have gone, in the text table under
+/// "TalkAllBack", "TalkSomeBack" or "TalkNoneBack" and the row's ID: {0} is how many went out and {1} how many came
+/// back. While no run has ended since the game started, the row's own line is said, which tells nothing of it.
+std::string Spoken(const TaskDialogueData& line) {
+    const std::optional<RunOutcome>& outcome = ClientCore::Instance().LastRunOutcome;
+    const PlayerPtr& me = ClientCore::Instance().Me;
+    if (!outcome || !me || outcome->PlayerID != me->ID || outcome->WentOut <= 0) return line.Content();
+    const char* way = outcome->CameBack >= outcome->WentOut ? "TalkAllBack"
+                      : outcome->CameBack > 0               ? "TalkSomeBack"
+                                                            : "TalkNoneBack";
+    const std::string key = fmt::format("{}{}", way, line.ID);
+    const std::string version = ClientConfig::Translation(key);
+    if (version == key) return line.Content();
+    std::string text =
+        fmt::format(fmt::runtime(version), CountInWords(outcome->WentOut), CountInWords(outcome->CameBack));
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
 }
 
 } // namespace
@@ -47,9 +76,10 @@ void UIDialogue::PlayerDialogue(int id) {
     Name->SetText(ClientConfig::Localized(Data.NPCCN, Data.NPCEN));
 
     Tween.Kill();
-    ContentText->SetText(Data.Content());
+    const std::string content = Spoken(Data);
+    ContentText->SetText(content);
     const float seconds = static_cast<float>(ContentText->CharacterCount()) / Speed;
-    Tween = Tweens::Type(*ContentText, Data.Content(), seconds).OnComplete([this] { OnPrinted(); });
+    Tween = Tweens::Type(*ContentText, content, seconds).OnComplete([this] { OnPrinted(); });
 }
 
 void UIDialogue::StopPrinting() {

@@ -55,9 +55,11 @@ void MonsterOrBossIcon::SetMonster(Warrior* unit) {
 
 void MonsterOrBossIcon::SetAni() {
     UIExt::Hide(SkAni);
+    UIExt::Show(Loading);
     const std::string id = monster->ID;
     const std::string model = ClientRes::WarriorModelRes(id, monster->State, IsBoss(monster) ? "boss" : "npc");
-    const auto show = [view = Weak(SkAni), id](SkeletonRef data) {
+    const auto show = [view = Weak(SkAni), loading = Weak(Loading), id](SkeletonRef data) {
+        if (loading) loading->SetActive(false);
         if (!view || !data) return;
         UIExt::Show(*view);
         view->SetData(std::move(data));

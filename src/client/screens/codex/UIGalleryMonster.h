@@ -19,6 +19,8 @@ public:
     Node* SelectedImg = nullptr;
     Text* NameText = nullptr;
     SkeletonView* SkAni = nullptr;
+    /// Turns in the figure's place until the figure has arrived.
+    Node* Loading = nullptr;
     std::function<void(MonsterOrBossIcon&)> OnSelect;
 
     Warrior* GetMonster() const { return monster; }

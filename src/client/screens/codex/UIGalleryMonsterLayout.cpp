@@ -1,5 +1,6 @@
 #include "client/screens/codex/UIGalleryMonster.h"
 #include "client/theme/Theme.h"
+#include "client/widgets/LoadingSign.h"
 #include "client/widgets/heroes/Skills.h"
 #include "client/widgets/paging/SliderPageUpAndDown.h"
 #include "client/widgets/text/RichText.h"
@@ -94,7 +95,10 @@ Node& MonsterOrBossIconLayout(MonsterOrBossIcon& view) {
                              .MaxHeight(84)
                              .Shrink()
                              .Bind(view.NameText);
-    const Element niche = Box(figure).Size(IconWidth - 12, 144).At(Anchor::Top, {0, -6}).Clip();
+    const Element niche = Box(figure, Loading().At(Anchor::Center).Bind(view.Loading))
+                              .Size(IconWidth - 12, 144)
+                              .At(Anchor::Top, {0, -6})
+                              .Clip();
     return Pressable(Picture("UI/Gallery/Alcove")
                          .Size(IconWidth, IconHeight)
                          .Add(niche, Stack(name).Size(IconWidth - 12, 84).At(Anchor::Bottom, {0, 4}),

@@ -81,6 +81,9 @@ bool UIAdjustTeam::IsChosen(const std::string& heroID) const {
 
 void UIAdjustTeam::EnterAdjustTeam() {
     MusicManager::Instance().PlayMain();
+    // The tip of a task done in the last run sends the player to the book at home. Left open, it would ride over every
+    // screen of the new run until its first battle, where nothing can be claimed.
+    UIExt::CloseGameTip(GameTip::TaskComplete);
     TrialRequests::ResetTeam(WhileAlive(
         [this](const Reply<>& reply) { reply ? RefreshScene() : UIExt::ShowRefusal(reply.Reason, UIExt::Quietly); }));
     UIExt::Hide(ChooseCampTip);
