@@ -17,6 +17,7 @@ std::optional<ElementOf<Set>> TryGetRandomOne(const Set& set, Filter&& filter, S
     if constexpr (std::is_lvalue_reference_v<std::ranges::range_reference_t<const Set&>>) {
         // Only the pick is copied: lists of names are drawn from many times a battle.
         std::vector<const ElementOf<Set>*> candidates;
+        if constexpr (std::ranges::sized_range<const Set&>) candidates.reserve(std::ranges::size(set));
         for (const auto& element : set) {
             if (Passes(filter, element)) candidates.push_back(&element);
         }
