@@ -113,13 +113,17 @@ template <int Operations>
 void UndoAfterOperations(benchmark::State& state) {
     Report report;
     int seed = 1;
+    std::size_t messages = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto [running, found] = LongBattle(seed, Operations, report);
         seed = found + 1;
+        messages += running->Looper.BattleReplay.Messages.size();
         state.ResumeTiming();
         UndoAndReplay(std::move(running));
     }
+    // How many recorded messages the undone battle held.
+    state.counters["messages"] = benchmark::Counter(static_cast<double>(messages) / state.iterations());
 }
 void UndoAfter200Operations(benchmark::State& state) {
     UndoAfterOperations<200>(state);
