@@ -46,7 +46,7 @@ void WholeRandomBattles(benchmark::State& state) {
 }
 BENCHMARK(WholeRandomBattles)->Unit(benchmark::kMicrosecond);
 
-/// Drawing and building a random battle up to its first operation, and freeing it.
+/// Drawing and building the random battles of seeds 1 to 1,000, each up to its first operation, and freeing them.
 void BuildRandomBattles(benchmark::State& state) {
     Report report;
     int seed = 1;
@@ -58,7 +58,7 @@ void BuildRandomBattles(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BuildRandomBattles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BuildRandomBattles)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 /// From the player's end of turn until the player may act again, over the turns of many random battles. Its
 /// counters give the slowest percentiles.
