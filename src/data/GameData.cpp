@@ -37,6 +37,7 @@ Table<EquipConfig> EquipTable(const AssetStore& assets) {
             throw DataError::InField("Config/equipNew", id, "EncOP",
                                      fmt::format("an enchantable piece needs {} numbers", EnchantKinds));
         }
+        row.KeepCooked();
     }
     return table;
 }

@@ -4,9 +4,18 @@
 
 namespace Quorin {
 
+namespace {
+
+/// Most lists and owners have a handful of handlers, added one by one while a battle is built: room for a few at once
+/// spares the first reallocations, which were most of the allocations of building a battle's effects.
+constexpr std::size_t FirstRoom = 4;
+
+} // namespace
+
 std::vector<HandlerList::Handler>& HandlerList::Writable() {
     if (!handlers) {
         handlers = std::make_shared<std::vector<Handler>>();
+        handlers->reserve(FirstRoom);
     } else if (handlers.use_count() > 1) {
         handlers = std::make_shared<std::vector<Handler>>(*handlers);
     }
@@ -39,8 +48,10 @@ void HandlerList::RemoveAll(const void* object) {
 }
 
 void Subscriptions::Remember(const std::shared_ptr<HandlerList>& list, const HandlerList::Identity& id) {
-    // An owner that outlives many events would otherwise keep an entry for each.
-    if (entries.size() == entries.capacity()) {
+    if (entries.capacity() == 0) {
+        entries.reserve(FirstRoom);
+    } else if (entries.size() == entries.capacity()) {
+        // An owner that outlives many events would otherwise keep an entry for each.
         std::erase_if(entries, [](const Entry& entry) { return entry.List.expired(); });
     }
     entries.push_back({list, id});

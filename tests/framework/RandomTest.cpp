@@ -141,6 +141,29 @@ TEST(Picks, OnlyPairsArePaddedWhenCandidatesRunOut) {
     EXPECT_THAT(FC::GetRandom(std::vector(2, Cell(1, 2)), 2, once), ElementsAre(Cell(1, 2)));
 }
 
+// Picks without a filter drop each pick and its equals from a pool instead of checking every candidate against every
+// pick; both ways must give the same picks from the same draws, with repeats and absent elements among the candidates.
+TEST(Picks, APickWithoutAFilterDrawsAsAFilteredOne) {
+    using Cell = std::pair<int, int>;
+    const auto always = [](const auto&) { return true; };
+    const std::vector<std::string> names = {"a", "", "b", "a", "c", "", "b", "d"};
+    const std::vector<Cell> cells = {{1, 2}, {}, {1, 2}, {3, 4}, {}, {5, 6}};
+    for (int seed = 0; seed < 200; ++seed) {
+        for (const int num : {1, 3, 6, 9}) {
+            SRandom plain(seed), filtered(seed);
+            EXPECT_EQ(FC::Detail::PickDistinct(names, num, nullptr, false, plain),
+                      FC::Detail::PickDistinct(names, num, always, false, filtered));
+            EXPECT_EQ(plain.Draws(), filtered.Draws());
+            for (const bool padded : {false, true}) {
+                SRandom plainCells(seed), filteredCells(seed);
+                EXPECT_EQ(FC::Detail::PickDistinct(cells, num, nullptr, padded, plainCells),
+                          FC::Detail::PickDistinct(cells, num, always, padded, filteredCells));
+                EXPECT_EQ(plainCells.Draws(), filteredCells.Draws());
+            }
+        }
+    }
+}
+
 TEST(Picks, WeightedRoundsKeepTheFirstTotal) {
     const Weights weights = {{"x", 0}, {"y", 5}, {"z", 5}};
     Loaded random({0.0, 0.45, 0.45, 0.55, 0.55});

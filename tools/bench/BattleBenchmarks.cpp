@@ -13,8 +13,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// The operations of the undo benchmark, and a cap on any one battle's.
-constexpr int OperationsBeforeUndo = 200;
+/// A cap on any one battle's operations.
 constexpr int MaxOperations = 2000;
 
 /// Plays `random` operations, handing each end of turn to `endTurn` to send, until the battle is decided or the
@@ -46,6 +45,20 @@ void WholeRandomBattles(benchmark::State& state) {
     state.counters["operations"] = benchmark::Counter(static_cast<double>(report.Operations) / state.iterations());
 }
 BENCHMARK(WholeRandomBattles)->Unit(benchmark::kMicrosecond);
+
+/// Drawing and building the random battles of seeds 1 to 1,000, each up to its first operation, and freeing them.
+void BuildRandomBattles(benchmark::State& state) {
+    Report report;
+    int seed = 1;
+    for (auto _ : state) {
+        const auto running = BeginRandomBattle(seed++, report);
+        running->Room.DoPrepared();
+        running->Step();
+        benchmark::DoNotOptimize(running->Battle->RoundNum);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BuildRandomBattles)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 /// From the player's end of turn until the player may act again, over the turns of many random battles. Its
 /// counters give the slowest percentiles.
@@ -87,21 +100,39 @@ std::pair<std::shared_ptr<RunningBattle>, int> LongBattle(int seed, int operatio
     }
 }
 
-/// Undoing the last of 200 operations, which builds the battle anew and replays the other 199.
-void UndoAfter200Operations(benchmark::State& state) {
+/// The timed part of an undo, kept out of line so that a profiler can count it alone
+/// (`valgrind --tool=callgrind --toggle-collect='*UndoAndReplay*'`).
+[[gnu::noinline]] void UndoAndReplay(std::shared_ptr<RunningBattle> running) {
+    const auto undone = running->Undo();
+    undone->Step();
+    benchmark::DoNotOptimize(undone->Battle->RoundNum);
+}
+
+/// Undoing the last of that many operations, which builds the battle anew and replays the others.
+template <int Operations>
+void UndoAfterOperations(benchmark::State& state) {
     Report report;
     int seed = 1;
+    std::size_t messages = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto [running, found] = LongBattle(seed, OperationsBeforeUndo, report);
+        auto [running, found] = LongBattle(seed, Operations, report);
         seed = found + 1;
+        messages += running->Looper.BattleReplay.Messages.size();
         state.ResumeTiming();
-        const auto undone = running->Undo();
-        undone->Step();
-        benchmark::DoNotOptimize(undone->Battle->RoundNum);
+        UndoAndReplay(std::move(running));
     }
+    // How many recorded messages the undone battle held.
+    state.counters["messages"] = benchmark::Counter(static_cast<double>(messages) / state.iterations());
+}
+void UndoAfter200Operations(benchmark::State& state) {
+    UndoAfterOperations<200>(state);
 }
 BENCHMARK(UndoAfter200Operations)->Unit(benchmark::kMillisecond)->Iterations(200);
+void UndoAfter400Operations(benchmark::State& state) {
+    UndoAfterOperations<400>(state);
+}
+BENCHMARK(UndoAfter400Operations)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 } // namespace
 } // namespace Quorin::Sim

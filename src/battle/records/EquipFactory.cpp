@@ -27,9 +27,10 @@ EquipPtr EquipFactory::CreateEquip(const std::string& id) const {
     const EquipConfig* row = GetEquipDic().Find(id);
     if (!row) throw std::runtime_error("no such equipment: " + id);
 
+    const auto cooked = row->Cook();
     auto equip = std::make_shared<Equip>();
     equip->ID = id;
-    equip->EquipType = row->Type();
+    equip->EquipType = cooked->Type;
     equip->MaxHP = row->MaxHP;
     equip->MaxES = row->MaxES;
     equip->ATK = row->ATK;
@@ -37,9 +38,10 @@ EquipPtr EquipFactory::CreateEquip(const std::string& id) const {
     equip->ARM = row->ARM;
     equip->RES = row->RES;
     equip->Lv = row->Lv;
-    equip->EnchantableOP = row->EncOPArr();
+    equip->EnchantableOP = cooked->EncOP;
     equip->Enchantable = row->Enc != 0;
-    for (const auto& [attrID, value] : row->Attrs()) {
+    equip->Attrs.reserve(static_cast<std::size_t>(cooked->Attrs.Count()));
+    for (const auto& [attrID, value] : cooked->Attrs) {
         if (const EquipBuffMaker* makeBuff = Registry.Attrs.Find(attrID)) {
             equip->AddAttr(std::make_shared<EquipAttr>(attrID, value, *makeBuff));
         } else {

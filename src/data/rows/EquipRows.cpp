@@ -28,6 +28,20 @@ std::vector<int> EquipConfig::ConsumeMoney() const {
     return cost;
 }
 
+std::shared_ptr<const EquipConfig::CookedCells> EquipConfig::Cook() const {
+    if (Cooked) return Cooked;
+    return std::make_shared<const CookedCells>(CookedCells{Type(), EncOPArr(), Attrs()});
+}
+
+void EquipConfig::KeepCooked() {
+    Cooked = nullptr;
+    try {
+        Cooked = Cook();
+    } catch (const std::exception&) {
+        // Left for `Cook` to throw when a piece of this row is made.
+    }
+}
+
 void EquipConfig::SetEnchantAttrs(Table<int>& attrs, const std::string& cell) {
     const auto pieces = Cells::List(cell);
     if (!pieces.empty()) attrs.Add(pieces[0], pieces.size() > 1 ? Cells::Int(pieces[1]) : 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,21 @@ struct EquipConfig {
     std::vector<int> ConsumeMoney() const;
 
     static void SetEnchantAttrs(Table<int>& attrs, const std::string& cell);
+
+    /// The cells that every new piece needs, read into values once.
+    struct CookedCells {
+        EquipType Type = EquipType::Weapon;
+        std::vector<int> EncOP;
+        Table<int> Attrs;
+    };
+    /// Filled by the table's loader, since every piece of equipment made reads these cells; a row filled in some
+    /// other way, or whose cells do not read, has none. Change no cell of a row that has them.
+    std::shared_ptr<const CookedCells> Cooked;
+
+    /// `Cooked`, or the cells read anew (which throws for a cell that does not read).
+    std::shared_ptr<const CookedCells> Cook() const;
+    /// Keeps nothing when a cell does not read, so that the piece still fails where it is made, as it always has.
+    void KeepCooked();
 };
 
 /// Both ends included.

@@ -1,5 +1,6 @@
 #include "framework/grid/GridSearch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -8,6 +9,10 @@
 namespace Quorin {
 
 GridSearch::GridSearch(int width, int height) : Width(width), Height(height) {
+    // Every battle's map makes one.
+    const auto cells = static_cast<std::size_t>(std::max(Width, 0)) * static_cast<std::size_t>(std::max(Height, 0));
+    nodes.reserve(cells);
+    straightLines.reserve(cells);
     for (int x = 0; x < Width; ++x) {
         for (int y = 0; y < Height; ++y) {
             nodes.push_back({.X = x, .Y = y});

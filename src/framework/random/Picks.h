@@ -17,6 +17,7 @@ std::optional<ElementOf<Set>> TryGetRandomOne(const Set& set, Filter&& filter, S
     if constexpr (std::is_lvalue_reference_v<std::ranges::range_reference_t<const Set&>>) {
         // Only the pick is copied: lists of names are drawn from many times a battle.
         std::vector<const ElementOf<Set>*> candidates;
+        if constexpr (std::ranges::sized_range<const Set&>) candidates.reserve(std::ranges::size(set));
         for (const auto& element : set) {
             if (Passes(filter, element)) candidates.push_back(&element);
         }
@@ -51,6 +52,26 @@ template <Sequence Set, class Filter>
 std::vector<ElementOf<Set>> PickDistinct(const Set& set, int num, Filter&& filter, bool padded, SRandom& srand) {
     std::vector<ElementOf<Set>> picked;
     if (std::begin(set) == std::end(set)) return picked;
+    if constexpr (std::is_null_pointer_v<std::remove_cvref_t<Filter>> &&
+                  std::is_lvalue_reference_v<std::ranges::range_reference_t<const Set&>>) {
+        // The same candidates in the same order as below, without comparing each with every pick in every round: what
+        // is picked leaves the pool with all its equals.
+        std::vector<const ElementOf<Set>*> pool;
+        if constexpr (std::ranges::sized_range<const Set&>) pool.reserve(std::ranges::size(set));
+        for (const auto& element : set) pool.push_back(&element);
+        for (int round = 0; round < num; ++round) {
+            const std::size_t before = picked.size();
+            if (!pool.empty()) {
+                const ElementOf<Set>& pick = *pool[srand.NextIndex(pool.size())];
+                if (IsPresent(pick)) picked.push_back(pick);
+            }
+            if constexpr (Pair<ElementOf<Set>>) {
+                if (picked.size() == before && padded) picked.emplace_back();
+            }
+            if (picked.size() > before) std::erase_if(pool, [&](const auto* each) { return *each == picked.back(); });
+        }
+        return picked;
+    }
     const auto isCandidate = [&](const auto& element) {
         return Passes(filter, element) && std::find(picked.begin(), picked.end(), element) == picked.end();
     };

@@ -24,14 +24,17 @@ SRandom::SRandom(int seed) : Seed(seed) {
     int mj = MSEED - (seed == std::numeric_limits<int>::min() ? MBIG : std::abs(seed));
     int mk = 1;
     seedArray[Last] = mj;
-    for (int i = 1; i < Last; ++i) {
-        int& entry = seedArray[21 * i % Last];
+    // Entry 21 * i % Last, stepped without a division: seeding happens for every enchantment made.
+    for (int i = 1, at = 21; i < Last; ++i, at = at + 21 < Last ? at + 21 : at + 21 - Last) {
+        int& entry = seedArray[at];
         entry = mk;
         mk = Difference(mj, mk);
         mj = entry;
     }
+    // Each entry takes in entry 1 + (i + 30) % Last, in the same order: i + 31 up to 24, then i - 24.
     for (int pass = 0; pass < 4; ++pass) {
-        for (int i = 1; i <= Last; ++i) seedArray[i] = Difference(seedArray[i], seedArray[1 + (i + 30) % Last]);
+        for (int i = 1; i <= 24; ++i) seedArray[i] = Difference(seedArray[i], seedArray[i + 31]);
+        for (int i = 25; i <= Last; ++i) seedArray[i] = Difference(seedArray[i], seedArray[i - 24]);
     }
 }
 

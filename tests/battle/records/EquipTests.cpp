@@ -84,6 +84,27 @@ TEST_F(Equipment, IsBuiltFromItsRow) {
     EXPECT_THAT(log.Messages, ElementsAre("type doesn't exist : Unknown"));
 }
 
+// The loader reads each row's type, enchantment slots and attributes once; a row whose cells do not read must
+// still load and fail only when a piece of it is made, as it did when every piece read its row anew.
+TEST(EquipmentRows, ACellThatDoesNotReadFailsOnlyWhereAPieceIsMade) {
+    AssetStore assets = EquipmentTables();
+    assets.Override("Config/equipNew",
+                    "ID*eType*Lv*EnchantAttrs1*EnchantAttrs2\n"
+                    "Sword*Weapon*2*Keen&15*Heavy&-2\nHat*Crown*1\nCharm*Trinket*1*Keen&lots\n");
+    GameData data{assets};
+    EquipFactory factory{Probes()};
+
+    const EquipPtr first = factory.CreateEquip("Sword");
+    const EquipPtr second = factory.CreateEquip("Sword");
+    ASSERT_EQ(second->Attrs.size(), 2u);
+    EXPECT_EQ(std::tuple(second->Attrs[0]->ID, second->Attrs[0]->P0, second->Attrs[1]->P0), std::tuple("Keen", 15, -2));
+    // Each piece has attributes of its own: taking a piece back removes the buffs of its own attributes.
+    EXPECT_NE(first->Attrs[0], second->Attrs[0]);
+
+    EXPECT_THAT(FailureOf([&] { factory.CreateEquip("Hat"); }), testing::HasSubstr("Crown"));
+    EXPECT_THAT(FailureOf([&] { factory.CreateEquip("Charm"); }), testing::HasSubstr("lots"));
+}
+
 TEST_F(Equipment, AnEnchantmentRollsFromItsSeedWithinItsLevel) {
     EXPECT_EQ(factory.CreateEnchantAttr("Sharp", 42)->P0, SRandom(42).Next(5, 901));
     EXPECT_EQ(EnchantedSword(42, 0)->EnchantAttrs[0]->P0, SRandom(42).Next(5, 101));
