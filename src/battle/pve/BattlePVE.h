@@ -113,6 +113,9 @@ public:
     /// Every unit pays.
     virtual void FireSkillAt(Warrior* warrior, ActiveSkill* skill, int x, int y, bool moved = false);
     bool IfSkillCanFire(Warrior* warrior, ActiveSkill* skill, std::optional<Estimate> estimate = std::nullopt);
+    /// Whether the walker will be able to pay for the skill once it has made that walk, as the path screen foresees it
+    /// (`InBattleOps::CheckActiveSkill`): with the walk's estimated energy and the walker's health as it is.
+    bool CanPayAfterWalk(Warrior* walker, ActiveSkill* skill, const Path& walk);
     CostAndCostAct GetSkillCost(Warrior* warrior, ActiveSkill* skill);
     void CostResOnFireSkill(Warrior* warrior, ActiveSkill* skill);
 
