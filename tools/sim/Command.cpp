@@ -46,11 +46,7 @@ void KeepThoseEndingOnFreeCells(const Hero& hero, std::vector<Path>& walks) {
 }
 
 bool CanPayAfter(Hero& hero, ActiveSkill& skill, const Path& walk) {
-    BattlePVE& battle = hero.Battle().PVE();
-    int energy = battle.Energy;
-    for (int i = 0; i < StepsOf(walk); ++i)
-        energy += battle.EstimatedAddENOnCardConsume(battle.AvailableCards.at(i), &hero);
-    return battle.IfSkillCanFire(&hero, &skill, BattlePVE::Estimate{std::min(energy, battle.MaxEnergy), hero.HP});
+    return hero.Battle().PVE().CanPayAfterWalk(&hero, &skill, walk);
 }
 
 /// Those of the cells that the skill may be aimed at. Skills judge their targets from where the hero stands, so like

@@ -6,7 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "battle/frames/SkillEx.h"
+#include "battle/damage/Wraps.h"
+#include "battle/frames/Buff.h"
 #include "battle/pve/BattlePVE.h"
 #include "battle/units/Hero.h"
 #include "sim/Command.h"
@@ -19,8 +20,13 @@ struct ForecastCheck::Walk {
     WalkEstimate Estimate;
     bool Started = false;
     bool Ended = false;
-    /// A heal or a harmful status landed on the way, to which other rules may answer with shield.
-    bool ShieldAnswered = false;
+    /// The cards' own effects are over, and the rules that count them act.
+    bool Counted = false;
+    /// A rule of the walk put a status on the walker, which the forecast does not: a later heal or status of the walk
+    /// may land otherwise than the forecast asked it to.
+    bool StatusLanded = false;
+    /// What the forecast leaves out came to pass: see `ForecastCheck::ShieldsLeftOut`.
+    bool LeftOut = false;
     std::uint64_t Draws = 0;
 };
 
@@ -89,19 +95,34 @@ void ForecastCheck::Watch(BattlePVE& battle) {
         walk->Draws = battle.SRand.Draws();
     };
     battle.BeforeCardsConsumed.Add(this, startCards);
-    // The forecast leaves out what rules make of a heal or a harmful status (a heal turned into shield, a shield for
-    // each debuff), so the shield of such a walk is not compared.
+    // The forecast follows each heal and status of the walk through what answers it, asked of the battle as it is
+    // before the walk. So it leaves out a status that a rule of the walk puts on the walker, and with it how that
+    // status changes a later heal or status (a blessing strengthens a heal and keeps a poison off), the blows that
+    // answer what the walk does to others (a unit that the walk holds may strike back), and the map item that the walk
+    // may end on. The shield of such a walk is not compared.
     const auto walking = [this] { return walk && walk->Started && !walk->Ended; };
-    battle.HPChangeAsked.Add(this, [this, walking](Warrior*, int dhp) {
-        if (walking() && dhp > 0) walk->ShieldAnswered = true;
+    battle.OnCardsConsumed.Add(this, [this, walking](Warrior* unit) {
+        if (walking() && unit == walk->Hero) walk->Counted = true;
     });
     battle.AfterAddBuff.Add(this, [this, walking](Buff* buff) {
-        if (walking() && SkillEx::IsDebuff(buff)) walk->ShieldAnswered = true;
+        if (walking() && walk->Counted && buff->Owner == walk->Hero) walk->StatusLanded = true;
+    });
+    battle.HPChangeAsked.Add(this, [this, walking](Warrior* unit, int dhp) {
+        if (walking() && walk->StatusLanded && dhp > 0 && unit == walk->Hero) walk->LeftOut = true;
+    });
+    battle.BuffAsked.Add(this, [this, walking](Buff* buff) {
+        if (walking() && walk->StatusLanded && buff->Owner == walk->Hero) walk->LeftOut = true;
+    });
+    battle.AfterDamaged.Add(this, [this, walking](AttackerWrap*, TargetWrap& hit) {
+        if (walking() && hit.Target == walk->Hero) walk->LeftOut = true;
+    });
+    battle.BeforeUseItem2.Add(this, [this, walking](ItemOnMap*, Warrior* target) {
+        if (walking() && target == walk->Hero) walk->LeftOut = true;
     });
     const auto endWalk = [this, &battle] {
         if (!walk || !walk->Started || std::exchange(walk->Ended, true)) return;
         if (battle.SRand.Draws() != walk->Draws) return;
-        if (walk->ShieldAnswered) {
+        if (walk->LeftOut) {
             ++ShieldsLeftOut;
         } else {
             Expect(fmt::format("the shield of {}'s walk", walk->Hero->ID), walk->Estimate.ES, walk->Hero->ES);

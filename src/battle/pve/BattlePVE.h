@@ -92,8 +92,10 @@ public:
     /// Given the walker, a rule that acts only for some walkers counts only when it would act for this one.
     int EstimatedAddENOnCardConsume(BattleCard* card, Warrior* walker = nullptr);
     /// The energy and the walker's shield once the cards of that walk (cells, without the start) and the rules that
-    /// count them have acted, as far as no draw decides them. Pattern skills that the walk completes, what a map item
-    /// gives, and what other rules make of a change of health are not counted. Changes nothing.
+    /// count them have acted, as far as no draw decides them, with what rules make of the heals and statuses that they
+    /// give. Each of those is decided as the battle stands before the walk, so a status that a rule of the walk puts on
+    /// leaves the rest of the walk's forecast as it was. Pattern skills that the walk completes, what a map item gives,
+    /// and what answers a blow are not counted. Changes nothing.
     WalkEstimate EstimateWalk(Warrior* walker, const Path& walk);
 
     void AddCardUsage(int dv);
@@ -111,6 +113,9 @@ public:
     /// Every unit pays.
     virtual void FireSkillAt(Warrior* warrior, ActiveSkill* skill, int x, int y, bool moved = false);
     bool IfSkillCanFire(Warrior* warrior, ActiveSkill* skill, std::optional<Estimate> estimate = std::nullopt);
+    /// Whether the walker will be able to pay for the skill once it has made that walk, as the path screen foresees it
+    /// (`InBattleOps::CheckActiveSkill`): with the walk's estimated energy and the walker's health as it is.
+    bool CanPayAfterWalk(Warrior* walker, ActiveSkill* skill, const Path& walk);
     CostAndCostAct GetSkillCost(Warrior* warrior, ActiveSkill* skill);
     void CostResOnFireSkill(Warrior* warrior, ActiveSkill* skill);
 

@@ -215,6 +215,7 @@ WalkEstimate BattlePVE::EstimateWalk(Warrior* walker, const Path& walk) {
     if (Allows(BeforeGetDrugEffect, walker)) {
         CardEffects ignored;
         SimGetDrugEffect(walker, consumed, ignored, tally);
+        SimGetPoisonEffect(walker, consumed, ignored, tally);
         SimGetCatalyzerEffect(walker, consumed, ignored, tally);
     }
     return {tally.Energy(), tally.ES(*walker)};

@@ -53,8 +53,17 @@ struct BattlePVEHooks {
     Event<Warrior*, bool& /*effect*/> BeforeGetDrugEffect;
     Event<Warrior*, const BattleCards& /*consumed*/, CardEffects&, WalkGauges&> GetDrugEffect, GetPoisonEffect,
         GetCatalyzerEffect;
-    /// The forecast's twins of the drug and catalyzer rounds, as for `SimAfterCardsConsumed`.
-    Event<Warrior*, const BattleCards& /*consumed*/, CardEffects&, WalkGauges&> SimGetDrugEffect, SimGetCatalyzerEffect;
+    /// The forecast's twins of the three rounds, as for `SimAfterCardsConsumed`.
+    Event<Warrior*, const BattleCards& /*consumed*/, CardEffects&, WalkGauges&> SimGetDrugEffect, SimGetPoisonEffect,
+        SimGetCatalyzerEffect;
+    /// What answers a heal or a status in the forecast of a walk (`WalkGauges::AddHP`, `WalkGauges::GiveBuff`): the
+    /// twins of `PrepareAddHPIfTransform` for a heal that becomes something else instead, of `AfterHPOverflow`,
+    /// `AfterAddHP` and `AfterAddBuff`. A rule that answers the real hook with a shield answers its twin with the same
+    /// lines through the gauges that it is handed, where the real hook's answer uses `BattleGauges`.
+    Event<Warrior*, int /*dhp*/, bool& /*diverted*/, WalkGauges&> SimDivertHP;
+    Event<Warrior*, int /*excess*/, WalkGauges&> SimAfterHPOverflow;
+    Event<Warrior*, int /*dhp*/, WalkGauges&> SimAfterAddHP;
+    Event<Buff*, WalkGauges&> SimAfterAddBuff;
     /// The targets start as the walker alone, if alive.
     Event<Warrior*, Warriors& /*targets*/> BeforeGetDrugTarget, BeforeGetPoisonTarget, BeforeGetCatalyzerTarget;
     WalkEvent CheckPatternTrigger;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/frames/ActiveSkill.h"
 #include "battle/frames/SkillEx.h"
 #include "battle/map/EscapePort.h"
@@ -25,6 +27,11 @@ bool BattlePVE::IfSkillCanFire(Warrior* warrior, ActiveSkill* skill, std::option
     // The caster must outlive the price, and the price must come to a whole point of health.
     const int hp = estimate ? estimate->HP : warrior->HP;
     return warrior->MaxHP > 0 && hp * 100 / warrior->MaxHP > cost && hp * cost >= 100;
+}
+
+bool BattlePVE::CanPayAfterWalk(Warrior* walker, ActiveSkill* skill, const Path& walk) {
+    const int hp = std::clamp(walker->HP, 0, walker->MaxHP);
+    return IfSkillCanFire(walker, skill, Estimate{EstimateWalk(walker, walk).EN, hp});
 }
 
 void BattlePVE::CostResOnFireSkill(Warrior* warrior, ActiveSkill* skill) {

@@ -1,7 +1,10 @@
 #include "battle/pve/WalkGauges.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "battle/factories/SkillFactory.h"
+#include "battle/frames/Buff.h"
 #include "battle/pve/BattlePVE.h"
 #include "battle/units/Warrior.h"
 #include "framework/math/MU.h"
@@ -56,8 +59,21 @@ void BattleGauges::ForceAddHP(Warrior* unit, int dhp) {
     battle.ForceAddHP(unit, dhp);
 }
 
+void BattleGauges::AddHP(Warrior* unit, int dhp) {
+    battle.AddHP(unit, dhp);
+}
+
+void BattleGauges::GiveBuff(std::string_view id, Warrior* unit, Warrior* by) {
+    battle.GiveBuff(id, unit, by);
+}
+
 WalkTally::WalkTally(BattlePVE& battle, const Warrior& walker)
-    : battle(battle), walker(walker), energy(battle.Energy), cardUsage(battle.CardUsage), shield(walker.ES) {}
+    : battle(battle),
+      walker(walker),
+      energy(battle.Energy),
+      cardUsage(battle.CardUsage),
+      shield(walker.ES),
+      health(walker.HP) {}
 
 int WalkTally::ES(const Warrior& unit) const {
     return &unit == &walker ? shield : unit.ES;
@@ -89,6 +105,36 @@ void WalkTally::AddES(Warrior* unit, int des) {
 
 void WalkTally::ForceAddES(Warrior* unit, int des) {
     if (unit == &walker) shield = MU::Clamp(shield + des, 0, walker.MaxES);
+}
+
+int WalkTally::HP(const Warrior& unit) const {
+    return &unit == &walker ? health : unit.HP;
+}
+
+void WalkTally::ForceAddHP(Warrior* unit, int dhp) {
+    if (unit == &walker && health > 0) health = MU::Clamp(health + dhp, 0, walker.MaxHP);
+}
+
+void WalkTally::AddHP(Warrior* unit, int dhp) {
+    // The steps of `Battle::AddHP` that a shield can come of: a heal turned into shield instead, a heal past full
+    // health, and a heal that lands.
+    bool diverted = false;
+    battle.SimDivertHP(unit, dhp, diverted, *this);
+    if (diverted) return;
+    const int decided = battle.SimulateAddHP(unit, dhp);
+    const int unclamped = HP(*unit) + decided;
+    if (unit == &walker) health = MU::Clamp(unclamped, 0, walker.MaxHP);
+    if (decided > 0 && unclamped > unit->MaxHP) battle.SimAfterHPOverflow(unit, unclamped - unit->MaxHP, *this);
+    battle.SimAfterAddHP(unit, decided, *this);
+}
+
+void WalkTally::GiveBuff(std::string_view id, Warrior* unit, Warrior* by) {
+    if (HP(*unit) <= 0) return;
+    // A status of its own, which the battle never holds, is asked whether it would land.
+    const std::unique_ptr<Skill> made = SkillFactory::Instance().CreateUnowned(id, unit);
+    auto* status = dynamic_cast<Buff*>(made.get());
+    if (!status || battle.SimulateAddBuff(status, by) != Battle::SimAddBuffResult::Add) return;
+    battle.SimAfterAddBuff(status, *this);
 }
 
 } // namespace Quorin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "battle/pve/BattleCard.h"
 
 namespace Quorin {
@@ -24,8 +26,13 @@ public:
     virtual void ForceAddCardUsage(int dv) = 0;
     virtual void AddES(Warrior* unit, int des) = 0;
     virtual void ForceAddES(Warrior* unit, int des) = 0;
-    /// Health is not forecast: a tally drops the change.
+    /// As `Battle::ForceAddHP`.
     virtual void ForceAddHP(Warrior* unit, int dhp) = 0;
+    /// As `Battle::AddHP` from no one. A tally follows the heal through what answers it, so that the shield that rules
+    /// make of it is forecast.
+    virtual void AddHP(Warrior* unit, int dhp) = 0;
+    /// As `Battle::GiveBuff`. A tally asks whether the status would land and what answers it.
+    virtual void GiveBuff(std::string_view id, Warrior* unit, Warrior* by = nullptr) = 0;
 
 protected:
     WalkGauges() = default;
@@ -49,13 +56,16 @@ public:
     void AddES(Warrior* unit, int des) override;
     void ForceAddES(Warrior* unit, int des) override;
     void ForceAddHP(Warrior* unit, int dhp) override;
+    void AddHP(Warrior* unit, int dhp) override;
+    void GiveBuff(std::string_view id, Warrior* unit, Warrior* by = nullptr) override;
 
 private:
     BattlePVE& battle;
 };
 
-/// Copies of the energy, the card usage and the walker's shield, which a forecast changes in the battle's place. The
-/// answers of the hooks that the battle's own gauges consult are asked for here too; nothing else is raised.
+/// Copies of the energy, the card usage and the walker's shield and health, which a forecast changes in the battle's
+/// place. The answers of the hooks that the battle's own gauges consult are asked for here too, and a heal or a status
+/// raises the Sim twins of what answers it, which pour into the tally in turn; nothing else is raised.
 class WalkTally final : public WalkGauges {
 public:
     WalkTally(BattlePVE& battle, const Warrior& walker);
@@ -69,14 +79,19 @@ public:
     void ForceAddCardUsage(int dv) override;
     void AddES(Warrior* unit, int des) override;
     void ForceAddES(Warrior* unit, int des) override;
-    void ForceAddHP(Warrior*, int) override {}
+    void ForceAddHP(Warrior* unit, int dhp) override;
+    void AddHP(Warrior* unit, int dhp) override;
+    void GiveBuff(std::string_view id, Warrior* unit, Warrior* by = nullptr) override;
 
 private:
+    int HP(const Warrior& unit) const;
+
     BattlePVE& battle;
     const Warrior& walker;
     int energy = 0;
     int cardUsage = 0;
     int shield = 0;
+    int health = 0;
 };
 
 /// What a planned walk is forecast to leave: the energy and the walker's shield.

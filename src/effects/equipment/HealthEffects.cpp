@@ -15,6 +15,12 @@ public:
             delayed.push_back([this, unit, dhp] { Battle().AddES(unit, dhp); });
         };
         ListenWithSim(Battle().PrepareAddHPIfTransform, Battle().SimPrepareAddHPIfTransform, divert);
+        // A walk's forecast pours the shield into its tally.
+        Listen(BT().SimDivertHP, [this](Warrior* unit, int dhp, bool& diverted, WalkGauges& gauges) {
+            if (diverted || dhp <= 0 || !ServesLivingHero(unit)) return;
+            diverted = true;
+            gauges.AddES(unit, dhp);
+        });
     }
 };
 

@@ -47,15 +47,21 @@ private:
 
 class DrugFixedHPBuff final : public BattleCardDrugBuff {
 public:
-    void Act(Warrior* mover, int potions, WalkGauges&) override { Battle().AddHP(mover, potions * P0()); }
+    void Act(Warrior* mover, int potions, WalkGauges& gauges) override { gauges.AddHP(mover, potions * P0()); }
+
+protected:
+    bool Foreseen() const override { return true; }
 };
 
 class DrugScaleHPBuff final : public BattleCardDrugBuff {
 public:
-    void Act(Warrior* mover, int potions, WalkGauges&) override {
+    void Act(Warrior* mover, int potions, WalkGauges& gauges) override {
         const int strength = BT().PrepareDrugScaleHP();
-        Battle().AddHP(mover, mover->MaxHP * potions * P0() * strength / 10000);
+        gauges.AddHP(mover, mover->MaxHP * potions * P0() * strength / 10000);
     }
+
+protected:
+    bool Foreseen() const override { return true; }
 };
 
 class DrugScaleHPMultBuff final : public EquipAttrBuff {
@@ -73,9 +79,10 @@ public:
     explicit BattleCardPoisonBuff(std::string_view status) : status(status) {}
 
     void OnAttached() override {
-        Listen(BT().GetPoisonEffect, [this](Warrior* mover, const BattleCards& consumed) {
-            if (Serves(mover) && !mover->IsDead() && CountCards(consumed, "PT") > 0) Battle().GiveBuff(status, mover);
-        });
+        const auto poison = [this](Warrior* mover, const BattleCards& consumed, CardEffects&, WalkGauges& gauges) {
+            if (Serves(mover) && !mover->IsDead() && CountCards(consumed, "PT") > 0) gauges.GiveBuff(status, mover);
+        };
+        ListenWithSim(BT().GetPoisonEffect, BT().SimGetPoisonEffect, poison);
     }
 
 private:
@@ -158,9 +165,12 @@ class CtlzAddHPBuff final : public BattleCardCatalyzerBuff {
 public:
     using BattleCardCatalyzerBuff::BattleCardCatalyzerBuff;
 
-    void Act(Warrior* mover, WalkGauges&) override {
-        if (!mover->IsDead()) Battle().AddHP(mover, P0());
+    void Act(Warrior* mover, WalkGauges& gauges) override {
+        if (!mover->IsDead()) gauges.AddHP(mover, P0());
     }
+
+protected:
+    bool Foreseen() const override { return true; }
 };
 
 class CtlzAddARMIncRESIncBuff final : public BattleCardCatalyzerBuff {

@@ -78,9 +78,16 @@ class DebuffSHDBuff final : public EquipAttrBuff {
 public:
     void OnAttached() override {
         Listen(Battle().AfterAddBuff, [this](Buff* buff) {
-            Warrior* owner = buff->Owner;
-            if (ServesHero(owner) && SkillEx::IsDebuff(buff)) Battle().AddES(owner, owner->MaxES * P0() / 100);
+            BattleGauges gauges(BT());
+            Shield(buff, gauges);
         });
+        Listen(BT().SimAfterAddBuff, &DebuffSHDBuff::Shield);
+    }
+
+private:
+    void Shield(Buff* buff, WalkGauges& gauges) {
+        Warrior* owner = buff->Owner;
+        if (ServesHero(owner) && SkillEx::IsDebuff(buff)) gauges.AddES(owner, owner->MaxES * P0() / 100);
     }
 };
 

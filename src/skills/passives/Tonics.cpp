@@ -38,7 +38,10 @@ public:
 
     int HP = 0;
 
-    void DrugEffect(Warrior* unit, WalkGauges&) override { Battle().AddHP(unit, Layers() * HP); }
+    void DrugEffect(Warrior* unit, WalkGauges& gauges) override { gauges.AddHP(unit, Layers() * HP); }
+
+protected:
+    bool Foreseen() const override { return true; }
 };
 
 class BattleCardPTAddENBuff final : public DrugEffectActBuff {

@@ -39,6 +39,39 @@ TEST_F(EquipmentCards, DrugsCountEachPotion) {
     }
 }
 
+TEST_F(EquipmentCards, TheShieldThatRulesMakeOfAWalksHealsAndPoisonsIsForecast) {
+    // A shield card gives 20 of the maximum of 100, and each drug heals 7 a potion: 14 for the walk's two.
+    const struct {
+        std::string Case;
+        std::vector<Brought> Effects;
+        Duellists Units;
+        int Shield;
+        /// Another hero, whose stars shield each ally who is healed.
+        bool StarryMate = false;
+    } cases[]{
+        {"the heal turned into shield", {{"DrugFixedHP", 7}, {"HpToShd"}}, {.Hero = {.HP = 100, .MaxHP = 300}}, 34},
+        {"a shield for the poison", {{"ToxicWeak"}, {"DebuffSHD", 30}}, {}, 50},
+        {"a heal past full health", {{"DrugFixedHP", 7}}, {.OnHero = {"SereneWater"}}, 34},
+        // 4 of the first heal is past full, and all the second, as the forecast counts the first into the health.
+        {"two heals past full health",
+         {{"DrugFixedHP", 7}, {"Ctlz2AddHP", 7}},
+         {.Hero = {.HP = 990}, .OnHero = {"SereneWater"}},
+         31},
+        {"an ally's star for the healed", {{"DrugFixedHP", 7}}, {.Hero = {.HP = 100, .MaxHP = 300}}, 40, true},
+    };
+    for (const auto& row : cases) {
+        Duellists units = row.Units;
+        units.Hero.MaxES = 100;
+        Duel(row.Effects, units);
+        if (row.StarryMate) Give(AddHero(), "TearOfStars");
+        const Route route = Spending(hero, "PT ES PT");
+        const int forecast = Forecast(hero, route).ES;
+        Move(hero, route);
+        EXPECT_EQ(hero->ES, row.Shield) << row.Case;
+        EXPECT_EQ(forecast, row.Shield) << row.Case;
+    }
+}
+
 TEST_F(EquipmentCards, PoisonsAndCatalyzersNeedEnoughPotionsInOneWalk) {
     const std::vector<std::string> ailing{"Bleeding", "Burning", "Untreatable", "FrogPoison", "ATKInc"};
     const struct {

@@ -14,15 +14,21 @@ public:
 
     void OnAttached() override {
         Listen(Battle().AfterAddHP, &TearOfStars::OnAfterAddHp);
+        Listen(BT().SimAfterAddHP, &TearOfStars::Shield);
         Listen(Battle().BeforeWarriorDying, &TearOfStars::OnBeforeWarriorDying);
     }
 
 private:
     void OnAfterAddHp(Warrior* unit, int dhp) {
+        BattleGauges gauges(BT());
+        Shield(unit, dhp, gauges);
+    }
+
+    void Shield(Warrior* unit, int dhp, WalkGauges& gauges) {
         if (dhp < 0 || unit == Owner || unit->Team != Owner->Team) return;
         const int shield = Calculation::StarTearsEffect(Owner->POW);
-        Battle().AddES(unit, shield);
-        if (WithAddtionalEffectOnSelf) Battle().AddES(Owner, shield / 2);
+        gauges.AddES(unit, shield);
+        if (WithAddtionalEffectOnSelf) gauges.AddES(Owner, shield / 2);
     }
 
     void OnBeforeWarriorDying(Warrior* dying) {

@@ -16,13 +16,20 @@ public:
         Kit::Toggle(Battle().AfterActionDone, this, &SereneWater::OnAfterAction, on);
     }
 
-    void OnAttached() override { Listen(Battle().AfterHPOverflow, &SereneWater::OnAfterOverflow); }
+    void OnAttached() override {
+        Listen(Battle().AfterHPOverflow, &SereneWater::OnAfterOverflow);
+        Listen(BT().SimAfterHPOverflow, [this](Warrior* unit, int excess, WalkGauges& gauges) {
+            if (Overflows(unit)) gauges.AddES(Owner, excess);
+        });
+    }
 
 private:
     Warriors Neighbours(const UnitFilter& filter) const { return WarriorEx::SortWarrior(Owner->GetAround(1, filter)); }
 
+    bool Overflows(const Warrior* unit) const { return !ruthfulDroplet && unit == Owner; }
+
     void OnAfterOverflow(Warrior* unit, int excess) {
-        if (ruthfulDroplet || unit != Owner) return;
+        if (!Overflows(unit)) return;
         BT().PassiveSkillEffect(this);
         Battle().AddES(Owner, excess, Owner);
         // Effects that answer the hold by healing the owner past full again would otherwise hold forever.
