@@ -50,7 +50,14 @@ Assets::Ref<T> Assets::Cached(const std::filesystem::path& file, Create create) 
 
 Assets::Ref<Texture> Assets::TextureFile(const std::filesystem::path& file) {
     return Cached<Texture>(file, [&] {
-        const auto texture = Texture::Create(Bitmap::Load(file), file);
+        // A large one is read when it is first drawn: views are often built long before they are shown, or never are.
+        // A file whose header says nothing sound is read at once, so that it arrives as null if it is broken.
+        const auto header = Bitmap::SizeOf(file);
+        const bool large =
+            header && static_cast<float>(header->first) * static_cast<float>(header->second) > LargePicture;
+        const auto texture =
+            large ? Texture::Unread(file, {static_cast<float>(header->first), static_cast<float>(header->second)})
+                  : Texture::Create(Bitmap::Load(file), file);
         KeepSpare(texture, BytesOf(*texture));
         return texture;
     });

@@ -21,7 +21,9 @@ struct Sprite;
 struct SpriteAtlas;
 
 /// Loads a `Sprite`, `Texture`, `SpriteAtlas`, `SkeletonData` or `AudioClip` by key. What is missing or broken arrives
-/// as null, or is left out of a list; nothing is logged. A file is decoded once for as long as anybody refers to it.
+/// as null, or is left out of a list; nothing is logged. A file is decoded once for as long as anybody refers to it. A
+/// large picture is decoded when it is first drawn, so one broken past a sound header arrives, draws nothing, and says
+/// so in the log then.
 class Assets : public SingleInstance<Assets> {
 public:
     template <class T>

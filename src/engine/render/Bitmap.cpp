@@ -3,9 +3,12 @@
 #include <SDL_image.h>
 #include <cairo.h>
 #include <fmt/format.h>
+#include <webp/decode.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
@@ -31,18 +34,51 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
 
 Bitmap Bitmap::Load(const std::filesystem::path& file) {
     [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP);
-    const Surface decoded(IMG_Load(file.c_str()), SDL_FreeSurface);
+    Surface decoded(IMG_Load(file.c_str()), SDL_FreeSurface);
     const Surface converted(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_BGRA32, 0) : nullptr,
                             SDL_FreeSurface);
     if (!converted) throw std::runtime_error(fmt::format("cannot read picture {}: {}", file.string(), SDL_GetError()));
+    // Three copies of a backdrop at once would be 45 MiB: the decoded one goes before the pixels are copied out.
+    const bool withoutAlpha = decoded->format->BytesPerPixel == 3;
+    decoded.reset();
 
     Bitmap bitmap;
     bitmap.Width = converted->w;
     bitmap.Height = converted->h;
     const auto* first = static_cast<const Pixel*>(converted->pixels); // Four-byte pixels leave no row padding.
     bitmap.Pixels.assign(first, first + bitmap.Width * bitmap.Height);
-    if (decoded->format->BytesPerPixel != 3) std::ranges::for_each(bitmap.Pixels, Premultiply);
+    if (!withoutAlpha) std::ranges::for_each(bitmap.Pixels, Premultiply);
     return bitmap;
+}
+
+std::optional<std::pair<int, int>> Bitmap::SizeOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    // A PNG begins with its signature and then its header chunk, which gives the width and height first.
+    constexpr std::array<std::uint8_t, 16> PngStart{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                                    0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    std::vector<std::uint8_t> bytes(24);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() == 24 && std::equal(PngStart.begin(), PngStart.end(), bytes.begin())) {
+        const auto word = [&](std::size_t at) {
+            std::uint32_t value = 0;
+            for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | bytes[i];
+            return value;
+        };
+        // The format allows up to 2^31 - 1 a side; no picture of ours comes near this.
+        constexpr std::uint32_t Largest = 1 << 14;
+        const std::uint32_t width = word(16);
+        const std::uint32_t height = word(20);
+        if (width == 0 || height == 0 || width > Largest || height > Largest) return std::nullopt;
+        return std::pair{static_cast<int>(width), static_cast<int>(height)};
+    }
+    // WebP's reader checks the chunks after the one that gives the size too: the whole file, small beside its pixels.
+    bytes.insert(bytes.end(), std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    int width = 0;
+    int height = 0;
+    if (WebPGetInfo(bytes.data(), bytes.size(), &width, &height) && width > 0 && height > 0)
+        return std::pair{width, height};
+    return std::nullopt;
 }
 
 std::vector<std::uint8_t> Bitmap::EncodePng() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace Quorin {
@@ -27,6 +28,8 @@ struct Bitmap {
 
     /// Reads PNG or WebP, on any thread. Throws with the path when it cannot.
     static Bitmap Load(const std::filesystem::path& file);
+    /// The width and height that a PNG or WebP file says it has, without decoding it; none if it says nothing sound.
+    static std::optional<std::pair<int, int>> SizeOf(const std::filesystem::path& file);
     std::vector<std::uint8_t> EncodePng() const;
     void SavePng(const std::filesystem::path& file) const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "framework/Log.h"
 
@@ -17,12 +18,22 @@ std::size_t CellIndex(int index) {
 Texture::Texture(Bitmap picture, std::filesystem::path source)
     : bitmap(std::move(picture)),
       source(std::move(source)),
-      size{static_cast<float>(bitmap.Width), static_cast<float>(bitmap.Height)},
-      opaque(std::ranges::all_of(bitmap.Pixels, [](Pixel pixel) { return pixel.a == 255; })) {
+      size{static_cast<float>(bitmap.Width), static_cast<float>(bitmap.Height)} {
+    Examine();
+}
+
+Texture::Texture(std::filesystem::path source, Vector2 size) : source(std::move(source)), size(size) {}
+
+void Texture::Examine() const {
+    if (std::exchange(examined, true)) return;
+    // A picture that cannot be read is drawn as nothing, as one whose pixels cannot be read again is.
+    const Bitmap& picture = Picture();
+    if (picture.Pixels.empty()) return;
+    opaque = std::ranges::all_of(picture.Pixels, [](Pixel pixel) { return pixel.a == 255; });
     FindClearCells();
 }
 
-void Texture::FindClearCells() {
+void Texture::FindClearCells() const {
     // Below this, a picture is mostly an icon or a label, and cutting it up would cost more than it saves.
     constexpr int SmallestSide = 128;
     constexpr int FineSide = 4;

@@ -21,11 +21,20 @@ public:
     static TextureRef Create(Bitmap bitmap, std::filesystem::path source = {}) {
         return std::make_shared<Texture>(std::move(bitmap), std::move(source));
     }
+    /// A picture of `size` texels that is read from `source` only when its pixels, its opacity or its pieces are first
+    /// wanted, which is when it is first drawn: a view that is built but never shown reads nothing.
+    static TextureRef Unread(std::filesystem::path source, Vector2 size) {
+        return std::make_shared<Texture>(std::move(source), size);
+    }
+    Texture(std::filesystem::path source, Vector2 size);
 
-    /// Read from the file again if they were let go of; empty if that fails.
+    /// Read from the file if they were not yet read or were let go of; empty if that fails.
     const Bitmap& Picture() const;
     Vector2 Size() const { return size; }
-    bool IsOpaque() const { return opaque; }
+    bool IsOpaque() const {
+        Examine();
+        return opaque;
+    }
 
     /// Once the driver holds its own copy, the program need not hold another: a driver without a graphics card keeps
     /// that one in the program's memory too. Only a picture read from a file lets go, and only until its pixels are
@@ -39,18 +48,24 @@ public:
     /// where no square is clear. Squares of 16 texels hold however the picture is filtered or reduced. Where it is
     /// drawn at more than about half its size, filtering reaches only a texel further, and squares of 4 leave out much
     /// more of a soft picture that is drawn large, such as light or mist.
-    const std::vector<Rect>& InkedPieces(bool reduced) const { return reduced ? coarse : fine; }
+    const std::vector<Rect>& InkedPieces(bool reduced) const {
+        Examine();
+        return reduced ? coarse : fine;
+    }
 
 private:
-    void FindClearCells();
+    /// Finds the opacity and the pieces of a picture not yet read, reading it.
+    void Examine() const;
+    void FindClearCells() const;
 
     mutable Bitmap bitmap;
     std::filesystem::path source;
     Vector2 size;
-    bool opaque;
+    mutable bool examined = false;
+    mutable bool opaque = false;
     mutable bool kept = false;
-    std::vector<Rect> coarse;
-    std::vector<Rect> fine;
+    mutable std::vector<Rect> coarse;
+    mutable std::vector<Rect> fine;
 };
 
 } // namespace Quorin

@@ -29,8 +29,9 @@ int ShelfHeightFor(int height) {
 /// picture must have been drawn to count as one that the screen uses.
 constexpr int FramesBetweenClearings = 300;
 /// A picture of its own that has not been drawn for this long gives back the driver's copy, which a driver without a
-/// graphics card keeps in the program's memory; the asset cache still holds the picture, to upload it again.
-constexpr int FramesUndrawnKept = 600;
+/// graphics card keeps in the program's memory; the asset cache still holds the picture, to upload it again. As long
+/// as a sweep of the pictures in the program: the screen before keeps no more here than it keeps there.
+constexpr int FramesUndrawnKept = 300;
 
 long long AreaOf(int side) {
     return 1LL * side * side;

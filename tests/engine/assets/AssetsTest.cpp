@@ -24,10 +24,22 @@ struct SmallMedia : TemporaryFolder {
         Bitmap(8, 4).SavePng(Path / "a.png");
         Bitmap(2, 2).SavePng(Path / "b.png");
         write("broken.png", "not a picture");
+        // Large enough to be read only when first drawn.
+        Bitmap(600, 600).SavePng(Path / "big.png");
+        write("cut.png", Files::ReadText(Path / "big.png").value().substr(0, 40));
+        // 700x500 texels of red at half alpha, lossless.
+        constexpr unsigned char Lossless[] = {0x52, 0x49, 0x46, 0x46, 0x30, 0x00, 0x00, 0x00, 0x57, 0x45, 0x42, 0x50,
+                                              0x56, 0x50, 0x38, 0x4c, 0x24, 0x00, 0x00, 0x00, 0x2f, 0xbb, 0xc2, 0x7c,
+                                              0x10, 0x07, 0x10, 0xfd, 0x8f, 0x02, 0x06, 0x04, 0x24, 0x49, 0xff, 0xff,
+                                              0x93, 0x11, 0xfd, 0xcf, 0xf8, 0xcf, 0x7f, 0xfe, 0xf3, 0x9f, 0xff, 0xfc,
+                                              0xe7, 0x3f, 0xff, 0xf9, 0xcf, 0xff, 0xd1, 0x07};
+        write("lossless.webp", {reinterpret_cast<const char*>(Lossless), sizeof Lossless});
         write("pictures.json", R"({
           "Icon/A": {"file": "a.png", "density": 2, "pivot": [0.25, 1], "border": [1, 2, 3, 4], "labels": ["icons"]},
           "Icon/B": {"file": "b.png", "labels": ["icons"]},
-          "Icon/Broken": {"file": "broken.png", "labels": ["icons"]}})");
+          "Icon/Broken": {"file": "broken.png", "labels": ["icons"]},
+          "Backdrop/Big": {"file": "big.png"}, "Backdrop/Cut": {"file": "cut.png"},
+          "Backdrop/Lossless": {"file": "lossless.webp"}})");
         write("sounds.json",
               R"({"Music/Intro": {"file": "intro.ogg", "length": 2}, "Sound/sound_x": {"file": "x.ogg"}})");
         write("skeletons.json", R"({"Film": {"file": "film.json", "atlas": "b.png"}})");
@@ -69,6 +81,31 @@ TEST_F(AssetsTest, WhatIsMissingOrBrokenIsNullAndOnlyRaisesTheEvent) {
     EXPECT_FALSE(assets.Load<SpriteAtlas>("none"));
     EXPECT_THAT(failed, ElementsAre(".png", "Icon/Broken", "Icon/A", "none"));
     EXPECT_TRUE(log.Errors.empty() && log.Warnings.empty() && log.Messages.empty());
+}
+
+TEST_F(AssetsTest, ALargePictureIsReadWhenFirstWantedAndOneBrokenPastItsHeaderDrawsNothing) {
+    const auto big = assets.Load<Texture>("Backdrop/Big");
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->Size(), (Vector2{600, 600}));
+    // Replaced before anything looked at it: what is drawn is the new one.
+    Bitmap(600, 600, {0, 0, 255, 255}).SavePng(media.Path / "big.png");
+    EXPECT_TRUE(big->IsOpaque());
+    EXPECT_EQ(big->Picture().At(599, 599), (Pixel{0, 0, 255, 255}));
+
+    const auto lossless = assets.Load<Texture>("Backdrop/Lossless");
+    ASSERT_TRUE(lossless);
+    EXPECT_EQ(lossless->Size(), (Vector2{700, 500}));
+    EXPECT_FALSE(lossless->IsOpaque());
+    EXPECT_EQ(lossless->Picture().At(699, 499), (Pixel{0, 0, 128, 128}));
+
+    // Nothing tells it apart from a sound one until it is drawn; then it is nothing, and the log says why.
+    const auto cut = assets.Load<Texture>("Backdrop/Cut");
+    ASSERT_TRUE(cut);
+    EXPECT_TRUE(log.Warnings.empty());
+    EXPECT_FALSE(cut->IsOpaque());
+    EXPECT_TRUE(cut->InkedPieces(false).empty());
+    EXPECT_TRUE(cut->Picture().Pixels.empty());
+    EXPECT_FALSE(log.Warnings.empty());
 }
 
 TEST_F(AssetsTest, CallsBackNextFrameInOrderUnlessTheOwnerIsGone) {
