@@ -65,8 +65,11 @@ void Painter::Draw(const Sprite& sprite, const Rect& area, Color color) {
     static constexpr int corner[] = {0, 1, 2};
     const int reduction = ReductionFor(corners, corner);
 
-    std::vector<Vertex> vertices;
-    std::vector<int> indices;
+    // Kept from call to call: a figure draws dozens of parts a frame.
+    thread_local std::vector<Vertex> vertices;
+    thread_local std::vector<int> indices;
+    vertices.clear();
+    indices.clear();
     for (const Vector2 texel : *sprite.Outline) {
         const Vector2 fraction = region.FractionOf(texel);
         vertices.push_back({area.PointAt({fraction.x, 1 - fraction.y}), texel, color});
