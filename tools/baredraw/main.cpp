@@ -17,8 +17,10 @@ namespace {
 struct Options {
     int Calls = 28;
     int Quads = 400;
-    /// Covered each frame, the clearing included, in screens of pixels.
+    /// Covered each frame, in screens of pixels: the first by an opaque picture over the whole screen, as a battle's
+    /// composed ground is copied, or by the clearing; the rest blended.
     double Screens = 2.4;
+    bool Cleared = false;
     int Textures = 15;
     int Frames = 600;
     int Width = 1920;
@@ -74,11 +76,22 @@ int Run(const Options& options) {
     }
     std::vector<SDL_Texture*> textures;
     for (int i = 0; i < options.Textures; ++i) textures.push_back(SoftTexture(renderer, 512, (i * 37) % 160));
+    SDL_Texture* ground =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, options.Width, options.Height);
+    {
+        std::vector<Uint32> pixels(static_cast<std::size_t>(options.Width) * options.Height);
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = 0xff000000u | static_cast<Uint32>(i * 2654435761u >> 8);
+        SDL_UpdateTexture(ground, nullptr, pixels.data(), options.Width * 4);
+        SDL_SetTextureBlendMode(ground, SDL_BLENDMODE_NONE);
+    }
 
     // Equal squares that together cover what the frame covers beyond its clearing, spread over the screen.
     const double screen = static_cast<double>(options.Width) * options.Height;
     const auto side = static_cast<float>(std::sqrt(std::max(0.0, options.Screens - 1) * screen / options.Quads));
-    const int perCall = std::max(1, options.Quads / options.Calls);
+    // The opaque picture is one of the calls and one of the quads.
+    const int calls = options.Cleared ? options.Calls : std::max(1, options.Calls - 1);
+    const int perCall = std::max(1, options.Quads / calls);
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     for (int quad = 0; quad < perCall; ++quad) {
@@ -95,9 +108,13 @@ int Run(const Options& options) {
         }
         const auto began = std::chrono::steady_clock::now();
         const double beganProcess = Seconds(CLOCK_PROCESS_CPUTIME_ID);
-        SDL_SetRenderDrawColor(renderer, 30, 20, 40, 255);
-        SDL_RenderClear(renderer);
-        for (int call = 0; call < options.Calls; ++call) {
+        if (options.Cleared) {
+            SDL_SetRenderDrawColor(renderer, 30, 20, 40, 255);
+            SDL_RenderClear(renderer);
+        } else {
+            SDL_RenderCopy(renderer, ground, nullptr, nullptr);
+        }
+        for (int call = 0; call < calls; ++call) {
             for (std::size_t i = 0; i < vertices.size(); ++i) {
                 const int quad = call * perCall + static_cast<int>(i / 4);
                 // A walk over the screen that moves a little every frame, as figures and light do.
@@ -118,9 +135,10 @@ int Run(const Options& options) {
     fmt::print(
         "{} frames of {} calls, {} quads, {:.2f} screens at {}x{}: wall median {:.2f} ms, process cpu median "
         "{:.2f} ms\n",
-        options.Frames, options.Calls, perCall * options.Calls, options.Screens, options.Width, options.Height,
-        Median(wall) * 1e3, Median(process) * 1e3);
+        options.Frames, options.Calls, perCall * calls + (options.Cleared ? 0 : 1), options.Screens, options.Width,
+        options.Height, Median(wall) * 1e3, Median(process) * 1e3);
     for (SDL_Texture* texture : textures) SDL_DestroyTexture(texture);
+    SDL_DestroyTexture(ground);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
@@ -134,8 +152,11 @@ int main(int argc, char** argv) {
     CLI::App app("Draw frames like the game's through SDL alone, and time them");
     app.add_option("--calls", options.Calls, "Draw calls a frame")->check(CLI::PositiveNumber);
     app.add_option("--quads", options.Quads, "Quads a frame, shared among the calls")->check(CLI::PositiveNumber);
-    app.add_option("--screens", options.Screens, "Pixels covered a frame, the clearing included, in screens")
+    app.add_option(
+           "--screens", options.Screens,
+           "Pixels covered a frame, in screens: one by an opaque picture over the whole screen, the rest blended")
         ->check(CLI::Range(1.0, 50.0));
+    app.add_flag("--cleared", options.Cleared, "Clear the screen instead of covering it with the opaque picture");
     app.add_option("--textures", options.Textures, "Distinct textures, taken in turn")->check(CLI::PositiveNumber);
     app.add_option("--frames", options.Frames)->check(CLI::PositiveNumber);
     app.add_option("--width", options.Width)->check(CLI::PositiveNumber);
