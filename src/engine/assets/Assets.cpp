@@ -6,6 +6,7 @@
 #include "engine/animation/SkeletonData.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/render/InkedOutline.h"
 #include "engine/scene/Guarded.h"
 #include "engine/scene/Scene.h"
 #include "framework/Files.h"
@@ -92,8 +93,13 @@ Assets::Ref<SkeletonData> Assets::Make(const MediaIndex::Entry& entry) {
         const auto data = std::make_shared<SkeletonData>(SkeletonData::Parse(entry.Key, text));
         const auto atlas = TextureFile(entry.Atlas);
         std::size_t bytes = BytesOf(*atlas);
+        const Bitmap& sheet = atlas->Picture();
         for (auto& part : data->Parts) {
-            if (!part.AtlasRegion.Empty()) part.Picture = {atlas, part.AtlasRegion};
+            if (!part.AtlasRegion.Empty()) {
+                part.Picture = {atlas, part.AtlasRegion};
+                // A turned limb fills little of its box: drawn as its outline, a figure covers far fewer pixels.
+                part.Picture.Outline = InkedOutline(sheet, part.AtlasRegion);
+            }
             const auto sprite = part.PictureKey.empty() ? nullptr : Load<Sprite>(part.PictureKey);
             if (!sprite) continue;
             part.Picture = *sprite;

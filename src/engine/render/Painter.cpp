@@ -17,12 +17,16 @@ std::uint8_t Byte(float channel) {
 
 void Painter::Triangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
     if (indices.size() < 3 || Tint.a <= 0) return;
+    Shape(texture, texture ? ReductionFor(vertices, indices) : 0, vertices, indices);
+}
 
+void Painter::Shape(const Texture* texture, int reduction, std::span<const Vertex> vertices,
+                    std::span<const int> indices) {
     DrawList::State state{.Clip = Clip};
     if (texture) {
         state.Texture = texture->shared_from_this();
         state.Look = Grey ? DrawList::Look::Grey : DrawList::Look::Plain;
-        state.Reduction = ReductionFor(vertices, indices);
+        state.Reduction = reduction;
         state.Opaque = texture->IsOpaque() && texture->Size().x * texture->Size().y >= LargeTexture && !Additive &&
                        Tint.a >= 1 && std::ranges::all_of(vertices, [](const Vertex& v) { return v.Color.a >= 1; });
     }
@@ -48,6 +52,30 @@ void Painter::Quad(const Texture* texture, const Rect& region, const Rect& area,
         if (!pieces.empty()) return QuadOfPieces(*texture, pieces, area, color);
     }
     Triangles(texture, corners, indices);
+}
+
+void Painter::Draw(const Sprite& sprite, const Rect& area, Color color) {
+    if (!sprite.Outline || !sprite.Texture) return Quad(sprite.Texture.get(), sprite.Region, area, color);
+    if (sprite.Outline->size() < 3 || Tint.a <= 0) return;
+    // The region's own corners choose the reduction, so that the polygon is drawn from the same copy as the quad.
+    const Rect& region = sprite.Region;
+    const Vertex corners[] = {{area.Min, {region.Min.x, region.Max.y}, color},
+                              {{area.Max.x, area.Min.y}, region.Max, color},
+                              {area.Max, {region.Max.x, region.Min.y}, color}};
+    static constexpr int corner[] = {0, 1, 2};
+    const int reduction = ReductionFor(corners, corner);
+
+    // Kept from call to call: a figure draws dozens of parts a frame.
+    thread_local std::vector<Vertex> vertices;
+    thread_local std::vector<int> indices;
+    vertices.clear();
+    indices.clear();
+    for (const Vector2 texel : *sprite.Outline) {
+        const Vector2 fraction = region.FractionOf(texel);
+        vertices.push_back({area.PointAt({fraction.x, 1 - fraction.y}), texel, color});
+    }
+    for (int i = 2; i < std::ssize(vertices); ++i) indices.insert(indices.end(), {0, i - 1, i});
+    Shape(sprite.Texture.get(), reduction, vertices, indices);
 }
 
 void Painter::QuadOfPieces(const Texture& texture, std::span<const Rect> pieces, const Rect& area, Color color) {

@@ -35,14 +35,14 @@ public:
     void Triangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
     /// Stretches a region of a texture, given as in `Sprite::Region`, over `area`.
     void Quad(const Texture* texture, const Rect& region, const Rect& area, Color color = {});
-    void Draw(const Sprite& sprite, const Rect& area, Color color = {}) {
-        Quad(sprite.Texture.get(), sprite.Region, area, color);
-    }
+    /// Draws only its outline where it has one.
+    void Draw(const Sprite& sprite, const Rect& area, Color color = {});
     void Fill(const Rect& area, Color color = {}) { Quad(nullptr, {}, area, color); }
 
 private:
     /// Leaves out the cells of the texture that are clear.
     void QuadOfPieces(const Texture& texture, std::span<const Rect> pieces, const Rect& area, Color color);
+    void Shape(const Texture* texture, int reduction, std::span<const Vertex> vertices, std::span<const int> indices);
     void Append(DrawList::State state, Color tint, std::span<const Vertex> vertices, std::span<const int> indices);
     int ReductionFor(std::span<const Vertex> vertices, std::span<const int> indices) const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -17,6 +18,9 @@ struct Sprite {
     Insets Border;
     /// The point that a sprite in the world has on its node, as a fraction from its bottom left corner.
     Vector2 Pivot{0.5f, 0.5f};
+    /// In texels: a convex polygon inside the region beyond which it is clear (`InkedOutline`), drawn in its place.
+    /// None: the whole region is drawn.
+    std::shared_ptr<const std::vector<Vector2>> Outline;
 
     static Sprite Whole(TextureRef texture, float density = 1, Insets border = {});
 

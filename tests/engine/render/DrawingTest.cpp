@@ -1,3 +1,5 @@
+#include "engine/render/InkedOutline.h"
+#include "engine/render/Painter.h"
 #include "engine/scene/Camera.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Builders.h"
@@ -203,6 +205,56 @@ TEST_F(Drawing, TheClearPartsOfALargePictureAreLeftOut) {
         EXPECT_NEAR(Window::Instance().LastDrawn().ListedPixels - 1920 * 1080, given.Pixels, 1) << given.Name;
         picture.Destroy();
     }
+}
+
+/// Draws a region of a sheet, as a figure's part is drawn.
+class SheetRegion final : public Graphic {
+public:
+    explicit SheetRegion(Sprite sprite) : sprite(std::move(sprite)) {}
+    Sprite sprite;
+    void Draw(Painter& painter, const Rect& rect) override { painter.Draw(sprite, rect); }
+};
+
+TEST_F(Drawing, APartDrawnAsItsOutlineChangesThePixelsThatItsRegionWould) {
+    // A thick diagonal stroke across a region of 96 texels, and ink of a neighbour on the sheet just beyond its right
+    // edge, which filtering reaches.
+    Bitmap sheet(160, 128);
+    for (int y = 16; y < 112; ++y)
+        for (int x = std::max(16, y - 10); x < std::min(112, y + 10); ++x) sheet.At(x, y) = {40, 90, 200, 255};
+    for (int y = 40; y < 60; ++y) std::fill_n(&sheet.At(113, y), 4, BluePixel);
+    const Rect region{{16, 16}, {112, 112}};
+    Sprite part{Texture::Create(sheet), region};
+    part.Outline = InkedOutline(sheet, region);
+    ASSERT_TRUE(part.Outline);
+
+    const struct {
+        const char* Name;
+        float Side, Degrees;
+    } cases[] = {{"upright", 96, 0}, {"turned", 96, 30}, {"enlarged", 300, -50}, {"reduced twice", 20, 75}};
+    for (const auto& given : cases) {
+        Node& node = Box().Size(given.Side).Rotate(given.Degrees).Into(canvas);
+        auto& drawn = node.Add<SheetRegion>(part);
+        const Bitmap outlined = application.Screenshot();
+        const double outlinedPixels = Window::Instance().LastDrawn().Pixels;
+        drawn.sprite.Outline = nullptr;
+        const Bitmap whole = application.Screenshot();
+        const double wholePixels = Window::Instance().LastDrawn().Pixels;
+
+        int worst = 0;
+        for (std::size_t i = 0; i < whole.Pixels.size(); ++i) {
+            const Pixel a = outlined.Pixels[i], b = whole.Pixels[i];
+            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+        EXPECT_LE(worst, 1) << given.Name;
+        EXPECT_LT(outlinedPixels - 1920 * 1080, 0.7 * (wholePixels - 1920 * 1080)) << given.Name;
+        node.Destroy();
+    }
+
+    // A region all ink gains nothing from an outline; a clear one draws nothing.
+    EXPECT_FALSE(InkedOutline(Bitmap(64, 64, RedPixel), {{0, 0}, {64, 64}}));
+    const auto clear = InkedOutline(sheet, {{130, 70}, {160, 128}});
+    ASSERT_TRUE(clear);
+    EXPECT_TRUE(clear->empty());
 }
 
 TEST_F(Drawing, NeighboursShareABatchAndWhatIsOutOfViewIsSkipped) {
