@@ -5,6 +5,7 @@
 #include "battle/units/Hero.h"
 #include "client/battle/stage/BattleStage.h"
 #include "client/battle/stage/MapAvatar.h"
+#include "client/shell/views/UIViewManager.h"
 #include "client/theme/Theme.h"
 #include "support/client/ClientTest.h"
 #include "support/client/StagedBattle.h"
@@ -33,9 +34,8 @@ TEST_F(InspectionTest, FindsEachKindOfFaultAndNothingElse) {
     TakeErrors();
 }
 
-TEST_F(InspectionTest, FindsANumberRisingOverTheNameAbove) {
-    StagedBattle staged(game);
-    // The first hero stands right below the second.
+/// The first hero stands right below the second, and the board has settled.
+void StackTwoHeroes(StagedBattle& staged) {
     staged.Begin({.Rig = [](BattlePVE& battle) {
         BattleMap& map = battle.Map();
         map.ResetTiles([](int, int) { return TileType::Ground; });
@@ -47,6 +47,44 @@ TEST_F(InspectionTest, FindsANumberRisingOverTheNameAbove) {
     }});
     staged.Fight();
     Driver::Wait(2);
+}
+
+TEST_F(InspectionTest, FindsNoFaultInSettledPlatesAndOneInPlatesMovedOntoEachOtherOrOffTheBoard) {
+    StagedBattle staged(game);
+    StackTwoHeroes(staged);
+    MapAvatar& upper = *StagedBattle::Stage().GetAvatarByWarrior(StagedBattle::Battle().Heros[1]);
+    MapAvatar& lower = *StagedBattle::Stage().GetAvatarByWarrior(StagedBattle::Battle().Heros[0]);
+    ASSERT_THAT(FindFaults(game), testing::IsEmpty());
+
+    const Rect upperPlate = upper.LabelScreenRect();
+    const Rect lowerPlate = lower.LabelScreenRect();
+    upper.ShiftLabel(lowerPlate.Center() - upperPlate.Center());
+    EXPECT_THAT(FindFaults(game), testing::ElementsAre(StartsWith("labels overlap: ")));
+
+    const Rect board = StagedBattle::Stage().VisibleBoard();
+    upper.ShiftLabel({board.Min.x - upperPlate.Max.x - 10, 0});
+    EXPECT_THAT(FindFaults(game), testing::ElementsAre(StartsWith("label off the board's visible area: ")));
+}
+
+TEST_F(InspectionTest, FindsAControlUnderAPictureThatLetsItsPressesThrough) {
+    for (const bool passesThrough : {true, false}) {
+        SCOPED_TRACE(passesThrough);
+        UIViewManager::Ins().DefaultCanvas->DestroyChildren();
+        game.Show(PrimaryButton("Confirm"));
+        Element cover = Solid(Color{0.2f, 0.1f, 0.3f, 1}).Size(600, 300);
+        if (passesThrough) cover.PassThrough();
+        Stack(cover).Fill().Into(*UIViewManager::Ins().DefaultCanvas);
+
+        if (passesThrough)
+            EXPECT_THAT(FindFaults(game), testing::ElementsAre(StartsWith("control under ")));
+        else
+            EXPECT_THAT(FindFaults(game), testing::IsEmpty());
+    }
+}
+
+TEST_F(InspectionTest, FindsANumberRisingOverTheNameAbove) {
+    StagedBattle staged(game);
+    StackTwoHeroes(staged);
     StagedBattle::Battle().AddES(StagedBattle::Battle().Heros[0], 7);
     Driver::Wait(0.4f);
     // Where the name above rests, and would stay if nothing made room.
