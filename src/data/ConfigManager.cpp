@@ -19,39 +19,48 @@ constexpr std::size_t CostAmounts = 3;
 constexpr std::size_t RewardAmounts = 4;
 
 template <class Key>
+std::string RowName(const Key& row) {
+    if constexpr (std::is_same_v<Key, std::string>)
+        return row;
+    else
+        return std::to_string(row);
+}
+
+template <class Key>
 void RefuseCount(const char* table, const Key& row, const std::string& field, const std::vector<int>& amounts,
                  std::size_t count, const char* what) {
     if (amounts.size() == count) return;
-    std::string name;
-    if constexpr (std::is_same_v<Key, std::string>)
-        name = row;
-    else
-        name = std::to_string(row);
-    throw DataError::InField(table, name, field, fmt::format("needs {} numbers: {}", count, what));
+    throw DataError::InField(table, RowName(row), field, fmt::format("needs {} numbers: {}", count, what));
+}
+
+// A cost below nothing would be paid by giving, and is payable however poor the profile.
+template <class Key>
+void RefuseCost(const char* table, const Key& row, const std::string& field, const std::vector<int>& amounts) {
+    RefuseCount(table, row, field, amounts, CostAmounts, "medal, cipee and hiralion");
+    if (std::ranges::any_of(amounts, [](int amount) { return amount < 0; }))
+        throw DataError::InField(table, RowName(row), field, "a cost cannot be below 0");
 }
 
 // Upgrading and hiring pay every amount of a cost by its place, and rewarding a battle every amount of its reward.
 void RefuseUnpayable(const ConfigManager& config) {
-    constexpr const char* cost = "medal, cipee and hiralion";
     for (const auto& [level, row] : config.FactionUpGradeDic) {
         for (const FactionEnum faction : EnumValues<FactionEnum>()) {
             // The columns are the faction's name with a small first letter.
             std::string field = EnumName(faction);
             field.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(field.front())));
-            RefuseCount("Config/factionResource", level, field, row.GetFactionComsume(EnumName(faction)), CostAmounts,
-                        cost);
+            RefuseCost("Config/factionResource", level, field, row.GetFactionComsume(EnumName(faction)));
         }
     }
     for (const auto& [level, row] : config.InnUpGradeDic)
-        RefuseCount("Config/innResource", level, "resources", row.ConsumeMoney(), CostAmounts, cost);
+        RefuseCost("Config/innResource", level, "resources", row.ConsumeMoney());
     for (const auto& [level, row] : config.StatueUpGradeDic) {
         for (const StatueEnum statue : EnumValues<StatueEnum>()) {
             const std::string field = EnumName(statue);
-            RefuseCount("Config/statueResource", level, field, row.GetStatueRes(field), CostAmounts, cost);
+            RefuseCost("Config/statueResource", level, field, row.GetStatueRes(field));
         }
     }
     for (const auto& [id, row] : config.AwardCardsDic)
-        RefuseCount("Config/awardCardInfo", id, "consumeMoney", row.ConsumeMoney(), CostAmounts, cost);
+        RefuseCost("Config/awardCardInfo", id, "consumeMoney", row.ConsumeMoney());
     for (const auto& [id, row] : config.DifficultyInfoDic) {
         for (const auto& [kind, reward] : row.Rewards())
             RefuseCount("Config/difficultyInfo", id, kind, reward, RewardAmounts, "coins, medal, cipee and hiralion");

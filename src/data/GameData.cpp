@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/HeroInfo.h"
+#include "data/MapCheck.h"
 #include "data/reader/CsvHelper.h"
 #include "data/reader/DataError.h"
 #include "data/reader/JsonReader.h"
@@ -73,6 +75,11 @@ Table<WarriorConfig> HeroTable(const AssetStore& assets) {
                                          fmt::format("\"{}\" is none of ATK, ES, PT and EN", type));
             }
         }
+        // A hero's rune slots are bought and equipped by number, and each slot makes the rune of its place.
+        if (std::ssize(hero.Runes) != HeroInfo::RuneSlots) {
+            throw DataError::InField("Config/heros", id, "Runes",
+                                     fmt::format("needs {} runes, one for each slot", HeroInfo::RuneSlots));
+        }
     }
     return table;
 }
@@ -106,7 +113,9 @@ GameData::GameData(AssetStore assets)
       AvailableMaps(JsonTable<std::vector<std::string>>(Assets, "avaliablemaps")),
       NeedUnlock(JsonTable<std::vector<std::string>>(Assets, "needUnlock")),
       Achievements(CsvTable<AchievementInfo>(Assets, "achievement", ',')),
-      Config(Assets) {}
+      Config(Assets) {
+    MapCheck::RefuseUnplayable(*this);
+}
 
 const MapData& GameData::Map(const std::string& name) const {
     if (const auto found = maps.find(name); found != maps.end()) return found->second;

@@ -20,7 +20,8 @@ public:
     /// Throws, naming the table, when one is missing or broken.
     explicit GameData(AssetStore assets = AssetStore());
 
-    /// The map file of that name, parsed on first use. A battle takes a copy, since it reorders the start cells.
+    /// The map file of that name. Every file of the maps' folder is read and checked at start-up (`MapCheck`); another
+    /// is read on first use. A battle takes a copy, since it reorders the start cells.
     const MapData& Map(const std::string& name) const;
     /// Stands in for the file of that name.
     void SetMap(const std::string& name, MapData map);

@@ -27,6 +27,10 @@ struct MapNpcInfo {
 
 /// One map file.
 struct MapData {
+    /// Every battle is fought on a board of this size; the file gives its tiles row by row.
+    static constexpr int Width = 10;
+    static constexpr int Height = 6;
+
     std::string Env;
     std::vector<TileType> tiles; ///< Row by row, starting at y = 0.
     std::vector<std::array<int, 2>> RespawnForChamp;

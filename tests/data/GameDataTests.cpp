@@ -99,19 +99,29 @@ TEST(GameData, RefusesATableNoRuleCanUseByFileRowAndField) {
         {"Config/battleeFixed", Challenge("FateCards", "Normal&Normal&Normal&Elite&Normal&Boss"),
          "row 1, field FateCards"},
         {"Config/battleeFixed", Challenge("Monsters3", ""), "row 1, field Monsters3"},
-        {"Config/heros", R"({"A": {"CardTypes": ["ATK", "EN"]}, "B": {"CardTypes": ["ATK"]}})",
+        {"Config/heros",
+         R"({"A": {"CardTypes": ["ATK", "EN"], "Runes": ["R0", "R1", "R2", "R3"]}, "B": {"CardTypes": ["ATK"]}})",
          "row B, field CardTypes"},
         {"Config/heros", R"({"A": {"CardTypes": ["ATK", "Atk"]}})", "row A, field CardTypes"},
+        {"Config/heros", R"({"A": {"CardTypes": ["ATK", "EN"], "Runes": ["R0", "R1", "R2"]}})", "row A, field Runes"},
+        {"Config/heros", R"({"A": {"CardTypes": ["ATK", "EN"], "Runes": ["R0", "R1", "R2", "R3", "R4"]}})",
+         "row A, field Runes"},
         {"Config/equipNew", "ID*eType*Enc*EncOP\nCloak*Armor*0*\nSword*Weapon*1*1&1&0\n", "row Sword, field EncOP"},
         {"Config/boss", R"({"Golem": {"Subs": {}}, "Hydra": {"MaxHP": 900}})", "row Hydra, field Subs"},
         {"Config/NewMapItem", R"({"Rock": {"IsObstacle": 1, "Env": []}, "Fruit": {"Buff": "Heal"}})",
          "row Fruit, field Env"},
         {"Config/innResource", "level*resources\n1*0&10&0\n2*5&20\n", "row 2, field resources"},
+        {"Config/innResource", "level*resources\n1*0&10&0\n2*5&-20&0\n", "row 2, field resources"},
+        {"Config/statueResource", "level*ATK*Coin*ES*EN*PT\n1*0&0&5*0&0&8*-1&0&5*0&0&5*0&0&4\n", "row 1, field ES"},
+        {"Config/awardCardInfo", "ID*consumeMoney\nVaultGuard*0&6&-1\n", "row VaultGuard, field consumeMoney"},
         {"Config/statueResource", "level*ATK*Coin*ES*EN*PT\n1*0&0&5*0&0&8*0&0&5*0&0&5*0&0&4&1\n", "row 1, field PT"},
         {"Config/factionResource",
          "level*auland*ancientCouncil*chantigard*guardiansOfNature*ravenEye\n1*8&4&0*10&4&3*10&6&0*10&5&0*8&10&0\n"
          "2*20&12&0*25&10&6*25&16&0*25&14&0*\n",
          "row 2, field ravenEye"},
+        {"Config/factionResource",
+         "level*auland*ancientCouncil*chantigard*guardiansOfNature*ravenEye\n1*8&4&0*10&-4&3*10&6&0*10&5&0*8&10&0\n",
+         "row 1, field ancientCouncil"},
         {"Config/awardCardInfo", "ID*consumeMoney\nVaultGuard*0&6&0\nMinerApprentice*8\n",
          "row MinerApprentice, field consumeMoney"},
         {"Config/difficultyInfo",
@@ -133,13 +143,82 @@ TEST(GameData, RefusesATableNoRuleCanUseByFileRowAndField) {
     // A challenge as the shipped ones are, and a hero with a third card type that it never deals, still load.
     EXPECT_EQ(FailureOf([] { GameData(With({{"Config/battleeFixed", Challenge("", "")}})); }), "(nothing was thrown)");
     EXPECT_EQ(FailureOf([] {
-                  GameData(With({{"Config/heros", R"({"A": {"CardTypes": ["ATK", "EN", "PT"]}})"}}));
+                  GameData(With({{"Config/heros",
+                                  R"({"A": {"CardTypes": ["ATK", "EN", "PT"], "Runes": ["R0", "R1", "R2", "R3"]}})"}}));
               }),
               "(nothing was thrown)");
 
     // No added effects is a rule of its own, not a broken table.
     const GameData none(With({{"Config/HardCoreSetting", R"({"DaySpan": [0]})"}}));
     EXPECT_THAT(none.Config.GetHardCoreTimeSpan(), ElementsAre(0));
+}
+
+/// A map on which an ordinary battle or a caravan's can be fought, with `changes`: members that come later and so
+/// count.
+std::string Map(const std::string& changes = "") {
+    const std::string text = R"({"Env": "Arena", "RespawnForChamp": [[0, 0], [0, 1], [0, 2], [0, 3], [0, 4]],
+        "RespawnForEnemy": [[9, 0], [9, 1], [9, 2], [9, 3]], "RandomItemsNum": [1, 3])";
+    return text + (changes.empty() ? "" : ", " + changes) + "}";
+}
+
+std::string Tiles(int count) {
+    std::string tiles;
+    for (int i = 0; i < count; ++i) tiles += (i ? ", " : "") + std::string("\"Ground\"");
+    return R"("tiles": [)" + tiles + "]";
+}
+
+TEST(GameData, RefusesAMapNoBattleCanBeFoughtOnByFileAndField) {
+    struct Case {
+        const char* path;
+        std::string text;
+        const char* named; ///< The start of the message, naming the file and field.
+    };
+    // ArenaPit is fought on in ordinary battles, EscapeCave in escapes, BossArktos against Arktos.
+    const Case cases[] = {
+        {"Config/Maps/ArenaPit", Map(Tiles(61)), "map Config/Maps/ArenaPit, field tiles"},
+        {"Config/Maps/ArenaPit", Map(R"("RandomItemsNum": [3, 1])"), "map Config/Maps/ArenaPit, field RandomItemsNum"},
+        {"Config/Maps/BO06", Map(R"("RandomItemsNum": [2])"), "map Config/Maps/BO06, field RandomItemsNum"},
+        {"Config/Maps/ArenaPit", Map(R"("RespawnForEnemy": [[9, 0], [9, 1], [10, 2], [9, 3]])"),
+         "map Config/Maps/ArenaPit, field RespawnForEnemy: [10, 2] is off the board"},
+        {"Config/Maps/ArenaPit", Map(R"("RespawnForEnemy": [[9, 0], [9, 1], [0, 2], [9, 3]])"),
+         "map Config/Maps/ArenaPit, field RespawnForEnemy: [0, 2] is given twice"},
+        {"Config/Maps/ArenaPit", Map(R"("FixedNpcs": [{"id": "Nobody", "x": 4, "y": 4}])"),
+         "map Config/Maps/ArenaPit, field FixedNpcs"},
+        {"Config/Maps/ArenaPit", Map(R"("FixedItems": [{"id": "Nothing", "x": 4, "y": 4}])"),
+         "map Config/Maps/ArenaPit, field FixedItems"},
+        {"Config/Maps/ArenaPit", Map(R"("Decorations": [{"id": "Tree", "x": 4, "y": -1}])"),
+         "map Config/Maps/ArenaPit, field Decorations"},
+        {"Config/Maps/ArenaPit", Map(R"("RespawnForEnemy": [[9, 0], [9, 1], [9, 2]])"),
+         "map Config/Maps/ArenaPit, field RespawnForEnemy: a battle Normal needs 4 enemy start cells"},
+        {"Config/Maps/ProtectRoad", Map(R"("RespawnForChamp": [[0, 0], [0, 1], [0, 2], [0, 3]])"),
+         "map Config/Maps/ProtectRoad, field RespawnForChamp: a battle Protect needs 5 hero start cells"},
+        {"Config/Maps/EscapeCave", Map(R"("RoundLimit": 6)"), "map Config/Maps/EscapeCave, field EscapePort"},
+        {"Config/Maps/EscapeCave", Map(R"("EscapePort": {"x": 9, "y": 5})"),
+         "map Config/Maps/EscapeCave, field RoundLimit"},
+        // Arktos is 3 by 2, with parts above its anchor and to its right.
+        {"Config/Maps/BossArktos", Map(), "map Config/Maps/BossArktos, field Boss: the boss Arktos needs its cell"},
+        {"Config/Maps/BossArktos", Map(R"("Boss": {"x": 8, "y": 3})"), "map Config/Maps/BossArktos, field Boss"},
+        {"Config/Maps/BossArktos", Map(R"("Boss": {"x": 5, "y": 0})"), "map Config/Maps/BossArktos, field Boss"},
+        {"Config/Maps/ArenaPit", Map(R"("tiles": "Ground")"), "can not read table Config/Maps/ArenaPit: tiles"},
+        {"Config/avaliablemaps", R"({"Normal": ["ArenaPit", "ArenaPitt"]})",
+         "table Config/avaliablemaps, row Normal, field Normal: there is no map Config/Maps/ArenaPitt"},
+        {"Config/battles", R"({"Normal": {"Type": "Normal", "Maps": []}})",
+         "table Config/battles, row Normal, field Maps"},
+    };
+    for (const Case& broken : cases) {
+        std::string english;
+        try {
+            GameData data(With({{broken.path, broken.text}}));
+        } catch (const DataError& error) {
+            english = error.English;
+        }
+        EXPECT_THAT(english, HasSubstr(broken.named)) << broken.text;
+    }
+
+    // A file may give fewer tiles than the board has cells: the others stay as they are. Arktos fits at [5, 3].
+    const GameData data(With(
+        {{"Config/Maps/ArenaPit", Map(Tiles(59))}, {"Config/Maps/BossArktos", Map(R"("Boss": {"x": 5, "y": 3})")}}));
+    EXPECT_EQ(data.Map("ArenaPit").tiles.size(), 59);
 }
 
 TEST(GameData, ACopyIsTheInstanceWhileItLives) {
@@ -154,7 +233,8 @@ TEST(GameData, ACopyIsTheInstanceWhileItLives) {
 
 TEST(GameData, ReadsTilesByNameOrNumber) {
     const GameData data(With({{"Config/Maps/M", R"({"tiles": ["Ground", 33554433, "Ground29", "sObstacle15"],
-                                                    "RespawnForChamp": [[1, 2]], "Boss": {"x": 7, "y": 3}})"}}));
+                                                    "RespawnForChamp": [[1, 2]], "Boss": {"x": 7, "y": 3},
+                                                    "RandomItemsNum": [0, 0]})"}}));
     const MapData& map = data.Map("M");
 
     EXPECT_THAT(map.tiles,

@@ -1,9 +1,10 @@
-// A map file, read as the battle factory reads one, and a battle built and begun on it.
+// A map file, read and checked as the game reads one as it starts, and a battle built and begun on it.
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <string>
 
+#include "data/MapCheck.h"
 #include "data/reader/JsonReader.h"
 #include "fuzz/Harness.h"
 #include "fuzz/Profiles.h"
@@ -38,10 +39,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::exception&) {
         return 0;
     }
+    GameData& tables = GameData::Instance();
+    try {
+        // The game refuses such a map as it starts, before any battle.
+        MapCheck::RefuseBroken(tables, "Fuzzed", map);
+    } catch (const DataError&) {
+        return 0;
+    }
 
     // The map stands in for every map of one kind of battle, so that the factory cannot but choose it.
     const std::string kind = Fuzz::Kinds[size % std::size(Fuzz::Kinds)];
-    GameData& tables = GameData::Instance();
     for (const std::string& name : tables.AvailableMaps.At(kind)) tables.SetMap(name, map);
     try {
         const auto running = RunningBattle::Begin(Fuzz::Profiles::Party(kind == "Escape" ? 1 : 4), kind, 1);

@@ -8,6 +8,7 @@
 
 #include "battle/factories/IBattleRun.h"
 #include "battle/rules/BattleObserver.h"
+#include "data/MapData.h"
 #include "data/Table.h"
 
 namespace Quorin {
@@ -23,8 +24,8 @@ using StatueLevels = Table<int>;
 /// always give the same battle.
 class BattleFactory {
 public:
-    static constexpr int MapWidth = 10;
-    static constexpr int MapHeight = 6;
+    static constexpr int MapWidth = MapData::Width;
+    static constexpr int MapHeight = MapData::Height;
 
     std::shared_ptr<BattlePVE> CreatePVE(std::string_view id, int seed, std::shared_ptr<IBattleRun> run,
                                          const StatueLevels& statues,

@@ -22,6 +22,11 @@ public:
         const std::string message = fmt::format("table {}, row {}, field {}: {}", table, row, field, problem);
         return {message, message};
     }
+    /// A field of a map file, which has no rows.
+    static DataError InMap(const std::string& name, const std::string& field, const std::string& problem) {
+        const std::string message = fmt::format("map Config/Maps/{}, field {}: {}", name, field, problem);
+        return {message, message};
+    }
 
     /// What a failure says in a log: its message, and the English beside it where that differs.
     static std::string Describe(const std::exception& error) {
