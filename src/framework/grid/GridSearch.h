@@ -136,7 +136,8 @@ private:
         if (end.State == PathNode::Status::Open || (end.State == PathNode::Status::Unseen && isWalkable(end)))
             return &end;
         for (PathNode& node : nodes) {
-            if ((node.Search != search || node.State == PathNode::Status::Unseen) && Heuristic(node, end) < nearest.H && isWalkable(node))
+            if ((node.Search != search || node.State == PathNode::Status::Unseen) && Heuristic(node, end) < nearest.H &&
+                isWalkable(node))
                 return &node;
         }
         return nullptr;
