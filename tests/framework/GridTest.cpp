@@ -198,5 +198,48 @@ TEST(NearestPaths, StoppingOnceTheNearestIsKnownGivesTheSamePathAsSearchingOn) {
     EXPECT_GT(unreachable, 10000) << "most boards should test the nearest node";
 }
 
+/// Nodes are not cleared between searches: what one search saw of a node, whether it was open or closed and whether it
+/// could be entered, must not reach the next. A finder that has searched other boards answers as a new one does.
+TEST(NearestPaths, AFinderThatSearchedBeforeAnswersAsANewOne) {
+    struct Square {
+        int Index = 0;
+        bool IsWalkable(const std::vector<bool>* blocked) const { return !(*blocked)[Index]; }
+    };
+    using Finder = SpatialAStar<Square, const std::vector<bool>*>;
+    constexpr int Width = 10;
+    constexpr int Height = 6;
+    std::array<Square, Width * Height> squares;
+    Finder::Grid grid(Width);
+    FC::For2(Width, Height, [&](int x, int y) {
+        squares[x * Height + y].Index = x * Height + y;
+        grid[x].push_back(&squares[x * Height + y]);
+    });
+    const auto cells = [](const std::optional<Finder::Path>& path) {
+        std::vector<int> indices;
+        if (path) {
+            for (const Square* square : *path) indices.push_back(square->Index);
+        }
+        return indices;
+    };
+
+    Finder used(grid);
+    SRandom dice(20261230);
+    for (int board = 0; board < 3000; ++board) {
+        std::vector<bool> blocked(Width * Height);
+        const int share = dice.Next(60);
+        for (auto&& cell : blocked) cell = dice.Next(100) < share;
+        const int fx = dice.Next(Width), fy = dice.Next(Height), tx = dice.Next(Width), ty = dice.Next(Height);
+        if (dice.Next(3) == 0) blocked[tx * Height + ty] = true;
+        const bool findNearest = board % 3 != 0;
+        used.Only4Adjacent = board % 4 != 0;
+
+        Finder fresh(grid);
+        fresh.Only4Adjacent = used.Only4Adjacent;
+        ASSERT_EQ(cells(used.Search(fx, fy, tx, ty, &blocked, findNearest)),
+                  cells(fresh.Search(fx, fy, tx, ty, &blocked, findNearest)))
+            << "board " << board;
+    }
+}
+
 } // namespace
 } // namespace Quorin

@@ -170,23 +170,6 @@ bool BattleMap::FindXY(const BattleMapObj* obj, int& x, int& y) const {
     return obj->onMap;
 }
 
-bool BattleMap::WalkableAt(int x, int y, TileType tileMask) const {
-    if (!InArea(x, y)) return false;
-    const Square& square = squares[Index(x, y)];
-    return !square.Occupant && Matches(square.Tile, tileMask);
-}
-
-bool BattleMap::WalkablePass(int x, int y, TileType tileMask, int team) const {
-    if (!InArea(x, y)) return false;
-    const Square& square = squares[Index(x, y)];
-    const auto* unit = As<Warrior>(square.Occupant);
-    return Matches(square.Tile, tileMask) && (!square.Occupant || (unit && unit->Team == team));
-}
-
-bool BattleMap::CheckSpareSpaceWithTeam(int cx, int cy, TileType tileMask, int team, int tx, int ty) const {
-    return cx == tx && cy == ty ? WalkableAt(cx, cy, tileMask) : WalkablePass(cx, cy, tileMask, team);
-}
-
 Path BattleMap::FindPath(int fx, int fy, int tx, int ty, int maxSteps, TileType tileMask, int team) const {
     Path path = pathFinder->Search(fx, fy, {maxSteps, tileMask, team, tx, ty});
     while (!path.empty() && !WalkableAt(path[path.size() - 2], path.back(), tileMask)) path.resize(path.size() - 2);

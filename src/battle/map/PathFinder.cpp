@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "battle/map/BattleMap.h"
+#include "battle/units/Warrior.h"
 
 namespace Quorin {
 
@@ -19,6 +20,26 @@ PathFinder::AStar::Grid PathFinder::BuildNodes(const BattleMap& map) {
         for (int y = 0; y < map.Height; ++y) grid[x].push_back(&pathNodes.emplace_back(PathNode{&map, {x, y}}));
     }
     return grid;
+}
+
+// The map's walk tests are defined here, beside the search that asks them of nearly every cell it meets, so that the
+// search calls them in line.
+
+bool BattleMap::WalkableAt(int x, int y, TileType tileMask) const {
+    if (!InArea(x, y)) return false;
+    const Square& square = squares[Index(x, y)];
+    return !square.Occupant && Matches(square.Tile, tileMask);
+}
+
+bool BattleMap::WalkablePass(int x, int y, TileType tileMask, int team) const {
+    if (!InArea(x, y)) return false;
+    const Square& square = squares[Index(x, y)];
+    const auto* unit = As<Warrior>(square.Occupant);
+    return Matches(square.Tile, tileMask) && (!square.Occupant || (unit && unit->Team == team));
+}
+
+bool BattleMap::CheckSpareSpaceWithTeam(int cx, int cy, TileType tileMask, int team, int tx, int ty) const {
+    return cx == tx && cy == ty ? WalkableAt(cx, cy, tileMask) : WalkablePass(cx, cy, tileMask, team);
 }
 
 bool PathFinder::PathNode::IsWalkable(const FindPathData& walk) const {

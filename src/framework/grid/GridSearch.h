@@ -29,6 +29,9 @@ public:
         /// What the search's walkability test said of the node, once asked: -1 before.
         signed char Walkable = -1;
         const PathNode* CameFrom = nullptr;
+        /// The search that last touched the node. `State` and `Walkable` hold for that search only; any other
+        /// search sees the node unseen and not yet asked, so nodes need no clearing between searches.
+        unsigned Search = 0;
 
         bool operator<(const PathNode& other) const { return F < other.F; }
     };
@@ -67,12 +70,16 @@ protected:
         static constexpr std::array<std::pair<int, int>, 8> Steps = {
             {{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
 
-        for (PathNode& node : nodes) {
-            node.State = PathNode::Status::Unseen;
-            node.Walkable = -1;
+        if (++search == 0) {
+            // After four billion searches the stamps come round again: start them afresh.
+            for (PathNode& node : nodes) node.Search = 0;
+            search = 1;
         }
+        Touch(start);
+        Touch(end);
         // The test is asked once a node.
         const auto walkable = [&](PathNode& node) {
+            Touch(node);
             if (node.Walkable < 0) node.Walkable = isWalkable(std::as_const(node)) ? 1 : 0;
             return node.Walkable != 0;
         };
@@ -99,6 +106,7 @@ protected:
                 const int y = current.Y + Steps[direction].second;
                 if (!Contains(x, y)) continue;
                 PathNode& neighbor = nodes[x * Height + y];
+                Touch(neighbor);
                 if (neighbor.State == PathNode::Status::Closed || !walkable(neighbor)) continue;
 
                 const double cost = current.G + NeighborDistance(current, neighbor);
@@ -128,10 +136,18 @@ private:
         if (end.State == PathNode::Status::Open || (end.State == PathNode::Status::Unseen && isWalkable(end)))
             return &end;
         for (PathNode& node : nodes) {
-            if (node.State == PathNode::Status::Unseen && Heuristic(node, end) < nearest.H && isWalkable(node))
+            if ((node.Search != search || node.State == PathNode::Status::Unseen) && Heuristic(node, end) < nearest.H &&
+                isWalkable(node))
                 return &node;
         }
         return nullptr;
+    }
+    /// Makes the node fresh for this search, if this search has not met it yet.
+    void Touch(PathNode& node) const {
+        if (node.Search == search) return;
+        node.Search = search;
+        node.State = PathNode::Status::Unseen;
+        node.Walkable = -1;
     }
     void Reach(PathNode& node, const PathNode* from, double cost, const PathNode& end) {
         node.CameFrom = from;
@@ -149,6 +165,8 @@ private:
     /// The straight-line distance across each difference of columns and rows, indexed like the nodes.
     std::vector<double> straightLines;
     PriorityQueue<PathNode> orderedOpenSet;
+    /// The stamp of the search under way; nodes stamped otherwise are unseen by it.
+    unsigned search = 0;
 };
 
 } // namespace Quorin
