@@ -8,6 +8,7 @@
 
 #include "battle/damage/Wraps.h"
 #include "battle/frames/Buff.h"
+#include "battle/map/ItemOnMap.h"
 #include "battle/pve/BattlePVE.h"
 #include "battle/units/Hero.h"
 #include "sim/Command.h"
@@ -27,6 +28,8 @@ struct ForecastCheck::Walk {
     bool StatusLanded = false;
     /// What the forecast leaves out came to pass: see `ForecastCheck::ShieldsLeftOut`.
     bool LeftOut = false;
+    /// Where the walk is planned to end, whose map item the forecast counts.
+    Cell End;
     std::uint64_t Draws = 0;
 };
 
@@ -98,8 +101,8 @@ void ForecastCheck::Watch(BattlePVE& battle) {
     // The forecast follows each heal and status of the walk through what answers it, asked of the battle as it is
     // before the walk. So it leaves out a status that a rule of the walk puts on the walker, and with it how that
     // status changes a later heal or status (a blessing strengthens a heal and keeps a poison off), the blows that
-    // answer what the walk does to others (a unit that the walk holds may strike back), and the map item that the walk
-    // may end on. The shield of such a walk is not compared.
+    // answer what the walk does to others (a unit that the walk holds may strike back), and a map item picked up
+    // anywhere but where the walk was planned to end. The shield of such a walk is not compared.
     const auto walking = [this] { return walk && walk->Started && !walk->Ended; };
     battle.OnCardsConsumed.Add(this, [this, walking](Warrior* unit) {
         if (walking() && unit == walk->Hero) walk->Counted = true;
@@ -116,8 +119,8 @@ void ForecastCheck::Watch(BattlePVE& battle) {
     battle.AfterDamaged.Add(this, [this, walking](AttackerWrap*, TargetWrap& hit) {
         if (walking() && hit.Target == walk->Hero) walk->LeftOut = true;
     });
-    battle.BeforeUseItem2.Add(this, [this, walking](ItemOnMap*, Warrior* target) {
-        if (walking() && target == walk->Hero) walk->LeftOut = true;
+    battle.BeforeUseItem2.Add(this, [this, walking](ItemOnMap*, Warrior* target, int x, int y) {
+        if (walking() && target == walk->Hero && Cell{x, y} != walk->End) walk->LeftOut = true;
     });
     const auto endWalk = [this, &battle] {
         if (!walk || !walk->Started || std::exchange(walk->Ended, true)) return;
@@ -129,8 +132,11 @@ void ForecastCheck::Watch(BattlePVE& battle) {
         }
         Expect(fmt::format("the energy of {}'s walk", walk->Hero->ID), walk->Estimate.EN, battle.Energy);
     };
-    battle.BeforeWhenPatternMatched.Add(this, endWalk);
-    battle.AfterMoveOnPath.Add(this, endWalk);
+    // The map item that the walk ends on is picked up after the pattern skills that the walk completes.
+    battle.BeforeWhenPatternMatched.Add(this, [this, &battle, endWalk] {
+        if (walk && battle.Map().GetAt<ItemOnMap>(walk->End.X, walk->End.Y)) walk->LeftOut = true;
+        endWalk();
+    });
     walkEnded = endWalk;
 }
 
@@ -142,6 +148,10 @@ void ForecastCheck::BeforeCommand(BattlePVE& battle, const Command& command) {
     walk = std::make_shared<Walk>();
     walk->Hero = hero;
     walk->Estimate = battle.EstimateWalk(hero, command.Walk);
+    walk->End = {command.Walk[command.Walk.size() - 2], command.Walk.back()};
+    // Map items placed since the check began answer the end of a walk after it, so it moves to the end of the line.
+    battle.AfterMoveOnPath.RemoveAll(&walkEnded);
+    if (walkEnded) battle.AfterMoveOnPath.Add(&walkEnded, walkEnded);
 }
 
 void ForecastCheck::AfterCommand(BattlePVE&) {

@@ -94,8 +94,8 @@ public:
     /// The energy and the walker's shield once the cards of that walk (cells, without the start) and the rules that
     /// count them have acted, as far as no draw decides them, with what rules make of the heals and statuses that they
     /// give. Each of those is decided as the battle stands before the walk, so a status that a rule of the walk puts on
-    /// leaves the rest of the walk's forecast as it was. Pattern skills that the walk completes, what a map item gives,
-    /// and what answers a blow are not counted. Changes nothing.
+    /// leaves the rest of the walk's forecast as it was; so is the status of the map item that the walk ends on, which
+    /// comes last. Pattern skills that the walk completes and what answers a blow are not counted. Changes nothing.
     WalkEstimate EstimateWalk(Warrior* walker, const Path& walk);
 
     void AddCardUsage(int dv);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/map/EscapePort.h"
+#include "battle/map/ItemOnMap.h"
 #include "battle/pve/BattlePVE.h"
 #include "battle/pve/PatternSkill.h"
 #include "battle/units/Hero.h"
@@ -217,6 +219,13 @@ WalkEstimate BattlePVE::EstimateWalk(Warrior* walker, const Path& walk) {
         SimGetDrugEffect(walker, consumed, ignored, tally);
         SimGetPoisonEffect(walker, consumed, ignored, tally);
         SimGetCatalyzerEffect(walker, consumed, ignored, tally);
+    }
+    // The map item that the walk ends on is picked up next, as `UseItem2` allows it to be.
+    const Cell end{walk[walk.size() - 2], walk.back()};
+    if (const auto* item = Map().GetAt<ItemOnMap>(end.X, end.Y);
+        item && !Map().GetAt<EscapePort>(end.X, end.Y) &&
+        (item->OnlyOnce() || Matches(Map().Tiles(end.X, end.Y), TileType::Ground))) {
+        tally.GiveBuff(item->BuffType, walker);
     }
     return {tally.Energy(), tally.ES(*walker)};
 }

@@ -48,6 +48,8 @@ TEST_F(EquipmentCards, TheShieldThatRulesMakeOfAWalksHealsAndPoisonsIsForecast) 
         int Shield;
         /// Another hero, whose stars shield each ally who is healed.
         bool StarryMate = false;
+        /// A map item where the walk ends.
+        std::string Item;
     } cases[]{
         {"the heal turned into shield", {{"DrugFixedHP", 7}, {"HpToShd"}}, {.Hero = {.HP = 100, .MaxHP = 300}}, 34},
         {"a shield for the poison", {{"ToxicWeak"}, {"DebuffSHD", 30}}, {}, 50},
@@ -58,13 +60,19 @@ TEST_F(EquipmentCards, TheShieldThatRulesMakeOfAWalksHealsAndPoisonsIsForecast) 
          {.Hero = {.HP = 990}, .OnHero = {"SereneWater"}},
          31},
         {"an ally's star for the healed", {{"DrugFixedHP", 7}}, {.Hero = {.HP = 100, .MaxHP = 300}}, 40, true},
+        {"a shield for the trap that the walk ends on", {{"DebuffSHD", 30}}, {}, 50, false, "Caltrops"},
+        {"a shield for the trap and the poison", {{"ToxicWeak"}, {"DebuffSHD", 30}}, {}, 80, false, "Caltrops"},
     };
     for (const auto& row : cases) {
         Duellists units = row.Units;
         units.Hero.MaxES = 100;
         Duel(row.Effects, units);
         if (row.StarryMate) Give(AddHero(), "TearOfStars");
-        const Route route = Spending(hero, "PT ES PT");
+        Route route = Spending(hero, "PT ES PT");
+        if (!row.Item.empty()) {
+            route.back() = route.front();
+            AddItem(row.Item, route.back());
+        }
         const int forecast = Forecast(hero, route).ES;
         Move(hero, route);
         EXPECT_EQ(hero->ES, row.Shield) << row.Case;
