@@ -51,9 +51,10 @@ int main(int argc, char** argv) try {
     game.Engine.Run(clock);
     return 0;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", DataError::Describe(error));
-    // In English, since the texts may be what is broken.
+    // A broken table is logged as the game starts, on the terminal as well as in the player's log.
     const bool broken = dynamic_cast<const DataError*>(&error) != nullptr;
+    if (!broken) fmt::print(stderr, "{}\n", error.what());
+    // In English, since the texts may be what is broken.
     ShowStartFailure(broken ? fmt::format("The game's data is damaged: {}\n\nInstalling the game again should mend it.",
                                           DataError::InEnglish(error))
                             : error.what());

@@ -63,6 +63,15 @@ void WriteWhole(const fs::path& path, std::span<const std::uint8_t> bytes, Durab
     if (durability == Durability::Synced && fsync(file.Number) != 0) Fail("flush", path);
 }
 
+/// Where `Replace` writes before the rename, beside the file that it replaces.
+std::string TemporaryName(const std::string& name) {
+    return "." + name + ".new";
+}
+
+bool IsTemporaryName(std::string_view name) {
+    return name.size() > 5 && name.starts_with('.') && name.ends_with(".new");
+}
+
 } // namespace
 
 std::optional<std::string> ReadText(const fs::path& path) {
@@ -76,7 +85,7 @@ std::optional<std::vector<std::uint8_t>> ReadBytes(const fs::path& path) {
 void Replace(const fs::path& path, std::span<const std::uint8_t> bytes, Durability durability) {
     const auto folder = fs::absolute(path).parent_path();
     fs::create_directories(folder);
-    const auto temporary = folder / ("." + path.filename().string() + ".new");
+    const auto temporary = folder / TemporaryName(path.filename().string());
     try {
         WriteWhole(temporary, bytes, durability);
         fs::rename(temporary, path);
@@ -91,6 +100,23 @@ void Replace(const fs::path& path, std::span<const std::uint8_t> bytes, Durabili
 
 void Replace(const fs::path& path, std::string_view text, Durability durability) {
     Replace(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), durability);
+}
+
+void RemoveTemporaries(const fs::path& folder, int depth) {
+    std::error_code error;
+    fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
+    for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        std::error_code unreadable;
+        // Symbolic links are neither followed nor removed: what they lead to is not the game's.
+        if (entry->is_symlink(unreadable)) {
+            entry.disable_recursion_pending();
+        } else if (entry->is_directory(unreadable)) {
+            // A folder straight in `folder` lies one level below it, and its files are looked at.
+            if (entry.depth() + 1 > depth) entry.disable_recursion_pending();
+        } else if (IsTemporaryName(entry->path().filename().string()) && entry->is_regular_file(unreadable)) {
+            fs::remove(entry->path(), unreadable);
+        }
+    }
 }
 
 std::FILE* OpenPrivate(const fs::path& path, bool append) {

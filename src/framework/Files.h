@@ -28,6 +28,11 @@ enum class Durability {
 void Replace(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, Durability durability);
 void Replace(const std::filesystem::path& path, std::string_view text, Durability durability);
 
+/// Removes what a `Replace` cut short by the death of the program left, in `folder` and in the folders down to `depth`
+/// levels below it: the file that it was to replace is whole. Nothing else is touched, and what cannot be read is
+/// passed over.
+void RemoveTemporaries(const std::filesystem::path& folder, int depth);
+
 /// A log of the player's, which may hold what the saves hold: opened to append (or, unless `append`, emptied), with the
 /// saves' mode whether or not it existed before. Null with errno set when it cannot be opened.
 std::FILE* OpenPrivate(const std::filesystem::path& path, bool append);

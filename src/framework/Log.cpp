@@ -30,12 +30,15 @@ void Exception(const std::exception& error) {
     Write(LogType::Exception, error.what());
 }
 
-std::string Excerpt(std::string_view text, std::size_t most) {
+std::string Excerpt(std::string_view text, std::size_t most, std::string_view marker) {
     if (text.size() <= most) return std::string(text);
     std::size_t end = most;
     // Back to the first byte of a UTF-8 character.
     while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    return std::string(text.substr(0, end)) + "… (" + std::to_string(text.size()) + " bytes)";
+    std::string cut(marker);
+    if (const auto count = cut.find("{0}"); count != std::string::npos)
+        cut.replace(count, 3, std::to_string(text.size()));
+    return std::string(text.substr(0, end)) + cut;
 }
 
 } // namespace Quorin::Log

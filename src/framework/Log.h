@@ -25,8 +25,9 @@ void Warning(std::string_view message);
 void Error(std::string_view message);
 void Exception(const std::exception& error);
 
-/// What a peer sent, cut short enough for a line of the log: its start, whole characters only, and its length.
-std::string Excerpt(std::string_view text, std::size_t most = 200);
+/// What a peer sent, cut short enough for a line of the log: its start, whole characters only, and its length, told by
+/// `marker` in place of its "{0}". A text for the player gives a marker in the player's language.
+std::string Excerpt(std::string_view text, std::size_t most = 200, std::string_view marker = "… ({0} bytes)");
 
 } // namespace Log
 } // namespace Quorin

@@ -1,6 +1,7 @@
 #include "client/account/TranslateServerCode.h"
 
 #include "client/shell/views/UIExt.h"
+#include "data/ClientConfig.h"
 #include "framework/Log.h"
 #include "framework/account/AccountProtocol.h"
 
@@ -20,9 +21,13 @@ std::string Text(const std::string& code) {
     return found == texts.end() ? code : found->second;
 }
 
+std::string Excerpt(const std::string& text) {
+    return Log::Excerpt(text, 120, ClientConfig::Translation("CutBytes"));
+}
+
 void ShowCode(const std::string& code) {
     // An unknown code is shown as the server wrote it, and a tip has room for a line of it.
-    UIExt::TipPopup(Log::Excerpt(Text(code), 120));
+    UIExt::TipPopup(Excerpt(Text(code)));
 }
 
 } // namespace Quorin::TranslateServerCode

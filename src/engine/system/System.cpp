@@ -6,6 +6,7 @@
 
 #include "engine/system/Browser.h"
 #include "engine/system/Device.h"
+#include "framework/Files.h"
 #include "framework/Log.h"
 
 namespace Quorin {
@@ -14,6 +15,8 @@ namespace {
 std::filesystem::path Prepare(const std::filesystem::path& wanted) {
     auto folder = wanted.empty() ? Device::DefaultDataFolder() : std::filesystem::absolute(wanted);
     std::filesystem::create_directories(folder);
+    // Slots and their task books lie two levels down, in data/<account>/; whatever else the game writes lies above.
+    Files::RemoveTemporaries(folder, 2);
     return folder;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/text/Typesetter.h"
 
 #include <fmt/format.h>
+#include <fontconfig/fontconfig.h>
 
 #include "engine/text/Fonts.h"
 #include "engine/text/Utf8.h"
@@ -18,13 +19,23 @@ namespace {
 
 constexpr std::size_t BlocksBetweenPurges = 512;
 
+/// Whether an installed font has `family` among its names. Pango lists each family by one name only, in the locale's
+/// language where the font has a name in it: under a Chinese locale "LXGW WenKai" is listed as "霞鹜文楷" alone,
+/// although either name finds it.
+bool IsInstalled(const std::string& family) {
+    const Owned<FcPattern, FcPatternDestroy> pattern(FcPatternCreate());
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    const Owned<FcObjectSet, FcObjectSetDestroy> names(FcObjectSetBuild(FC_FAMILY, nullptr));
+    const Owned<FcFontSet, FcFontSetDestroy> fonts(FcFontList(nullptr, pattern.get(), names.get()));
+    return fonts && fonts->nfont > 0;
+}
+
 } // namespace
 
 Typesetter::Typesetter(std::string latinFamily, std::string chineseFamily) {
     PangoFontMap* installed = pango_cairo_font_map_get_default();
     for (const std::string& family : {latinFamily, chineseFamily})
-        if (!pango_font_map_get_family(installed, family.c_str()))
-            Log::Warning(fmt::format("the font \"{}\" is not installed", family));
+        if (!IsInstalled(family)) Log::Warning(fmt::format("the font \"{}\" is not installed", family));
 
     // Without hinting and rounding a text breaks into the same lines at every screen size.
     Owned<PangoContext> context(pango_font_map_create_context(installed));

@@ -162,7 +162,6 @@ void FakeSessionContainer::LoadAllPlayer() {
         return;
     }
 
-    RemoveTemporaries();
     PlayerOpLog::AddLog("ready to read players");
     for (int i = 0; i < SlotCount; ++i) {
         const std::string id = Player::SlotID(i);
@@ -228,15 +227,6 @@ bool FakeSessionContainer::RetryUnsaved() {
     for (const auto& [id, failure] : unsaved) again.push_back(pc.GetOr(id, nullptr));
     for (const PlayerPtr& p : again) Save(p);
     return unsaved.empty();
-}
-
-/// What a replacement that was cut short by the death of the program left: the file that it was to replace is whole.
-void FakeSessionContainer::RemoveTemporaries() {
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(SavePath(), error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.starts_with('.') && name.ends_with(".new") && entry.is_regular_file(error)) fs::remove(entry, error);
-    }
 }
 
 // An unreadable slot looks empty, so the player may well start a new game in it.

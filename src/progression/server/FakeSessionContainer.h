@@ -80,7 +80,6 @@ public:
 
 private:
     void KeepIfUnreadable(const std::string& id);
-    static void RemoveTemporaries();
 
     Table<PlayerPtr> pc;
     PlayerPtr curPlayer;

@@ -5,6 +5,7 @@
 #include "client/account/ScriptedServer.h"
 #include "client/account/views/LoginView.h"
 #include "client/shell/app/GameCore.h"
+#include "data/ClientConfig.h"
 #include "engine/application/Application.h"
 #include "engine/system/System.h"
 #include "engine/ui/InputField.h"
@@ -62,12 +63,15 @@ TEST_F(LoginTest, EachRefusalIsShownByItsText) {
     LogIn(Fields(false, "<color=\xff\xfe{0}"));
     Application::Instance().Screenshot();
 
-    // A server writes into the log no more than a line's worth.
+    // A server writes into the log no more than a line's worth, and the player is told of the cut in their language.
     const std::string babble(100'000, '7');
     EXPECT_EQ(LogIn(Fields(false, babble)), babble);
-    EXPECT_THAT(TakeTip(), AllOf(HasSubstr("7… (100000 bytes)"), testing::SizeIs(testing::Lt(200))));
+    EXPECT_THAT(TakeTip(), AllOf(HasSubstr("7……（共 100000 字节）"), testing::SizeIs(testing::Lt(200))));
     EXPECT_THAT(PlayerOpLog::Log(), AllOf(HasSubstr("7… (100000 bytes)"), Not(HasSubstr(babble.substr(0, 1000)))));
     EXPECT_THAT(game.Logged.Messages, Not(testing::Contains(HasSubstr(babble.substr(0, 1000)))));
+    ClientConfig::Instance().SetCurrentLanguage(ClientConfig::English);
+    EXPECT_EQ(LogIn(Fields(false, babble)), babble);
+    EXPECT_THAT(TakeTip(), HasSubstr("7… (100000 bytes)"));
 }
 
 TEST_F(LoginTest, ABrokenReplyChangesNothing) {

@@ -63,6 +63,26 @@ TEST_F(SystemTest, BrokenPreferencesAreSetAsideNotOverwritten) {
     EXPECT_EQ(log.Warnings.size(), 1u);
 }
 
+// A kill during a save leaves a temporary beside the file it was to replace, wherever that lies: the start removes each
+// one, and nothing else, nor anything behind a link.
+TEST_F(SystemTest, AStartRemovesEveryStaleTemporaryAndNothingElse) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder elsewhere;
+    Files::Replace(elsewhere / ".kept.new", "not the game's", Files::Durability::Cached);
+    const std::vector<std::string> stale = {".preferences.json.new", "accounts/.someone.account.new",
+                                            "data/.setting.new", "data/0/.achv.new", "data/0/.savedata1task.new"};
+    const std::vector<std::string> kept = {"savedata1.new", "data/0/savedata1.new", "data/0/.new",
+                                           "data/0/deep/.x.new"};
+    for (const auto& name : stale) Files::Replace(folder / name, "cut short", Files::Durability::Cached);
+    for (const auto& name : kept) Files::Replace(folder / name, "the player's own", Files::Durability::Cached);
+    fs::create_directory_symlink(elsewhere.Path, folder / "data/linked");
+
+    const System system(folder.Path);
+    for (const auto& name : stale) EXPECT_FALSE(fs::exists(folder / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(fs::exists(folder / name)) << name;
+    EXPECT_TRUE(fs::exists(elsewhere / ".kept.new"));
+}
+
 // A value that no preference can hold is neither read as infinity nor lost at the next save.
 TEST_F(SystemTest, PreferencesOutOfRangeAreKeptAsTheyAre) {
     Files::Replace(folder / "preferences.json",

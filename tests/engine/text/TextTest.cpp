@@ -4,6 +4,7 @@
 #include "engine/text/Typesetter.h"
 #include "engine/ui/Builders.h"
 #include "framework/Utf8.h"
+#include "support/common/CapturedLog.h"
 #include "support/engine/HeadlessTest.h"
 
 namespace Quorin::Ui {
@@ -25,6 +26,23 @@ TEST(Markup, TakesOutOnlyTheTagsItKnows) {
     ASSERT_EQ(nested.Spans.size(), 2u);
     EXPECT_EQ(std::pair(nested.Spans[0].Begin, nested.Spans[0].End), std::pair(1ul, 4ul));
     EXPECT_EQ(std::get<Color>(nested.Spans[1].Style), Color::Hex(0x0000ff));
+}
+
+// Fonts list their names in the locale's language where they have one. Each start is a process of its own, since the
+// font library settles on a locale once.
+TEST(TypesetterDeathTest, WarnsOfAMissingFontOnlyInAnyLocale) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto start = [](const char* locale, const char* latin) {
+        unsetenv("FC_LANG");
+        setenv("LC_ALL", locale, 1);
+        const CapturedLog log;
+        const Typesetter typesetter(latin, "LXGW WenKai");
+        std::exit(static_cast<int>(log.Warnings.size()));
+    };
+    for (const char* locale : {"C.UTF-8", "zh_CN.UTF-8"}) {
+        EXPECT_EXIT(start(locale, "Vollkorn"), testing::ExitedWithCode(0), "") << locale;
+        EXPECT_EXIT(start(locale, "No Such Family"), testing::ExitedWithCode(1), "") << locale;
+    }
 }
 
 TEST_F(TextTest, CharactersHaveRectanglesAcrossLines) {

@@ -228,12 +228,6 @@ TEST_F(SaveStoreTest, BeingKilledWhileSavingLeavesAWholeSlot) {
         Reload();
         EXPECT_EQ(Me().Medal, Me().Cipee);
     }
-    // What a kill left is gone by the next start, and nothing else with it.
-    Put(".savedata0.new", "cut short");
-    Put(".savedata1task.new", "cut short");
-    Put("savedata1.new", "the player's own");
-    Store().LoadAllPlayer();
-    EXPECT_THAT(Listing(), UnorderedElementsAre("savedata0", "savedata1.new"));
 }
 
 TEST_F(SaveStoreTest, ABundleReplacesAllSlotsAndTheirTasks) {

@@ -5,7 +5,6 @@
 #include "client/shell/View.h"
 #include "data/ClientConfig.h"
 #include "engine/application/Application.h"
-#include "framework/Log.h"
 
 namespace Quorin {
 
@@ -38,7 +37,8 @@ void NetView::ShowReTry(bool automatic, std::optional<std::string> accountID, Ac
 void NetView::ShowRefusal(const std::string& code) {
     const std::string reason = ClientConfig::Translation(TranslateServerCode::Text(code));
     TitleTxt->SetPhrase("LoginRefusedTitle");
-    InfoText->SetText(fmt::format(fmt::runtime(ClientConfig::Translation("LoginRefused")), Log::Excerpt(reason, 120)));
+    InfoText->SetText(
+        fmt::format(fmt::runtime(ClientConfig::Translation("LoginRefused")), TranslateServerCode::Excerpt(reason)));
 }
 
 /// The callbacks hold copies of the actions, which may replace themselves, and may outlive this view.

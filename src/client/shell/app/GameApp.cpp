@@ -25,6 +25,7 @@
 #include "client/theme/Palette.h"
 #include "data/ClientConfig.h"
 #include "data/GameData.h"
+#include "data/reader/DataError.h"
 #include "effects/RegisterAllEffects.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Camera.h"
@@ -33,6 +34,7 @@
 #include "engine/system/CredentialStore.h"
 #include "engine/system/System.h"
 #include "engine/text/Typesetter.h"
+#include "framework/Log.h"
 #include "framework/LogHelper.h"
 #include "progression/ProgressionHost.h"
 
@@ -59,8 +61,11 @@ public:
 
 /// Each may use those above it.
 struct GameApp::Services {
-    explicit Services(Clock& clock)
-        : fileLog(System::Instance().DataFolder, clock), host(clock, System::Instance().DataFolder), core(clock) {}
+    Services(Clock& clock, const AssetStore& tables)
+        : fileLog(System::Instance().DataFolder, clock),
+          data(tables),
+          host(clock, System::Instance().DataFolder),
+          core(clock) {}
 
     LogHelper fileLog;
     GameData data;
@@ -79,14 +84,25 @@ struct GameApp::Services {
     PlayerAniAddictionLogicMgr playTime;
 };
 
-GameApp::GameApp(const Application::Options& options, Clock& clock, const std::function<void()>& configure)
-    : Engine(options), services(std::make_unique<Services>(clock)) {
+GameApp::GameApp(const Application::Options& options, Clock& clock, const std::function<void()>& configure,
+                 const AssetStore& tables)
+    : Engine(options), services(MakeServices(clock, tables)) {
     Typesetter::Instance().Translate = ClientConfig::Translation;
     if (configure) configure();
     try {
         BuildScene(clock);
     } catch (...) {
         Scene::Instance().Close();
+        throw;
+    }
+}
+
+std::unique_ptr<GameApp::Services> GameApp::MakeServices(Clock& clock, const AssetStore& tables) {
+    try {
+        return std::make_unique<Services>(clock, tables);
+    } catch (const DataError& error) {
+        // The log closes with the engine, before the caller can show why the game did not start.
+        Log::Error("cannot start: " + DataError::Describe(error));
         throw;
     }
 }
