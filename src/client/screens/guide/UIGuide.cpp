@@ -114,6 +114,8 @@ Routine UIGuide::RunFunc() {
     for (; !Funcs.empty(); Funcs.pop_front()) {
         const std::optional<Step> step = GetMethodByName(Funcs.front());
         if (!step) Log::Error("no guide script step " + Funcs.front());
+        // With the log's times, these lines tell how long each step of the lesson takes on the screen.
+        if (step) Log::Info("guide step " + Funcs.front());
         const Weak<RunningRoutine> running = step ? Run(*step) : nullptr;
         do co_yield NextFrame;
         while (running);

@@ -1,5 +1,7 @@
 // The scripted battle, and the steps that play in it.
 
+#include <fmt/format.h>
+
 #include "battle/damage/CounterAttack.h"
 #include "battle/factories/BattleFactory.h"
 #include "battle/factories/MapItemFactory.h"
@@ -27,6 +29,7 @@
 #include "data/HeroInfo.h"
 #include "engine/scene/Routines.h"
 #include "engine/scene/Scene.h"
+#include "framework/Log.h"
 #include "progression/profile/Player.h"
 #include "progression/run/PlayerInfo.h"
 
@@ -119,6 +122,7 @@ Hero* UIGuide::AddModelHero(const std::string& id, int x, int y, bool team) {
     hero->HP = hero->MaxHP = 200;
     BT().AddWarriorAt(x, y, hero);
     BT().ResetMoveRange();
+    Log::Info(fmt::format("guide hero {} stands at {},{}", id, x, y));
     if (PlayerInfo& run = Me().Run(); !run.GetHeroInfoByID(id)) run.AddHeroInfo(record);
     return hero;
 }
