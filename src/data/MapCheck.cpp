@@ -26,6 +26,9 @@ bool OnBoard(int x, int y) {
 
 /// What a battle of this kind needs beyond what every battle needs.
 void RefuseUnfit(const std::string& name, const MapData& map, const BattlePVEConfig& battle) {
+    // Drawn by every battle the factory builds; the tutorial places its own items and never reads it.
+    const auto& items = map.RandomItemsNum;
+    if (items.size() != 2 || items[0] > items[1]) Refuse(name, "RandomItemsNum", "needs two numbers, the least first");
     const std::size_t enemies = static_cast<std::size_t>(battle.MonsterNum) + (battle.Type == "Elite" ? 1 : 0);
     if (map.RespawnForEnemy.size() < enemies) {
         Refuse(name, "RespawnForEnemy", fmt::format("a battle {} needs {} enemy start cells", battle.Type, enemies));
@@ -61,8 +64,6 @@ void MapCheck::RefuseBroken(const GameData& data, const std::string& name, const
     if (map.tiles.size() > cells) {
         Refuse(name, "tiles", fmt::format("{} tiles are more than the {} cells of the board", map.tiles.size(), cells));
     }
-    const auto& items = map.RandomItemsNum;
-    if (items.size() != 2 || items[0] > items[1]) Refuse(name, "RandomItemsNum", "needs two numbers, the least first");
 
     // A unit, or an item that occupies its cell, stands on a cell of its own; a start cell may be given to either.
     std::set<std::array<int, 2>> taken;
@@ -80,7 +81,7 @@ void MapCheck::RefuseBroken(const GameData& data, const std::string& name, const
     for (const FixedMapObj& item : map.FixedItems) {
         const MapItemConfig* config = data.MapItems.Find(item.id);
         if (!config) Refuse(name, "FixedItems", fmt::format("\"{}\" is not in Config/NewMapItem", item.id));
-        place("FixedItems", item.x, item.y, config->SetPos != 0);
+        place("FixedItems", item.x, item.y, config->SetPos == 1);
     }
     for (const FixedMapObj& decoration : map.Decorations) place("Decorations", decoration.x, decoration.y, false);
     if (map.EscapePort) place("EscapePort", map.EscapePort->x, map.EscapePort->y, false);

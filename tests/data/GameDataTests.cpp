@@ -1,4 +1,5 @@
 #include "data/GameData.h"
+#include "data/MapCheck.h"
 #include "data/reader/DataError.h"
 #include "data/reader/JsonReader.h"
 #include "support/common/CapturedLog.h"
@@ -177,7 +178,8 @@ TEST(GameData, RefusesAMapNoBattleCanBeFoughtOnByFileAndField) {
     const Case cases[] = {
         {"Config/Maps/ArenaPit", Map(Tiles(61)), "map Config/Maps/ArenaPit, field tiles"},
         {"Config/Maps/ArenaPit", Map(R"("RandomItemsNum": [3, 1])"), "map Config/Maps/ArenaPit, field RandomItemsNum"},
-        {"Config/Maps/BO06", Map(R"("RandomItemsNum": [2])"), "map Config/Maps/BO06, field RandomItemsNum"},
+        {"Config/Maps/ProtectRoad", Map(R"("RandomItemsNum": [2])"),
+         "map Config/Maps/ProtectRoad, field RandomItemsNum"},
         {"Config/Maps/ArenaPit", Map(R"("RespawnForEnemy": [[9, 0], [9, 1], [10, 2], [9, 3]])"),
          "map Config/Maps/ArenaPit, field RespawnForEnemy: [10, 2] is off the board"},
         {"Config/Maps/ArenaPit", Map(R"("RespawnForEnemy": [[9, 0], [9, 1], [0, 2], [9, 3]])"),
@@ -215,10 +217,25 @@ TEST(GameData, RefusesAMapNoBattleCanBeFoughtOnByFileAndField) {
         EXPECT_THAT(english, HasSubstr(broken.named)) << broken.text;
     }
 
-    // A file may give fewer tiles than the board has cells: the others stay as they are. Arktos fits at [5, 3].
-    const GameData data(With(
-        {{"Config/Maps/ArenaPit", Map(Tiles(59))}, {"Config/Maps/BossArktos", Map(R"("Boss": {"x": 5, "y": 3})")}}));
+    // A file may give fewer tiles than the board has cells: the others stay as they are. Arktos fits at [5, 3]. The
+    // tutorial's map, which strews no items, needs no `RandomItemsNum`.
+    const GameData data(With({{"Config/Maps/ArenaPit", Map(Tiles(59))},
+                              {"Config/Maps/BossArktos", Map(R"("Boss": {"x": 5, "y": 3})")},
+                              {"Config/Maps/BO06", R"({"Env": "Arena", "RespawnForChamp": [[0, 0]]})"}}));
     EXPECT_EQ(data.Map("ArenaPit").tiles.size(), 59);
+}
+
+TEST(GameData, OnlyAnItemWhoseSetPosIsOneTakesAUnitsCell) {
+    GameData data;
+    MapData map = data.Map("ArenaPit");
+    const auto [x, y] = map.RespawnForChamp.front();
+    map.FixedItems.push_back({.id = "VitalityFruit", .x = x, .y = y});
+    for (const int setPos : {0, 2}) {
+        data.MapItems.At("VitalityFruit").SetPos = setPos;
+        EXPECT_NO_THROW(MapCheck::RefuseBroken(data, "ArenaPit", map)) << setPos;
+    }
+    data.MapItems.At("VitalityFruit").SetPos = 1;
+    EXPECT_THROW(MapCheck::RefuseBroken(data, "ArenaPit", map), DataError);
 }
 
 TEST(GameData, ACopyIsTheInstanceWhileItLives) {
@@ -233,8 +250,7 @@ TEST(GameData, ACopyIsTheInstanceWhileItLives) {
 
 TEST(GameData, ReadsTilesByNameOrNumber) {
     const GameData data(With({{"Config/Maps/M", R"({"tiles": ["Ground", 33554433, "Ground29", "sObstacle15"],
-                                                    "RespawnForChamp": [[1, 2]], "Boss": {"x": 7, "y": 3},
-                                                    "RandomItemsNum": [0, 0]})"}}));
+                                                    "RespawnForChamp": [[1, 2]], "Boss": {"x": 7, "y": 3}})"}}));
     const MapData& map = data.Map("M");
 
     EXPECT_THAT(map.tiles,
