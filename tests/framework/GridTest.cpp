@@ -148,23 +148,39 @@ TEST_F(PathFinding, RefusesCellsOutsideAndGridsWithHoles) {
     EXPECT_THROW(Finder(Finder::Grid(1, {nullptr})), std::invalid_argument);
 }
 
+/// A 10 by 6 board whose squares are blocked by a list of flags, for the searches over random boards below.
+struct BoardSquare {
+    int Index = 0;
+    bool IsWalkable(const std::vector<bool>* blocked) const { return !(*blocked)[Index]; }
+};
+using BoardFinder = SpatialAStar<BoardSquare, const std::vector<bool>*>;
+struct RandomBoard {
+    static constexpr int Width = 10;
+    static constexpr int Height = 6;
+    std::array<BoardSquare, Width * Height> Squares;
+    BoardFinder::Grid Grid{Width};
+
+    RandomBoard() {
+        FC::For2(Width, Height, [&](int x, int y) {
+            Squares[x * Height + y].Index = x * Height + y;
+            Grid[x].push_back(&Squares[x * Height + y]);
+        });
+    }
+    RandomBoard(const RandomBoard&) = delete; // the grid points into the squares
+    RandomBoard& operator=(const RandomBoard&) = delete;
+};
+
 /// A search that cannot reach its end stops once it knows the nearest node, rather than going through every node it
 /// can reach. Limiting the search to a distance that no node can exceed makes it go through them all, as it used to:
 /// on many random boards both must give the same path.
 TEST(NearestPaths, StoppingOnceTheNearestIsKnownGivesTheSamePathAsSearchingOn) {
-    struct Square {
-        int Index = 0;
-        bool IsWalkable(const std::vector<bool>* blocked) const { return !(*blocked)[Index]; }
-    };
-    using Finder = SpatialAStar<Square, const std::vector<bool>*>;
-    constexpr int Width = 10;
-    constexpr int Height = 6;
-    std::array<Square, Width * Height> squares;
-    Finder::Grid grid(Width);
-    FC::For2(Width, Height, [&](int x, int y) {
-        squares[x * Height + y].Index = x * Height + y;
-        grid[x].push_back(&squares[x * Height + y]);
-    });
+    using Square = BoardSquare;
+    using Finder = BoardFinder;
+    constexpr int Width = RandomBoard::Width;
+    constexpr int Height = RandomBoard::Height;
+    RandomBoard board10x6;
+    auto& squares = board10x6.Squares;
+    const Finder::Grid& grid = board10x6.Grid;
     // An estimate of nothing, for which the end is no nearer than any other cell.
     struct Blind : Finder {
         using Finder::Finder;
@@ -201,19 +217,12 @@ TEST(NearestPaths, StoppingOnceTheNearestIsKnownGivesTheSamePathAsSearchingOn) {
 /// Nodes are not cleared between searches: what one search saw of a node, whether it was open or closed and whether it
 /// could be entered, must not reach the next. A finder that has searched other boards answers as a new one does.
 TEST(NearestPaths, AFinderThatSearchedBeforeAnswersAsANewOne) {
-    struct Square {
-        int Index = 0;
-        bool IsWalkable(const std::vector<bool>* blocked) const { return !(*blocked)[Index]; }
-    };
-    using Finder = SpatialAStar<Square, const std::vector<bool>*>;
-    constexpr int Width = 10;
-    constexpr int Height = 6;
-    std::array<Square, Width * Height> squares;
-    Finder::Grid grid(Width);
-    FC::For2(Width, Height, [&](int x, int y) {
-        squares[x * Height + y].Index = x * Height + y;
-        grid[x].push_back(&squares[x * Height + y]);
-    });
+    using Square = BoardSquare;
+    using Finder = BoardFinder;
+    constexpr int Width = RandomBoard::Width;
+    constexpr int Height = RandomBoard::Height;
+    RandomBoard board10x6;
+    const Finder::Grid& grid = board10x6.Grid;
     const auto cells = [](const std::optional<Finder::Path>& path) {
         std::vector<int> indices;
         if (path) {
