@@ -82,6 +82,23 @@ TEST_F(InspectionTest, FindsAControlUnderAPictureThatLetsItsPressesThrough) {
     }
 }
 
+TEST_F(InspectionTest, FindsAControlOfTheTutorialOverAPanelOfTheScreen) {
+    game.Show(Panel(Box().Size(600, 300)));
+    for (const bool over : {false, true}) {
+        SCOPED_TRACE(over);
+        UIViewManager::Ins().GuideCanvas->DestroyChildren();
+        Stack(SmallButton("Back").At(Anchor::Center, {over ? 300.0f : 500.0f, 0}))
+            .Fill()
+            .PassThrough()
+            .Into(*UIViewManager::Ins().GuideCanvas);
+
+        if (over)
+            EXPECT_THAT(FindFaults(game), testing::ElementsAre(StartsWith("tutorial control over a panel: ")));
+        else
+            EXPECT_THAT(FindFaults(game), testing::IsEmpty());
+    }
+}
+
 TEST_F(InspectionTest, FindsANumberRisingOverTheNameAbove) {
     StagedBattle staged(game);
     StackTwoHeroes(staged);

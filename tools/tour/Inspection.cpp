@@ -17,6 +17,7 @@
 #include "engine/scene/Graphic.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Image.h"
 #include "support/client/HeadlessGame.h"
 
 namespace Quorin {
@@ -83,6 +84,33 @@ const Node* CoveringView(const Node& control) {
     if (!seen || seen->GetNode().IsWithin(control) || ViewOf(seen->GetNode()) == ViewOf(control)) return nullptr;
     const Node* guide = UIViewManager::Ins().GuideCanvas.Get();
     return guide && seen->GetNode().IsWithin(*guide) ? nullptr : ViewOf(seen->GetNode());
+}
+
+/// A control of the tutorial that lies over a panel of the screen beneath, which stays in sight around the tutorial's
+/// marks: the screen's own controls are held by the tutorial's gate, and the panels are not.
+void FindTutorialControlsOverPanels(const std::function<void(std::string)>& report) {
+    const Node* guide = UIViewManager::Ins().GuideCanvas.Get();
+    Scene& scene = Scene::Instance();
+    if (!guide || !guide->IsActiveInScene() || !scene.FindSprite) return;
+    const SpriteRef panels[] = {scene.FindSprite("Theme/Panel"), scene.FindSprite("Theme/Paper")};
+    const std::vector<Image*> pictures = scene.Root().GetAllInChildren<Image>();
+    for (const Behaviour* behaviour : guide->GetAllInChildren<Behaviour>()) {
+        const Node& control = behaviour->GetNode();
+        if (!dynamic_cast<const IPressHandler*>(behaviour) || !control.IsActiveInScene() || IsFadedOut(control) ||
+            IsOffScreen(control))
+            continue;
+        const Rect own = control.ScreenRect();
+        for (const Image* picture : pictures) {
+            const Node& panel = picture->GetNode();
+            if (!picture->GetSprite() || std::ranges::find(panels, picture->GetSprite()) == std::end(panels) ||
+                panel.IsWithin(*guide) || !panel.IsActiveInScene() || IsFadedOut(panel))
+                continue;
+            const Rect other = panel.ScreenRect();
+            if (own.Min.x < other.Max.x && other.Min.x < own.Max.x && own.Min.y < other.Max.y &&
+                other.Min.y < own.Max.y)
+                report(fmt::format("tutorial control over a panel: {} over {}", control.Path(), panel.Path()));
+        }
+    }
 }
 
 /// The names, bars and signs of the units on the board: each shown, inside what the player sees of the board, and none
@@ -170,6 +198,7 @@ std::vector<std::string> FindFaults(const HeadlessGame& game) {
         const Vector2 middle = node.ScreenRect().Center();
         report(fmt::format("control under {} at {:.0f}, {:.0f}: {}", cover->Path(), middle.x, middle.y, node.Path()));
     }
+    FindTutorialControlsOverPanels(report);
     FindLabelFaults(report);
     return faults;
 }

@@ -13,6 +13,7 @@
 #include "client/screens/guide/HoleImageSet.h"
 #include "client/screens/hub/MainScene.h"
 #include "client/screens/start/UIPlayerLogin.h"
+#include "client/shell/views/Transit.h"
 #include "data/ConfigManager.h"
 #include "data/rows/GuideRows.h"
 #include "progression/profile/Player.h"
@@ -85,6 +86,16 @@ TEST_P(TutorialOnAnyScreen, WhatItPointsAtDoesWhatItSays) {
             << clear->Path();
     }
 
+    // Put aside, it covers neither the corner buttons nor the hint beside it. (The tour finds it over a panel.)
+    const Rect skip = Running()->SkipBtn->GetNode().ScreenRect();
+    for (const Node* other : {corner.TimeBackBtn->GetNode().Parent(), corner.SwichBtn->GetNode().Parent(),
+                              Running()->Hint, &Running()->TipContinueBtn->GetNode()}) {
+        const Rect own = other->ScreenRect();
+        EXPECT_TRUE(own.Max.x <= skip.Min.x || skip.Max.x <= own.Min.x || own.Max.y <= skip.Min.y ||
+                    skip.Max.y <= own.Min.y)
+            << other->Path();
+    }
+
     PlayTo("ClickEndRoundBtn");
     ASSERT_NE(UnitAt(3, 2), nullptr);
     EXPECT_THAT(Hand(), ElementsAre("ATK", "PT"));
@@ -119,11 +130,13 @@ INSTANTIATE_TEST_SUITE_P(Shapes, TutorialOnAnyScreen,
                                          HeadlessGame::Options{.ScreenSize{1024, 768}}),
                          [](const auto& test) { return std::to_string(static_cast<int>(test.param.ScreenSize.x)); });
 
+// Counted from the first sight of the board, when the curtain begins to part.
 TEST_F(TutorialTest, TheBattleOpensOnItsOwnHandAndShowsItsHeroWithinHalfASecond) {
     PlayRow();
     AwaitTurn();
     Obey();
-    ASSERT_TRUE(Driver::WaitUntil([&] { return Running()->Battle && !game.IsOpen(UIViewName::Transit); }));
+    ASSERT_TRUE(Driver::WaitUntil([&] { return Running()->Battle != nullptr; }));
+    Driver::Wait(Transit::Held);
     std::vector<std::string> shown;
     for (const BattleStageCard* slot : UIBattleStage::Find()->CardAreaInBattleUse->CardsAvailable)
         if (slot->CardType->GetNode().IsActive()) shown.emplace_back(slot->Card()->Name);
@@ -134,6 +147,7 @@ TEST_F(TutorialTest, TheBattleOpensOnItsOwnHandAndShowsItsHeroWithinHalfASecond)
         });
     };
     EXPECT_TRUE(Driver::WaitUntil(melissaShown, 0.5f));
+    EXPECT_TRUE(game.IsOpen(UIViewName::Transit));
 }
 
 TEST_F(TutorialTest, WrongInputIsRefusedAndEveryStepCanStillBeCompleted) {

@@ -15,7 +15,11 @@ void AddGuideShots(Shots& shots) {
                                        {"walk", "MoveMelissa12To32"},
                                        {"click", "ClickEndRoundBtn"},
                                        {"exchange", "ExchangeCard32"},
-                                       {"tray", "CardTypeTwinkle"}}) {
+                                       {"tray", "CardTypeTwinkle"},
+                                       {"pattern", "PatternTwinkle"},
+                                       {"energy", "AddEnergeBarTwinkle"},
+                                       {"tasks", "TaskBoolTwinkle"},
+                                       {"trial", "StartTrialTwinkle"}}) {
         shots.Add(std::string("UIGuide-") + name, [target](HeadlessGame& game) {
             game.NewProfile();
             UIGuide::Begin();

@@ -8,6 +8,13 @@
 #include "engine/scene/Scene.h"
 
 namespace Quorin {
+namespace {
+
+bool Meet(const Rect& one, const Rect& other) {
+    return one.Min.x < other.Max.x && other.Min.x < one.Max.x && one.Min.y < other.Max.y && other.Min.y < one.Max.y;
+}
+
+} // namespace
 
 ScreenSpot SpotOf(Node& node) {
     return
@@ -65,6 +72,10 @@ void OutOfTheLight::OnStart() {
 
 void OutOfTheLight::OnLateUpdate(float) {
     Node& node = GetNode();
+    for (const Vector2 place : {home, Aside}) {
+        node.SetAnchoredPosition(place);
+        if (IsClear()) return;
+    }
     node.SetAnchoredPosition(home);
     const Rect own = node.ScreenRect();
     const float gap = 12 * node.WorldScale().y;
@@ -72,10 +83,18 @@ void OutOfTheLight::OnLateUpdate(float) {
         const GuideSpotlight* light = tip->Get<GuideSpotlight>();
         if (!tip->IsActiveInScene() || !light->Window->GetNode().IsActiveInScene()) continue;
         const Rect lit = light->Window->GetNode().ScreenRect();
-        const bool meets =
-            own.Min.x < lit.Max.x && lit.Min.x < own.Max.x && own.Min.y < lit.Max.y && lit.Min.y < own.Max.y;
-        if (meets) node.SetWorldPosition(node.WorldPosition() - Vector2{0, own.Max.y - lit.Min.y + gap});
+        if (Meet(own, lit)) node.SetWorldPosition(node.WorldPosition() - Vector2{0, own.Max.y - lit.Min.y + gap});
     }
+}
+
+bool OutOfTheLight::IsClear() const {
+    const Rect own = GetNode().ScreenRect();
+    const auto meets = [&](const Node& other) { return other.IsActiveInScene() && Meet(own, other.ScreenRect()); };
+    const auto lit = [&](const Node* tip) {
+        return tip->IsActiveInScene() && meets(tip->Get<GuideSpotlight>()->Window->GetNode());
+    };
+    return std::ranges::none_of(Lights, lit) &&
+           std::ranges::none_of(Clear, [&](const Node* other) { return meets(*other); });
 }
 
 } // namespace Quorin

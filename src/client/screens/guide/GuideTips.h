@@ -50,16 +50,21 @@ private:
     void OnLateUpdate(float) override;
 };
 
-/// Keeps a control of the tutorial off what a spotlight lights: in its place unless the light reaches it, and then just
-/// below the light.
+/// Keeps a control of the tutorial off what a spotlight lights: in its place unless the light reaches it, then at its
+/// place aside if that is clear of the lights and of what else it must not cover, and only then just below the light.
 class OutOfTheLight final : public Behaviour {
 public:
     /// The spotlights' tips.
     std::vector<Node*> Lights;
+    /// Shown beside it at times, and never to be covered.
+    std::vector<Node*> Clear;
+    /// Anchored as at home.
+    Vector2 Aside;
 
 private:
     void OnStart() override;
     void OnLateUpdate(float) override;
+    bool IsClear() const;
 
     Vector2 home;
 };

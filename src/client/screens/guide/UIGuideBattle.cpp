@@ -18,6 +18,7 @@
 #include "client/battle/hud/UIBattleStage.h"
 #include "client/battle/hud/WarriorAvatarInBattle.h"
 #include "client/battle/stage/BattleStage.h"
+#include "client/battle/stage/MapAvatar.h"
 #include "client/battle/stage/StageEffects.h"
 #include "client/screens/guide/GuideExchangeCardBuff.h"
 #include "client/screens/guide/GuideTips.h"
@@ -41,6 +42,12 @@ constexpr float SmokeSeconds = 0.7f;
 constexpr Cell TargetCell{6, 2};
 constexpr Cell JerboaCells[] = {{6, 1}, {6, 3}, {7, 2}};
 
+/// The stage's queue shows a new unit when it gets there, which at the start is after the turn's banner. A unit that
+/// the script puts in belongs to no turn, and appears with its smoke.
+void ShowAtOnce(const Warrior& unit) {
+    if (MapAvatar* avatar = BattleStage::Instance().GetAvatarByWarrior(&unit)) avatar->SetHiddenAvatar(false);
+}
+
 } // namespace
 
 BattleGuide& UIGuide::BT() const {
@@ -54,9 +61,11 @@ UIBattleStage& UIGuide::Hud() {
 
 // Entering and leaving
 
+// The steps after this one deal the hand and start the first units' smoke behind the curtain, so that the board is
+// never seen empty or with the wrong hand: the units appear as it parts.
 Routine UIGuide::EnterGuideBattle() {
     UIExt::Hide(DialogGO);
-    return UIExt::ShowTransitEnumerator(WhileAlive([this] { StartBattle(); }));
+    return UIExt::ShowTransitUntilCovered(WhileAlive([this] { StartBattle(); }));
 }
 
 Routine UIGuide::ExitBattleScene() {
@@ -121,6 +130,7 @@ Hero* UIGuide::AddModelHero(const std::string& id, int x, int y, bool team) {
     hero->RES = hero->ARM = 0;
     hero->HP = hero->MaxHP = 200;
     BT().AddWarriorAt(x, y, hero);
+    ShowAtOnce(*hero);
     BT().ResetMoveRange();
     Log::Info(fmt::format("guide hero {} stands at {},{}", id, x, y));
     if (PlayerInfo& run = Me().Run(); !run.GetHeroInfoByID(id)) run.AddHeroInfo(record);
@@ -133,6 +143,7 @@ Npc* UIGuide::AddModelNPC(const std::string& id, int x, int y, bool noCounterAtt
     npc->HP = npc->MaxHP = 100;
     npc->ARM = 0;
     BT().AddWarriorAt(x, y, npc);
+    ShowAtOnce(*npc);
     if (auto* counter = npc->GetBuffSkill<CounterAttack>(); counter && noCounterAttack)
         npc->RemoveBuffInternal(counter);
     return npc;

@@ -113,8 +113,14 @@ Node& UIGuideLayout(UIGuide& view) {
     const Element advice = Row(PopIn(hint).PassThrough().Hidden().Bind(view.Hint),
                                PrimaryButton("Continue").Hidden().Bind(view.TipContinueBtn));
     const Element tips = Tips(view);
-    const Element skip = SmallButton("SkipTutorial").At(Anchor::TopRight, {-ScreenMargin, -160}).With<OutOfTheLight>();
-    for (Node** tip : Spotlights(view)) skip.Get<OutOfTheLight>().Lights.push_back(*tip);
+    // Under the corner buttons; when a light reaches there, in the top row left of the battle's two corner buttons,
+    // where it covers none of the battle's panels.
+    constexpr float skipHeight = 68;
+    const Element skip = SmallButton("SkipTutorial").Height(skipHeight).At(Anchor::TopRight, {-ScreenMargin, -160});
+    OutOfTheLight& aside = skip.With<OutOfTheLight>().Get<OutOfTheLight>();
+    aside.Aside = {-(ScreenMargin + 2 * TouchSize + 40), -(ScreenMargin + (TouchSize - skipHeight) / 2)};
+    aside.Clear.push_back(&advice.GetNode());
+    for (Node** tip : Spotlights(view)) aside.Lights.push_back(*tip);
     return Screen(Screen().Blocking().Hidden().Bind(view.Bg), tips.Bind(view.TipsTrans),
                   Speech(view).Hidden().Bind(view.DialogGO), advice.Gap(20).At(Anchor::Top, {0, -ScreenMargin}),
                   skip.Hidden().Bind(view.SkipBtn));

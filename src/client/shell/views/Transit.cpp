@@ -4,8 +4,20 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/scene/Guarded.h"
 #include "engine/scene/Routines.h"
+#include "engine/scene/Scene.h"
 
 namespace Quorin {
+namespace {
+
+/// Marked first: an action that fails has still had its turn. Built outside the routine, which holds no lambda.
+Action MarkedFirst(const std::shared_ptr<bool>& acted, Action action) {
+    return [acted, action = std::move(action)] {
+        *acted = true;
+        if (action) action();
+    };
+}
+
+} // namespace
 
 void Transit::ShowTransitAndAction(Action actDuring, Action actAfter) {
     actionDuring = std::move(actDuring);
@@ -17,6 +29,14 @@ void Transit::ShowTransitAndAction(Action actDuring, Action actAfter) {
 Routine Transit::ShowTransitAndActionEnumerator(Action actDuring, Action actAfter) {
     ShowTransitAndAction(std::move(actDuring), std::move(actAfter));
     co_yield Seconds(In + Out);
+}
+
+Routine Transit::ShowTransitUntilCovered(Action actDuring) {
+    const auto acted = std::make_shared<bool>(false);
+    ShowTransitAndAction(MarkedFirst(acted, std::move(actDuring)), {});
+    // A second call replaces the action, so the curtain's end is waited for at most.
+    const double end = Scene::Instance().Time() + In + Out;
+    while (!*acted && Scene::Instance().Time() < end) co_yield NextFrame;
 }
 
 // Both call a copy, since the action may start the next transition.

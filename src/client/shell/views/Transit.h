@@ -12,6 +12,8 @@ public:
     /// Seconds until the screen is covered, and from then until the curtain is gone.
     static constexpr float In = 0.67f;
     static constexpr float Out = 0.73f;
+    /// From covered until the curtain begins to part and the new screen shows through.
+    static constexpr float Held = 0.2f;
 
     ClipPlayer* Ani = nullptr;
 
@@ -19,6 +21,9 @@ public:
     void ShowTransitAndAction(Action actDuring, Action actAfter);
     /// The same, from its first step; it ends with the curtain.
     Routine ShowTransitAndActionEnumerator(Action actDuring, Action actAfter);
+    /// The same, ending once `actDuring` has run behind the curtain, so that what comes next is under way by the time
+    /// the curtain parts.
+    Routine ShowTransitUntilCovered(Action actDuring);
 
 private:
     void ActOnTransit();

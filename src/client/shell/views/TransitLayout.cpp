@@ -15,7 +15,7 @@ Node& TransitLayout(Transit& view) {
         right->SetAnchors({1 - edge, 0}, {1.5f - edge, 1});
     };
 
-    constexpr float shut = Transit::In - 0.17f, parting = Transit::In + 0.2f, end = Transit::In + Transit::Out;
+    constexpr float shut = Transit::In - 0.17f, parting = Transit::In + Transit::Held, end = Transit::In + Transit::Out;
     const Element screen = Screen(left, right, Picture("Theme/Seal").Named("Seal").At(Anchor::Center)).Blocking();
     view.Ani = &screen->Add<ClipPlayer>().Add(
         Clip("Transit")

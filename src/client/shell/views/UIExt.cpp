@@ -129,6 +129,10 @@ Routine ShowTransitEnumerator(Action actDuring, Action actAfter) {
     return view->ShowTransitAndActionEnumerator(std::move(actDuring), std::move(actAfter));
 }
 
+Routine ShowTransitUntilCovered(Action actDuring) {
+    return OpenTip<Transit>(UIViewName::Transit)->ShowTransitUntilCovered(std::move(actDuring));
+}
+
 Player* Me() {
     return ClientCore::Instance().Me.get();
 }

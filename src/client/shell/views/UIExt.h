@@ -98,6 +98,8 @@ void ShowTransit(Action actDuring, Action actAfter = {});
 /// The usual change of screens: behind the cover, hides `view` and runs `next`, if there is one.
 void TransitFrom(Behaviour& view, Action next);
 [[nodiscard]] Routine ShowTransitEnumerator(Action actDuring, Action actAfter = {});
+/// The same, ending behind the curtain once `actDuring` has run; the curtain then opens by itself.
+[[nodiscard]] Routine ShowTransitUntilCovered(Action actDuring);
 
 // The application
 
