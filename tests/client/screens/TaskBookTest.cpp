@@ -96,6 +96,21 @@ TEST_F(TaskBookTest, AStageIsClaimedFromItsFirstTaskToItsDifficulty) {
     EXPECT_TRUE(HasEasy() && HasBuilding(SceneNameEnum::Armory));
 }
 
+// As on the desktop: the page of a task first, then the book.
+TEST_F(TaskBookTest, EscapeClosesThePageOfATaskAndThenTheBook) {
+    TaskScene& book = OpenBook();
+    Driver::Click(*book.SubTaskFlags.at(0)->TaskInfoBtn);
+    Driver::Wait(0.3f);
+    ASSERT_TRUE(book.TaskInfoPage->GetNode().IsActiveInScene());
+    Driver::HitKey(Key::Escape);
+    Driver::Wait(0.3f);
+    EXPECT_FALSE(book.TaskInfoPage->GetNode().IsActiveInScene());
+    EXPECT_TRUE(game.IsOpen(UIViewName::TaskScene));
+    Driver::HitKey(Key::Escape);
+    Driver::Wait(0.3f);
+    EXPECT_FALSE(game.IsOpen(UIViewName::TaskScene));
+}
+
 TEST_F(TaskBookTest, ADifficultyIsNotLostToAnUnfinishedDialogue) {
     FinishTasks({101, 102, 103, 104, 105});
     Claim(*OpenBook().TaskProgressRewardIcon);

@@ -2,6 +2,7 @@
 #include "client/screens/hub/tasks/SubTaskFlag.h"
 #include "client/screens/hub/tasks/TaskInfoPage.h"
 #include "client/screens/hub/tasks/TaskScene.h"
+#include "client/shell/input/EscapeCloses.h"
 #include "client/theme/Theme.h"
 #include "client/widgets/paging/SliderPageUpAndDown.h"
 
@@ -88,7 +89,10 @@ Node& TaskSceneLayout(TaskScene& view) {
                                       .BindAll(view.SubTaskFlags),
                                   lock.Fill(40).Background(Palette::Dim).Hidden().Bind(view.LockMaskObj),
                                   Ribbon("TaskBook").At(Anchor::Top, {0, 40}),
-                                  RoundButton("Close", Tone::Red).At(Anchor::TopRight, {14, 14}).Bind(view.CloseBtn));
+                                  RoundButton("Close", Tone::Red)
+                                      .At(Anchor::TopRight, {14, 14})
+                                      .With<EscapeCloses>()
+                                      .Bind(view.CloseBtn));
     return Screen(Solid(Palette::Dim).Fill().Clickable().Bind(view.BgBtn), PopIn(book).At(Anchor::Center, {0, -16}),
                   Build(TaskInfoPageLayout).Bind(view.TaskInfoPage));
 }
