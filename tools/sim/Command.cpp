@@ -91,23 +91,26 @@ void ShortestWalkTree::Grow(Hero& hero) {
     const BattleMap& map = hero.Map();
     const Cell start = hero.Pos();
     const TileType tiles = hero.StandableTiles;
-    const auto cells = static_cast<std::size_t>(map.Width) * static_cast<std::size_t>(map.Height);
+    const int team = hero.Team;
+    const int range = hero.MoveRange;
+    const int height = map.Height;
+    const auto cells = static_cast<std::size_t>(map.Width) * static_cast<std::size_t>(height);
     steps.reserve(cells);
     steps.push_back({start});
-    reached.assign(cells, false);
+    reached.assign(cells, 0);
     // The start is never stepped on again; a cell already reached was one that the hero may pass, so it need not be
     // asked about again.
-    if (map.InArea(start.X, start.Y)) reached[CellIndex(map, start)] = true;
-    for (std::size_t next = 0; next < steps.size() && steps[next].Steps < hero.MoveRange; ++next) {
+    if (map.InArea(start.X, start.Y)) reached[CellIndex(map, start)] = 1;
+    for (std::size_t next = 0; next < steps.size() && steps[next].Steps < range; ++next) {
         const Step from = steps[next];
-        for (const Cell direction : Directions) {
-            const Cell to{from.To.X + direction.X, from.To.Y + direction.Y};
-            if (to == start || !map.InArea(to.X, to.Y)) continue;
-            const std::size_t cell = CellIndex(map, to);
-            if (reached[cell] || !map.WalkablePass(to.X, to.Y, tiles, hero.Team)) continue;
-            reached[cell] = true;
+        const auto visit = [&](Cell to) {
+            if (to == start || !map.InArea(to.X, to.Y)) return;
+            unsigned char& seen = reached[static_cast<std::size_t>(to.X * height + to.Y)];
+            if (seen || !map.WalkablePass(to.X, to.Y, tiles, team)) return;
+            seen = 1;
             steps.push_back({to, next, from.Steps + 1});
-        }
+        };
+        for (const Cell direction : Directions) visit({from.To.X + direction.X, from.To.Y + direction.Y});
     }
     for (std::size_t last = 1; last < steps.size(); ++last) {
         if (map.WalkableAt(steps[last].To.X, steps[last].To.Y, tiles)) ends.push_back(last);
@@ -197,6 +200,10 @@ void CommandChooser::WantsCastsAt(const Command& command, std::vector<Cell>& cel
     FC::For2(map.Width, map.Height, [&](int x, int y) { cells.push_back({x, y}); });
 }
 
+bool CommandChooser::MayWantAttacks(const Command&, std::span<const Cell>) {
+    return true;
+}
+
 CommandOffer::CommandOffer(Hero& hero) : hero(hero) {
     const BattleMap& map = hero.Map();
     if (hero.CanAttack()) {
@@ -233,7 +240,8 @@ void CommandOffer::After(const Path& walk, CommandChooser& chooser) {
         return *planned;
     };
 
-    for (const Cell foe : foes) {
+    const bool attacksWanted = !foes.empty() && chooser.MayWantAttacks(offered, foes);
+    for (const Cell foe : attacksWanted ? std::span<const Cell>(foes) : std::span<const Cell>()) {
         if (hero.InAttackRange(stand.X, stand.Y, foe.X, foe.Y) && wants(Attack, foe) &&
             check.Attack(&hero, foe, plan()))
             chooser.Take(offered);

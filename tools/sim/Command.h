@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "battle/Effect.h"
@@ -57,7 +58,7 @@ private:
     std::vector<Step> steps;
     /// The steps that end where the hero may stand, which are the walks after standing still.
     std::vector<std::size_t> ends;
-    std::vector<bool> reached;
+    std::vector<unsigned char> reached;
 };
 /// Every walk of exactly that many steps that does not cross itself.
 std::vector<Path> WalksOfLength(Hero& hero, int steps);
@@ -73,7 +74,11 @@ public:
     /// The cells at which a cast like `command` (which is aimed at one of them) is wanted, in the map's scan order,
     /// column by column: by default every cell. The cells in it are still asked about one by one.
     virtual void WantsCastsAt(const Command& command, std::vector<Cell>& cells);
-    /// Asked of each command that `CommandsAfter` could list, in its order.
+    /// Whether any attack at one of `foes` after the walk of `command` (the walk alone) could be wanted; by default
+    /// yes. When it says no, none of those attacks is looked at or asked about.
+    virtual bool MayWantAttacks(const Command& command, std::span<const Cell> foes);
+    /// Asked of each command that `CommandsAfter` could list, in its order, but the attacks that `MayWantAttacks`
+    /// rules out.
     virtual bool Wants(const Command& command) = 0;
     /// Handed each wanted command that the screens allow.
     virtual void Take(const Command& command) = 0;

@@ -1,3 +1,4 @@
+#include <span>
 #include <vector>
 
 #include "battle/factories/SkillFactory.h"
@@ -21,27 +22,35 @@ constexpr int Far = 99;
 /// How many steps each cell is from the nearest goal, over ground that the hero can stand on and whoever is in the way.
 class DistanceField {
 public:
-    DistanceField(const Hero& hero, std::vector<Cell> goals) : map(hero.Map()), steps(map.Width * map.Height, Far) {
+    DistanceField(const Hero& hero, std::vector<Cell> goals)
+        : height(hero.Map().Height), steps(static_cast<std::size_t>(hero.Map().Width * height), Far) {
+        const BattleMap& map = hero.Map();
+        const int width = map.Width;
         for (const Cell goal : goals) Steps(goal) = 0;
         // Breadth first: the count that each cell gets does not depend on the order in which its neighbours come.
+        goals.reserve(steps.size());
         for (std::size_t next = 0; next < goals.size(); ++next) {
             const Cell from = goals[next];
+            const int reached = Steps(from) + 1;
             for (const Cell step : std::array<Cell, 4>{{{-1, 0}, {1, 0}, {0, 1}, {0, -1}}}) {
                 const Cell to{from.X + step.X, from.Y + step.Y};
-                if (!map.InArea(to.X, to.Y) || Steps(to) != Far) continue;
+                if (to.X < 0 || to.X >= width || to.Y < 0 || to.Y >= height) continue;
+                int& count = Steps(to);
+                if (count != Far) continue;
                 if (!map.WalkableAt(to.X, to.Y, hero.StandableTiles) && !map.GetAt(to.X, to.Y)) continue;
-                Steps(to) = Steps(from) + 1;
+                count = reached;
                 goals.push_back(to);
             }
         }
     }
 
-    int At(Cell cell) const { return steps[cell.X * map.Height + cell.Y]; }
+    int At(Cell cell) const { return steps[Index(cell)]; }
 
 private:
-    int& Steps(Cell cell) { return steps[cell.X * map.Height + cell.Y]; }
+    std::size_t Index(Cell cell) const { return static_cast<std::size_t>(cell.X * height + cell.Y); }
+    int& Steps(Cell cell) { return steps[Index(cell)]; }
 
-    const BattleMap& map;
+    int height;
     std::vector<int> steps;
 };
 
@@ -64,6 +73,7 @@ public:
           nearWorth(static_cast<std::size_t>(hero.Map().Width) * static_cast<std::size_t>(hero.Map().Height)),
           castWorth(nearWorth.size()),
           attackWorth(nearWorth.size()) {
+        blowWorth.reserve(8);
         const PatternSkill* skill = hero.PatternSkill();
         if (skill && HandHolds(battle.AvailableCards, skill->CardsPattern())) {
             PatternSteps = static_cast<int>(skill->CardsPattern().size());
@@ -82,9 +92,10 @@ public:
     /// The cells at which a cast like `command` is worth more than `least`, as `CommandChooser::WantsCastsAt` wants.
     void CellsWorthCastingAt(const Command& command, int least, std::vector<Cell>& cells) {
         if (cellCastWorth.empty()) {
-            FC::For2(hero.Map().Width, hero.Map().Height, [&](int x, int y) {
-                cellCastWorth.push_back(CellCastWorth({x, y}));
-            });
+            cellCastWorth.reserve(castWorth.size());
+            for (int x = 0; x < hero.Map().Width; ++x) {
+                for (int y = 0; y < hero.Map().Height; ++y) cellCastWorth.push_back(CellCastWorth({x, y}));
+            }
             mostCastWorth = std::max(std::ranges::max(cellCastWorth), CastWorth(&hero));
             for (std::size_t index = 0; index < cellCastWorth.size(); ++index) {
                 if (cellCastWorth[index] > 0) worthCasting.push_back(index);
@@ -123,6 +134,26 @@ public:
         }
     }
 
+    /// Whether an attack at one of `foes` after the walk of `command` could be worth more than `least`: none is worth
+    /// more than the best blow at any of them.
+    bool AttackMayBeat(const Command& command, std::span<const Cell> foes, int least) {
+        if (escape) return 100 * StepsCloser(command) + 10 > least;
+        // An attack at the walk's own end is weighed otherwise.
+        if (std::ranges::find(foes, EndOf(hero, command.Walk)) != foes.end()) return true;
+        if (!mostBlowAt) {
+            mostBlowAt = std::numeric_limits<int>::min();
+            for (const Cell foe : foes) {
+                const int worth = AttackWorthAt(foe);
+                if (worth != 0) mostBlowAt = std::max(*mostBlowAt, worth);
+                blowWorthNothing = blowWorthNothing || worth == 0;
+            }
+        }
+        // As `Worth` counts an attack, the steps closer standing in for a blow worth nothing.
+        const int action = blowWorthNothing ? std::max(*mostBlowAt, StepsCloserWorth(command)) : *mostBlowAt;
+        const int most = action + (WalksPattern(command) ? PatternWorth : 0) - stepCost * StepsOf(command.Walk);
+        return most > least;
+    }
+
 private:
     int StepsCloser(const Command& command) const {
         return toGoal.At(hero.Pos()) - toGoal.At(EndOf(hero, command.Walk));
@@ -154,19 +185,22 @@ private:
     static std::vector<Cell> CellsInRangeOf(const Hero& hero, const std::vector<Cell>& foes) {
         const BattleMap& map = hero.Map();
         std::vector<Cell> cells;
-        FC::For2(map.Width, map.Height, [&](int x, int y) {
-            const bool free = Cell{x, y} == hero.Pos() || map.WalkableAt(x, y, hero.StandableTiles);
-            const auto reaches = [&](Cell foe) { return hero.InAttackRange(x, y, foe.X, foe.Y); };
-            if (free && std::ranges::any_of(foes, reaches)) cells.push_back({x, y});
-        });
+        const Cell home = hero.Pos();
+        for (int x = 0; x < map.Width; ++x) {
+            for (int y = 0; y < map.Height; ++y) {
+                const bool free = Cell{x, y} == home || map.WalkableAt(x, y, hero.StandableTiles);
+                const auto reaches = [&](Cell foe) { return hero.InAttackRange(x, y, foe.X, foe.Y); };
+                if (free && std::ranges::any_of(foes, reaches)) cells.push_back({x, y});
+            }
+        }
         return cells.empty() ? foes : cells;
     }
 
     int BlowWorth(const Warrior& foe) {
         const auto known = std::ranges::find(blowWorth, &foe, &std::pair<const Warrior*, int>::first);
         if (known != blowWorth.end()) return known->second;
-        const int damage =
-            hero.BasicAttackValue() * 100 / (100 + std::max(foe.GetEstimatedDefence(hero.AttackType), 0));
+        if (!attackValue) attackValue = hero.BasicAttackValue();
+        const int damage = *attackValue * 100 / (100 + std::max(foe.GetEstimatedDefence(hero.AttackType), 0));
         const int focus = (100 - foe.HPPercent()) / 5;
         const int worth = std::max(damage, 1) + focus + (damage >= foe.HP + foe.ES ? KillWorth : 0);
         blowWorth.emplace_back(&foe, worth);
@@ -190,8 +224,13 @@ private:
         if (command.What != Kind::Attack && command.What != Kind::CastAt) return 0;
         if (command.Target == end) return command.What == Kind::Attack ? BlowWorth(hero) : CastWorth(&hero);
         if (command.What == Kind::CastAt) return CellCastWorth(command.Target);
-        std::optional<int>& known = attackWorth[CellIndex(command.Target)];
-        if (!known) known = BlowWorth(*battle.Map().GetAt(command.Target.X, command.Target.Y));
+        return AttackWorthAt(command.Target);
+    }
+
+    /// An attack on the cell, when the walk does not end there.
+    int AttackWorthAt(Cell cell) {
+        std::optional<int>& known = attackWorth[CellIndex(cell)];
+        if (!known) known = BlowWorth(*battle.Map().GetAt(cell.X, cell.Y));
         return *known;
     }
 
@@ -235,6 +274,11 @@ private:
     /// By cell, what an attack on it is worth when the walk does not end there.
     std::vector<std::optional<int>> attackWorth;
     std::vector<std::pair<const Warrior*, int>> blowWorth;
+    std::optional<int> attackValue;
+    /// The most that an attack on a foe is worth, of those worth something, once asked; and whether any is worth
+    /// nothing.
+    std::optional<int> mostBlowAt;
+    bool blowWorthNothing = false;
 };
 
 /// Harm goes to the strongest foe, help to the weakest hero.
@@ -285,6 +329,9 @@ Command PlayGreedily(BattlePVE& battle, SRandom&) {
 
         void WantsCastsAt(const Command& command, std::vector<Cell>& cells) override {
             Weigher->CellsWorthCastingAt(command, Worth, cells);
+        }
+        bool MayWantAttacks(const Command& command, std::span<const Cell> foes) override {
+            return Weigher->AttackMayBeat(command, foes, Worth);
         }
         bool Wants(const Command& command) override { return Weigher->Worth(command) > Worth; }
         void Take(const Command& command) override {
