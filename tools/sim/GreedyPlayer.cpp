@@ -19,19 +19,26 @@ constexpr int SkillWorth = 20;
 constexpr int WorthOfAStepCloser = 4;
 constexpr int Far = 99;
 
-/// How many steps each cell is from the nearest goal, over ground that the hero can stand on and whoever is in the way.
+/// How many steps each cell is from the nearest goal, over ground that the hero can stand on and whoever is in the way;
+/// asked only where the hero stands and where its walks end.
 class DistanceField {
 public:
     DistanceField(const Hero& hero, std::vector<Cell> goals)
         : height(hero.Map().Height), steps(static_cast<std::size_t>(hero.Map().Width * height), Far) {
         const BattleMap& map = hero.Map();
         const int width = map.Width;
+        const Cell home = hero.Pos();
         for (const Cell goal : goals) Steps(goal) = 0;
         // Breadth first: the count that each cell gets does not depend on the order in which its neighbours come.
+        // The ground that the hero walks over is ground that the field goes over, so once the hero's own cell is
+        // counted, no walk ends further out than its count and the hero's move; the rest stays far.
         goals.reserve(steps.size());
+        int last = Far;
         for (std::size_t next = 0; next < goals.size(); ++next) {
             const Cell from = goals[next];
             const int reached = Steps(from) + 1;
+            if (last == Far && At(home) != Far) last = At(home) + std::max(hero.MoveRange, 0);
+            if (reached > last) break;
             for (const Cell step : std::array<Cell, 4>{{{-1, 0}, {1, 0}, {0, 1}, {0, -1}}}) {
                 const Cell to{from.X + step.X, from.Y + step.Y};
                 if (to.X < 0 || to.X >= width || to.Y < 0 || to.Y >= height) continue;
@@ -67,6 +74,7 @@ public:
         : hero(hero),
           battle(hero.Battle().PVE()),
           toGoal(hero, Goals(hero)),
+          home(hero.Pos()),
           stepCost(othersNeedCards ? 3 : -2),
           escape(battle.IsEscapeBattle()),
           needsTarget(Is<PatternSkillWithAttackTarget>(hero.PatternSkill())),
@@ -138,8 +146,6 @@ public:
     /// more than the best blow at any of them.
     bool AttackMayBeat(const Command& command, std::span<const Cell> foes, int least) {
         if (escape) return 100 * StepsCloser(command) + 10 > least;
-        // An attack at the walk's own end is weighed otherwise.
-        if (std::ranges::find(foes, EndOf(hero, command.Walk)) != foes.end()) return true;
         if (!mostBlowAt) {
             mostBlowAt = std::numeric_limits<int>::min();
             for (const Cell foe : foes) {
@@ -151,13 +157,12 @@ public:
         // As `Worth` counts an attack, the steps closer standing in for a blow worth nothing.
         const int action = blowWorthNothing ? std::max(*mostBlowAt, StepsCloserWorth(command)) : *mostBlowAt;
         const int most = action + (WalksPattern(command) ? PatternWorth : 0) - stepCost * StepsOf(command.Walk);
-        return most > least;
+        // An attack at the walk's own end is weighed otherwise.
+        return most > least || std::ranges::find(foes, EndOf(hero, command.Walk)) != foes.end();
     }
 
 private:
-    int StepsCloser(const Command& command) const {
-        return toGoal.At(hero.Pos()) - toGoal.At(EndOf(hero, command.Walk));
-    }
+    int StepsCloser(const Command& command) const { return toGoal.At(home) - toGoal.At(EndOf(hero, command.Walk)); }
     int StepsCloserWorth(const Command& command) const { return WorthOfAStepCloser * StepsCloser(command); }
 
     /// With the action's worth already known.
@@ -255,6 +260,8 @@ private:
     Hero& hero;
     BattlePVE& battle;
     DistanceField toGoal;
+    /// Where the hero stands whenever a command is weighed.
+    Cell home;
     /// Cards are shared, but the last hero to act gains by spending what is left.
     int stepCost;
     bool escape;
