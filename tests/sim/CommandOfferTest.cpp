@@ -57,10 +57,19 @@ TEST(CommandOffer, HandsAChooserWhatItWouldTakeFromEveryAllowedCommand) {
             BattlePVE& battle = *running->Battle;
             for (Hero* hero : ReadyHeroes(battle)) {
                 CommandOffer offer(*hero);
-                for (const Path& walk : ShortestWalks(*hero)) {
+                ShortestWalkTree tree;
+                tree.Grow(*hero);
+                const std::vector<Path> walks = ShortestWalks(*hero);
+                for (std::size_t index = 0; index < walks.size(); ++index) {
+                    const Path& walk = walks[index];
                     const int salt = seed + operation + offers;
                     Improver lazy(salt, offers % 2 == 0);
-                    offer.After(walk, lazy);
+                    // The walk handed over, or spelt out by the offer itself.
+                    if (offers % 3 == 0) {
+                        offer.After(tree, index, lazy);
+                    } else {
+                        offer.After(walk, lazy);
+                    }
                     Improver everything(salt);
                     for (const Command& command : CommandsAfter(*hero, walk)) {
                         casts += command.What == Command::Kind::CastAt ? 1 : 0;

@@ -69,18 +69,6 @@ std::vector<Cell> SkillTargetsFrom(Hero& hero, const ActiveSkill& skill, Cell st
     return aimable;
 }
 
-/// Hands `walk(steps)` each shortest walk in turn, the walk alone first, and fills the path that it gives back.
-template <class NewWalk>
-void SpellShortestWalks(Hero& hero, NewWalk walk) {
-    // Kept from call to call, so that its room is found once.
-    thread_local ShortestWalkTree tree;
-    tree.Grow(hero);
-    for (std::size_t index = 0; index < tree.Count(); ++index) {
-        Path& path = walk(2 * static_cast<std::size_t>(tree.StepsOf(index)));
-        tree.Spell(index, path);
-    }
-}
-
 } // namespace
 
 void ShortestWalkTree::Grow(Hero& hero) {
@@ -158,19 +146,11 @@ std::vector<Hero*> ReadyHeroes(const BattlePVE& battle) {
 }
 
 std::vector<Path> ShortestWalks(Hero& hero) {
-    std::vector<Path> walks;
-    SpellShortestWalks(hero, [&](std::size_t size) -> Path& { return walks.emplace_back(size); });
+    ShortestWalkTree tree;
+    tree.Grow(hero);
+    std::vector<Path> walks(tree.Count());
+    for (std::size_t index = 0; index < walks.size(); ++index) tree.Spell(index, walks[index]);
     return walks;
-}
-
-std::size_t ShortestWalks(Hero& hero, std::vector<Path>& walks) {
-    std::size_t count = 0;
-    SpellShortestWalks(hero, [&](std::size_t size) -> Path& {
-        if (walks.size() == count) walks.emplace_back();
-        walks[count].resize(size);
-        return walks[count++];
-    });
-    return count;
 }
 
 std::vector<Path> WalksOfLength(Hero& hero, int steps) {
@@ -218,14 +198,23 @@ CommandOffer::CommandOffer(Hero& hero) : hero(hero) {
 }
 
 void CommandOffer::After(const Path& walk, CommandChooser& chooser) {
-    using enum Command::Kind;
-    const Cell stand = EndOf(hero, walk);
     // One command, changed for each that is offered, so that the walk is not copied for each.
-    offered.What = walk.empty() ? Idle : Move;
-    offered.Unit = &hero;
     offered.Walk.assign(walk.begin(), walk.end());
-    offered.Target = {};
+    OfferAfterWalk(chooser);
+}
+
+void CommandOffer::After(const ShortestWalkTree& walks, std::size_t index, CommandChooser& chooser) {
+    walks.Spell(index, offered.Walk);
+    OfferAfterWalk(chooser);
+}
+
+void CommandOffer::OfferAfterWalk(CommandChooser& chooser) {
+    using enum Command::Kind;
     const Path& walked = offered.Walk;
+    const Cell stand = EndOf(hero, walked);
+    offered.What = walked.empty() ? Idle : Move;
+    offered.Unit = &hero;
+    offered.Target = {};
     const auto wants = [&](Command::Kind what, Cell target) {
         offered.What = what;
         offered.Target = target;

@@ -33,9 +33,6 @@ struct Command {
 std::vector<Hero*> ReadyHeroes(const BattlePVE& battle);
 /// Standing still, and the shortest walk to every cell in reach.
 std::vector<Path> ShortestWalks(Hero& hero);
-/// The same as the first `n` paths of `walks`, which it gives as `n`. The paths after them stay as they were, so that
-/// a list that is used again keeps the room of all its paths.
-std::size_t ShortestWalks(Hero& hero, std::vector<Path>& walks);
 /// The same walks as `ShortestWalks`, in the same order, found at once and spelt out one by one when asked for: a
 /// player that takes one of them need not build them all.
 class ShortestWalkTree {
@@ -93,8 +90,13 @@ public:
     explicit CommandOffer(Hero& hero);
 
     void After(const Path& walk, CommandChooser& chooser);
+    /// The same after the walk of that index, spelt out where the offer keeps its walk.
+    void After(const ShortestWalkTree& walks, std::size_t index, CommandChooser& chooser);
 
 private:
+    /// After the walk in `offered`.
+    void OfferAfterWalk(CommandChooser& chooser);
+
     Hero& hero;
     /// The anchors of the units that are not the hero's, in scan order; none if the hero cannot attack.
     std::vector<Cell> foes;

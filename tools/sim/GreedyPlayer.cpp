@@ -216,9 +216,12 @@ private:
     int WorthNear(Cell cell) {
         std::optional<int>& known = nearWorth[CellIndex(cell)];
         if (known) return *known;
-        if (!foes) foes = hero.GetAllEnemyTargets();
+        if (!foes) {
+            foes.emplace();
+            for (const TargetInfo& foe : hero.GetAllEnemyTargets()) foes->push_back({foe.Target, foe.Target->Pos()});
+        }
         int near = 0;
-        for (const TargetInfo& foe : *foes) near += foe.Target->MinDist(cell.X, cell.Y) <= 2 ? 1 : 0;
+        for (const auto& [foe, at] : *foes) near += foe->MinDist(at.X, at.Y, cell.X, cell.Y) <= 2 ? 1 : 0;
         const bool energyToSpare = battle.Energy >= battle.MaxEnergy * 3 / 4;
         known = near == 0 ? -Far : SkillWorth * std::min(near, 3) + (energyToSpare ? SkillWorth : 0);
         return *known;
@@ -267,7 +270,8 @@ private:
     bool escape;
     /// Whether the hero's pattern pays only with an attack.
     bool needsTarget;
-    std::optional<Targets> foes;
+    /// The foes that skills are cast among, and where each stands.
+    std::optional<std::vector<std::pair<const Warrior*, Cell>>> foes;
     /// By cell, as `WorthNear` found it.
     std::vector<std::optional<int>> nearWorth;
     /// By cell, what a cast at it is worth when the cell is not the walk's end.
@@ -351,17 +355,14 @@ Command PlayGreedily(BattlePVE& battle, SRandom&) {
         Judge judge(*hero, ready.size() > 1);
         best.ForHero = hero;
         best.Weigher = &judge;
-        // Kept from call to call, so that the walks' room is found once.
-        thread_local std::vector<Path> walks;
-        std::size_t count = ShortestWalks(*hero, walks);
-        if (judge.PatternSteps > 0) {
-            for (const Path& walk : WalksOfLength(*hero, judge.PatternSteps)) {
-                if (walks.size() == count) walks.emplace_back();
-                walks[count++].assign(walk.begin(), walk.end());
-            }
-        }
+        // Kept from call to call, so that its room is found once.
+        thread_local ShortestWalkTree walks;
+        walks.Grow(*hero);
         CommandOffer offer(*hero);
-        for (std::size_t walk = 0; walk < count; ++walk) offer.After(walks[walk], best);
+        for (std::size_t walk = 0; walk < walks.Count(); ++walk) offer.After(walks, walk, best);
+        if (judge.PatternSteps > 0) {
+            for (const Path& walk : WalksOfLength(*hero, judge.PatternSteps)) offer.After(walk, best);
+        }
     }
     return best.Chosen;
 }
