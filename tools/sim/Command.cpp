@@ -81,8 +81,7 @@ void ShortestWalkTree::Grow(Hero& hero) {
     const TileType tiles = hero.StandableTiles;
     const int team = hero.Team;
     const int range = hero.MoveRange;
-    const int height = map.Height;
-    const auto cells = static_cast<std::size_t>(map.Width) * static_cast<std::size_t>(height);
+    const auto cells = static_cast<std::size_t>(map.Width) * static_cast<std::size_t>(map.Height);
     steps.reserve(cells);
     steps.push_back({start});
     reached.assign(cells, 0);
@@ -93,7 +92,7 @@ void ShortestWalkTree::Grow(Hero& hero) {
         const Step from = steps[next];
         const auto visit = [&](Cell to) {
             if (to == start || !map.InArea(to.X, to.Y)) return;
-            unsigned char& seen = reached[static_cast<std::size_t>(to.X * height + to.Y)];
+            unsigned char& seen = reached[CellIndex(map, to)];
             if (seen || !map.WalkablePass(to.X, to.Y, tiles, team)) return;
             seen = 1;
             steps.push_back({to, next, from.Steps + 1});

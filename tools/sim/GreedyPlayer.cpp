@@ -24,7 +24,8 @@ constexpr int Far = 99;
 class DistanceField {
 public:
     DistanceField(const Hero& hero, std::vector<Cell> goals)
-        : height(hero.Map().Height), steps(static_cast<std::size_t>(hero.Map().Width * height), Far) {
+        : height(hero.Map().Height),
+          steps(static_cast<std::size_t>(hero.Map().Width) * static_cast<std::size_t>(height), Far) {
         const BattleMap& map = hero.Map();
         const int width = map.Width;
         const Cell home = hero.Pos();
@@ -54,7 +55,9 @@ public:
     int At(Cell cell) const { return steps[Index(cell)]; }
 
 private:
-    std::size_t Index(Cell cell) const { return static_cast<std::size_t>(cell.X * height + cell.Y); }
+    std::size_t Index(Cell cell) const {
+        return static_cast<std::size_t>(cell.X) * static_cast<std::size_t>(height) + static_cast<std::size_t>(cell.Y);
+    }
     int& Steps(Cell cell) { return steps[Index(cell)]; }
 
     int height;
