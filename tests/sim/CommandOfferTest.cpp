@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
+
 #include "battle/factories/QuorinFactory.h"
 #include "data/GameData.h"
 #include "effects/RegisterAllEffects.h"
@@ -15,13 +18,21 @@ int MadeUpWorth(const Command& command, int salt) {
     return (what * 7 + command.Target.X * 13 + command.Target.Y * 5 + StepsOf(command.Walk) * 3 + salt) % 11;
 }
 
-/// Takes whatever is worth more than the best so far, as the greedy player does, and notes what it took.
+/// Takes whatever is worth more than the best so far, as the greedy player does, and notes what it took. It may rule
+/// out the attacks after a walk when none at the foes it is shown would beat its best.
 struct Improver final : CommandChooser {
-    explicit Improver(int salt) : Salt(salt) {}
+    explicit Improver(int salt, bool rulesOut = false) : Salt(salt), RulesOut(rulesOut) {}
     int Salt;
+    bool RulesOut;
     int Best = -1;
     std::vector<std::pair<Command::Kind, Cell>> Taken;
 
+    bool MayWantAttacks(const Command& command, std::span<const Cell> foes) override {
+        const auto beats = [&](Cell foe) {
+            return MadeUpWorth({Command::Kind::Attack, command.Unit, command.Walk, foe}, Salt) > Best;
+        };
+        return !RulesOut || std::ranges::any_of(foes, beats);
+    }
     bool Wants(const Command& command) override { return MadeUpWorth(command, Salt) > Best; }
     void Take(const Command& command) override {
         Best = MadeUpWorth(command, Salt);
@@ -30,7 +41,7 @@ struct Improver final : CommandChooser {
 };
 
 /// A chooser that only wants what would beat its best is handed exactly what it would take from the whole list of
-/// allowed commands, though what it does not want is never checked.
+/// allowed commands, though what it does not want is never checked, nor the attacks that it rules out.
 TEST(CommandOffer, HandsAChooserWhatItWouldTakeFromEveryAllowedCommand) {
     const GameData data;
     const QuorinFactory factories(RegisterAllEffects());
@@ -46,10 +57,19 @@ TEST(CommandOffer, HandsAChooserWhatItWouldTakeFromEveryAllowedCommand) {
             BattlePVE& battle = *running->Battle;
             for (Hero* hero : ReadyHeroes(battle)) {
                 CommandOffer offer(*hero);
-                for (const Path& walk : ShortestWalks(*hero)) {
+                ShortestWalkTree tree;
+                tree.Grow(*hero);
+                const std::vector<Path> walks = ShortestWalks(*hero);
+                for (std::size_t index = 0; index < walks.size(); ++index) {
+                    const Path& walk = walks[index];
                     const int salt = seed + operation + offers;
-                    Improver lazy(salt);
-                    offer.After(walk, lazy);
+                    Improver lazy(salt, offers % 2 == 0);
+                    // The walk handed over, or spelt out by the offer itself.
+                    if (offers % 3 == 0) {
+                        offer.After(tree, index, lazy);
+                    } else {
+                        offer.After(walk, lazy);
+                    }
                     Improver everything(salt);
                     for (const Command& command : CommandsAfter(*hero, walk)) {
                         casts += command.What == Command::Kind::CastAt ? 1 : 0;

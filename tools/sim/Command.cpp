@@ -69,18 +69,6 @@ std::vector<Cell> SkillTargetsFrom(Hero& hero, const ActiveSkill& skill, Cell st
     return aimable;
 }
 
-/// Hands `walk(steps)` each shortest walk in turn, the walk alone first, and fills the path that it gives back.
-template <class NewWalk>
-void SpellShortestWalks(Hero& hero, NewWalk walk) {
-    // Kept from call to call, so that its room is found once.
-    thread_local ShortestWalkTree tree;
-    tree.Grow(hero);
-    for (std::size_t index = 0; index < tree.Count(); ++index) {
-        Path& path = walk(2 * static_cast<std::size_t>(tree.StepsOf(index)));
-        tree.Spell(index, path);
-    }
-}
-
 } // namespace
 
 void ShortestWalkTree::Grow(Hero& hero) {
@@ -91,23 +79,25 @@ void ShortestWalkTree::Grow(Hero& hero) {
     const BattleMap& map = hero.Map();
     const Cell start = hero.Pos();
     const TileType tiles = hero.StandableTiles;
+    const int team = hero.Team;
+    const int range = hero.MoveRange;
     const auto cells = static_cast<std::size_t>(map.Width) * static_cast<std::size_t>(map.Height);
     steps.reserve(cells);
     steps.push_back({start});
-    reached.assign(cells, false);
+    reached.assign(cells, 0);
     // The start is never stepped on again; a cell already reached was one that the hero may pass, so it need not be
     // asked about again.
-    if (map.InArea(start.X, start.Y)) reached[CellIndex(map, start)] = true;
-    for (std::size_t next = 0; next < steps.size() && steps[next].Steps < hero.MoveRange; ++next) {
+    if (map.InArea(start.X, start.Y)) reached[CellIndex(map, start)] = 1;
+    for (std::size_t next = 0; next < steps.size() && steps[next].Steps < range; ++next) {
         const Step from = steps[next];
-        for (const Cell direction : Directions) {
-            const Cell to{from.To.X + direction.X, from.To.Y + direction.Y};
-            if (to == start || !map.InArea(to.X, to.Y)) continue;
-            const std::size_t cell = CellIndex(map, to);
-            if (reached[cell] || !map.WalkablePass(to.X, to.Y, tiles, hero.Team)) continue;
-            reached[cell] = true;
+        const auto visit = [&](Cell to) {
+            if (to == start || !map.InArea(to.X, to.Y)) return;
+            unsigned char& seen = reached[CellIndex(map, to)];
+            if (seen || !map.WalkablePass(to.X, to.Y, tiles, team)) return;
+            seen = 1;
             steps.push_back({to, next, from.Steps + 1});
-        }
+        };
+        for (const Cell direction : Directions) visit({from.To.X + direction.X, from.To.Y + direction.Y});
     }
     for (std::size_t last = 1; last < steps.size(); ++last) {
         if (map.WalkableAt(steps[last].To.X, steps[last].To.Y, tiles)) ends.push_back(last);
@@ -155,19 +145,11 @@ std::vector<Hero*> ReadyHeroes(const BattlePVE& battle) {
 }
 
 std::vector<Path> ShortestWalks(Hero& hero) {
-    std::vector<Path> walks;
-    SpellShortestWalks(hero, [&](std::size_t size) -> Path& { return walks.emplace_back(size); });
+    ShortestWalkTree tree;
+    tree.Grow(hero);
+    std::vector<Path> walks(tree.Count());
+    for (std::size_t index = 0; index < walks.size(); ++index) tree.Spell(index, walks[index]);
     return walks;
-}
-
-std::size_t ShortestWalks(Hero& hero, std::vector<Path>& walks) {
-    std::size_t count = 0;
-    SpellShortestWalks(hero, [&](std::size_t size) -> Path& {
-        if (walks.size() == count) walks.emplace_back();
-        walks[count].resize(size);
-        return walks[count++];
-    });
-    return count;
 }
 
 std::vector<Path> WalksOfLength(Hero& hero, int steps) {
@@ -197,6 +179,10 @@ void CommandChooser::WantsCastsAt(const Command& command, std::vector<Cell>& cel
     FC::For2(map.Width, map.Height, [&](int x, int y) { cells.push_back({x, y}); });
 }
 
+bool CommandChooser::MayWantAttacks(const Command&, std::span<const Cell>) {
+    return true;
+}
+
 CommandOffer::CommandOffer(Hero& hero) : hero(hero) {
     const BattleMap& map = hero.Map();
     if (hero.CanAttack()) {
@@ -211,14 +197,23 @@ CommandOffer::CommandOffer(Hero& hero) : hero(hero) {
 }
 
 void CommandOffer::After(const Path& walk, CommandChooser& chooser) {
-    using enum Command::Kind;
-    const Cell stand = EndOf(hero, walk);
     // One command, changed for each that is offered, so that the walk is not copied for each.
-    offered.What = walk.empty() ? Idle : Move;
-    offered.Unit = &hero;
     offered.Walk.assign(walk.begin(), walk.end());
-    offered.Target = {};
+    OfferAfterWalk(chooser);
+}
+
+void CommandOffer::After(const ShortestWalkTree& walks, std::size_t index, CommandChooser& chooser) {
+    walks.Spell(index, offered.Walk);
+    OfferAfterWalk(chooser);
+}
+
+void CommandOffer::OfferAfterWalk(CommandChooser& chooser) {
+    using enum Command::Kind;
     const Path& walked = offered.Walk;
+    const Cell stand = EndOf(hero, walked);
+    offered.What = walked.empty() ? Idle : Move;
+    offered.Unit = &hero;
+    offered.Target = {};
     const auto wants = [&](Command::Kind what, Cell target) {
         offered.What = what;
         offered.Target = target;
@@ -233,7 +228,8 @@ void CommandOffer::After(const Path& walk, CommandChooser& chooser) {
         return *planned;
     };
 
-    for (const Cell foe : foes) {
+    const bool attacksWanted = !foes.empty() && chooser.MayWantAttacks(offered, foes);
+    for (const Cell foe : attacksWanted ? std::span<const Cell>(foes) : std::span<const Cell>()) {
         if (hero.InAttackRange(stand.X, stand.Y, foe.X, foe.Y) && wants(Attack, foe) &&
             check.Attack(&hero, foe, plan()))
             chooser.Take(offered);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "battle/Effect.h"
@@ -32,9 +33,6 @@ struct Command {
 std::vector<Hero*> ReadyHeroes(const BattlePVE& battle);
 /// Standing still, and the shortest walk to every cell in reach.
 std::vector<Path> ShortestWalks(Hero& hero);
-/// The same as the first `n` paths of `walks`, which it gives as `n`. The paths after them stay as they were, so that
-/// a list that is used again keeps the room of all its paths.
-std::size_t ShortestWalks(Hero& hero, std::vector<Path>& walks);
 /// The same walks as `ShortestWalks`, in the same order, found at once and spelt out one by one when asked for: a
 /// player that takes one of them need not build them all.
 class ShortestWalkTree {
@@ -57,7 +55,7 @@ private:
     std::vector<Step> steps;
     /// The steps that end where the hero may stand, which are the walks after standing still.
     std::vector<std::size_t> ends;
-    std::vector<bool> reached;
+    std::vector<unsigned char> reached;
 };
 /// Every walk of exactly that many steps that does not cross itself.
 std::vector<Path> WalksOfLength(Hero& hero, int steps);
@@ -73,7 +71,11 @@ public:
     /// The cells at which a cast like `command` (which is aimed at one of them) is wanted, in the map's scan order,
     /// column by column: by default every cell. The cells in it are still asked about one by one.
     virtual void WantsCastsAt(const Command& command, std::vector<Cell>& cells);
-    /// Asked of each command that `CommandsAfter` could list, in its order.
+    /// Whether any attack at one of `foes` after the walk of `command` (the walk alone) could be wanted; by default
+    /// yes. When it says no, none of those attacks is looked at or asked about.
+    virtual bool MayWantAttacks(const Command& command, std::span<const Cell> foes);
+    /// Asked of each command that `CommandsAfter` could list, in its order, but the attacks that `MayWantAttacks`
+    /// rules out.
     virtual bool Wants(const Command& command) = 0;
     /// Handed each wanted command that the screens allow.
     virtual void Take(const Command& command) = 0;
@@ -88,8 +90,13 @@ public:
     explicit CommandOffer(Hero& hero);
 
     void After(const Path& walk, CommandChooser& chooser);
+    /// The same after the walk of that index, spelt out where the offer keeps its walk.
+    void After(const ShortestWalkTree& walks, std::size_t index, CommandChooser& chooser);
 
 private:
+    /// After the walk in `offered`.
+    void OfferAfterWalk(CommandChooser& chooser);
+
     Hero& hero;
     /// The anchors of the units that are not the hero's, in scan order; none if the hero cannot attack.
     std::vector<Cell> foes;

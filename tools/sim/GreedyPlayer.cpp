@@ -1,3 +1,4 @@
+#include <span>
 #include <vector>
 
 #include "battle/factories/SkillFactory.h"
@@ -18,30 +19,48 @@ constexpr int SkillWorth = 20;
 constexpr int WorthOfAStepCloser = 4;
 constexpr int Far = 99;
 
-/// How many steps each cell is from the nearest goal, over ground that the hero can stand on and whoever is in the way.
+/// How many steps each cell is from the nearest goal, over ground that the hero can stand on and whoever is in the way;
+/// asked only where the hero stands and where its walks end.
 class DistanceField {
 public:
-    DistanceField(const Hero& hero, std::vector<Cell> goals) : map(hero.Map()), steps(map.Width * map.Height, Far) {
+    DistanceField(const Hero& hero, std::vector<Cell> goals)
+        : height(hero.Map().Height),
+          steps(static_cast<std::size_t>(hero.Map().Width) * static_cast<std::size_t>(height), Far) {
+        const BattleMap& map = hero.Map();
+        const int width = map.Width;
+        const Cell home = hero.Pos();
         for (const Cell goal : goals) Steps(goal) = 0;
         // Breadth first: the count that each cell gets does not depend on the order in which its neighbours come.
+        // The ground that the hero walks over is ground that the field goes over, so once the hero's own cell is
+        // counted, no walk ends further out than its count and the hero's move; the rest stays far.
+        goals.reserve(steps.size());
+        int last = Far;
         for (std::size_t next = 0; next < goals.size(); ++next) {
             const Cell from = goals[next];
+            const int reached = Steps(from) + 1;
+            if (last == Far && At(home) != Far) last = At(home) + std::max(hero.MoveRange, 0);
+            if (reached > last) break;
             for (const Cell step : std::array<Cell, 4>{{{-1, 0}, {1, 0}, {0, 1}, {0, -1}}}) {
                 const Cell to{from.X + step.X, from.Y + step.Y};
-                if (!map.InArea(to.X, to.Y) || Steps(to) != Far) continue;
+                if (to.X < 0 || to.X >= width || to.Y < 0 || to.Y >= height) continue;
+                int& count = Steps(to);
+                if (count != Far) continue;
                 if (!map.WalkableAt(to.X, to.Y, hero.StandableTiles) && !map.GetAt(to.X, to.Y)) continue;
-                Steps(to) = Steps(from) + 1;
+                count = reached;
                 goals.push_back(to);
             }
         }
     }
 
-    int At(Cell cell) const { return steps[cell.X * map.Height + cell.Y]; }
+    int At(Cell cell) const { return steps[Index(cell)]; }
 
 private:
-    int& Steps(Cell cell) { return steps[cell.X * map.Height + cell.Y]; }
+    std::size_t Index(Cell cell) const {
+        return static_cast<std::size_t>(cell.X) * static_cast<std::size_t>(height) + static_cast<std::size_t>(cell.Y);
+    }
+    int& Steps(Cell cell) { return steps[Index(cell)]; }
 
-    const BattleMap& map;
+    int height;
     std::vector<int> steps;
 };
 
@@ -58,12 +77,14 @@ public:
         : hero(hero),
           battle(hero.Battle().PVE()),
           toGoal(hero, Goals(hero)),
+          home(hero.Pos()),
           stepCost(othersNeedCards ? 3 : -2),
           escape(battle.IsEscapeBattle()),
           needsTarget(Is<PatternSkillWithAttackTarget>(hero.PatternSkill())),
           nearWorth(static_cast<std::size_t>(hero.Map().Width) * static_cast<std::size_t>(hero.Map().Height)),
           castWorth(nearWorth.size()),
           attackWorth(nearWorth.size()) {
+        blowWorth.reserve(8);
         const PatternSkill* skill = hero.PatternSkill();
         if (skill && HandHolds(battle.AvailableCards, skill->CardsPattern())) {
             PatternSteps = static_cast<int>(skill->CardsPattern().size());
@@ -82,9 +103,10 @@ public:
     /// The cells at which a cast like `command` is worth more than `least`, as `CommandChooser::WantsCastsAt` wants.
     void CellsWorthCastingAt(const Command& command, int least, std::vector<Cell>& cells) {
         if (cellCastWorth.empty()) {
-            FC::For2(hero.Map().Width, hero.Map().Height, [&](int x, int y) {
-                cellCastWorth.push_back(CellCastWorth({x, y}));
-            });
+            cellCastWorth.reserve(castWorth.size());
+            for (int x = 0; x < hero.Map().Width; ++x) {
+                for (int y = 0; y < hero.Map().Height; ++y) cellCastWorth.push_back(CellCastWorth({x, y}));
+            }
             mostCastWorth = std::max(std::ranges::max(cellCastWorth), CastWorth(&hero));
             for (std::size_t index = 0; index < cellCastWorth.size(); ++index) {
                 if (cellCastWorth[index] > 0) worthCasting.push_back(index);
@@ -123,10 +145,27 @@ public:
         }
     }
 
-private:
-    int StepsCloser(const Command& command) const {
-        return toGoal.At(hero.Pos()) - toGoal.At(EndOf(hero, command.Walk));
+    /// Whether an attack at one of `foes` after the walk of `command` could be worth more than `least`: none is worth
+    /// more than the best blow at any of them.
+    bool AttackMayBeat(const Command& command, std::span<const Cell> foes, int least) {
+        if (escape) return 100 * StepsCloser(command) + 10 > least;
+        if (!mostBlowAt) {
+            mostBlowAt = std::numeric_limits<int>::min();
+            for (const Cell foe : foes) {
+                const int worth = AttackWorthAt(foe);
+                if (worth != 0) mostBlowAt = std::max(*mostBlowAt, worth);
+                blowWorthNothing = blowWorthNothing || worth == 0;
+            }
+        }
+        // As `Worth` counts an attack, the steps closer standing in for a blow worth nothing.
+        const int action = blowWorthNothing ? std::max(*mostBlowAt, StepsCloserWorth(command)) : *mostBlowAt;
+        const int most = action + (WalksPattern(command) ? PatternWorth : 0) - stepCost * StepsOf(command.Walk);
+        // An attack at the walk's own end is weighed otherwise.
+        return most > least || std::ranges::find(foes, EndOf(hero, command.Walk)) != foes.end();
     }
+
+private:
+    int StepsCloser(const Command& command) const { return toGoal.At(home) - toGoal.At(EndOf(hero, command.Walk)); }
     int StepsCloserWorth(const Command& command) const { return WorthOfAStepCloser * StepsCloser(command); }
 
     /// With the action's worth already known.
@@ -154,19 +193,22 @@ private:
     static std::vector<Cell> CellsInRangeOf(const Hero& hero, const std::vector<Cell>& foes) {
         const BattleMap& map = hero.Map();
         std::vector<Cell> cells;
-        FC::For2(map.Width, map.Height, [&](int x, int y) {
-            const bool free = Cell{x, y} == hero.Pos() || map.WalkableAt(x, y, hero.StandableTiles);
-            const auto reaches = [&](Cell foe) { return hero.InAttackRange(x, y, foe.X, foe.Y); };
-            if (free && std::ranges::any_of(foes, reaches)) cells.push_back({x, y});
-        });
+        const Cell home = hero.Pos();
+        for (int x = 0; x < map.Width; ++x) {
+            for (int y = 0; y < map.Height; ++y) {
+                const bool free = Cell{x, y} == home || map.WalkableAt(x, y, hero.StandableTiles);
+                const auto reaches = [&](Cell foe) { return hero.InAttackRange(x, y, foe.X, foe.Y); };
+                if (free && std::ranges::any_of(foes, reaches)) cells.push_back({x, y});
+            }
+        }
         return cells.empty() ? foes : cells;
     }
 
     int BlowWorth(const Warrior& foe) {
         const auto known = std::ranges::find(blowWorth, &foe, &std::pair<const Warrior*, int>::first);
         if (known != blowWorth.end()) return known->second;
-        const int damage =
-            hero.BasicAttackValue() * 100 / (100 + std::max(foe.GetEstimatedDefence(hero.AttackType), 0));
+        if (!attackValue) attackValue = hero.BasicAttackValue();
+        const int damage = *attackValue * 100 / (100 + std::max(foe.GetEstimatedDefence(hero.AttackType), 0));
         const int focus = (100 - foe.HPPercent()) / 5;
         const int worth = std::max(damage, 1) + focus + (damage >= foe.HP + foe.ES ? KillWorth : 0);
         blowWorth.emplace_back(&foe, worth);
@@ -177,9 +219,12 @@ private:
     int WorthNear(Cell cell) {
         std::optional<int>& known = nearWorth[CellIndex(cell)];
         if (known) return *known;
-        if (!foes) foes = hero.GetAllEnemyTargets();
+        if (!foes) {
+            foes.emplace();
+            for (const TargetInfo& foe : hero.GetAllEnemyTargets()) foes->push_back({foe.Target, foe.Target->Pos()});
+        }
         int near = 0;
-        for (const TargetInfo& foe : *foes) near += foe.Target->MinDist(cell.X, cell.Y) <= 2 ? 1 : 0;
+        for (const auto& [foe, at] : *foes) near += foe->MinDist(at.X, at.Y, cell.X, cell.Y) <= 2 ? 1 : 0;
         const bool energyToSpare = battle.Energy >= battle.MaxEnergy * 3 / 4;
         known = near == 0 ? -Far : SkillWorth * std::min(near, 3) + (energyToSpare ? SkillWorth : 0);
         return *known;
@@ -190,8 +235,13 @@ private:
         if (command.What != Kind::Attack && command.What != Kind::CastAt) return 0;
         if (command.Target == end) return command.What == Kind::Attack ? BlowWorth(hero) : CastWorth(&hero);
         if (command.What == Kind::CastAt) return CellCastWorth(command.Target);
-        std::optional<int>& known = attackWorth[CellIndex(command.Target)];
-        if (!known) known = BlowWorth(*battle.Map().GetAt(command.Target.X, command.Target.Y));
+        return AttackWorthAt(command.Target);
+    }
+
+    /// An attack on the cell, when the walk does not end there.
+    int AttackWorthAt(Cell cell) {
+        std::optional<int>& known = attackWorth[CellIndex(cell)];
+        if (!known) known = BlowWorth(*battle.Map().GetAt(cell.X, cell.Y));
         return *known;
     }
 
@@ -216,12 +266,15 @@ private:
     Hero& hero;
     BattlePVE& battle;
     DistanceField toGoal;
+    /// Where the hero stands whenever a command is weighed.
+    Cell home;
     /// Cards are shared, but the last hero to act gains by spending what is left.
     int stepCost;
     bool escape;
     /// Whether the hero's pattern pays only with an attack.
     bool needsTarget;
-    std::optional<Targets> foes;
+    /// The foes that skills are cast among, and where each stands.
+    std::optional<std::vector<std::pair<const Warrior*, Cell>>> foes;
     /// By cell, as `WorthNear` found it.
     std::vector<std::optional<int>> nearWorth;
     /// By cell, what a cast at it is worth when the cell is not the walk's end.
@@ -235,6 +288,11 @@ private:
     /// By cell, what an attack on it is worth when the walk does not end there.
     std::vector<std::optional<int>> attackWorth;
     std::vector<std::pair<const Warrior*, int>> blowWorth;
+    std::optional<int> attackValue;
+    /// The most that an attack on a foe is worth, of those worth something, once asked; and whether any is worth
+    /// nothing.
+    std::optional<int> mostBlowAt;
+    bool blowWorthNothing = false;
 };
 
 /// Harm goes to the strongest foe, help to the weakest hero.
@@ -286,6 +344,9 @@ Command PlayGreedily(BattlePVE& battle, SRandom&) {
         void WantsCastsAt(const Command& command, std::vector<Cell>& cells) override {
             Weigher->CellsWorthCastingAt(command, Worth, cells);
         }
+        bool MayWantAttacks(const Command& command, std::span<const Cell> foes) override {
+            return Weigher->AttackMayBeat(command, foes, Worth);
+        }
         bool Wants(const Command& command) override { return Weigher->Worth(command) > Worth; }
         void Take(const Command& command) override {
             Worth = Weigher->Worth(command);
@@ -297,17 +358,14 @@ Command PlayGreedily(BattlePVE& battle, SRandom&) {
         Judge judge(*hero, ready.size() > 1);
         best.ForHero = hero;
         best.Weigher = &judge;
-        // Kept from call to call, so that the walks' room is found once.
-        thread_local std::vector<Path> walks;
-        std::size_t count = ShortestWalks(*hero, walks);
-        if (judge.PatternSteps > 0) {
-            for (const Path& walk : WalksOfLength(*hero, judge.PatternSteps)) {
-                if (walks.size() == count) walks.emplace_back();
-                walks[count++].assign(walk.begin(), walk.end());
-            }
-        }
+        // Kept from call to call, so that its room is found once.
+        thread_local ShortestWalkTree walks;
+        walks.Grow(*hero);
         CommandOffer offer(*hero);
-        for (std::size_t walk = 0; walk < count; ++walk) offer.After(walks[walk], best);
+        for (std::size_t walk = 0; walk < walks.Count(); ++walk) offer.After(walks, walk, best);
+        if (judge.PatternSteps > 0) {
+            for (const Path& walk : WalksOfLength(*hero, judge.PatternSteps)) offer.After(walk, best);
+        }
     }
     return best.Chosen;
 }

@@ -46,12 +46,21 @@ void BattleMap::ResetTiles(const TileFunction& tiles) {
     }
 }
 
+namespace {
+
+// Field by field, in line: comparing the arrays whole calls `memcmp` for each cell.
+bool HoldsCell(const std::vector<std::array<int, 2>>& cells, int x, int y) {
+    return std::ranges::any_of(cells, [&](const std::array<int, 2>& cell) { return cell[0] == x && cell[1] == y; });
+}
+
+} // namespace
+
 bool BattleMap::IsTileRespawnForChamp(int x, int y) const {
-    return std::ranges::count(mapData.RespawnForChamp, std::array{x, y}) > 0;
+    return HoldsCell(mapData.RespawnForChamp, x, y);
 }
 
 bool BattleMap::IsTileRespawnForEnemy(int x, int y) const {
-    return std::ranges::count(mapData.RespawnForEnemy, std::array{x, y}) > 0;
+    return HoldsCell(mapData.RespawnForEnemy, x, y);
 }
 
 void BattleMap::RandomSpawnPositions() {

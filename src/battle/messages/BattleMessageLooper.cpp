@@ -13,6 +13,10 @@ void BattleMessageLooper::OnMsg(std::string_view op, Handler handler) {
     hs.Set(std::string(op), std::make_shared<const Handler>(std::move(handler)));
 }
 
+void BattleMessageLooper::OnOtherMsgs(Fallback handler) {
+    fallback = std::move(handler);
+}
+
 void BattleMessageLooper::Refuse(std::string_view reason) {
     FC::Assert(dispatching != nullptr, "no message is being handled");
     const std::string op = BattleMessageOp(dispatching->Message);
@@ -50,6 +54,7 @@ void BattleMessageLooper::Queue(Bytes msg, bool fromRecord) {
 void BattleMessageLooper::Clear() {
     msgs.clear();
     hs.Clear();
+    fallback = nullptr;
     SeqNo = 0;
 }
 
@@ -73,18 +78,26 @@ void BattleMessageLooper::Dispatch(const Queued& msg) {
     ByteReader reader(msg.Message);
     const std::string op = reader.ReadStringOrEmpty();
     const int team = reader.ReadInt();
-    // Held, since a handler may replace itself.
+    // Held, since a handler may replace itself; the fallback is copied for the same reason (it holds no more than a
+    // pointer or two, so the copy allocates nothing).
     const std::shared_ptr<const Handler> handler = hs.GetOr(op, nullptr);
-    FC::Assert(handler && *handler, [&] { return "no handler for message: " + op; });
+    const Fallback other = handler && *handler ? nullptr : fallback;
+    FC::Assert((handler && *handler) || other, [&] { return "no handler for message: " + op; });
     // A handler may send messages of its own, which do not move this one.
     const Queued* outer = std::exchange(dispatching, &msg);
+    bool handled = true;
     try {
-        (*handler)(team, reader);
+        if (other) {
+            handled = other(op, team, reader);
+        } else {
+            (*handler)(team, reader);
+        }
     } catch (...) {
         dispatching = outer;
         throw;
     }
     dispatching = outer;
+    FC::Assert(handled, [&] { return "no handler for message: " + op; });
 }
 
 std::vector<Bytes> BattleMessageLooper::FilterReplayMsgs(std::vector<Bytes> msgs) {

@@ -23,6 +23,7 @@ public:
     bool Running = false;
 
     void OnMsg(std::string_view op, Handler handler) override;
+    void OnOtherMsgs(Fallback handler) override;
     void Refuse(std::string_view reason) override;
     /// A command given now.
     void Send(int team, std::string_view op, const Writer& writer) override;
@@ -57,6 +58,7 @@ private:
     const Queued* dispatching = nullptr;
     /// Shared, so that the one in hand lives on when it replaces itself, and is not copied for each message.
     OrderedMap<std::string, std::shared_ptr<const Handler>> hs;
+    Fallback fallback;
 };
 
 } // namespace Quorin

@@ -59,6 +59,11 @@ public:
 
     /// Replaces an earlier handler of the operation.
     virtual void OnMsg(std::string_view op, Handler handler) = 0;
+    /// Handles what no handler of its own is registered for, and gives false for an operation it does not know
+    /// either. A room whose handlers are the same for every battle hands one of these instead of registering each.
+    using Fallback = std::function<bool(std::string_view op, int team, IReadableBuffer&)>;
+    /// Replaces an earlier fallback.
+    virtual void OnOtherMsgs(Fallback fallback) = 0;
     /// Called by a handler that carries out nothing of the message in hand. A command is logged and left out of the
     /// record; an operation played from a record throws, since the record is broken.
     virtual void Refuse(std::string_view reason) = 0;

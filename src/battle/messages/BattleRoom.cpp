@@ -8,6 +8,7 @@
 #include "battle/messages/CommandCheck.h"
 #include "battle/pve/BattlePVE.h"
 #include "battle/units/Hero.h"
+#include "framework/OrderedMap.h"
 #include "framework/PlayerOpLog.h"
 #include "framework/bytes/IReadableBuffer.h"
 
@@ -68,52 +69,72 @@ BattlePVE& BattlePVERoom::Battle() const {
 }
 
 void BattlePVERoom::RegisterBattleMessageHandlers(IBtMsgProvider& bmp) {
-    using Data = IReadableBuffer&;
-    const auto on = [this, &bmp](std::string_view op, void (*handle)(BattlePVERoom&, Reading&)) {
-        bmp.OnMsg(op, [this, &bmp, handle](int team, Data data) {
-            Reading in{Battle(), data, bmp, CommandCheck(Battle(), team)};
-            handle(*this, in);
-        });
+    // One handler for every operation, holding no more than the room and the provider, so that a battle's room adds
+    // one handler and allocates nothing; the table it looks in is made once for all battles.
+    bmp.OnOtherMsgs([this, &bmp](std::string_view op, int team, IReadableBuffer& data) {
+        const Handle* handle = Handlers().Find(op);
+        if (!handle) return false;
+        Reading in{Battle(), data, bmp, CommandCheck(Battle(), team)};
+        (*handle)(*this, in);
+        return true;
+    });
+}
+
+const OrderedMap<std::string, BattlePVERoom::Handle>& BattlePVERoom::Handlers() {
+    static const OrderedMap<std::string, Handle> handlers{
+        {std::string(BattleOp::ExchangeBattleCards),
+         [](BattlePVERoom& room, Reading& in) {
+             const auto [g1, n1, g2, n2] = ReadInts<4>(in.Data);
+             if (in.Allows(in.Check.ExchangeBattleCards(g1, n1, g2, n2)))
+                 room.Battle().ExchangeBattleCards(g1, n1, g2, n2);
+         }},
+        {std::string(BattleOp::ExchangeWarroirsPosition),
+         [](BattlePVERoom& room, Reading& in) {
+             const auto [fx, fy, tx, ty] = ReadInts<4>(in.Data);
+             if (in.Allows(in.Check.ExchangeWarroirsPosition({fx, fy}, {tx, ty})))
+                 room.Battle().ExchangeWarroirsPosition(fx, fy, tx, ty);
+         }},
+        {std::string(BattleOp::PlayerPrepared),
+         [](BattlePVERoom& room, Reading& in) {
+             if (in.Allows(in.Check.PlayerPrepared())) room.Battle().PlayerPrepared(in.Check.Team());
+         }},
+        {std::string(BattleOp::PlayerCancel),
+         [](BattlePVERoom& room, Reading& in) {
+             if (in.Allows(in.Check.PlayerCancel()) && !room.Battle().AllPrepared())
+                 room.Battle().PlayerCanceled(in.Check.Team());
+         }},
+        {std::string(BattleOp::MoveOnPath), [](BattlePVERoom& room, Reading& in) { room.OnMoveOnPath(in); }},
+        {std::string(BattleOp::ActionDone),
+         [](BattlePVERoom& room, Reading& in) {
+             if (in.Allows(in.Check.ActionDone())) room.Battle().ActionDone(in.Check.Team());
+         }},
+        {std::string(BattleOp::Attack), [](BattlePVERoom& room, Reading& in) { room.OnAttack(in); }},
+        {std::string(BattleOp::FireActiveSkill), [](BattlePVERoom& room, Reading& in) { room.OnFireActiveSkill(in); }},
+        {std::string(BattleOp::FireActiveSkillAt),
+         [](BattlePVERoom& room, Reading& in) { room.OnFireActiveSkillAt(in); }},
+        {std::string(BattleOp::Idle), [](BattlePVERoom& room, Reading& in) { room.OnIdle(in); }},
+        {std::string(BattleOp::UseItem2), [](BattlePVERoom& room, Reading& in) { room.OnUseItem2(in); }},
+        {std::string(BattleOp::SortingBattleCards),
+         [](BattlePVERoom& room, Reading& in) { room.OnSortingBattleCards(in); }},
+        {std::string(BattleOp::Surrender),
+         [](BattlePVERoom& room, Reading& in) {
+             if (in.Allows(in.Check.Surrender())) room.Battle().KillAll(in.Check.Team());
+         }},
+        {std::string(BattleOp::PlayerWin),
+         [](BattlePVERoom& room, Reading& in) {
+             if (in.Allows(in.Check.PlayerWin()))
+                 room.Battle().KillAll(in.Check.Team() == Teams::Player ? Teams::Enemy : Teams::Player);
+         }},
+        {std::string(BattleOp::Restart),
+         [](BattlePVERoom& room, Reading& in) {
+             if (in.Allows(in.Check.Restart())) room.Battle().Restart();
+         }},
+        {std::string(BattleOp::TimeBackEnd),
+         [](BattlePVERoom& room, Reading& in) {
+             if (in.Allows(in.Check.TimeBackEnd())) room.Battle().TimeBackEnd();
+         }},
     };
-    on(BattleOp::ExchangeBattleCards, [](BattlePVERoom& room, Reading& in) {
-        const auto [g1, n1, g2, n2] = ReadInts<4>(in.Data);
-        if (in.Allows(in.Check.ExchangeBattleCards(g1, n1, g2, n2))) room.Battle().ExchangeBattleCards(g1, n1, g2, n2);
-    });
-    on(BattleOp::ExchangeWarroirsPosition, [](BattlePVERoom& room, Reading& in) {
-        const auto [fx, fy, tx, ty] = ReadInts<4>(in.Data);
-        if (in.Allows(in.Check.ExchangeWarroirsPosition({fx, fy}, {tx, ty})))
-            room.Battle().ExchangeWarroirsPosition(fx, fy, tx, ty);
-    });
-    on(BattleOp::PlayerPrepared, [](BattlePVERoom& room, Reading& in) {
-        if (in.Allows(in.Check.PlayerPrepared())) room.Battle().PlayerPrepared(in.Check.Team());
-    });
-    on(BattleOp::PlayerCancel, [](BattlePVERoom& room, Reading& in) {
-        if (in.Allows(in.Check.PlayerCancel()) && !room.Battle().AllPrepared())
-            room.Battle().PlayerCanceled(in.Check.Team());
-    });
-    on(BattleOp::MoveOnPath, [](BattlePVERoom& room, Reading& in) { room.OnMoveOnPath(in); });
-    on(BattleOp::ActionDone, [](BattlePVERoom& room, Reading& in) {
-        if (in.Allows(in.Check.ActionDone())) room.Battle().ActionDone(in.Check.Team());
-    });
-    on(BattleOp::Attack, [](BattlePVERoom& room, Reading& in) { room.OnAttack(in); });
-    on(BattleOp::FireActiveSkill, [](BattlePVERoom& room, Reading& in) { room.OnFireActiveSkill(in); });
-    on(BattleOp::FireActiveSkillAt, [](BattlePVERoom& room, Reading& in) { room.OnFireActiveSkillAt(in); });
-    on(BattleOp::Idle, [](BattlePVERoom& room, Reading& in) { room.OnIdle(in); });
-    on(BattleOp::UseItem2, [](BattlePVERoom& room, Reading& in) { room.OnUseItem2(in); });
-    on(BattleOp::SortingBattleCards, [](BattlePVERoom& room, Reading& in) { room.OnSortingBattleCards(in); });
-    on(BattleOp::Surrender, [](BattlePVERoom& room, Reading& in) {
-        if (in.Allows(in.Check.Surrender())) room.Battle().KillAll(in.Check.Team());
-    });
-    on(BattleOp::PlayerWin, [](BattlePVERoom& room, Reading& in) {
-        if (in.Allows(in.Check.PlayerWin()))
-            room.Battle().KillAll(in.Check.Team() == Teams::Player ? Teams::Enemy : Teams::Player);
-    });
-    on(BattleOp::Restart, [](BattlePVERoom& room, Reading& in) {
-        if (in.Allows(in.Check.Restart())) room.Battle().Restart();
-    });
-    on(BattleOp::TimeBackEnd, [](BattlePVERoom& room, Reading& in) {
-        if (in.Allows(in.Check.TimeBackEnd())) room.Battle().TimeBackEnd();
-    });
+    return handlers;
 }
 
 void BattlePVERoom::OnMoveOnPath(Reading& in) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "battle/Forward.h"
 #include "battle/messages/BattleMessages.h"
 #include "data/TileType.h"
+#include "framework/OrderedMap.h"
 
 namespace Quorin {
 
@@ -33,6 +35,10 @@ public:
 private:
     /// One message's payload, its sender's check, and where a refusal goes.
     struct Reading;
+    using Handle = void (*)(BattlePVERoom&, Reading&);
+
+    /// By operation, made once for all battles.
+    static const OrderedMap<std::string, Handle>& Handlers();
 
     void OnMoveOnPath(Reading& in);
     void OnAttack(Reading& in);

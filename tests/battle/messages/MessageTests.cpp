@@ -102,6 +102,31 @@ TEST(MessageLoop, EmptiesItsQueueEachStepUntilStopped) {
     EXPECT_FALSE(loop.Step());
 }
 
+TEST(MessageLoop, HandsWhatHasNoHandlerOfItsOwnToTheFallback) {
+    BattleMessageLooper looper;
+    Ops handled;
+    looper.OnMsg("Own", [&](int team, IReadableBuffer&) { handled.push_back(fmt::format("own:{}", team)); });
+    looper.OnOtherMsgs([&](std::string_view op, int team, IReadableBuffer& data) {
+        if (op == "Unknown") return false;
+        handled.push_back(fmt::format("{}:{}:{}", op, team, data.ReadInt()));
+        return true;
+    });
+    Routine loop = looper.Loop();
+    looper.Send(2, "Own", nullptr);
+    looper.Send(3, "Shared", [](IWriteableBuffer& out) { out.Write(41); });
+    EXPECT_TRUE(loop.Step());
+    EXPECT_THAT(handled, ElementsAre("own:2", "Shared:3:41"));
+
+    looper.Send(1, "Unknown", nullptr);
+    EXPECT_THAT([&] { loop.Step(); }, ThrowsMessage<std::runtime_error>("no handler for message: Unknown"));
+
+    looper.Clear();
+    loop = looper.Loop();
+    looper.Send(3, "Shared", [](IWriteableBuffer& out) { out.Write(1); });
+    EXPECT_THAT([&] { loop.Step(); }, ThrowsMessage<std::runtime_error>("no handler for message: Shared"));
+    EXPECT_EQ(handled.size(), 2u);
+}
+
 TEST(MessageLoop, TheUndoFilterDropsTheNewestOperationAndTheSortingAfterIt) {
     const std::string ready = "PlayerPrepared", sort = "SortingBattleCards", end = "TimeBackEnd";
     const std::pair<Ops, Ops> cases[] = {
