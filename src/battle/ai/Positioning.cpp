@@ -124,6 +124,7 @@ Cell CheckoutAttackingPosition(const Warrior* attacker, std::span<const StandCel
 Cell CheckoutPosition4CloseAttacking(const Warrior* attacker, std::span<const StandCell> cells) {
     Warriors rivals;
     for (const StandCell& cell : cells) rivals.insert(rivals.end(), cell.Enemies.begin(), cell.Enemies.end());
+    const SoftTargets soft(attacker, rivals);
 
     return BestCell(attacker, cells, [&](const StandCell& cell) {
         int score = 0;
@@ -131,7 +132,7 @@ Cell CheckoutPosition4CloseAttacking(const Warrior* attacker, std::span<const St
             if (CanAttackBack(*enemy, attacker)) score += 2;
             // A big enemy may be listed again, but brings its bonus once.
             const bool isFirstListing = std::find(cell.Enemies.begin(), enemy, *enemy) == enemy;
-            if (isFirstListing) score += SoftTargetBonus(attacker, *enemy, rivals);
+            if (isFirstListing) score += soft.Bonus(*enemy);
         }
         return score;
     });

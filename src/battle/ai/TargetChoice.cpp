@@ -111,10 +111,10 @@ std::optional<TargetInfo> FindPriorTarget(const Warrior* warrior, const Targets&
     Warriors rivals;
     for (const TargetInfo& info : targets) rivals.push_back(info.Target);
 
+    const SoftTargets soft(warrior, rivals);
     std::vector<int> scores;
-    for (const Warrior* rival : rivals) {
-        scores.push_back(GetTargetPriorityScore(warrior, rival, byHpAndEs) + SoftTargetBonus(warrior, rival, rivals));
-    }
+    for (const Warrior* rival : rivals)
+        scores.push_back(GetTargetPriorityScore(warrior, rival, byHpAndEs) + soft.Bonus(rival));
     return targets[std::ranges::max_element(scores) - scores.begin()];
 }
 
@@ -127,11 +127,11 @@ int GetTargetPriorityScore(const Warrior* warrior, const Warrior* target, const 
     return score;
 }
 
-int SoftTargetBonus(const Warrior* warrior, const Warrior* target, const Warriors& rivals) {
+SoftTargets::SoftTargets(const Warrior* warrior, const Warriors& rivals) {
+    if (rivals.empty()) return;
     const auto defence = [&](const Warrior* unit) { return unit->GetEstimatedDefence(warrior->AttackType); };
-    const Warrior* softest = *std::ranges::min_element(rivals, {}, defence);
-    const Warrior* mildest = *std::ranges::min_element(rivals, {}, &Warrior::BasicAttackValue);
-    return (target == softest ? 2 : 0) + (target == mildest ? 1 : 0);
+    Softest = *std::ranges::min_element(rivals, {}, defence);
+    Mildest = *std::ranges::min_element(rivals, {}, &Warrior::BasicAttackValue);
 }
 
 bool CanAttackBack(const Warrior* warrior, const Warrior* attacker) {
