@@ -1,6 +1,8 @@
 #include "battle/ai/Positioning.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <utility>
 
 #include "battle/ai/StepsFrom.h"
@@ -24,6 +26,83 @@ Cell BestCell(const Warrior* attacker, std::span<const StandCell> cells, Score s
     return std::ranges::max_element(cells, {}, score)->Pos;
 }
 
+/// Without a search, how many cells at least the walk towards a cell keeps (`PathTo`): the search's path cut to the
+/// steps available, less the cells at its end that the unit could not stop on. Where the unit cannot stand on the cell,
+/// the search leads to the first cell it finds nearest the goal in a straight line, of all it can get to; that is the
+/// unit's own cell, and the walk empty, when nothing is nearer.
+class KeptCells {
+public:
+    /// The walk is empty.
+    static constexpr int None = std::numeric_limits<int>::max();
+
+    KeptCells(const Warrior* warrior, const StepsFrom& fewest, int steps)
+        : warrior(warrior), fewest(fewest), keptAtLeast(static_cast<std::size_t>(std::max(steps, 0)) + 1, 0) {
+        if (!fewest.Placed()) return;
+        // The i-th cell of a walk is one that the unit can get to in at most i steps, and in an odd number of them
+        // when i is odd, an even one when it is even (each step changes x + y by one). When all those cells are free,
+        // a walk of at least i cells keeps at least i.
+        const BattleMap& map = warrior->Map();
+        const std::span<const Cell> reached = fewest.Reached();
+        std::array<bool, 2> taken{};
+        std::size_t next = 1;
+        for (int i = 1; i < std::ssize(keptAtLeast); ++i) {
+            for (; next < reached.size() && fewest.To(reached[next]) == i; ++next) {
+                if (map.WalkableAt(reached[next].X, reached[next].Y, warrior->StandableTiles)) {
+                    canStop = true;
+                } else {
+                    taken[i % 2] = true;
+                }
+            }
+            keptAtLeast[i] = taken[i % 2] ? keptAtLeast[i - 1] : i;
+        }
+    }
+
+    /// 0 when nothing is known.
+    int AtLeast(Cell goal) const {
+        if (!fewest.Placed()) return 0;
+        const Cell start = warrior->Pos();
+        if (goal == start || !canStop) return None;
+        const int toGoal = fewest.To(goal);
+        if (toGoal >= 0 && warrior->Map().WalkableAt(goal.X, goal.Y, warrior->StandableTiles)) return Kept(toGoal);
+
+        // The search leads to the first cell it finds nearest the goal of those it gets to, which are the cells the
+        // count got to, but for the goal when a teammate stands there: the search does not go through the goal then.
+        // That takes nothing nearer away, since the cell the count came to the goal from is next to it and was got to
+        // without it.
+        const auto straight = [&](Cell cell) {
+            const int dx = cell.X - goal.X;
+            const int dy = cell.Y - goal.Y;
+            return dx * dx + dy * dy;
+        };
+        const std::span<const Cell> reached = fewest.Reached();
+        int nearest = straight(start);
+        int stepsThere = 0;
+        for (const Cell cell : reached.subspan(1)) {
+            if (cell != goal && straight(cell) < nearest) {
+                nearest = straight(cell);
+                stepsThere = fewest.To(cell);
+            }
+        }
+        // Nothing is nearer than where the unit stands.
+        if (stepsThere == 0) return None;
+        // Of several cells equally near, the search may take any.
+        for (const Cell cell : reached.subspan(1)) {
+            if (cell != goal && straight(cell) == nearest) stepsThere = std::min(stepsThere, fewest.To(cell));
+        }
+        return Kept(stepsThere);
+    }
+
+private:
+    int Kept(int steps) const { return keptAtLeast[std::min<std::size_t>(steps, keptAtLeast.size() - 1)]; }
+
+    const Warrior* warrior;
+    const StepsFrom& fewest;
+    /// By the cells of the walk before it is cut, up to the steps available.
+    std::vector<int> keptAtLeast;
+    /// Whether any cell within the steps available is free to stop on: if none is, every walk is cut to nothing.
+    bool canStop = false;
+};
+
 } // namespace
 
 std::vector<StandCell> GetPosListWithTargetReachable(std::span<const Reachable> reachable, const Warrior* target) {
@@ -45,6 +124,7 @@ Cell CheckoutAttackingPosition(const Warrior* attacker, std::span<const StandCel
 Cell CheckoutPosition4CloseAttacking(const Warrior* attacker, std::span<const StandCell> cells) {
     Warriors rivals;
     for (const StandCell& cell : cells) rivals.insert(rivals.end(), cell.Enemies.begin(), cell.Enemies.end());
+    const SoftTargets soft(attacker, rivals);
 
     return BestCell(attacker, cells, [&](const StandCell& cell) {
         int score = 0;
@@ -52,7 +132,7 @@ Cell CheckoutPosition4CloseAttacking(const Warrior* attacker, std::span<const St
             if (CanAttackBack(*enemy, attacker)) score += 2;
             // A big enemy may be listed again, but brings its bonus once.
             const bool isFirstListing = std::find(cell.Enemies.begin(), enemy, *enemy) == enemy;
-            if (isFirstListing) score += SoftTargetBonus(attacker, *enemy, rivals);
+            if (isFirstListing) score += soft.Bonus(*enemy);
         }
         return score;
     });
@@ -79,7 +159,7 @@ void Forward2Target(WarriorAI& ai, const Warrior* target) {
     Forward2Cell(ai.Owner, target->Pos());
 }
 
-void ForwardToPosCanAttack(Warrior* warrior, const Warrior* target) {
+Path PathToPosCanAttack(const Warrior* warrior, const Warrior* target) {
     Path best;
     bool bestArrives = false;
     // A walk ends on a cell it can stand on, so only those can be arrived at. Any walk that arrives beats every one
@@ -88,34 +168,39 @@ void ForwardToPosCanAttack(Warrior* warrior, const Warrior* target) {
     // so a cell that cannot beat the best on those is left unsearched.
     const StepsFrom fewest(warrior);
     const int stepsAvailable = StepsAvailable(warrior);
-    const auto search = [&](bool onlyStandable) {
-        for (const int range : warrior->AttackRange) {
-            target->ForAroundArea(range, [&](int x, int y) {
-                if (onlyStandable) {
-                    if (!warrior->Map().WalkableAt(x, y, warrior->StandableTiles)) return;
-                    const int least = fewest.To({x, y});
-                    if (fewest.Placed() && (least < 0 || least > stepsAvailable)) return;
-                    if (bestArrives && 2 * least >= std::ssize(best)) return;
-                } else if (best.size() == 2) {
-                    // No walk that moves at all is shorter.
-                    return;
-                }
-                Path path = PathTo(warrior, {x, y});
-                if (path.empty()) return;
-                const bool arrives = Cell{path[path.size() - 2], path.back()} == Cell{x, y};
-                if (best.empty() || std::pair(!arrives, path.size()) < std::pair(!bestArrives, best.size())) {
-                    best = std::move(path);
-                    bestArrives = arrives;
-                }
-            });
+    const auto arriving = [&](int x, int y) {
+        if (!warrior->Map().WalkableAt(x, y, warrior->StandableTiles)) return;
+        const int least = fewest.To({x, y});
+        if (fewest.Placed() && (least < 0 || least > stepsAvailable)) return;
+        if (bestArrives && 2 * least >= std::ssize(best)) return;
+        Path path = PathTo(warrior, {x, y});
+        if (path.empty()) return;
+        const bool arrives = Cell{path[path.size() - 2], path.back()} == Cell{x, y};
+        if (best.empty() || std::pair(!arrives, path.size()) < std::pair(!bestArrives, best.size())) {
+            best = std::move(path);
+            bestArrives = arrives;
         }
     };
-    search(true);
-    if (!bestArrives) {
-        best.clear();
-        search(false);
-    }
-    Walk(warrior, std::move(best));
+    for (const int range : warrior->AttackRange) target->ForAroundArea(range, arriving);
+    if (bestArrives) return best;
+
+    // None arrives: the shortest walk of all is taken, and most cells can be seen not to give one shorter than the
+    // best so far without searching.
+    best.clear();
+    const KeptCells kept(warrior, fewest, stepsAvailable);
+    const auto towards = [&](int x, int y) {
+        const int least = kept.AtLeast({x, y});
+        // No walk that moves at all keeps fewer than one cell.
+        if (least == KeptCells::None || (!best.empty() && 2 * std::max(least, 1) >= std::ssize(best))) return;
+        Path path = PathTo(warrior, {x, y});
+        if (!path.empty() && (best.empty() || path.size() < best.size())) best = std::move(path);
+    };
+    for (const int range : warrior->AttackRange) target->ForAroundArea(range, towards);
+    return best;
+}
+
+void ForwardToPosCanAttack(Warrior* warrior, const Warrior* target) {
+    Walk(warrior, PathToPosCanAttack(warrior, target));
 }
 
 } // namespace Quorin::AIUtils

@@ -27,5 +27,7 @@ void Forward2Cell(Warrior* warrior, Cell goal);
 void Forward2Target(WarriorAI& ai, const Warrior* target);
 /// Takes the shortest walk that ends with the target in range or, failing that, the shortest that leads there.
 void ForwardToPosCanAttack(Warrior* warrior, const Warrior* target);
+/// The walk that `ForwardToPosCanAttack` takes; empty for none.
+Path PathToPosCanAttack(const Warrior* warrior, const Warrior* target);
 
 } // namespace Quorin::AIUtils

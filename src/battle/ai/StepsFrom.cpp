@@ -20,26 +20,36 @@ StepsFrom::StepsFrom(const Warrior* warrior)
     const Cell start = warrior->Pos();
     // Off the map nothing is known, and the searches say what they say about that.
     if (!map.InArea(start.X, start.Y)) return;
-    reached.reserve(steps.size());
-    reached.push_back(start);
-    steps[Index(start)] = 0;
-    // Breadth first, so that the cells come nearest first.
-    for (std::size_t next = 0; next < reached.size(); ++next) {
+    const TileType tiles = warrior->StandableTiles;
+    const int team = warrior->Team;
+    // A queue of every cell at most; it keeps what it reached.
+    reached.resize(steps.size());
+    std::size_t reachedCount = 0;
+    reached[reachedCount++] = start;
+    int* const count = steps.data();
+    count[Index(start)] = 0;
+    // Breadth first, so that the cells come nearest first; the steps in the order of the path search's neighbours.
+    const std::array<Cell, 4> sides{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
+    const std::array<int, 4> indexSteps{-1, 1, -height, height};
+    for (std::size_t next = 0; next < reachedCount; ++next) {
         const Cell cell = reached[next];
-        for (const Cell step : std::array<Cell, 4>{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}}) {
-            const Cell around{cell.X + step.X, cell.Y + step.Y};
-            if (!map.InArea(around.X, around.Y)) continue;
-            int& count = steps[Index(around)];
+        const int at = Index(cell);
+        const std::array<bool, 4> inside{cell.Y > 0, cell.Y + 1 < height, cell.X > 0, cell.X + 1 < width};
+        for (std::size_t side = 0; side < sides.size(); ++side) {
+            if (!inside[side]) continue;
+            const int index = at + indexSteps[side];
             // Each cell is asked once: then it is either reached or barred.
-            if (count != -1) continue;
-            if (!map.WalkablePass(around.X, around.Y, warrior->StandableTiles, warrior->Team)) {
-                count = Barred;
+            if (count[index] != -1) continue;
+            const Cell around{cell.X + sides[side].X, cell.Y + sides[side].Y};
+            if (!map.WalkablePass(around.X, around.Y, tiles, team)) {
+                count[index] = Barred;
                 continue;
             }
-            count = steps[Index(cell)] + 1;
-            reached.push_back(around);
+            count[index] = count[at] + 1;
+            reached[reachedCount++] = around;
         }
     }
+    reached.resize(reachedCount);
 }
 
 int StepsFrom::To(Cell cell) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "battle/Forward.h"
@@ -17,6 +18,8 @@ public:
     bool Placed() const { return !reached.empty(); }
     /// -1 where the unit cannot go.
     int To(Cell cell) const;
+    /// The cells the unit can go to, nearest first, its own cell at the head.
+    std::span<const Cell> Reached() const { return reached; }
 
 private:
     int Index(Cell cell) const { return cell.X * height + cell.Y; }

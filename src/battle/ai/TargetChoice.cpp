@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <tuple>
 
 #include "battle/damage/CounterAttack.h"
 #include "battle/factories/WarriorFactory.h"
@@ -25,13 +24,27 @@ Warrior* ArrEx::MinMax(std::span<Warrior* const> source, const std::function<boo
 namespace AIUtils {
 namespace {
 
-/// The first unit in scan order, of those that pass the filter, with the lowest `key(unit, x, y)`.
-template <class Key>
-std::optional<TargetInfo> FindLowest(const BattleMap& map, const UnitFilter& filter, Key key) {
+/// Whether `a` comes before `b` on the first key on which they differ. A key is worked out only when those before it
+/// tie: most candidates differ on the first.
+template <class Key, class... Keys>
+bool Before(const TargetInfo& a, const TargetInfo& b, const Key& key, const Keys&... keys) {
+    const auto keyOfA = key(a);
+    const auto keyOfB = key(b);
+    if constexpr (sizeof...(Keys) == 0) {
+        return keyOfA < keyOfB;
+    } else {
+        return keyOfA != keyOfB ? keyOfA < keyOfB : Before(a, b, keys...);
+    }
+}
+
+/// The first unit in scan order, of those that pass the filter, that is lowest on the keys, the first key first.
+template <class... Keys>
+std::optional<TargetInfo> FindLowest(const BattleMap& map, const UnitFilter& filter, const Keys&... keys) {
     std::optional<TargetInfo> best;
     map.ForeachObjs<Warrior>(
         [&](int x, int y, Warrior* unit) {
-            if (!best || key(unit, x, y) < key(best->Target, best->TarX, best->TarY)) best = {unit, x, y};
+            const TargetInfo candidate{unit, x, y};
+            if (!best || Before(candidate, *best, keys...)) best = candidate;
         },
         filter);
     return best;
@@ -98,10 +111,10 @@ std::optional<TargetInfo> FindPriorTarget(const Warrior* warrior, const Targets&
     Warriors rivals;
     for (const TargetInfo& info : targets) rivals.push_back(info.Target);
 
+    const SoftTargets soft(warrior, rivals);
     std::vector<int> scores;
-    for (const Warrior* rival : rivals) {
-        scores.push_back(GetTargetPriorityScore(warrior, rival, byHpAndEs) + SoftTargetBonus(warrior, rival, rivals));
-    }
+    for (const Warrior* rival : rivals)
+        scores.push_back(GetTargetPriorityScore(warrior, rival, byHpAndEs) + soft.Bonus(rival));
     return targets[std::ranges::max_element(scores) - scores.begin()];
 }
 
@@ -114,11 +127,11 @@ int GetTargetPriorityScore(const Warrior* warrior, const Warrior* target, const 
     return score;
 }
 
-int SoftTargetBonus(const Warrior* warrior, const Warrior* target, const Warriors& rivals) {
+SoftTargets::SoftTargets(const Warrior* warrior, const Warriors& rivals) {
+    if (rivals.empty()) return;
     const auto defence = [&](const Warrior* unit) { return unit->GetEstimatedDefence(warrior->AttackType); };
-    const Warrior* softest = *std::ranges::min_element(rivals, {}, defence);
-    const Warrior* mildest = *std::ranges::min_element(rivals, {}, &Warrior::BasicAttackValue);
-    return (target == softest ? 2 : 0) + (target == mildest ? 1 : 0);
+    Softest = *std::ranges::min_element(rivals, {}, defence);
+    Mildest = *std::ranges::min_element(rivals, {}, &Warrior::BasicAttackValue);
 }
 
 bool CanAttackBack(const Warrior* warrior, const Warrior* attacker) {
@@ -132,24 +145,28 @@ bool IsCloseAttack(const Warrior* warrior) {
 }
 
 Warrior* FindTheNearestEnemy(const Warrior* warrior) {
-    const auto nearest = FindLowest(warrior->Map(), warrior->IsEnemy(), [&](const Warrior* unit, int x, int y) {
-        return std::tuple(warrior->MinDist(x, y), unit->HP, MeanDefence(unit), unit->BasicAttackValue());
-    });
+    const auto nearest = FindLowest(
+        warrior->Map(), warrior->IsEnemy(), [&](const TargetInfo& at) { return warrior->MinDist(at.TarX, at.TarY); },
+        [](const TargetInfo& at) { return at.Target->HP; }, [](const TargetInfo& at) { return MeanDefence(at.Target); },
+        [](const TargetInfo& at) { return at.Target->BasicAttackValue(); });
     return nearest ? nearest->Target : nullptr;
 }
 
 Warrior* FindTheNearestTeammate(const Warrior* warrior) {
     const auto isTeammate = [&](const Warrior* unit) { return unit != warrior && unit->Team == warrior->Team; };
-    const auto nearest = FindLowest(warrior->Map(), isTeammate, [&](const Warrior* unit, int x, int y) {
-        return std::tuple(warrior->MinDist(x, y), -unit->HP, -MeanDefence(unit), -unit->BasicAttackValue());
-    });
+    const auto nearest = FindLowest(
+        warrior->Map(), isTeammate, [&](const TargetInfo& at) { return warrior->MinDist(at.TarX, at.TarY); },
+        [](const TargetInfo& at) { return -at.Target->HP; },
+        [](const TargetInfo& at) { return -MeanDefence(at.Target); },
+        [](const TargetInfo& at) { return -at.Target->BasicAttackValue(); });
     return nearest ? nearest->Target : nullptr;
 }
 
 std::optional<TargetInfo> FindTheWeakestTarget(const Warrior* warrior) {
-    return FindLowest(warrior->Map(), warrior->IsEnemy(), [&](const Warrior* unit, int, int) {
-        return std::tuple(unit->HP, unit->ES, unit->GetEstimatedDefence(warrior->AttackType));
-    });
+    return FindLowest(
+        warrior->Map(), warrior->IsEnemy(), [](const TargetInfo& at) { return at.Target->HP; },
+        [](const TargetInfo& at) { return at.Target->ES; },
+        [&](const TargetInfo& at) { return at.Target->GetEstimatedDefence(warrior->AttackType); });
 }
 
 Warriors CheckTeammateInDistance(const Warrior* warrior, int dist) {

@@ -37,8 +37,17 @@ std::vector<Reachable> FindTargetsReachable(const Warrior* warrior);
 std::optional<TargetInfo> FindPriorTarget(const Warrior* warrior, const Targets& targets);
 /// `byHpAndEs` holds the candidates, the frailest first.
 int GetTargetPriorityScore(const Warrior* warrior, const Warrior* target, const Targets& byHpAndEs);
-/// The bonuses that `FindPriorTarget` adds to the score, for one unit among `rivals`.
-int SoftTargetBonus(const Warrior* warrior, const Warrior* target, const Warriors& rivals);
+/// The bonuses that `FindPriorTarget` adds to the scores of `rivals`, found once for all of them.
+struct SoftTargets {
+    SoftTargets(const Warrior* warrior, const Warriors& rivals);
+    /// 2 for the first rival with the lowest defence against the unit's attack, 1 for the first with the lowest attack
+    /// value, and both for one that is both.
+    int Bonus(const Warrior* target) const { return (target == Softest ? 2 : 0) + (target == Mildest ? 1 : 0); }
+
+    /// Null without rivals.
+    const Warrior* Softest = nullptr;
+    const Warrior* Mildest = nullptr;
+};
 
 /// From where both stand now.
 bool CanAttackBack(const Warrior* warrior, const Warrior* attacker);

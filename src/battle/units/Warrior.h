@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -165,8 +166,18 @@ public:
     // for a boss everything within that distance of its body; "area" is the eight cells of the surrounding square.
     // A big neighbour is listed once per cell.
 
-    /// Goes column by column, and measures from a boss's anchor.
-    void ForAroundArea(int range, const std::function<void(int x, int y)>& action) const;
+    /// Goes column by column, and measures from a boss's anchor. The enemy's searches go round this, so it is in line.
+    template <class Visit>
+    void ForAroundArea(int range, const Visit& action) const {
+        const Cell pos = Pos();
+        const BattleMap& map = Map();
+        for (int x = std::max(0, pos.X - range); x <= std::min(map.Width - 1, pos.X + range); ++x) {
+            // The ring meets each column in at most two cells, the lower first.
+            const int dy = range - (x > pos.X ? x - pos.X : pos.X - x);
+            if (pos.Y - dy >= 0 && pos.Y - dy < map.Height) action(x, pos.Y - dy);
+            if (dy > 0 && pos.Y + dy >= 0 && pos.Y + dy < map.Height) action(x, pos.Y + dy);
+        }
+    }
     std::vector<Cell> GetAroundVacancy(int range, const CellFilter& filter = nullptr) const;
     Warriors GetAround(int range, const UnitFilter& filter = nullptr, bool includingSelf = false);
     /// The unit itself is reported at (sx, sy), where -1 stands for its own coordinate.

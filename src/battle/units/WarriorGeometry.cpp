@@ -80,16 +80,6 @@ bool Warrior::InAttackRange(const Warrior* target, Cell* hit, const Distances* r
     return inRange;
 }
 
-void Warrior::ForAroundArea(int range, const std::function<void(int x, int y)>& action) const {
-    if (!action) return;
-    const Cell pos = Pos();
-    for (int x = std::max(0, pos.X - range); x <= std::min(Map().Width - 1, pos.X + range); ++x) {
-        for (int y = std::max(0, pos.Y - range); y <= std::min(Map().Height - 1, pos.Y + range); ++y) {
-            if (Distance(pos, {x, y}) == range) action(x, y);
-        }
-    }
-}
-
 std::vector<Cell> Warrior::AroundCells(int range) const {
     std::vector<Cell> cells;
     const Cell pos = Pos();

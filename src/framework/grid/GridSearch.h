@@ -66,10 +66,6 @@ protected:
     template <class WalkableTest>
     const PathNode* FindLastNode(PathNode& start, PathNode& end, const WalkableTest& isWalkable, bool findNearest,
                                  int maxSearchDist) {
-        // The four sides, then the four corners.
-        static constexpr std::array<std::pair<int, int>, 8> Steps = {
-            {{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
-
         if (++search == 0) {
             // After four billion searches the stamps come round again: start them afresh.
             for (PathNode& node : nodes) node.Search = 0;
@@ -101,11 +97,10 @@ protected:
             if (std::max(std::abs(current.X - start.X), std::abs(current.Y - start.Y)) > maxSearchDist) return &current;
             current.State = PathNode::Status::Closed;
 
+            const Around& around = neighbours[current.X * Height + current.Y];
             for (int direction = 0; direction < directions; ++direction) {
-                const int x = current.X + Steps[direction].first;
-                const int y = current.Y + Steps[direction].second;
-                if (!Contains(x, y)) continue;
-                PathNode& neighbor = nodes[x * Height + y];
+                if (around[direction] < 0) continue;
+                PathNode& neighbor = nodes[around[direction]];
                 Touch(neighbor);
                 if (neighbor.State == PathNode::Status::Closed || !walkable(neighbor)) continue;
 
@@ -161,7 +156,15 @@ private:
         }
     }
 
+    /// The four sides, then the four corners.
+    static constexpr std::array<std::pair<int, int>, 8> Steps = {
+        {{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
+    /// The nodes next to a node, by their index, in the order of `Steps`; -1 off the grid.
+    using Around = std::array<int, Steps.size()>;
+
     std::vector<PathNode> nodes;
+    /// Indexed like the nodes.
+    std::vector<Around> neighbours;
     /// The straight-line distance across each difference of columns and rows, indexed like the nodes.
     std::vector<double> straightLines;
     PriorityQueue<PathNode> orderedOpenSet;

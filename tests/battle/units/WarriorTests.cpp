@@ -114,6 +114,21 @@ TEST_F(Units, RangeIsExactAndAPartShieldsTheCellItLiesOn) {
     EXPECT_EQ(hit({1}), NoCell);
 }
 
+// The enemy's walks try these cells in this order, and the first of equally good walks is taken.
+TEST_F(Units, TheRingAroundAUnitGoesColumnByColumnTheLowerCellFirst) {
+    CellList visited;
+    const auto visit = [&](int x, int y) { visited.push_back({x, y}); };
+    const auto ring = [&](Cell at, int range) {
+        visited.clear();
+        AddEnemy({.At = at})->ForAroundArea(range, visit);
+        return visited;
+    };
+    EXPECT_EQ(ring({5, 3}, 2), (CellList{{3, 3}, {4, 2}, {4, 4}, {5, 1}, {5, 5}, {6, 2}, {6, 4}, {7, 3}}));
+    EXPECT_EQ(ring({1, 0}, 2), (CellList{{0, 1}, {1, 2}, {2, 1}, {3, 0}}));
+    EXPECT_EQ(ring({9, 5}, 0), (CellList{{9, 5}}));
+    EXPECT_EQ(ring({0, 5}, 11), (CellList{{6, 0}, {7, 1}, {8, 2}, {9, 3}}));
+}
+
 TEST_F(Units, SurroundingsAreVisitedInAFixedOrder) {
     Warrior* corner = AddHero({.At = {{0, 0}}});
     CellList visited;
