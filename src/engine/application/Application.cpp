@@ -39,6 +39,16 @@ void GiveLargeBlocksPagesOfTheirOwn() {
 #endif
 }
 
+/// Smaller blocks, a small picture's pixels among them, stay in the heap when freed, and so do the pages under them
+/// while anything above them stays. Every so often the pages that hold only freed blocks go back to the system.
+constexpr std::int64_t FramesBetweenTrims = 300;
+
+void GiveFreedPagesBack() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 } // namespace
 
 struct Application::Services {
@@ -92,6 +102,10 @@ Application::Application(const Options& options)
     subscriptions.Listen(window.FocusChanged, [&scene](bool focused) { scene.NotifyPause(!focused); });
     subscriptions.Listen(window.CloseRequested, this, &Application::Quit);
     subscriptions.Listen(scene.Drawing, this, &Application::Draw);
+    // After the asset cache's sweep in the same frame, which lets go of pictures that are not drawn.
+    subscriptions.Listen(scene.FrameBegan, [&scene] {
+        if (scene.FrameCount() % FramesBetweenTrims == 0) GiveFreedPagesBack();
+    });
     // Phrases are looked up later, once every other listener has loaded the new language.
     subscriptions.Listen(services->system.LanguageChanged, [this] { languageChanged = true; });
     subscriptions.Listen(scene.Animating, this, &Application::RetranslateIfDue);

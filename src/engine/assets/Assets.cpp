@@ -204,8 +204,7 @@ void Assets::OnFrameBegan() {
     const std::string texture = typeid(Texture).name();
     for (const auto& [key, cached] : cache) {
         if (!key.starts_with(texture)) continue;
-        if (const auto picture = std::static_pointer_cast<const Texture>(cached.lock()))
-            if (picture->Size().x * picture->Size().y > LargePicture) picture->LetGoOfPixels();
+        if (const auto picture = std::static_pointer_cast<const Texture>(cached.lock())) picture->LetGoOfPixels();
     }
 }
 

@@ -25,6 +25,9 @@ SDL_BlendMode PremultipliedBlend() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+/// As long as the driver keeps a picture of its own that is not drawn.
+constexpr int FramesUnusedKept = 300;
+
 std::size_t Index(int index) {
     return static_cast<std::size_t>(index);
 }
@@ -133,12 +136,17 @@ void SdlSurface::Render(const DrawList& frame) {
         ++stats.Calls;
         stats.Pixels += static_cast<double>(size.x) * size.y;
         DrawBatches(frame, stillCount, frame.Batches.size(), size.y);
+        still.FramesUnused = 0;
     } else {
-        // A layer that nothing shows is let go, since a software driver keeps it in the program's memory.
-        if (stillCount == 0) still = {};
+        // A layer that nothing shows is let go, since a software driver keeps it in the program's memory: at once when
+        // the screen has no still part, and when it has stayed covered or kept changing for as long as a picture of
+        // its own is kept undrawn. A close-up over the board keeps it.
+        if (stillCount == 0 || ++still.FramesUnused > FramesUnusedKept) still = {};
         if (first == 0) Clear(frame.Background, size);
         DrawBatches(frame, first, frame.Batches.size(), size.y);
     }
+    stats.StillLayerKept = still.Target != nullptr;
+    stats.BytesOfPictures = textures->BytesOfTheirOwn();
     SDL_RenderSetClipRect(renderer.get(), nullptr);
 }
 
@@ -156,7 +164,10 @@ std::size_t SdlSurface::FirstSeen(const DrawList& frame, Vector2 size) {
         };
         const float covered =
             CoveredArea(corner(0), corner(1), corner(2), screen) + CoveredArea(corner(3), corner(4), corner(5), screen);
-        if (covered >= size.x * size.y - 0.5f && textures->Find(state).Texture) return index;
+        if (covered < size.x * size.y - 0.5f) continue;
+        // A picture of the ground that is kept composed is copied from there: the driver need not keep its own copy.
+        const bool composed = std::cmp_less(index, frame.StillBatches) && still.Composed && still.Matches(frame, size);
+        if (composed || textures->Find(state).Texture) return index;
     }
     return 0;
 }

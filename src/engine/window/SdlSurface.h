@@ -46,6 +46,8 @@ private:
     struct StillLayer {
         SdlOwned<SDL_Texture> Target;
         bool Composed = false;
+        /// Since the layer was last drawn or composed.
+        int FramesUnused = 0;
         Vector2 Size;
         Color Background;
         std::vector<DrawList::Batch> Batches;

@@ -103,6 +103,12 @@ long long TextureStore::RecentTexelsOnSheet() const {
     return texels;
 }
 
+std::size_t TextureStore::BytesOfTheirOwn() const {
+    std::size_t bytes = 0;
+    for (const auto& [key, upload] : uploads) bytes += upload.OwnBytes;
+    return bytes;
+}
+
 TextureStore::Place TextureStore::Find(const DrawList::State& state) {
     const auto [entry, isNew] = uploads.try_emplace({state.Texture.get(), state.Look, state.Reduction});
     Upload& upload = entry->second;
@@ -116,14 +122,20 @@ TextureStore::Place TextureStore::Find(const DrawList::State& state) {
 
     upload.Small = sheet && picture.Width * picture.Height <= MostTexelsOnSheet &&
                    std::max(picture.Width, picture.Height) <= sheetSide - 2;
-    if (upload.Small)
-        if (const auto place = PutOnSheet(picture, upload.TexelsOnSheet)) return upload.Place = *place;
+    // Once the driver has a copy, a picture read from a file need not keep its own. A small one is read again when the
+    // sheet starts afresh, which a whole battle does a few times.
+    if (upload.Small) {
+        if (const auto place = PutOnSheet(picture, upload.TexelsOnSheet)) {
+            state.Texture->LetGoOfPixels();
+            return upload.Place = *place;
+        }
+    }
 
     upload.Own = Create(picture.Width, picture.Height);
     if (upload.Own) {
         SDL_UpdateTexture(upload.Own.get(), nullptr, picture.Pixels.data(), picture.Width * 4);
-        // Small pictures keep theirs: the sheet is cleared often, and they would be read again each time.
-        if (!upload.Small) state.Texture->LetGoOfPixels();
+        upload.OwnBytes = picture.Pixels.size() * sizeof(Pixel);
+        state.Texture->LetGoOfPixels();
     }
     return upload.Place = {upload.Own.get()};
 }

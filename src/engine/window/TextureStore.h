@@ -40,12 +40,16 @@ public:
     void BeginFrame();
     Place Find(const DrawList::State& state);
     int SheetSide() const { return sheetSide; }
+    /// Of the pictures that have a texture of their own, which a driver without a graphics card keeps in the
+    /// program's memory.
+    std::size_t BytesOfTheirOwn() const;
 
 private:
     struct Upload {
         std::weak_ptr<const Texture> Source;
         TextureStore::Place Place;
         SdlOwned<SDL_Texture> Own;
+        std::size_t OwnBytes = 0;
         bool Small = false;
         /// Of the sheet, with the rim and the shelf's height.
         int TexelsOnSheet = 0;

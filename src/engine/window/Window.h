@@ -22,6 +22,10 @@ struct DrawStats {
     double ListedPixels = 0;
     /// Of the sheet that small pictures share.
     int SheetSide = 0;
+    /// Whether the driver holds the still part of the screen composed.
+    bool StillLayerKept = false;
+    /// What the driver holds of pictures that have a texture of their own, besides the sheet.
+    std::size_t BytesOfPictures = 0;
 };
 
 /// Where frames go and input comes from.

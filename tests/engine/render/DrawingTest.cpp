@@ -170,12 +170,73 @@ TEST_F(Drawing, TheStillGroundIsComposedOnceAndWhatIsCoveredIsLeftOut) {
     EXPECT_EQ(application.Screenshot().At(100, 150), RedPixel);
 
     // An opaque picture over the whole screen leaves nothing behind it to draw, not even the clearing.
-    Picture(SpriteOf(Bitmap(800, 400, BluePixel))).Fill().Into(canvas);
+    Node& cover = Picture(SpriteOf(Bitmap(800, 400, BluePixel))).Fill().Into(canvas);
     shot = application.Screenshot();
     EXPECT_EQ(shot.At(0, 0), BluePixel);
     EXPECT_EQ(shot.At(599, 299), BluePixel);
     EXPECT_EQ(drawn().Calls, 1);
     EXPECT_NEAR(drawn().Pixels, 600 * 300, 1);
+
+    // Kept while covered for a while, as by a close-up; let go once covered for as long as an undrawn picture is kept,
+    // and composed again when the cover goes.
+    for (int frame = 0; frame < 299; ++frame) application.Screenshot();
+    EXPECT_TRUE(drawn().StillLayerKept);
+    for (int frame = 0; frame < 2; ++frame) application.Screenshot();
+    EXPECT_FALSE(drawn().StillLayerKept);
+    cover.Destroy();
+    for (int frame = 0; frame < 3; ++frame) shot = application.Screenshot();
+    EXPECT_TRUE(drawn().StillLayerKept);
+    EXPECT_EQ(drawn().Calls, 2);
+    EXPECT_EQ(shot.At(100, 150), RedPixel);
+    EXPECT_EQ(shot.At(500, 150), BluePixel);
+}
+
+TEST_F(Drawing, AnOpaqueBackdropKeptComposedIsCopiedFromThereAlone) {
+    Window::Instance().SetMode(WindowMode::Windowed, Vector2{600, 300});
+    scene.SetScreenSize({600, 300});
+    scene.GetCamera().HalfHeight = 1.5f;
+    Node& backdrop = Picture(SpriteOf(Bitmap(800, 400, RedPixel))).Size(6, 3).Into(scene.Root());
+    backdrop.Still = true;
+    Picture(SpriteOf(Bitmap(50, 50, BluePixel))).Size(1).Into(scene.Root());
+    for (int frame = 0; frame < 3; ++frame) application.Screenshot();
+    EXPECT_EQ(Window::Instance().LastDrawn().BytesOfPictures, 800u * 400 * 4);
+
+    // Not drawn for itself, it is let go of as any picture that has not been drawn for long.
+    Bitmap shot;
+    for (int frame = 0; frame < 301; ++frame) shot = application.Screenshot();
+    EXPECT_EQ(Window::Instance().LastDrawn().BytesOfPictures, 0u);
+    EXPECT_EQ(shot.At(100, 150), RedPixel);
+    EXPECT_EQ(shot.At(300, 150), BluePixel);
+}
+
+TEST_F(Drawing, ASmallPictureReadFromAFileKeepsNoPixelsOnceOnTheSheetUnlessHitTested) {
+    Window::Instance().SetMode(WindowMode::Windowed, Vector2{600, 300});
+    scene.SetScreenSize({600, 300});
+    scene.GetCamera().HalfHeight = 1.5f;
+    const auto fromFile = [&](const char* name) {
+        Bitmap(40, 40, RedPixel).SavePng(folder / name);
+        return std::make_shared<Sprite>(Sprite::Whole(Texture::Create(Bitmap::Load(folder / name), folder / name)));
+    };
+    const SpriteRef drawnOnly = fromFile("drawn.png");
+    const SpriteRef hitTested = fromFile("tested.png");
+    EXPECT_EQ(hitTested->AlphaAt({0.5f, 0.5f}), 1);
+    Picture(drawnOnly).Size(1).Offset({-2, 0}).Into(scene.Root());
+    Picture(hitTested).Size(1).Offset({2, 0}).Into(scene.Root());
+    Image& changing = Picture().Size(2.5f).Into(scene.Root()).Get<Image>();
+    Bitmap shot = application.Screenshot();
+    ASSERT_EQ(shot.At(100, 150), RedPixel);
+    ASSERT_EQ(shot.At(500, 150), RedPixel);
+
+    // Which of them read their file again shows who let go: the replaced files are blue.
+    for (const char* name : {"drawn.png", "tested.png"}) Bitmap(40, 40, BluePixel).SavePng(folder / name);
+    // Pictures that come and go fill the sheet, which then starts afresh and reads the one that let go once more.
+    for (int frame = 0; frame < 60; ++frame) {
+        changing.SetSprite(SpriteOf(Bitmap(250, 250, {0, static_cast<std::uint8_t>(frame), 0, 255})));
+        shot = application.Screenshot();
+    }
+    EXPECT_EQ(shot.At(100, 150), BluePixel);
+    EXPECT_EQ(shot.At(500, 150), RedPixel);
+    EXPECT_EQ(hitTested->Texture->Picture().At(0, 0), RedPixel);
 }
 
 TEST_F(Drawing, TheClearPartsOfALargePictureAreLeftOut) {

@@ -40,11 +40,13 @@ void PrintFrameHeading() {
 
 void PrintMemory(const std::string& what) {
     const FrameMeter::Residence residence = FrameMeter::ResidentMemory();
-    const int sheet = Window::Instance().LastDrawn().SheetSide;
+    const DrawStats drawn = Window::Instance().LastDrawn();
     fmt::print("  resident {:<26} {:7.1f} MiB, of which {:5.1f} MiB mapped from files; {:5.1f} MiB anonymous{}\n", what,
                static_cast<double>(residence.All) / MiB, static_cast<double>(residence.FromFiles) / MiB,
                static_cast<double>(residence.Anonymous) / MiB,
-               sheet ? fmt::format("; sheet of small pictures {}", sheet) : "");
+               drawn.SheetSide ? fmt::format("; sheet of small pictures {}, the driver's other pictures {:.1f} MiB",
+                                             drawn.SheetSide, static_cast<double>(drawn.BytesOfPictures) / MiB)
+                               : "");
 }
 
 /// Turns of the boss battle, until it ends.
