@@ -23,31 +23,56 @@ constexpr int Far = 99;
 /// asked only where the hero stands and where its walks end.
 class DistanceField {
 public:
-    DistanceField(const Hero& hero, std::vector<Cell> goals)
-        : height(hero.Map().Height),
-          steps(static_cast<std::size_t>(hero.Map().Width) * static_cast<std::size_t>(height), Far) {
+    DistanceField(const Hero& hero, const std::vector<Cell>& goals)
+        : stride(static_cast<std::size_t>(hero.Map().Height) + 2),
+          steps((static_cast<std::size_t>(hero.Map().Width) + 2) * stride, Far) {
         const BattleMap& map = hero.Map();
-        const int width = map.Width;
-        const Cell home = hero.Pos();
-        for (const Cell goal : goals) Steps(goal) = 0;
+        // The field has a rim one cell wide that counts as already reached, so a step off the map needs no test.
+        for (std::size_t y = 0; y < stride; ++y) {
+            steps[y] = Rim;
+            steps[steps.size() - stride + y] = Rim;
+        }
+        for (std::size_t x = 0; x < steps.size(); x += stride) {
+            steps[x] = Rim;
+            steps[x + stride - 1] = Rim;
+        }
+        struct Reached {
+            Cell At;
+            std::size_t Index;
+        };
+        // Kept from field to field, so that its room is found once.
+        thread_local std::vector<Reached> queue;
+        queue.clear();
+        queue.reserve(steps.size());
+        for (const Cell goal : goals) {
+            steps[Index(goal)] = 0;
+            queue.push_back({goal, Index(goal)});
+        }
         // Breadth first: the count that each cell gets does not depend on the order in which its neighbours come.
         // The ground that the hero walks over is ground that the field goes over, so once the hero's own cell is
         // counted, no walk ends further out than its count and the hero's move; the rest stays far.
-        goals.reserve(steps.size());
+        const std::size_t home = Index(hero.Pos());
+        const int move = std::max(hero.MoveRange, 0);
+        const std::array<std::pair<Cell, std::ptrdiff_t>, 4> around{{
+            {{-1, 0}, -static_cast<std::ptrdiff_t>(stride)},
+            {{1, 0}, static_cast<std::ptrdiff_t>(stride)},
+            {{0, 1}, 1},
+            {{0, -1}, -1},
+        }};
         int last = Far;
-        for (std::size_t next = 0; next < goals.size(); ++next) {
-            const Cell from = goals[next];
-            const int reached = Steps(from) + 1;
-            if (last == Far && At(home) != Far) last = At(home) + std::max(hero.MoveRange, 0);
+        for (std::size_t next = 0; next < queue.size(); ++next) {
+            const Reached from = queue[next];
+            const int reached = steps[from.Index] + 1;
+            if (last == Far && steps[home] != Far) last = steps[home] + move;
             if (reached > last) break;
-            for (const Cell step : std::array<Cell, 4>{{{-1, 0}, {1, 0}, {0, 1}, {0, -1}}}) {
-                const Cell to{from.X + step.X, from.Y + step.Y};
-                if (to.X < 0 || to.X >= width || to.Y < 0 || to.Y >= height) continue;
-                int& count = Steps(to);
+            for (const auto& [step, offset] : around) {
+                const std::size_t index = from.Index + static_cast<std::size_t>(offset);
+                int& count = steps[index];
                 if (count != Far) continue;
+                const Cell to{from.At.X + step.X, from.At.Y + step.Y};
                 if (!map.WalkableAt(to.X, to.Y, hero.StandableTiles) && !map.GetAt(to.X, to.Y)) continue;
                 count = reached;
-                goals.push_back(to);
+                queue.push_back({to, index});
             }
         }
     }
@@ -55,12 +80,14 @@ public:
     int At(Cell cell) const { return steps[Index(cell)]; }
 
 private:
-    std::size_t Index(Cell cell) const {
-        return static_cast<std::size_t>(cell.X) * static_cast<std::size_t>(height) + static_cast<std::size_t>(cell.Y);
-    }
-    int& Steps(Cell cell) { return steps[Index(cell)]; }
+    /// Not a count: the cells around the map.
+    static constexpr int Rim = -1;
 
-    int height;
+    std::size_t Index(Cell cell) const {
+        return (static_cast<std::size_t>(cell.X) + 1) * stride + static_cast<std::size_t>(cell.Y) + 1;
+    }
+
+    std::size_t stride;
     std::vector<int> steps;
 };
 
