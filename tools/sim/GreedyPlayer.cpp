@@ -135,8 +135,10 @@ public:
                 for (int y = 0; y < hero.Map().Height; ++y) cellCastWorth.push_back(CellCastWorth({x, y}));
             }
             mostCastWorth = std::max(std::ranges::max(cellCastWorth), CastWorth(&hero));
+            const int height = hero.Map().Height;
             for (std::size_t index = 0; index < cellCastWorth.size(); ++index) {
-                if (cellCastWorth[index] > 0) worthCasting.push_back(index);
+                const Cell cell{static_cast<int>(index) / height, static_cast<int>(index) % height};
+                if (cellCastWorth[index] > 0) worthCasting.push_back({cell, index, cellCastWorth[index]});
             }
         }
         // Only the action's worth differs from cell to cell, and one worth nothing counts as the steps closer.
@@ -155,14 +157,14 @@ public:
             // can be; the walk's end is worth a cast at the hero.
             const int needed = least - others;
             bool endWanted = atEndWorth > needed;
-            for (const std::size_t index : worthCasting) {
-                if (endWanted && index >= atEnd) {
-                    add(atEnd);
+            for (const Worthy& worthy : worthCasting) {
+                if (endWanted && worthy.Index >= atEnd) {
+                    cells.push_back(end);
                     endWanted = false;
                 }
-                if (index != atEnd && cellCastWorth[index] > needed) add(index);
+                if (worthy.Index != atEnd && worthy.Worth > needed) cells.push_back(worthy.At);
             }
-            if (endWanted) add(atEnd);
+            if (endWanted) cells.push_back(end);
             return;
         }
         for (std::size_t index = 0; index < cellCastWorth.size(); ++index) {
@@ -248,10 +250,16 @@ private:
         if (known) return *known;
         if (!foes) {
             foes.emplace();
-            for (const TargetInfo& foe : hero.GetAllEnemyTargets()) foes->push_back({foe.Target, foe.Target->Pos()});
+            // As `GetAllEnemyTargets` lists them.
+            hero.Map().ForeachUnitOnce([&](int, int, Warrior* unit) {
+                if (unit->Team != hero.Team) foes->push_back({unit, unit->Pos()});
+            });
         }
+        // More than three foes near count as three.
         int near = 0;
-        for (const auto& [foe, at] : *foes) near += foe->MinDist(at.X, at.Y, cell.X, cell.Y) <= 2 ? 1 : 0;
+        for (auto foe = foes->begin(); foe != foes->end() && near < 3; ++foe) {
+            near += foe->first->MinDist(foe->second.X, foe->second.Y, cell.X, cell.Y) <= 2 ? 1 : 0;
+        }
         const bool energyToSpare = battle.Energy >= battle.MaxEnergy * 3 / 4;
         known = near == 0 ? -Far : SkillWorth * std::min(near, 3) + (energyToSpare ? SkillWorth : 0);
         return *known;
@@ -308,8 +316,13 @@ private:
     std::vector<std::optional<int>> castWorth;
     /// `CellCastWorth` of every cell, in scan order, once asked.
     std::vector<int> cellCastWorth;
+    struct Worthy {
+        Cell At;
+        std::size_t Index;
+        int Worth;
+    };
     /// The cells whose `cellCastWorth` is above nothing, in scan order.
-    std::vector<std::size_t> worthCasting;
+    std::vector<Worthy> worthCasting;
     /// The most of those, or of a cast at the hero itself.
     int mostCastWorth = 0;
     /// By cell, what an attack on it is worth when the walk does not end there.
