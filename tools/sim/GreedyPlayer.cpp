@@ -105,6 +105,7 @@ public:
           battle(hero.Battle().PVE()),
           toGoal(hero, Goals(hero)),
           home(hero.Pos()),
+          height(hero.Map().Height),
           stepCost(othersNeedCards ? 3 : -2),
           escape(battle.IsEscapeBattle()),
           needsTarget(Is<PatternSkillWithAttackTarget>(hero.PatternSkill())),
@@ -122,10 +123,10 @@ public:
     int PatternSteps = 0;
 
     bool WalksPattern(const Command& command) const {
-        return PatternSteps > 0 && StepsOf(command.Walk) >= PatternSteps;
+        return PatternSteps > 0 && WalkSteps(command.Walk) >= PatternSteps;
     }
 
-    int Worth(const Command& command) { return Worth(command, ActionWorth(command, EndOf(hero, command.Walk))); }
+    int Worth(const Command& command) { return Worth(command, ActionWorth(command, EndOf(command.Walk))); }
 
     /// The cells at which a cast like `command` is worth more than `least`, as `CommandChooser::WantsCastsAt` wants.
     void CellsWorthCastingAt(const Command& command, int least, std::vector<Cell>& cells) {
@@ -135,7 +136,6 @@ public:
                 for (int y = 0; y < hero.Map().Height; ++y) cellCastWorth.push_back(CellCastWorth({x, y}));
             }
             mostCastWorth = std::max(std::ranges::max(cellCastWorth), CastWorth(&hero));
-            const int height = hero.Map().Height;
             for (std::size_t index = 0; index < cellCastWorth.size(); ++index) {
                 const Cell cell{static_cast<int>(index) / height, static_cast<int>(index) % height};
                 if (cellCastWorth[index] > 0) worthCasting.push_back({cell, index, cellCastWorth[index]});
@@ -145,8 +145,7 @@ public:
         const int idle = Worth(command, 0);
         const int others = idle - StepsCloserWorth(command);
         if (!escape && idle <= least && mostCastWorth + others <= least) return;
-        const Cell end = EndOf(hero, command.Walk);
-        const int height = hero.Map().Height;
+        const Cell end = EndOf(command.Walk);
         const std::size_t atEnd = CellIndex(end);
         const int atEndWorth = CastWorth(&hero);
         const auto add = [&](std::size_t index) {
@@ -188,13 +187,13 @@ public:
         }
         // As `Worth` counts an attack, the steps closer standing in for a blow worth nothing.
         const int action = blowWorthNothing ? std::max(*mostBlowAt, StepsCloserWorth(command)) : *mostBlowAt;
-        const int most = action + (WalksPattern(command) ? PatternWorth : 0) - stepCost * StepsOf(command.Walk);
+        const int most = action + (WalksPattern(command) ? PatternWorth : 0) - stepCost * WalkSteps(command.Walk);
         // An attack at the walk's own end is weighed otherwise.
-        return most > least || std::ranges::find(foes, EndOf(hero, command.Walk)) != foes.end();
+        return most > least || std::ranges::find(foes, EndOf(command.Walk)) != foes.end();
     }
 
 private:
-    int StepsCloser(const Command& command) const { return toGoal.At(home) - toGoal.At(EndOf(hero, command.Walk)); }
+    int StepsCloser(const Command& command) const { return toGoal.At(home) - toGoal.At(EndOf(command.Walk)); }
     int StepsCloserWorth(const Command& command) const { return WorthOfAStepCloser * StepsCloser(command); }
 
     /// With the action's worth already known.
@@ -203,7 +202,7 @@ private:
 
         const bool patternPays = WalksPattern(command) && (!needsTarget || command.What == Kind::Attack);
         return (action != 0 ? action : StepsCloserWorth(command)) + (patternPays ? PatternWorth : 0) -
-               stepCost * StepsOf(command.Walk);
+               stepCost * WalkSteps(command.Walk);
     }
 
     static std::vector<Cell> Goals(const Hero& hero) {
@@ -294,15 +293,18 @@ private:
     }
 
     std::size_t CellIndex(Cell cell) const {
-        return static_cast<std::size_t>(cell.X) * static_cast<std::size_t>(hero.Map().Height) +
-               static_cast<std::size_t>(cell.Y);
+        return static_cast<std::size_t>(cell.X) * static_cast<std::size_t>(height) + static_cast<std::size_t>(cell.Y);
     }
+    /// As `Sim::EndOf` and `Sim::StepsOf` give them, the hero standing where it stood when the judge was made.
+    Cell EndOf(const Path& walk) const { return walk.empty() ? home : Cell{walk[walk.size() - 2], walk.back()}; }
+    static int WalkSteps(const Path& walk) { return static_cast<int>(walk.size() / 2); }
 
     Hero& hero;
     BattlePVE& battle;
     DistanceField toGoal;
     /// Where the hero stands whenever a command is weighed.
     Cell home;
+    int height;
     /// Cards are shared, but the last hero to act gains by spending what is left.
     int stepCost;
     bool escape;
