@@ -23,10 +23,11 @@ constexpr int Far = 99;
 /// asked only where the hero stands and where its walks end.
 class DistanceField {
 public:
-    DistanceField(const Hero& hero, const std::vector<Cell>& goals)
-        : stride(static_cast<std::size_t>(hero.Map().Height) + 2),
-          steps((static_cast<std::size_t>(hero.Map().Width) + 2) * stride, Far) {
+    /// Keeps its counts in `room`.
+    DistanceField(const Hero& hero, const std::vector<Cell>& goals, std::vector<int>& room)
+        : stride(static_cast<std::size_t>(hero.Map().Height) + 2), steps(room) {
         const BattleMap& map = hero.Map();
+        steps.assign((static_cast<std::size_t>(hero.Map().Width) + 2) * stride, Far);
         // The field has a rim one cell wide that counts as already reached, so a step off the map needs no test.
         for (std::size_t y = 0; y < stride; ++y) {
             steps[y] = Rim;
@@ -88,7 +89,7 @@ private:
     }
 
     std::size_t stride;
-    std::vector<int> steps;
+    std::vector<int>& steps;
 };
 
 bool HandHolds(const BattleCards& hand, const CardPattern& pattern) {
@@ -96,23 +97,53 @@ bool HandHolds(const BattleCards& hand, const CardPattern& pattern) {
         pattern, [&](std::string_view card) { return CountCards(hand, card) >= std::ranges::count(pattern, card); });
 }
 
+/// What a judge keeps, kept from judge to judge so that its room is found once; one judge at a time uses it.
+struct JudgeRoom {
+    std::vector<int> field;
+    std::vector<Cell> goals;
+    std::vector<Cell> inRange;
+    std::vector<std::pair<const Warrior*, Cell>> foes;
+    std::vector<std::optional<int>> nearWorth;
+    std::vector<std::optional<int>> castWorth;
+    std::vector<std::optional<int>> attackWorth;
+    std::vector<int> cellCastWorth;
+    struct Worthy {
+        Cell At;
+        std::size_t Index;
+        int Worth;
+    };
+    std::vector<Worthy> worthCasting;
+    std::vector<std::pair<const Warrior*, int>> blowWorth;
+};
+
 /// Weighs one hero's commands. It weighs many for one state of the battle, so it remembers what depends on that
 /// state alone.
 class Judge {
 public:
-    Judge(Hero& hero, bool othersNeedCards)
+    Judge(Hero& hero, bool othersNeedCards, JudgeRoom& room)
         : hero(hero),
           battle(hero.Battle().PVE()),
-          toGoal(hero, Goals(hero)),
+          toGoal(hero, Goals(hero, room), room.field),
           home(hero.Pos()),
           height(hero.Map().Height),
           stepCost(othersNeedCards ? 3 : -2),
           escape(battle.IsEscapeBattle()),
           needsTarget(Is<PatternSkillWithAttackTarget>(hero.PatternSkill())),
-          nearWorth(static_cast<std::size_t>(hero.Map().Width) * static_cast<std::size_t>(hero.Map().Height)),
-          castWorth(nearWorth.size()),
-          attackWorth(nearWorth.size()) {
-        blowWorth.reserve(8);
+          foes(room.foes),
+          nearWorth(room.nearWorth),
+          castWorth(room.castWorth),
+          cellCastWorth(room.cellCastWorth),
+          worthCasting(room.worthCasting),
+          attackWorth(room.attackWorth),
+          blowWorth(room.blowWorth) {
+        const auto cells = static_cast<std::size_t>(hero.Map().Width) * static_cast<std::size_t>(height);
+        nearWorth.assign(cells, std::nullopt);
+        castWorth.assign(cells, std::nullopt);
+        attackWorth.assign(cells, std::nullopt);
+        foes.clear();
+        cellCastWorth.clear();
+        worthCasting.clear();
+        blowWorth.clear();
         const PatternSkill* skill = hero.PatternSkill();
         if (skill && HandHolds(battle.AvailableCards, skill->CardsPattern())) {
             PatternSteps = static_cast<int>(skill->CardsPattern().size());
@@ -205,22 +236,24 @@ private:
                stepCost * WalkSteps(command.Walk);
     }
 
-    static std::vector<Cell> Goals(const Hero& hero) {
-        std::vector<Cell> goals;
+    static const std::vector<Cell>& Goals(const Hero& hero, JudgeRoom& room) {
+        std::vector<Cell>& goals = room.goals;
+        goals.clear();
         const bool flees = hero.Battle().IsEscapeBattle();
         hero.Map().ForeachObjs([&](int x, int y, BattleMapObj* obj) {
             const auto* unit = As<Warrior>(obj);
             if (flees ? Is<EscapePort>(obj) : unit && unit->Team != hero.Team) goals.push_back({x, y});
         });
         if (flees || FC::Contains(hero.AttackRange, 1)) return goals;
-        return CellsInRangeOf(hero, goals);
+        return CellsInRangeOf(hero, goals, room.inRange);
     }
 
     /// A hero that cannot strike a neighbour closes in to where its range reaches a foe, not to the foe itself: next
     /// to it, it would have to step back first, and a hero that may not attack after walking would lose a turn.
-    static std::vector<Cell> CellsInRangeOf(const Hero& hero, const std::vector<Cell>& foes) {
+    static const std::vector<Cell>& CellsInRangeOf(const Hero& hero, const std::vector<Cell>& foes,
+                                                   std::vector<Cell>& cells) {
         const BattleMap& map = hero.Map();
-        std::vector<Cell> cells;
+        cells.clear();
         const Cell home = hero.Pos();
         for (int x = 0; x < map.Width; ++x) {
             for (int y = 0; y < map.Height; ++y) {
@@ -247,16 +280,16 @@ private:
     int WorthNear(Cell cell) {
         std::optional<int>& known = nearWorth[CellIndex(cell)];
         if (known) return *known;
-        if (!foes) {
-            foes.emplace();
+        if (!foesListed) {
+            foesListed = true;
             // As `GetAllEnemyTargets` lists them.
             hero.Map().ForeachUnitOnce([&](int, int, Warrior* unit) {
-                if (unit->Team != hero.Team) foes->push_back({unit, unit->Pos()});
+                if (unit->Team != hero.Team) foes.push_back({unit, unit->Pos()});
             });
         }
         // More than three foes near count as three.
         int near = 0;
-        for (auto foe = foes->begin(); foe != foes->end() && near < 3; ++foe) {
+        for (auto foe = foes.begin(); foe != foes.end() && near < 3; ++foe) {
             near += foe->first->MinDist(foe->second.X, foe->second.Y, cell.X, cell.Y) <= 2 ? 1 : 0;
         }
         const bool energyToSpare = battle.Energy >= battle.MaxEnergy * 3 / 4;
@@ -310,26 +343,23 @@ private:
     bool escape;
     /// Whether the hero's pattern pays only with an attack.
     bool needsTarget;
-    /// The foes that skills are cast among, and where each stands.
-    std::optional<std::vector<std::pair<const Warrior*, Cell>>> foes;
+    /// The foes that skills are cast among, and where each stands, once listed.
+    std::vector<std::pair<const Warrior*, Cell>>& foes;
+    bool foesListed = false;
     /// By cell, as `WorthNear` found it.
-    std::vector<std::optional<int>> nearWorth;
+    std::vector<std::optional<int>>& nearWorth;
     /// By cell, what a cast at it is worth when the cell is not the walk's end.
-    std::vector<std::optional<int>> castWorth;
+    std::vector<std::optional<int>>& castWorth;
     /// `CellCastWorth` of every cell, in scan order, once asked.
-    std::vector<int> cellCastWorth;
-    struct Worthy {
-        Cell At;
-        std::size_t Index;
-        int Worth;
-    };
+    std::vector<int>& cellCastWorth;
+    using Worthy = JudgeRoom::Worthy;
     /// The cells whose `cellCastWorth` is above nothing, in scan order.
-    std::vector<Worthy> worthCasting;
+    std::vector<Worthy>& worthCasting;
     /// The most of those, or of a cast at the hero itself.
     int mostCastWorth = 0;
     /// By cell, what an attack on it is worth when the walk does not end there.
-    std::vector<std::optional<int>> attackWorth;
-    std::vector<std::pair<const Warrior*, int>> blowWorth;
+    std::vector<std::optional<int>>& attackWorth;
+    std::vector<std::pair<const Warrior*, int>>& blowWorth;
     std::optional<int> attackValue;
     /// The most that an attack on a foe is worth, of those worth something, once asked; and whether any is worth
     /// nothing.
@@ -397,7 +427,9 @@ Command PlayGreedily(BattlePVE& battle, SRandom&) {
         }
     } best;
     for (Hero* hero : ready) {
-        Judge judge(*hero, ready.size() > 1);
+        // Kept from call to call, so that its room is found once.
+        thread_local JudgeRoom room;
+        Judge judge(*hero, ready.size() > 1, room);
         best.ForHero = hero;
         best.Weigher = &judge;
         // Kept from call to call, so that its room is found once.
