@@ -438,7 +438,9 @@ Command PlayGreedily(BattlePVE& battle, SRandom&) {
         CommandOffer offer(*hero);
         for (std::size_t walk = 0; walk < walks.Count(); ++walk) offer.After(walks, walk, best);
         if (judge.PatternSteps > 0) {
-            for (const Path& walk : WalksOfLength(*hero, judge.PatternSteps)) offer.After(walk, best);
+            thread_local std::vector<Path> patternWalks;
+            const std::size_t count = WalksOfLength(*hero, judge.PatternSteps, patternWalks);
+            for (std::size_t walk = 0; walk < count; ++walk) offer.After(patternWalks[walk], best);
         }
     }
     return best.Chosen;
