@@ -166,6 +166,40 @@ std::vector<Path> WalksOfLength(Hero& hero, int steps) {
     return walks;
 }
 
+namespace {
+
+/// Goes on with `walk` in every way that `WalksOfLength` does, depth first: taking the steps in the same order, it
+/// comes to the walks in the same order.
+template <class Keep>
+void ExtendWalk(const Hero& hero, Path& walk, int steps, Keep& keep) {
+    if (StepsOf(walk) >= steps) {
+        const Cell end = EndOf(hero, walk);
+        if (walk.empty() || hero.Map().WalkableAt(end.X, end.Y, hero.StandableTiles)) keep(walk);
+        return;
+    }
+    ForEachNextStep(hero, walk, [&](Cell to) {
+        if (Visits(walk, to)) return;
+        walk.insert(walk.end(), {to.X, to.Y});
+        ExtendWalk(hero, walk, steps, keep);
+        walk.resize(walk.size() - 2);
+    });
+}
+
+} // namespace
+
+std::size_t WalksOfLength(Hero& hero, int steps, std::vector<Path>& walks) {
+    if (!hero.CanMove() || steps > hero.MoveRange) return 0;
+    std::size_t count = 0;
+    const auto keep = [&](const Path& walk) {
+        if (count == walks.size()) walks.emplace_back();
+        walks[count++].assign(walk.begin(), walk.end());
+    };
+    Path walk;
+    walk.reserve(2 * static_cast<std::size_t>(std::max(steps, 0)));
+    ExtendWalk(hero, walk, steps, keep);
+    return count;
+}
+
 Cell EndOf(const Hero& hero, const Path& walk) {
     return walk.empty() ? hero.Pos() : Cell{walk[walk.size() - 2], walk.back()};
 }

@@ -59,6 +59,9 @@ private:
 };
 /// Every walk of exactly that many steps that does not cross itself.
 std::vector<Path> WalksOfLength(Hero& hero, int steps);
+/// The same walks in the same order, put into the first places of `walks`, which keeps its paths' room from call to
+/// call; gives how many.
+std::size_t WalksOfLength(Hero& hero, int steps, std::vector<Path>& walks);
 Cell EndOf(const Hero& hero, const Path& walk);
 int StepsOf(const Path& walk);
 /// Every attack and cast that can follow the walk, and the walk alone.

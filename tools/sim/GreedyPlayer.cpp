@@ -23,31 +23,57 @@ constexpr int Far = 99;
 /// asked only where the hero stands and where its walks end.
 class DistanceField {
 public:
-    DistanceField(const Hero& hero, std::vector<Cell> goals)
-        : height(hero.Map().Height),
-          steps(static_cast<std::size_t>(hero.Map().Width) * static_cast<std::size_t>(height), Far) {
+    /// Keeps its counts in `room`.
+    DistanceField(const Hero& hero, const std::vector<Cell>& goals, std::vector<int>& room)
+        : stride(static_cast<std::size_t>(hero.Map().Height) + 2), steps(room) {
         const BattleMap& map = hero.Map();
-        const int width = map.Width;
-        const Cell home = hero.Pos();
-        for (const Cell goal : goals) Steps(goal) = 0;
+        steps.assign((static_cast<std::size_t>(hero.Map().Width) + 2) * stride, Far);
+        // The field has a rim one cell wide that counts as already reached, so a step off the map needs no test.
+        for (std::size_t y = 0; y < stride; ++y) {
+            steps[y] = Rim;
+            steps[steps.size() - stride + y] = Rim;
+        }
+        for (std::size_t x = 0; x < steps.size(); x += stride) {
+            steps[x] = Rim;
+            steps[x + stride - 1] = Rim;
+        }
+        struct Reached {
+            Cell At;
+            std::size_t Index;
+        };
+        // Kept from field to field, so that its room is found once.
+        thread_local std::vector<Reached> queue;
+        queue.clear();
+        queue.reserve(steps.size());
+        for (const Cell goal : goals) {
+            steps[Index(goal)] = 0;
+            queue.push_back({goal, Index(goal)});
+        }
         // Breadth first: the count that each cell gets does not depend on the order in which its neighbours come.
         // The ground that the hero walks over is ground that the field goes over, so once the hero's own cell is
         // counted, no walk ends further out than its count and the hero's move; the rest stays far.
-        goals.reserve(steps.size());
+        const std::size_t home = Index(hero.Pos());
+        const int move = std::max(hero.MoveRange, 0);
+        const std::array<std::pair<Cell, std::ptrdiff_t>, 4> around{{
+            {{-1, 0}, -static_cast<std::ptrdiff_t>(stride)},
+            {{1, 0}, static_cast<std::ptrdiff_t>(stride)},
+            {{0, 1}, 1},
+            {{0, -1}, -1},
+        }};
         int last = Far;
-        for (std::size_t next = 0; next < goals.size(); ++next) {
-            const Cell from = goals[next];
-            const int reached = Steps(from) + 1;
-            if (last == Far && At(home) != Far) last = At(home) + std::max(hero.MoveRange, 0);
+        for (std::size_t next = 0; next < queue.size(); ++next) {
+            const Reached from = queue[next];
+            const int reached = steps[from.Index] + 1;
+            if (last == Far && steps[home] != Far) last = steps[home] + move;
             if (reached > last) break;
-            for (const Cell step : std::array<Cell, 4>{{{-1, 0}, {1, 0}, {0, 1}, {0, -1}}}) {
-                const Cell to{from.X + step.X, from.Y + step.Y};
-                if (to.X < 0 || to.X >= width || to.Y < 0 || to.Y >= height) continue;
-                int& count = Steps(to);
+            for (const auto& [step, offset] : around) {
+                const std::size_t index = from.Index + static_cast<std::size_t>(offset);
+                int& count = steps[index];
                 if (count != Far) continue;
+                const Cell to{from.At.X + step.X, from.At.Y + step.Y};
                 if (!map.WalkableAt(to.X, to.Y, hero.StandableTiles) && !map.GetAt(to.X, to.Y)) continue;
                 count = reached;
-                goals.push_back(to);
+                queue.push_back({to, index});
             }
         }
     }
@@ -55,13 +81,15 @@ public:
     int At(Cell cell) const { return steps[Index(cell)]; }
 
 private:
-    std::size_t Index(Cell cell) const {
-        return static_cast<std::size_t>(cell.X) * static_cast<std::size_t>(height) + static_cast<std::size_t>(cell.Y);
-    }
-    int& Steps(Cell cell) { return steps[Index(cell)]; }
+    /// Not a count: the cells around the map.
+    static constexpr int Rim = -1;
 
-    int height;
-    std::vector<int> steps;
+    std::size_t Index(Cell cell) const {
+        return (static_cast<std::size_t>(cell.X) + 1) * stride + static_cast<std::size_t>(cell.Y) + 1;
+    }
+
+    std::size_t stride;
+    std::vector<int>& steps;
 };
 
 bool HandHolds(const BattleCards& hand, const CardPattern& pattern) {
@@ -69,22 +97,53 @@ bool HandHolds(const BattleCards& hand, const CardPattern& pattern) {
         pattern, [&](std::string_view card) { return CountCards(hand, card) >= std::ranges::count(pattern, card); });
 }
 
+/// What a judge keeps, kept from judge to judge so that its room is found once; one judge at a time uses it.
+struct JudgeRoom {
+    std::vector<int> field;
+    std::vector<Cell> goals;
+    std::vector<Cell> inRange;
+    std::vector<std::pair<const Warrior*, Cell>> foes;
+    std::vector<std::optional<int>> nearWorth;
+    std::vector<std::optional<int>> castWorth;
+    std::vector<std::optional<int>> attackWorth;
+    std::vector<int> cellCastWorth;
+    struct Worthy {
+        Cell At;
+        std::size_t Index;
+        int Worth;
+    };
+    std::vector<Worthy> worthCasting;
+    std::vector<std::pair<const Warrior*, int>> blowWorth;
+};
+
 /// Weighs one hero's commands. It weighs many for one state of the battle, so it remembers what depends on that
 /// state alone.
 class Judge {
 public:
-    Judge(Hero& hero, bool othersNeedCards)
+    Judge(Hero& hero, bool othersNeedCards, JudgeRoom& room)
         : hero(hero),
           battle(hero.Battle().PVE()),
-          toGoal(hero, Goals(hero)),
+          toGoal(hero, Goals(hero, room), room.field),
           home(hero.Pos()),
+          height(hero.Map().Height),
           stepCost(othersNeedCards ? 3 : -2),
           escape(battle.IsEscapeBattle()),
           needsTarget(Is<PatternSkillWithAttackTarget>(hero.PatternSkill())),
-          nearWorth(static_cast<std::size_t>(hero.Map().Width) * static_cast<std::size_t>(hero.Map().Height)),
-          castWorth(nearWorth.size()),
-          attackWorth(nearWorth.size()) {
-        blowWorth.reserve(8);
+          foes(room.foes),
+          nearWorth(room.nearWorth),
+          castWorth(room.castWorth),
+          cellCastWorth(room.cellCastWorth),
+          worthCasting(room.worthCasting),
+          attackWorth(room.attackWorth),
+          blowWorth(room.blowWorth) {
+        const auto cells = static_cast<std::size_t>(hero.Map().Width) * static_cast<std::size_t>(height);
+        nearWorth.assign(cells, std::nullopt);
+        castWorth.assign(cells, std::nullopt);
+        attackWorth.assign(cells, std::nullopt);
+        foes.clear();
+        cellCastWorth.clear();
+        worthCasting.clear();
+        blowWorth.clear();
         const PatternSkill* skill = hero.PatternSkill();
         if (skill && HandHolds(battle.AvailableCards, skill->CardsPattern())) {
             PatternSteps = static_cast<int>(skill->CardsPattern().size());
@@ -95,10 +154,10 @@ public:
     int PatternSteps = 0;
 
     bool WalksPattern(const Command& command) const {
-        return PatternSteps > 0 && StepsOf(command.Walk) >= PatternSteps;
+        return PatternSteps > 0 && WalkSteps(command.Walk) >= PatternSteps;
     }
 
-    int Worth(const Command& command) { return Worth(command, ActionWorth(command, EndOf(hero, command.Walk))); }
+    int Worth(const Command& command) { return Worth(command, ActionWorth(command, EndOf(command.Walk))); }
 
     /// The cells at which a cast like `command` is worth more than `least`, as `CommandChooser::WantsCastsAt` wants.
     void CellsWorthCastingAt(const Command& command, int least, std::vector<Cell>& cells) {
@@ -109,15 +168,15 @@ public:
             }
             mostCastWorth = std::max(std::ranges::max(cellCastWorth), CastWorth(&hero));
             for (std::size_t index = 0; index < cellCastWorth.size(); ++index) {
-                if (cellCastWorth[index] > 0) worthCasting.push_back(index);
+                const Cell cell{static_cast<int>(index) / height, static_cast<int>(index) % height};
+                if (cellCastWorth[index] > 0) worthCasting.push_back({cell, index, cellCastWorth[index]});
             }
         }
         // Only the action's worth differs from cell to cell, and one worth nothing counts as the steps closer.
         const int idle = Worth(command, 0);
         const int others = idle - StepsCloserWorth(command);
         if (!escape && idle <= least && mostCastWorth + others <= least) return;
-        const Cell end = EndOf(hero, command.Walk);
-        const int height = hero.Map().Height;
+        const Cell end = EndOf(command.Walk);
         const std::size_t atEnd = CellIndex(end);
         const int atEndWorth = CastWorth(&hero);
         const auto add = [&](std::size_t index) {
@@ -128,14 +187,14 @@ public:
             // can be; the walk's end is worth a cast at the hero.
             const int needed = least - others;
             bool endWanted = atEndWorth > needed;
-            for (const std::size_t index : worthCasting) {
-                if (endWanted && index >= atEnd) {
-                    add(atEnd);
+            for (const Worthy& worthy : worthCasting) {
+                if (endWanted && worthy.Index >= atEnd) {
+                    cells.push_back(end);
                     endWanted = false;
                 }
-                if (index != atEnd && cellCastWorth[index] > needed) add(index);
+                if (worthy.Index != atEnd && worthy.Worth > needed) cells.push_back(worthy.At);
             }
-            if (endWanted) add(atEnd);
+            if (endWanted) cells.push_back(end);
             return;
         }
         for (std::size_t index = 0; index < cellCastWorth.size(); ++index) {
@@ -159,13 +218,13 @@ public:
         }
         // As `Worth` counts an attack, the steps closer standing in for a blow worth nothing.
         const int action = blowWorthNothing ? std::max(*mostBlowAt, StepsCloserWorth(command)) : *mostBlowAt;
-        const int most = action + (WalksPattern(command) ? PatternWorth : 0) - stepCost * StepsOf(command.Walk);
+        const int most = action + (WalksPattern(command) ? PatternWorth : 0) - stepCost * WalkSteps(command.Walk);
         // An attack at the walk's own end is weighed otherwise.
-        return most > least || std::ranges::find(foes, EndOf(hero, command.Walk)) != foes.end();
+        return most > least || std::ranges::find(foes, EndOf(command.Walk)) != foes.end();
     }
 
 private:
-    int StepsCloser(const Command& command) const { return toGoal.At(home) - toGoal.At(EndOf(hero, command.Walk)); }
+    int StepsCloser(const Command& command) const { return toGoal.At(home) - toGoal.At(EndOf(command.Walk)); }
     int StepsCloserWorth(const Command& command) const { return WorthOfAStepCloser * StepsCloser(command); }
 
     /// With the action's worth already known.
@@ -174,25 +233,27 @@ private:
 
         const bool patternPays = WalksPattern(command) && (!needsTarget || command.What == Kind::Attack);
         return (action != 0 ? action : StepsCloserWorth(command)) + (patternPays ? PatternWorth : 0) -
-               stepCost * StepsOf(command.Walk);
+               stepCost * WalkSteps(command.Walk);
     }
 
-    static std::vector<Cell> Goals(const Hero& hero) {
-        std::vector<Cell> goals;
+    static const std::vector<Cell>& Goals(const Hero& hero, JudgeRoom& room) {
+        std::vector<Cell>& goals = room.goals;
+        goals.clear();
         const bool flees = hero.Battle().IsEscapeBattle();
         hero.Map().ForeachObjs([&](int x, int y, BattleMapObj* obj) {
             const auto* unit = As<Warrior>(obj);
             if (flees ? Is<EscapePort>(obj) : unit && unit->Team != hero.Team) goals.push_back({x, y});
         });
         if (flees || FC::Contains(hero.AttackRange, 1)) return goals;
-        return CellsInRangeOf(hero, goals);
+        return CellsInRangeOf(hero, goals, room.inRange);
     }
 
     /// A hero that cannot strike a neighbour closes in to where its range reaches a foe, not to the foe itself: next
     /// to it, it would have to step back first, and a hero that may not attack after walking would lose a turn.
-    static std::vector<Cell> CellsInRangeOf(const Hero& hero, const std::vector<Cell>& foes) {
+    static const std::vector<Cell>& CellsInRangeOf(const Hero& hero, const std::vector<Cell>& foes,
+                                                   std::vector<Cell>& cells) {
         const BattleMap& map = hero.Map();
-        std::vector<Cell> cells;
+        cells.clear();
         const Cell home = hero.Pos();
         for (int x = 0; x < map.Width; ++x) {
             for (int y = 0; y < map.Height; ++y) {
@@ -219,12 +280,18 @@ private:
     int WorthNear(Cell cell) {
         std::optional<int>& known = nearWorth[CellIndex(cell)];
         if (known) return *known;
-        if (!foes) {
-            foes.emplace();
-            for (const TargetInfo& foe : hero.GetAllEnemyTargets()) foes->push_back({foe.Target, foe.Target->Pos()});
+        if (!foesListed) {
+            foesListed = true;
+            // As `GetAllEnemyTargets` lists them.
+            hero.Map().ForeachUnitOnce([&](int, int, Warrior* unit) {
+                if (unit->Team != hero.Team) foes.push_back({unit, unit->Pos()});
+            });
         }
+        // More than three foes near count as three.
         int near = 0;
-        for (const auto& [foe, at] : *foes) near += foe->MinDist(at.X, at.Y, cell.X, cell.Y) <= 2 ? 1 : 0;
+        for (auto foe = foes.begin(); foe != foes.end() && near < 3; ++foe) {
+            near += foe->first->MinDist(foe->second.X, foe->second.Y, cell.X, cell.Y) <= 2 ? 1 : 0;
+        }
         const bool energyToSpare = battle.Energy >= battle.MaxEnergy * 3 / 4;
         known = near == 0 ? -Far : SkillWorth * std::min(near, 3) + (energyToSpare ? SkillWorth : 0);
         return *known;
@@ -259,35 +326,40 @@ private:
     }
 
     std::size_t CellIndex(Cell cell) const {
-        return static_cast<std::size_t>(cell.X) * static_cast<std::size_t>(hero.Map().Height) +
-               static_cast<std::size_t>(cell.Y);
+        return static_cast<std::size_t>(cell.X) * static_cast<std::size_t>(height) + static_cast<std::size_t>(cell.Y);
     }
+    /// As `Sim::EndOf` and `Sim::StepsOf` give them, the hero standing where it stood when the judge was made.
+    Cell EndOf(const Path& walk) const { return walk.empty() ? home : Cell{walk[walk.size() - 2], walk.back()}; }
+    static int WalkSteps(const Path& walk) { return static_cast<int>(walk.size() / 2); }
 
     Hero& hero;
     BattlePVE& battle;
     DistanceField toGoal;
     /// Where the hero stands whenever a command is weighed.
     Cell home;
+    int height;
     /// Cards are shared, but the last hero to act gains by spending what is left.
     int stepCost;
     bool escape;
     /// Whether the hero's pattern pays only with an attack.
     bool needsTarget;
-    /// The foes that skills are cast among, and where each stands.
-    std::optional<std::vector<std::pair<const Warrior*, Cell>>> foes;
+    /// The foes that skills are cast among, and where each stands, once listed.
+    std::vector<std::pair<const Warrior*, Cell>>& foes;
+    bool foesListed = false;
     /// By cell, as `WorthNear` found it.
-    std::vector<std::optional<int>> nearWorth;
+    std::vector<std::optional<int>>& nearWorth;
     /// By cell, what a cast at it is worth when the cell is not the walk's end.
-    std::vector<std::optional<int>> castWorth;
+    std::vector<std::optional<int>>& castWorth;
     /// `CellCastWorth` of every cell, in scan order, once asked.
-    std::vector<int> cellCastWorth;
+    std::vector<int>& cellCastWorth;
+    using Worthy = JudgeRoom::Worthy;
     /// The cells whose `cellCastWorth` is above nothing, in scan order.
-    std::vector<std::size_t> worthCasting;
+    std::vector<Worthy>& worthCasting;
     /// The most of those, or of a cast at the hero itself.
     int mostCastWorth = 0;
     /// By cell, what an attack on it is worth when the walk does not end there.
-    std::vector<std::optional<int>> attackWorth;
-    std::vector<std::pair<const Warrior*, int>> blowWorth;
+    std::vector<std::optional<int>>& attackWorth;
+    std::vector<std::pair<const Warrior*, int>>& blowWorth;
     std::optional<int> attackValue;
     /// The most that an attack on a foe is worth, of those worth something, once asked; and whether any is worth
     /// nothing.
@@ -355,7 +427,9 @@ Command PlayGreedily(BattlePVE& battle, SRandom&) {
         }
     } best;
     for (Hero* hero : ready) {
-        Judge judge(*hero, ready.size() > 1);
+        // Kept from call to call, so that its room is found once.
+        thread_local JudgeRoom room;
+        Judge judge(*hero, ready.size() > 1, room);
         best.ForHero = hero;
         best.Weigher = &judge;
         // Kept from call to call, so that its room is found once.
@@ -364,7 +438,9 @@ Command PlayGreedily(BattlePVE& battle, SRandom&) {
         CommandOffer offer(*hero);
         for (std::size_t walk = 0; walk < walks.Count(); ++walk) offer.After(walks, walk, best);
         if (judge.PatternSteps > 0) {
-            for (const Path& walk : WalksOfLength(*hero, judge.PatternSteps)) offer.After(walk, best);
+            thread_local std::vector<Path> patternWalks;
+            const std::size_t count = WalksOfLength(*hero, judge.PatternSteps, patternWalks);
+            for (std::size_t walk = 0; walk < count; ++walk) offer.After(patternWalks[walk], best);
         }
     }
     return best.Chosen;

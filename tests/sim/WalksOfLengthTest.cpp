@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "battle/factories/QuorinFactory.h"
+#include "data/GameData.h"
+#include "effects/RegisterAllEffects.h"
+#include "sim/Players.h"
+#include "sim/RandomBattle.h"
+
+namespace Quorin::Sim {
+namespace {
+
+/// The walks put into a list that is kept from call to call are the listed walks, in their order, however long the
+/// walks that the list held before: a walk of a hero or a board seen earlier must not be left in it or counted.
+TEST(WalksOfLength, PutIntoAKeptListTheyAreTheListedWalksInOrder) {
+    const GameData data;
+    const QuorinFactory factories(RegisterAllEffects());
+    Report report;
+    std::vector<Path> kept;
+    int asked = 0;
+    int walks = 0;
+    for (int seed = 1; seed <= 30; ++seed) {
+        const auto running = BeginRandomBattle(seed, report);
+        running->Room.DoPrepared();
+        running->Step();
+        SRandom dice(seed);
+        for (int operation = 0; operation < 30 && !running->Outcome; ++operation) {
+            BattlePVE& battle = *running->Battle;
+            for (Hero* hero : ReadyHeroes(battle)) {
+                // Past the hero's move there are none; with no steps there is the walk alone.
+                for (int steps = 0; steps <= hero->MoveRange + 1; ++steps) {
+                    const std::vector<Path> listed = WalksOfLength(*hero, steps);
+                    const std::size_t count = WalksOfLength(*hero, steps, kept);
+                    ASSERT_EQ(count, listed.size()) << "seed " << seed << ", operation " << operation;
+                    ASSERT_LE(count, kept.size());
+                    for (std::size_t walk = 0; walk < count; ++walk) {
+                        ASSERT_EQ(kept[walk], listed[walk])
+                            << "seed " << seed << ", operation " << operation << ", " << steps << " steps";
+                    }
+                    ++asked;
+                    walks += static_cast<int>(count);
+                }
+            }
+            PlayRandomly(battle, dice).SendTo(running->Room);
+            running->Step();
+        }
+    }
+    EXPECT_GT(asked, 1000);
+    EXPECT_GT(walks, 10000) << "most heroes should have somewhere to walk";
+}
+
+} // namespace
+} // namespace Quorin::Sim
