@@ -5,6 +5,7 @@
 
 #include "battle/factories/SkillFactory.h"
 #include "battle/frames/Buff.h"
+#include "battle/frames/Capabilities.h"
 #include "battle/pve/BattlePVE.h"
 #include "battle/units/Warrior.h"
 #include "framework/math/MU.h"
@@ -75,6 +76,8 @@ WalkTally::WalkTally(BattlePVE& battle, const Warrior& walker)
       shield(walker.ES),
       health(walker.HP) {}
 
+WalkTally::~WalkTally() = default;
+
 int WalkTally::ES(const Warrior& unit) const {
     return &unit == &walker ? shield : unit.ES;
 }
@@ -128,12 +131,23 @@ void WalkTally::AddHP(Warrior* unit, int dhp) {
     battle.SimAfterAddHP(unit, decided, *this);
 }
 
+bool WalkTally::Holds(const Warrior& unit, std::string_view id) const {
+    return unit.GetBuffByID(id) || std::ranges::any_of(landed, [&](const std::unique_ptr<Skill>& status) {
+               return status->Owner == &unit && status->ID == id;
+           });
+}
+
 void WalkTally::GiveBuff(std::string_view id, Warrior* unit, Warrior* by) {
     if (HP(*unit) <= 0) return;
     // A status of its own, which the battle never holds, is asked whether it would land.
-    const std::unique_ptr<Skill> made = SkillFactory::Instance().CreateUnowned(id, unit);
+    std::unique_ptr<Skill> made = SkillFactory::Instance().CreateUnowned(id, unit);
     auto* status = dynamic_cast<Buff*>(made.get());
     if (!status || battle.SimulateAddBuff(status, by) != Battle::SimAddBuffResult::Add) return;
+    // One that lands on a status of its ID only adds to that one, which already answers.
+    if (!Holds(*unit, id)) {
+        if (Is<AnswersForecasts>(status)) status->AnswerForecasts();
+        landed.push_back(std::move(made));
+    }
     battle.SimAfterAddBuff(status, *this);
 }
 

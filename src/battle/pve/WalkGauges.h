@@ -1,12 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "battle/pve/BattleCard.h"
 
 namespace Quorin {
 
 class BattlePVE;
+class Skill;
 class Warrior;
 
 /// The gauges that the rules of a walk pour into: the battle's own while the walk is made, a tally while it is
@@ -65,10 +68,14 @@ private:
 
 /// Copies of the energy, the card usage and the walker's shield and health, which a forecast changes in the battle's
 /// place. The answers of the hooks that the battle's own gauges consult are asked for here too, and a heal or a status
-/// raises the Sim twins of what answers it, which pour into the tally in turn; nothing else is raised.
+/// raises the Sim twins of what answers it, which pour into the tally in turn; nothing else is raised. A status that
+/// would land is kept here, never in the battle, and answers the later heals and statuses of the walk as it will then.
 class WalkTally final : public WalkGauges {
 public:
     WalkTally(BattlePVE& battle, const Warrior& walker);
+    ~WalkTally();
+    WalkTally(const WalkTally&) = delete;
+    WalkTally& operator=(const WalkTally&) = delete;
 
     int Energy() const override { return energy; }
     int CardUsage() const override { return cardUsage; }
@@ -85,6 +92,8 @@ public:
 
 private:
     int HP(const Warrior& unit) const;
+    /// Whether the unit holds a status of this ID, in the battle or in the tally, to which another one would add.
+    bool Holds(const Warrior& unit, std::string_view id) const;
 
     BattlePVE& battle;
     const Warrior& walker;
@@ -92,6 +101,7 @@ private:
     int cardUsage = 0;
     int shield = 0;
     int health = 0;
+    std::vector<std::unique_ptr<Skill>> landed;
 };
 
 /// What a planned walk is forecast to leave: the energy and the walker's shield.

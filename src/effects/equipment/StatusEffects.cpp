@@ -81,7 +81,7 @@ public:
             BattleGauges gauges(BT());
             Shield(buff, gauges);
         });
-        Listen(BT().SimAfterAddBuff, &DebuffSHDBuff::Shield);
+        ListenToSim(BT().SimAfterAddBuff, &DebuffSHDBuff::Shield);
     }
 
 private:

@@ -18,7 +18,7 @@ public:
 
     void OnAttached() override {
         Listen(Battle().AfterHPOverflow, &SereneWater::OnAfterOverflow);
-        Listen(BT().SimAfterHPOverflow, [this](Warrior* unit, int excess, WalkGauges& gauges) {
+        ListenToSim(BT().SimAfterHPOverflow, [this](Warrior* unit, int excess, WalkGauges& gauges) {
             if (Overflows(unit)) gauges.AddES(Owner, excess);
         });
     }
