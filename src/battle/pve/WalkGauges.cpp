@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
+#include "battle/damage/Wraps.h"
 #include "battle/factories/SkillFactory.h"
 #include "battle/frames/Buff.h"
 #include "battle/frames/Capabilities.h"
@@ -30,6 +32,10 @@ int BattleGauges::CardUsage() const {
 
 int BattleGauges::ES(const Warrior& unit) const {
     return unit.ES;
+}
+
+Cell BattleGauges::Position(const Warrior& unit) const {
+    return unit.Pos();
 }
 
 void BattleGauges::AddEN(int den) {
@@ -68,9 +74,14 @@ void BattleGauges::GiveBuff(std::string_view id, Warrior* unit, Warrior* by) {
     battle.GiveBuff(id, unit, by);
 }
 
-WalkTally::WalkTally(BattlePVE& battle, const Warrior& walker)
+void BattleGauges::DirectDamage(Warrior* attacker, Warrior* target, Damage type, int amount) {
+    battle.DirectDamage(attacker, target, {}, type, amount);
+}
+
+WalkTally::WalkTally(BattlePVE& battle, const Warrior& walker, Cell end)
     : battle(battle),
       walker(walker),
+      end(end),
       energy(battle.Energy),
       cardUsage(battle.CardUsage),
       shield(walker.ES),
@@ -80,6 +91,10 @@ WalkTally::~WalkTally() = default;
 
 int WalkTally::ES(const Warrior& unit) const {
     return &unit == &walker ? shield : unit.ES;
+}
+
+Cell WalkTally::Position(const Warrior& unit) const {
+    return &unit == &walker ? end : unit.Pos();
 }
 
 void WalkTally::AddEN(int den) {
@@ -148,7 +163,23 @@ void WalkTally::GiveBuff(std::string_view id, Warrior* unit, Warrior* by) {
         if (Is<AnswersForecasts>(status)) status->AnswerForecasts();
         landed.push_back(std::move(made));
     }
-    battle.SimAfterAddBuff(status, *this);
+    battle.SimAfterAddBuff(status, by, *this);
+}
+
+void WalkTally::DirectDamage(Warrior* attacker, Warrior* target, Damage type, int amount) {
+    if (!attacker || target != &walker || battle.Finished) return;
+    // The steps of `Battle::DirectDamage` that decide the walker's loss, which only answer, as they do for the preview
+    // of an attack; the shield that the blow wears down is the tally's. What answers the blow once it has landed
+    // (`AfterDamaged`) acts, and is not asked.
+    AttackerWrap atker{.Attacker = attacker};
+    TargetWrap hit(target->AsTarget());
+    battle.CalculateDamage(atker, hit, type, amount);
+    std::optional<TargetWrap> transfer;
+    battle.DamageTrans(transfer, hit, atker, nullptr, type, amount, 0, false);
+    int left = shield;
+    const HitChange change = battle.SplitDamage(attacker, target, hit.Damages.TrueDamage, false, left, shield);
+    if (change.des != 0) AddES(target, change.des);
+    if (change.dhp != 0 && health > 0) AddHP(target, change.dhp);
 }
 
 } // namespace Quorin

@@ -51,6 +51,8 @@ TEST_F(EquipmentCards, TheShieldThatRulesMakeOfAWalksHealsAndPoisonsIsForecast) 
         /// A map item where the walk ends.
         std::string Item;
         std::string Cards = "PT ES PT";
+        /// The walk ends beside where it began, rather than where it began.
+        bool EndsAway = false;
     } cases[]{
         {"the heal turned into shield", {{"DrugFixedHP", 7}, {"HpToShd"}}, {.Hero = {.HP = 100, .MaxHP = 300}}, 34},
         {"a shield for the poison", {{"ToxicWeak"}, {"DebuffSHD", 30}}, {}, 50},
@@ -81,6 +83,16 @@ TEST_F(EquipmentCards, TheShieldThatRulesMakeOfAWalksHealsAndPoisonsIsForecast) 
          {{"ToxicInjury"}, {"Ctlz2AddHP", 7}},
          {.OnHero = {"SereneWater"}},
          20},
+        // Nerin stuns the foe beside the cell where her walk ends, whose hex strikes back at her shield with 1 % of its
+        // 1000 health.
+        {"a blow that answers what the walk does to a foe",
+         {{"DrugFixedHP", 7}, {"Hex", 1}},
+         {.Hero = {.ID = "Nerin", .MaxHP = 1000, .RES = 0, .Runes = {"HeavyStrike"}}, .Foe = {.At = Cell{1, 2}}},
+         24,
+         false,
+         "",
+         "PT ES PT",
+         true},
     };
     for (const auto& row : cases) {
         Duellists units = row.Units;
@@ -88,10 +100,8 @@ TEST_F(EquipmentCards, TheShieldThatRulesMakeOfAWalksHealsAndPoisonsIsForecast) 
         Duel(row.Effects, units);
         if (row.StarryMate) Give(AddHero(), "TearOfStars");
         Route route = Spending(hero, row.Cards);
-        if (!row.Item.empty()) {
-            route.back() = route.front();
-            AddItem(row.Item, route.back());
-        }
+        if (!row.Item.empty() || row.EndsAway) route.back() = route.front();
+        if (!row.Item.empty()) AddItem(row.Item, route.back());
         const int forecast = Forecast(hero, route).ES;
         Move(hero, route);
         EXPECT_EQ(hero->ES, row.Shield) << row.Case;
