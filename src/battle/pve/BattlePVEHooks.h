@@ -64,6 +64,8 @@ struct BattlePVEHooks {
     Event<Warrior*, int /*excess*/, WalkGauges&> SimAfterHPOverflow;
     Event<Warrior*, int /*dhp*/, WalkGauges&> SimAfterAddHP;
     Event<Buff*, Warrior* /*by*/, WalkGauges&> SimAfterAddBuff;
+    /// The twin of `AfterDamaged` for a blow that the forecast reckons (`WalkGauges::DirectDamage`).
+    Event<AttackerWrap*, TargetWrap&, WalkGauges&> SimAfterDamaged;
     /// The targets start as the walker alone, if alive.
     Event<Warrior*, Warriors& /*targets*/> BeforeGetDrugTarget, BeforeGetPoisonTarget, BeforeGetCatalyzerTarget;
     WalkEvent CheckPatternTrigger;

@@ -169,8 +169,8 @@ void WalkTally::GiveBuff(std::string_view id, Warrior* unit, Warrior* by) {
 void WalkTally::DirectDamage(Warrior* attacker, Warrior* target, Damage type, int amount) {
     if (!attacker || target != &walker || battle.Finished) return;
     // The steps of `Battle::DirectDamage` that decide the walker's loss, which only answer, as they do for the preview
-    // of an attack; the shield that the blow wears down is the tally's. What answers the blow once it has landed
-    // (`AfterDamaged`) acts, and is not asked.
+    // of an attack; the shield that the blow wears down is the tally's. Of what answers the blow once it has landed,
+    // the rules that act through the gauges answer its twin.
     AttackerWrap atker{.Attacker = attacker};
     TargetWrap hit(target->AsTarget());
     battle.CalculateDamage(atker, hit, type, amount);
@@ -180,6 +180,9 @@ void WalkTally::DirectDamage(Warrior* attacker, Warrior* target, Damage type, in
     const HitChange change = battle.SplitDamage(attacker, target, hit.Damages.TrueDamage, false, left, shield);
     if (change.des != 0) AddES(target, change.des);
     if (change.dhp != 0 && health > 0) AddHP(target, change.dhp);
+    hit.dhp = change.dhp;
+    hit.des = change.des;
+    battle.SimAfterDamaged(&atker, hit, *this);
 }
 
 } // namespace Quorin

@@ -93,6 +93,14 @@ TEST_F(EquipmentCards, TheShieldThatRulesMakeOfAWalksHealsAndPoisonsIsForecast) 
          "",
          "PT ES PT",
          true},
+        {"a shield for that blow's magic",
+         {{"DrugFixedHP", 7}, {"Hex", 1}, {"DamagedSHD", 40}},
+         {.Hero = {.ID = "Nerin", .MaxHP = 1000, .RES = 0, .Runes = {"HeavyStrike"}}, .Foe = {.At = Cell{1, 2}}},
+         28,
+         false,
+         "",
+         "PT ES PT",
+         true},
     };
     for (const auto& row : cases) {
         Duellists units = row.Units;
