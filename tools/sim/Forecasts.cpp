@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "battle/damage/Wraps.h"
 #include "battle/frames/Buff.h"
 #include "battle/map/ItemOnMap.h"
+#include "battle/messages/BattleDigest.h"
 #include "battle/pve/BattlePVE.h"
 #include "battle/units/Hero.h"
 #include "sim/Command.h"
@@ -21,11 +21,6 @@ struct ForecastCheck::Walk {
     WalkEstimate Estimate;
     bool Started = false;
     bool Ended = false;
-    /// The cards' own effects are over, and the rules that count them act.
-    bool Counted = false;
-    /// A rule of the walk put a status on the walker, which the forecast does not: a later heal or status of the walk
-    /// may land otherwise than the forecast asked it to.
-    bool StatusLanded = false;
     /// What the forecast leaves out came to pass: see `ForecastCheck::ShieldsLeftOut`.
     bool LeftOut = false;
     /// Where the walk is planned to end, whose map item the forecast counts.
@@ -98,27 +93,10 @@ void ForecastCheck::Watch(BattlePVE& battle) {
         walk->Draws = battle.SRand.Draws();
     };
     battle.BeforeCardsConsumed.Add(this, startCards);
-    // The forecast follows each heal and status of the walk through what answers it, asked of the battle as it is
-    // before the walk. So it leaves out a status that a rule of the walk puts on the walker, and with it how that
-    // status changes a later heal or status (a blessing strengthens a heal and keeps a poison off), the blows that
-    // answer what the walk does to others (a unit that the walk holds may strike back), and a map item picked up
-    // anywhere but where the walk was planned to end. The shield of such a walk is not compared.
+    // The forecast follows each heal, status and blow of the walk through what answers it, and the statuses that it
+    // would put on the walker answer the later ones. It leaves out a map item picked up anywhere but where the walk
+    // was planned to end, and the shield of such a walk is not compared.
     const auto walking = [this] { return walk && walk->Started && !walk->Ended; };
-    battle.OnCardsConsumed.Add(this, [this, walking](Warrior* unit) {
-        if (walking() && unit == walk->Hero) walk->Counted = true;
-    });
-    battle.AfterAddBuff.Add(this, [this, walking](Buff* buff) {
-        if (walking() && walk->Counted && buff->Owner == walk->Hero) walk->StatusLanded = true;
-    });
-    battle.HPChangeAsked.Add(this, [this, walking](Warrior* unit, int dhp) {
-        if (walking() && walk->StatusLanded && dhp > 0 && unit == walk->Hero) walk->LeftOut = true;
-    });
-    battle.BuffAsked.Add(this, [this, walking](Buff* buff) {
-        if (walking() && walk->StatusLanded && buff->Owner == walk->Hero) walk->LeftOut = true;
-    });
-    battle.AfterDamaged.Add(this, [this, walking](AttackerWrap*, TargetWrap& hit) {
-        if (walking() && hit.Target == walk->Hero) walk->LeftOut = true;
-    });
     battle.BeforeUseItem2.Add(this, [this, walking](ItemOnMap*, Warrior* target, int x, int y) {
         if (walking() && target == walk->Hero && Cell{x, y} != walk->End) walk->LeftOut = true;
     });
@@ -147,7 +125,12 @@ void ForecastCheck::BeforeCommand(BattlePVE& battle, const Command& command) {
 
     walk = std::make_shared<Walk>();
     walk->Hero = hero;
+    // The forecast asks some of the real hooks that only answer, such as those that reckon a blow's damage.
+    const std::uint64_t draws = battle.SRand.Draws();
+    const std::string before = BattleDigest(battle);
     walk->Estimate = battle.EstimateWalk(hero, command.Walk);
+    if (battle.SRand.Draws() != draws) Fail("the forecast of a walk draws");
+    if (BattleDigest(battle) != before) Fail(fmt::format("the forecast of {}'s walk changes the battle", hero->ID));
     walk->End = {command.Walk[command.Walk.size() - 2], command.Walk.back()};
     // Map items placed since the check began answer the end of a walk after it, so it moves to the end of the line.
     battle.AfterMoveOnPath.RemoveAll(&walkEnded);

@@ -20,9 +20,8 @@ class ForecastCheck {
 public:
     std::int64_t Compared = 0;
     std::int64_t Mismatches = 0;
-    /// Walks whose shield was not compared: a rule of the walk put a status on the walker before a heal or a status
-    /// was asked for it, the walker was struck on the way, or it picked up a map item where the walk was not planned
-    /// to end.
+    /// Walks whose shield was not compared: the walker picked up a map item where the walk was not planned to end, or
+    /// after the pattern skill that the walk completed.
     std::int64_t ShieldsLeftOut = 0;
 
     /// Compares everything that the battle decides from now on. The check must outlive the battle's operations.

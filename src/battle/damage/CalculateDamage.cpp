@@ -91,6 +91,11 @@ void Battle::CalculateDamageWithBasicAttacks(AttackerWrap& atker, TargetWrap& ta
 HitChange Battle::CalculateDhpAndDes(Warrior* attacker, Warrior* target, DamageMap& damage, bool resetSimulateData,
                                      bool isAttack) {
     if (resetSimulateData) target->GetSimulateData();
+    return SplitDamage(attacker, target, damage, isAttack, target->simulateES, target->ES);
+}
+
+HitChange Battle::SplitDamage(Warrior* attacker, Warrior* target, DamageMap& damage, bool isAttack, int& left,
+                              int whole) {
     PerDamage<bool> straightToHP{.Chaos = true};
     BeforeCalculateDhpAndDes(attacker, target, damage, straightToHP);
     BeforeCalculateDhpAndDesWhetherAttack(attacker, target, damage, straightToHP, isAttack);
@@ -99,7 +104,7 @@ HitChange Battle::CalculateDhpAndDes(Warrior* attacker, Warrior* target, DamageM
     int shieldable = 0;
     for (const Damage type : DamageTypes) (straightToHP[type] ? direct : shieldable) += damage[type];
 
-    int& shield = target->simulateES;
+    int& shield = left;
     if (shield < 0) return {-direct, -shieldable};
     if (shield == 0) return {-direct - shieldable, 0};
     if (shield >= shieldable) {
@@ -107,7 +112,7 @@ HitChange Battle::CalculateDhpAndDes(Warrior* attacker, Warrior* target, DamageM
         return {-direct, -shieldable};
     }
     // A shield that breaks loses its real value, even if an earlier hit of this attack has already worn it down.
-    return {-direct - (shieldable - std::exchange(shield, 0)), -target->ES};
+    return {-direct - (shieldable - std::exchange(shield, 0)), -whole};
 }
 
 } // namespace Quorin

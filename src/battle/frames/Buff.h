@@ -13,6 +13,13 @@ public:
     virtual void OnAttached() {}
     virtual void OnDetached() {}
 
+    /// For a status that `AnswersForecasts`, made for a forecast and never attached: hears the Sim twins of what
+    /// `OnAttached` listens to and nothing else, so that the forecast's later questions about its owner are answered
+    /// as they will be once the status has landed. Destroying it ends that.
+    void AnswerForecasts() {
+        ListenToSimsOnly([this] { OnAttached(); });
+    }
+
 protected:
     Buff() = default;
     explicit Buff(Warrior* owner) : Skill(owner) {}

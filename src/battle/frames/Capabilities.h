@@ -24,6 +24,10 @@ struct Harmful : ISkillBuffOrDebuff {
     Harmful() : ISkillBuffOrDebuff{true} {}
 };
 
+/// A status whose `OnAttached` does nothing but listen, so that a forecast which plans to attach it can hear its
+/// answers from a copy that the battle never holds (`Buff::AnswerForecasts`).
+struct AnswersForecasts {};
+
 /// Its owner cannot move, attack, cast or strike back.
 struct ISkillWithControl {};
 

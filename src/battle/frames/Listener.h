@@ -16,18 +16,29 @@ protected:
     /// The handler, a method of this object or a lambda, may leave out trailing arguments.
     template <class... Args, class Handler>
     void Listen(Event<Args...>& event, Handler handler) {
-        if constexpr (std::is_member_pointer_v<Handler>) {
-            subscriptions.Listen(event, Self(handler), handler);
-        } else {
-            subscriptions.Listen(event, std::move(handler));
-        }
+        if (!answersOnly) Subscribe(event, std::move(handler));
     }
     /// `Listen` to a hook and to its Sim twin with one rule, so that previews and the AI get the answer that the battle
     /// will give. The rule must only answer: whatever it changes goes into the delayed actions, which a preview drops.
     template <class... Args, class Handler>
     void ListenWithSim(Event<Args...>& real, Event<Args...>& sim, Handler handler) {
         Listen(real, handler);
-        Listen(sim, std::move(handler));
+        Subscribe(sim, std::move(handler));
+    }
+    /// `Listen` to a Sim twin whose answer is not the real hook's.
+    template <class... Args, class Handler>
+    void ListenToSim(Event<Args...>& sim, Handler handler) {
+        Subscribe(sim, std::move(handler));
+    }
+    /// Runs `subscribe` hearing only what goes to Sim twins (`ListenWithSim`'s second half and `ListenToSim`).
+    template <class Subscribe>
+    void ListenToSimsOnly(Subscribe subscribe) {
+        answersOnly = true;
+        struct Restore {
+            bool& flag;
+            ~Restore() { flag = false; }
+        } restore{answersOnly};
+        subscribe();
     }
     void StopListening() { subscriptions.Clear(); }
 
@@ -37,7 +48,17 @@ protected:
     }
 
 private:
+    template <class... Args, class Handler>
+    void Subscribe(Event<Args...>& event, Handler handler) {
+        if constexpr (std::is_member_pointer_v<Handler>) {
+            subscriptions.Listen(event, Self(handler), handler);
+        } else {
+            subscriptions.Listen(event, std::move(handler));
+        }
+    }
+
     Subscriptions subscriptions;
+    bool answersOnly = false;
 };
 
 } // namespace Quorin

@@ -197,8 +197,9 @@ void BattlePVE::ApplyPotions(Warrior* warrior, const BattleCards& consumed, Walk
 }
 
 WalkEstimate BattlePVE::EstimateWalk(Warrior* walker, const Path& walk) {
-    WalkTally tally(*this, *walker);
     const auto steps = std::min(std::ssize(walk) / 2, std::ssize(AvailableCards));
+    const Cell end = walk.size() >= 2 ? Cell{walk[walk.size() - 2], walk.back()} : walker->Pos();
+    WalkTally tally(*this, *walker, end);
     if (walker->Team != PlayerIndex || steps <= 0) return {tally.Energy(), tally.ES(*walker)};
 
     // The steps of `OnAfterMoveOnPath`, each rule asked through its Sim twin. The cards' own effects are only energy
@@ -221,7 +222,6 @@ WalkEstimate BattlePVE::EstimateWalk(Warrior* walker, const Path& walk) {
         SimGetCatalyzerEffect(walker, consumed, ignored, tally);
     }
     // The map item that the walk ends on is picked up next, as `UseItem2` allows it to be.
-    const Cell end{walk[walk.size() - 2], walk.back()};
     if (const auto* item = Map().GetAt<ItemOnMap>(end.X, end.Y);
         item && !Map().GetAt<EscapePort>(end.X, end.Y) &&
         (item->OnlyOnce() || Matches(Map().Tiles(end.X, end.Y), TileType::Ground))) {

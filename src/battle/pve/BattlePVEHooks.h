@@ -63,7 +63,9 @@ struct BattlePVEHooks {
     Event<Warrior*, int /*dhp*/, bool& /*diverted*/, WalkGauges&> SimDivertHP;
     Event<Warrior*, int /*excess*/, WalkGauges&> SimAfterHPOverflow;
     Event<Warrior*, int /*dhp*/, WalkGauges&> SimAfterAddHP;
-    Event<Buff*, WalkGauges&> SimAfterAddBuff;
+    Event<Buff*, Warrior* /*by*/, WalkGauges&> SimAfterAddBuff;
+    /// The twin of `AfterDamaged` for a blow that the forecast reckons (`WalkGauges::DirectDamage`).
+    Event<AttackerWrap*, TargetWrap&, WalkGauges&> SimAfterDamaged;
     /// The targets start as the walker alone, if alive.
     Event<Warrior*, Warriors& /*targets*/> BeforeGetDrugTarget, BeforeGetPoisonTarget, BeforeGetCatalyzerTarget;
     WalkEvent CheckPatternTrigger;

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
+#include "battle/damage/Wraps.h"
 #include "battle/factories/SkillFactory.h"
 #include "battle/frames/Buff.h"
+#include "battle/frames/Capabilities.h"
 #include "battle/pve/BattlePVE.h"
 #include "battle/units/Warrior.h"
 #include "framework/math/MU.h"
@@ -29,6 +32,10 @@ int BattleGauges::CardUsage() const {
 
 int BattleGauges::ES(const Warrior& unit) const {
     return unit.ES;
+}
+
+Cell BattleGauges::Position(const Warrior& unit) const {
+    return unit.Pos();
 }
 
 void BattleGauges::AddEN(int den) {
@@ -67,16 +74,27 @@ void BattleGauges::GiveBuff(std::string_view id, Warrior* unit, Warrior* by) {
     battle.GiveBuff(id, unit, by);
 }
 
-WalkTally::WalkTally(BattlePVE& battle, const Warrior& walker)
+void BattleGauges::DirectDamage(Warrior* attacker, Warrior* target, Damage type, int amount) {
+    battle.DirectDamage(attacker, target, {}, type, amount);
+}
+
+WalkTally::WalkTally(BattlePVE& battle, const Warrior& walker, Cell end)
     : battle(battle),
       walker(walker),
+      end(end),
       energy(battle.Energy),
       cardUsage(battle.CardUsage),
       shield(walker.ES),
       health(walker.HP) {}
 
+WalkTally::~WalkTally() = default;
+
 int WalkTally::ES(const Warrior& unit) const {
     return &unit == &walker ? shield : unit.ES;
+}
+
+Cell WalkTally::Position(const Warrior& unit) const {
+    return &unit == &walker ? end : unit.Pos();
 }
 
 void WalkTally::AddEN(int den) {
@@ -128,13 +146,43 @@ void WalkTally::AddHP(Warrior* unit, int dhp) {
     battle.SimAfterAddHP(unit, decided, *this);
 }
 
+bool WalkTally::Holds(const Warrior& unit, std::string_view id) const {
+    return unit.GetBuffByID(id) || std::ranges::any_of(landed, [&](const std::unique_ptr<Skill>& status) {
+               return status->Owner == &unit && status->ID == id;
+           });
+}
+
 void WalkTally::GiveBuff(std::string_view id, Warrior* unit, Warrior* by) {
     if (HP(*unit) <= 0) return;
     // A status of its own, which the battle never holds, is asked whether it would land.
-    const std::unique_ptr<Skill> made = SkillFactory::Instance().CreateUnowned(id, unit);
+    std::unique_ptr<Skill> made = SkillFactory::Instance().CreateUnowned(id, unit);
     auto* status = dynamic_cast<Buff*>(made.get());
     if (!status || battle.SimulateAddBuff(status, by) != Battle::SimAddBuffResult::Add) return;
-    battle.SimAfterAddBuff(status, *this);
+    // One that lands on a status of its ID only adds to that one, which already answers.
+    if (!Holds(*unit, id)) {
+        if (Is<AnswersForecasts>(status)) status->AnswerForecasts();
+        landed.push_back(std::move(made));
+    }
+    battle.SimAfterAddBuff(status, by, *this);
+}
+
+void WalkTally::DirectDamage(Warrior* attacker, Warrior* target, Damage type, int amount) {
+    if (!attacker || target != &walker || battle.Finished) return;
+    // The steps of `Battle::DirectDamage` that decide the walker's loss, which only answer, as they do for the preview
+    // of an attack; the shield that the blow wears down is the tally's. Of what answers the blow once it has landed,
+    // the rules that act through the gauges answer its twin.
+    AttackerWrap atker{.Attacker = attacker};
+    TargetWrap hit(target->AsTarget());
+    battle.CalculateDamage(atker, hit, type, amount);
+    std::optional<TargetWrap> transfer;
+    battle.DamageTrans(transfer, hit, atker, nullptr, type, amount, 0, false);
+    int left = shield;
+    const HitChange change = battle.SplitDamage(attacker, target, hit.Damages.TrueDamage, false, left, shield);
+    if (change.des != 0) AddES(target, change.des);
+    if (change.dhp != 0 && health > 0) AddHP(target, change.dhp);
+    hit.dhp = change.dhp;
+    hit.des = change.des;
+    battle.SimAfterDamaged(&atker, hit, *this);
 }
 
 } // namespace Quorin

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
+#include <vector>
 
+#include "battle/damage/Damage.h"
+#include "battle/map/Cell.h"
 #include "battle/pve/BattleCard.h"
 
 namespace Quorin {
 
 class BattlePVE;
+class Skill;
 class Warrior;
 
 /// The gauges that the rules of a walk pour into: the battle's own while the walk is made, a tally while it is
@@ -17,6 +22,8 @@ public:
     virtual int Energy() const = 0;
     virtual int CardUsage() const = 0;
     virtual int ES(const Warrior& unit) const = 0;
+    /// Where the unit stands when the walk's cards act: for the walker of a tally, where the walk ends.
+    virtual Cell Position(const Warrior& unit) const = 0;
 
     /// As `BattlePVE::AddEN` for no skill, and its `Force` form.
     virtual void AddEN(int den) = 0;
@@ -33,6 +40,8 @@ public:
     virtual void AddHP(Warrior* unit, int dhp) = 0;
     /// As `Battle::GiveBuff`. A tally asks whether the status would land and what answers it.
     virtual void GiveBuff(std::string_view id, Warrior* unit, Warrior* by = nullptr) = 0;
+    /// As `Battle::DirectDamage` on one target. A tally counts what the walker would lose.
+    virtual void DirectDamage(Warrior* attacker, Warrior* target, Damage type, int amount) = 0;
 
 protected:
     WalkGauges() = default;
@@ -49,6 +58,7 @@ public:
     int Energy() const override;
     int CardUsage() const override;
     int ES(const Warrior& unit) const override;
+    Cell Position(const Warrior& unit) const override;
     void AddEN(int den) override;
     void ForceAddEN(int den) override;
     void AddCardUsage(int dv) override;
@@ -58,6 +68,7 @@ public:
     void ForceAddHP(Warrior* unit, int dhp) override;
     void AddHP(Warrior* unit, int dhp) override;
     void GiveBuff(std::string_view id, Warrior* unit, Warrior* by = nullptr) override;
+    void DirectDamage(Warrior* attacker, Warrior* target, Damage type, int amount) override;
 
 private:
     BattlePVE& battle;
@@ -65,14 +76,19 @@ private:
 
 /// Copies of the energy, the card usage and the walker's shield and health, which a forecast changes in the battle's
 /// place. The answers of the hooks that the battle's own gauges consult are asked for here too, and a heal or a status
-/// raises the Sim twins of what answers it, which pour into the tally in turn; nothing else is raised.
+/// raises the Sim twins of what answers it, which pour into the tally in turn; nothing else is raised. A status that
+/// would land is kept here, never in the battle, and answers the later heals and statuses of the walk as it will then.
 class WalkTally final : public WalkGauges {
 public:
-    WalkTally(BattlePVE& battle, const Warrior& walker);
+    WalkTally(BattlePVE& battle, const Warrior& walker, Cell end);
+    ~WalkTally();
+    WalkTally(const WalkTally&) = delete;
+    WalkTally& operator=(const WalkTally&) = delete;
 
     int Energy() const override { return energy; }
     int CardUsage() const override { return cardUsage; }
     int ES(const Warrior& unit) const override;
+    Cell Position(const Warrior& unit) const override;
     void AddEN(int den) override;
     void ForceAddEN(int den) override;
     void AddCardUsage(int dv) override;
@@ -82,16 +98,21 @@ public:
     void ForceAddHP(Warrior* unit, int dhp) override;
     void AddHP(Warrior* unit, int dhp) override;
     void GiveBuff(std::string_view id, Warrior* unit, Warrior* by = nullptr) override;
+    void DirectDamage(Warrior* attacker, Warrior* target, Damage type, int amount) override;
 
 private:
     int HP(const Warrior& unit) const;
+    /// Whether the unit holds a status of this ID, in the battle or in the tally, to which another one would add.
+    bool Holds(const Warrior& unit, std::string_view id) const;
 
     BattlePVE& battle;
     const Warrior& walker;
+    const Cell end;
     int energy = 0;
     int cardUsage = 0;
     int shield = 0;
     int health = 0;
+    std::vector<std::unique_ptr<Skill>> landed;
 };
 
 /// What a planned walk is forecast to leave: the energy and the walker's shield.

@@ -225,6 +225,8 @@ public:
     /// Splits true damage between the target's simulated shield and its health. Hooks may change `damage`.
     HitChange CalculateDhpAndDes(Warrior* attacker, Warrior* target, DamageMap& damage, bool resetSimulateData,
                                  bool isAttack);
+    /// The same against a shield of `whole` of which `left` is still to wear down, for a forecast that keeps its own.
+    HitChange SplitDamage(Warrior* attacker, Warrior* target, DamageMap& damage, bool isAttack, int& left, int whole);
 
     /// A fixed amount, with both sides' modifiers but no attack hooks, range or counter-attack.
     void DirectDamage(Warrior* attacker, Warrior* target, std::span<Warrior* const> additionalTargets, Damage type,

@@ -11,7 +11,8 @@ namespace {
 using CardsCondition = std::function<bool(const BattleCards& consumed)>;
 using Reward = std::function<void(Warrior* mover, WalkGauges& gauges)>;
 
-/// Whether a reward changes nothing but the energy, the card usage and the shield, so that a walk's forecast counts it.
+/// Whether a reward acts only through the gauges (energy, card usage, shield, health and statuses), so that a walk's
+/// forecast counts it.
 enum class Foreseen : bool { No, Yes };
 
 /// Acts after the cards' own effects and before the potions'.
@@ -59,7 +60,7 @@ CardsCondition SameCards(int sameCardNum) {
 // Rewards. What does not fit into the gauge that it is poured into is lost.
 
 Reward Status(std::string_view id) {
-    return [id](Warrior* mover, WalkGauges&) { mover->Battle().GiveBuff(id, mover); };
+    return [id](Warrior* mover, WalkGauges& gauges) { gauges.GiveBuff(id, mover); };
 }
 
 void DrawCard(Warrior* mover, WalkGauges&) {
@@ -108,22 +109,22 @@ void RegisterBlendedEnchantments(EffectRegistry& registry) {
     };
     add("BattleCardAfter2PT", TwoOf("PT"), DrawCard);
     add("MaxESAfter2ES", TwoOf("ES"), FillShield, Foreseen::Yes);
-    add("POWIncAfter2EN", TwoOf("EN"), Status("POWInc"));
-    add("PrecautionAfter2Atk", TwoOf("ATK"), Status("Precaution"));
+    add("POWIncAfter2EN", TwoOf("EN"), Status("POWInc"), Foreseen::Yes);
+    add("PrecautionAfter2Atk", TwoOf("ATK"), Status("Precaution"), Foreseen::Yes);
 
     add("Add30CardUsageAfter3SameCard", SameCards(3), Add30CardUsage, Foreseen::Yes);
-    add("BlessingAfter3SameCard", SameCards(3), Status("Blessing"));
+    add("BlessingAfter3SameCard", SameCards(3), Status("Blessing"), Foreseen::Yes);
     add("ClearDebuffAfter3SameCard", SameCards(3), Cleanse);
-    add("InspirationAfter3SameCard", SameCards(3), Status("Inspiration"));
+    add("InspirationAfter3SameCard", SameCards(3), Status("Inspiration"), Foreseen::Yes);
 
-    add("ARMIncAfter3DifferentCard", DifferentCards(3), Status("ARMInc"));
-    add("RESIncAfter3DifferentCard", DifferentCards(3), Status("RESInc"));
-    add("ConcentrationAfter3DifferentCard", DifferentCards(3), Status("Concentration"));
+    add("ARMIncAfter3DifferentCard", DifferentCards(3), Status("ARMInc"), Foreseen::Yes);
+    add("RESIncAfter3DifferentCard", DifferentCards(3), Status("RESInc"), Foreseen::Yes);
+    add("ConcentrationAfter3DifferentCard", DifferentCards(3), Status("Concentration"), Foreseen::Yes);
     add("ENToCardUsageAfter3DifferentCard", DifferentCards(3), ENToCardUsage, Foreseen::Yes);
     add("ESToHPAfter3DifferentCard", DifferentCards(3), ESToHP, Foreseen::Yes);
     add("CardUsageToENAfter4DifferentCard", DifferentCards(4), CardUsageToEN, Foreseen::Yes);
     // Different ones, whatever the name says.
-    add("InvincibilityAfter4SameCard", DifferentCards(4), Status("Invincibility"));
+    add("InvincibilityAfter4SameCard", DifferentCards(4), Status("Invincibility"), Foreseen::Yes);
 }
 
 } // namespace Quorin

@@ -23,7 +23,7 @@ public:
 
 class DamagedAddHP50Buff final : public ActAfterDamagedBuff {
 public:
-    void Act(Warrior*, const TargetWrap& hit) override { Battle().AddHP(hit.Target, P0()); }
+    void Act(Warrior*, const TargetWrap& hit, WalkGauges& gauges) override { gauges.AddHP(hit.Target, P0()); }
 };
 
 /// Raises or lowers the bonus of critical hits on the heroes.

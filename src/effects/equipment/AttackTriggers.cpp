@@ -32,7 +32,11 @@ void EActOnAttack::OnAttached() {
 
 void ActAfterDamagedBuff::OnAttached() {
     Listen(Battle().AfterDamaged, [this](AttackerWrap* atker, TargetWrap& hit) {
-        if (ServesLivingHero(hit.Target)) Act(UnitOf(atker), hit);
+        BattleGauges gauges(BT());
+        if (ServesLivingHero(hit.Target)) Act(UnitOf(atker), hit, gauges);
+    });
+    ListenToSim(BT().SimAfterDamaged, [this](AttackerWrap* atker, TargetWrap& hit, WalkGauges& gauges) {
+        if (ServesLivingHero(hit.Target)) Act(UnitOf(atker), hit, gauges);
     });
 }
 
@@ -88,36 +92,36 @@ public:
 /// One hero's pain shields them all.
 class ShareDamageBuff final : public ActAfterDamagedBuff {
 public:
-    void Act(Warrior*, const TargetWrap& hit) override {
+    void Act(Warrior*, const TargetWrap& hit, WalkGauges& gauges) override {
         if (hit.Damages.TrueDamage.Sum() <= 0) return;
         for (Hero* hero : WarriorEx::SortWarrior(Map().GetAllHerosOfTeam(Team))) {
-            Battle().AddES(hero, hero->MaxES * P0() / 100);
+            gauges.AddES(hero, hero->MaxES * P0() / 100);
         }
     }
 };
 
 class AttackedToBurnBuff final : public ActAfterDamagedBuff {
 public:
-    void Act(Warrior* attacker, const TargetWrap& hit) override {
-        if (IsAlive(attacker)) Battle().GiveBuff("Burning", attacker, hit.Target);
+    void Act(Warrior* attacker, const TargetWrap& hit, WalkGauges& gauges) override {
+        if (IsAlive(attacker)) gauges.GiveBuff("Burning", attacker, hit.Target);
     }
 };
 
 /// The fire's own ticks renew it.
 class DamagedBurnBuff final : public ActAfterDamagedBuff {
 public:
-    void Act(Warrior*, const TargetWrap& hit) override { Battle().GiveBuff("Burning", hit.Target); }
+    void Act(Warrior*, const TargetWrap& hit, WalkGauges& gauges) override { gauges.GiveBuff("Burning", hit.Target); }
 };
 
 class DamagedEnergyBuff final : public ActAfterDamagedBuff {
 public:
-    void Act(Warrior*, const TargetWrap&) override { BT().AddEN(P0()); }
+    void Act(Warrior*, const TargetWrap&, WalkGauges& gauges) override { gauges.AddEN(P0()); }
 };
 
 class DamagedSHDBuff final : public ActAfterDamagedBuff {
 public:
-    void Act(Warrior*, const TargetWrap& hit) override {
-        if (const int magic = hit.Damages.TrueDamage.Magic; magic > 0) Battle().AddES(hit.Target, magic * P0() / 100);
+    void Act(Warrior*, const TargetWrap& hit, WalkGauges& gauges) override {
+        if (const int magic = hit.Damages.TrueDamage.Magic; magic > 0) gauges.AddES(hit.Target, magic * P0() / 100);
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/damage/Wraps.h"
+#include "battle/pve/WalkGauges.h"
 #include "battle/records/EquipAttrBuff.h"
 
 // Equipment buffs that bind one moment of an attack to one action.
@@ -28,12 +29,13 @@ public:
     virtual void Act(Warrior* attacker) = 0;
 };
 
-/// Acts when a hero survives a hit or a tick, even a harmless one.
+/// Acts when a hero survives a hit or a tick, even a harmless one, through the gauges: so a walk's forecast counts
+/// what it does for a blow that the walk brings on.
 class ActAfterDamagedBuff : public EquipAttrBuff {
 public:
     void OnAttached() override;
     /// The attacker is null for a tick.
-    virtual void Act(Warrior* attacker, const TargetWrap& hit) = 0;
+    virtual void Act(Warrior* attacker, const TargetWrap& hit, WalkGauges& gauges) = 0;
 };
 
 } // namespace Quorin

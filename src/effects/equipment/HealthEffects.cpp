@@ -16,7 +16,7 @@ public:
         };
         ListenWithSim(Battle().PrepareAddHPIfTransform, Battle().SimPrepareAddHPIfTransform, divert);
         // A walk's forecast pours the shield into its tally.
-        Listen(BT().SimDivertHP, [this](Warrior* unit, int dhp, bool& diverted, WalkGauges& gauges) {
+        ListenToSim(BT().SimDivertHP, [this](Warrior* unit, int dhp, bool& diverted, WalkGauges& gauges) {
             if (diverted || dhp <= 0 || !ServesLivingHero(unit)) return;
             diverted = true;
             gauges.AddES(unit, dhp);

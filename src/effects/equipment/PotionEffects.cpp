@@ -108,10 +108,10 @@ public:
                    Act(mover, gauges);
                });
         if (Foreseen()) {
-            Listen(BT().SimGetCatalyzerEffect,
-                   [this](Warrior* mover, const BattleCards& consumed, CardEffects&, WalkGauges& gauges) {
-                       if (Triggered(mover, consumed)) Act(mover, gauges);
-                   });
+            ListenToSim(BT().SimGetCatalyzerEffect,
+                        [this](Warrior* mover, const BattleCards& consumed, CardEffects&, WalkGauges& gauges) {
+                            if (Triggered(mover, consumed)) Act(mover, gauges);
+                        });
         }
     }
 
@@ -129,7 +129,10 @@ class CtlzStatusBuff final : public BattleCardCatalyzerBuff {
 public:
     CtlzStatusBuff(int triggerNum, std::string_view status) : BattleCardCatalyzerBuff(triggerNum), status(status) {}
 
-    void Act(Warrior* mover, WalkGauges&) override { Battle().GiveBuff(status, mover); }
+    void Act(Warrior* mover, WalkGauges& gauges) override { gauges.GiveBuff(status, mover); }
+
+protected:
+    bool Foreseen() const override { return true; }
 
 private:
     const std::string_view status;
@@ -177,9 +180,14 @@ class CtlzAddARMIncRESIncBuff final : public BattleCardCatalyzerBuff {
 public:
     using BattleCardCatalyzerBuff::BattleCardCatalyzerBuff;
 
-    void Act(Warrior* mover, WalkGauges&) override {
-        if (!mover->IsDead()) Kit::GiveBuffs({"ARMInc", "RESInc"}, mover, nullptr);
+    void Act(Warrior* mover, WalkGauges& gauges) override {
+        if (mover->IsDead()) return;
+        gauges.GiveBuff("ARMInc", mover);
+        gauges.GiveBuff("RESInc", mover);
     }
+
+protected:
+    bool Foreseen() const override { return true; }
 };
 
 } // namespace

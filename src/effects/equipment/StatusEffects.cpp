@@ -81,7 +81,7 @@ public:
             BattleGauges gauges(BT());
             Shield(buff, gauges);
         });
-        Listen(BT().SimAfterAddBuff, &DebuffSHDBuff::Shield);
+        ListenToSim(BT().SimAfterAddBuff, [this](Buff* buff, Warrior*, WalkGauges& gauges) { Shield(buff, gauges); });
     }
 
 private:

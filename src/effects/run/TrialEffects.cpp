@@ -233,10 +233,18 @@ class HexBuff final : public TrialBattleEffectBuff {
 public:
     void OnAttached() override {
         Listen(Battle().AfterAddBuff, [this](Buff* buff, Warrior* by) {
-            Warrior* controlled = buff->Owner;
-            if (!Is<ISkillWithControl>(buff) || !IsAlive(controlled) || !IsAlive(by)) return;
-            Battle().DirectDamage(controlled, by, {}, Damage::Magic, P0 * controlled->MaxHP / 100);
+            BattleGauges gauges(BT());
+            Hurt(buff, by, gauges);
         });
+        // A walk whose rules hold a unit is forecast with the blow that answers the hold.
+        ListenToSim(BT().SimAfterAddBuff, &HexBuff::Hurt);
+    }
+
+private:
+    void Hurt(Buff* buff, Warrior* by, WalkGauges& gauges) {
+        Warrior* controlled = buff->Owner;
+        if (!Is<ISkillWithControl>(buff) || !IsAlive(controlled) || !IsAlive(by)) return;
+        gauges.DirectDamage(controlled, by, Damage::Magic, P0 * controlled->MaxHP / 100);
     }
 };
 

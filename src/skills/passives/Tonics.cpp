@@ -18,10 +18,10 @@ public:
         });
         // A forecast counts the effect, and keeps the buff.
         if (Foreseen()) {
-            Listen(BT().SimGetDrugEffect,
-                   [this](Warrior* walker, const BattleCards&, CardEffects&, WalkGauges& gauges) {
-                       if (walker == Owner && !Owner->IsDead()) DrugEffect(Owner, gauges);
-                   });
+            ListenToSim(BT().SimGetDrugEffect,
+                        [this](Warrior* walker, const BattleCards&, CardEffects&, WalkGauges& gauges) {
+                            if (walker == Owner && !Owner->IsDead()) DrugEffect(Owner, gauges);
+                        });
         }
     }
 

@@ -31,8 +31,8 @@ void Precaution::OnAttached() {
         SetLayers(Layers() - 1);
         if (Layers() == 0) Battle().RemoveBuff(this);
     });
-    Listen(Battle().SimPrepareAddBuffIfResisted,
-           [this](Buff* buff, Warrior* unit, bool& cancel) { Resist(buff, unit, cancel); });
+    ListenToSim(Battle().SimPrepareAddBuffIfResisted,
+                [this](Buff* buff, Warrior* unit, bool& cancel) { Resist(buff, unit, cancel); });
     CountDownBuff::OnAttached();
 }
 

@@ -6,7 +6,7 @@
 namespace Quorin {
 
 /// Refuses the one status that its ID names after "Immune". Unless the table says otherwise it outlasts the battle.
-class ImmuneBuff final : public CountDownBuffWithOwner {
+class ImmuneBuff final : public CountDownBuffWithOwner, public AnswersForecasts {
 public:
     explicit ImmuneBuff(Warrior* owner) : CountDownBuffWithOwner(owner) { RoundNum = MaxRoundNum = 999; }
 
@@ -15,14 +15,14 @@ public:
 };
 
 /// Refuses every debuff.
-class Inspiration final : public CountDownBuffWithOwner, public Helpful {
+class Inspiration final : public CountDownBuffWithOwner, public Helpful, public AnswersForecasts {
 public:
     using CountDownBuffWithOwner::CountDownBuffWithOwner;
     void OnAttached() override;
 };
 
 /// Each layer resists one debuff that the owner is not immune to.
-class Precaution final : public CountDownBuffWithOwner, public Layered<1, 2>, public Helpful {
+class Precaution final : public CountDownBuffWithOwner, public Layered<1, 2>, public Helpful, public AnswersForecasts {
 public:
     using CountDownBuffWithOwner::CountDownBuffWithOwner;
     void OnAttached() override;
@@ -42,7 +42,7 @@ protected:
 };
 
 /// Saves its owner once, and heals it.
-class Blessing final : public DeathWard, public Helpful {
+class Blessing final : public DeathWard, public Helpful, public AnswersForecasts {
 public:
     using DeathWard::DeathWard;
     void OnAttached() override;
@@ -85,7 +85,7 @@ public:
 };
 
 /// Its owner cannot be healed.
-class Untreatable final : public CountDownBuffWithOwner, public Harmful {
+class Untreatable final : public CountDownBuffWithOwner, public Harmful, public AnswersForecasts {
 public:
     using CountDownBuffWithOwner::CountDownBuffWithOwner;
     void OnAttached() override;

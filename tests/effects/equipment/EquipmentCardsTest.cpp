@@ -50,6 +50,9 @@ TEST_F(EquipmentCards, TheShieldThatRulesMakeOfAWalksHealsAndPoisonsIsForecast) 
         bool StarryMate = false;
         /// A map item where the walk ends.
         std::string Item;
+        std::string Cards = "PT ES PT";
+        /// The walk ends beside where it began, rather than where it began.
+        bool EndsAway = false;
     } cases[]{
         {"the heal turned into shield", {{"DrugFixedHP", 7}, {"HpToShd"}}, {.Hero = {.HP = 100, .MaxHP = 300}}, 34},
         {"a shield for the poison", {{"ToxicWeak"}, {"DebuffSHD", 30}}, {}, 50},
@@ -62,17 +65,51 @@ TEST_F(EquipmentCards, TheShieldThatRulesMakeOfAWalksHealsAndPoisonsIsForecast) 
         {"an ally's star for the healed", {{"DrugFixedHP", 7}}, {.Hero = {.HP = 100, .MaxHP = 300}}, 40, true},
         {"a shield for the trap that the walk ends on", {{"DebuffSHD", 30}}, {}, 50, false, "Caltrops"},
         {"a shield for the trap and the poison", {{"ToxicWeak"}, {"DebuffSHD", 30}}, {}, 80, false, "Caltrops"},
+        // Statuses that the walk puts on the walker answer its later heals and statuses.
+        {"a precaution from the catalyzer keeps the trap off",
+         {{"Ctlz2Prevent"}, {"DebuffSHD", 30}},
+         {},
+         20,
+         false,
+         "Caltrops"},
+        {"an inspiration for three of a kind keeps the poison off",
+         {{"InspirationAfter3SameCard"}, {"ToxicWeak"}, {"DebuffSHD", 30}},
+         {},
+         0,
+         false,
+         "",
+         "PT PT PT"},
+        {"the poison's injury stops the catalyzer's heal past full health",
+         {{"ToxicInjury"}, {"Ctlz2AddHP", 7}},
+         {.OnHero = {"SereneWater"}},
+         20},
+        // Nerin stuns the foe beside the cell where her walk ends, whose hex strikes back at her shield with 1 % of its
+        // 1000 health.
+        {"a blow that answers what the walk does to a foe",
+         {{"DrugFixedHP", 7}, {"Hex", 1}},
+         {.Hero = {.ID = "Nerin", .MaxHP = 1000, .RES = 0, .Runes = {"HeavyStrike"}}, .Foe = {.At = Cell{1, 2}}},
+         24,
+         false,
+         "",
+         "PT ES PT",
+         true},
+        {"a shield for that blow's magic",
+         {{"DrugFixedHP", 7}, {"Hex", 1}, {"DamagedSHD", 40}},
+         {.Hero = {.ID = "Nerin", .MaxHP = 1000, .RES = 0, .Runes = {"HeavyStrike"}}, .Foe = {.At = Cell{1, 2}}},
+         28,
+         false,
+         "",
+         "PT ES PT",
+         true},
     };
     for (const auto& row : cases) {
         Duellists units = row.Units;
         units.Hero.MaxES = 100;
         Duel(row.Effects, units);
         if (row.StarryMate) Give(AddHero(), "TearOfStars");
-        Route route = Spending(hero, "PT ES PT");
-        if (!row.Item.empty()) {
-            route.back() = route.front();
-            AddItem(row.Item, route.back());
-        }
+        Route route = Spending(hero, row.Cards);
+        if (!row.Item.empty() || row.EndsAway) route.back() = route.front();
+        if (!row.Item.empty()) AddItem(row.Item, route.back());
         const int forecast = Forecast(hero, route).ES;
         Move(hero, route);
         EXPECT_EQ(hero->ES, row.Shield) << row.Case;

@@ -14,7 +14,7 @@ public:
 
     void OnAttached() override {
         Listen(Battle().AfterAddHP, &TearOfStars::OnAfterAddHp);
-        Listen(BT().SimAfterAddHP, &TearOfStars::Shield);
+        ListenToSim(BT().SimAfterAddHP, &TearOfStars::Shield);
         Listen(Battle().BeforeWarriorDying, &TearOfStars::OnBeforeWarriorDying);
     }
 

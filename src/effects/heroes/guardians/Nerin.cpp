@@ -1,4 +1,5 @@
 #include "effects/heroes/Kit.h"
+#include "framework/grid/Walks.h"
 
 namespace Quorin {
 namespace {
@@ -18,13 +19,29 @@ public:
 
     void OnAttached() override {
         Listen(Battle().AfterHPOverflow, &SereneWater::OnAfterOverflow);
-        Listen(BT().SimAfterHPOverflow, [this](Warrior* unit, int excess, WalkGauges& gauges) {
-            if (Overflows(unit)) gauges.AddES(Owner, excess);
+        ListenToSim(BT().SimAfterHPOverflow, [this](Warrior* unit, int excess, WalkGauges& gauges) {
+            if (!Overflows(unit)) return;
+            gauges.AddES(Owner, excess);
+            // What answers the hold, a blow at the owner's shield, is forecast too.
+            if (holding) return;
+            const Hold hold(holding);
+            for (Warrior* foe : EnemiesBeside(gauges.Position(*Owner))) gauges.GiveBuff(HoldID(), foe, Owner);
         });
     }
 
 private:
     Warriors Neighbours(const UnitFilter& filter) const { return WarriorEx::SortWarrior(Owner->GetAround(1, filter)); }
+
+    /// The enemies that `Neighbours` finds once the owner stands on the cell, for a walk that is still planned.
+    Warriors EnemiesBeside(Cell cell) const {
+        const UnitFilter enemy = Owner->IsEnemy();
+        Warriors foes;
+        FC::ObliqueSquareFor(cell.X, cell.Y, 1, [&](int x, int y) {
+            if (!Map().InArea(x, y)) return;
+            if (Warrior* unit = Map().GetAt(x, y); unit && unit != Owner && enemy(unit)) foes.push_back(unit);
+        });
+        return WarriorEx::SortWarrior(std::move(foes));
+    }
 
     bool Overflows(const Warrior* unit) const { return !ruthfulDroplet && unit == Owner; }
 
@@ -34,13 +51,20 @@ private:
         Battle().AddES(Owner, excess, Owner);
         // Effects that answer the hold by healing the owner past full again would otherwise hold forever.
         if (holding) return;
-        holding = true;
-        struct Release {
-            bool& flag;
-            ~Release() { flag = false; }
-        } release{holding};
-        Kit::GiveBuffs({HeavyStrike ? "Stun" : "Root"}, Neighbours(Owner->IsEnemy()), Owner);
+        const Hold hold(holding);
+        Kit::GiveBuffs({HoldID()}, Neighbours(Owner->IsEnemy()), Owner);
     }
+
+    std::string_view HoldID() const { return HeavyStrike ? "Stun" : "Root"; }
+
+    /// Set while the neighbours are being held.
+    struct Hold {
+        explicit Hold(bool& flag) : flag(flag) { flag = true; }
+        ~Hold() { flag = false; }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        bool& flag;
+    };
 
     void OnAfterAction(int team) {
         if (team != Owner->Team || Owner->ES <= 0) return;
