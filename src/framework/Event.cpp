@@ -12,39 +12,70 @@ constexpr std::size_t FirstRoom = 4;
 
 } // namespace
 
-std::vector<HandlerList::Handler>& HandlerList::Writable() {
-    if (!handlers) {
-        handlers = std::make_shared<std::vector<Handler>>();
-        handlers->reserve(FirstRoom);
-    } else if (handlers.use_count() > 1) {
-        handlers = std::make_shared<std::vector<Handler>>(*handlers);
-    }
-    return *handlers;
+void HandlerList::Add(Handler handler) {
+    if (handlers.capacity() == 0) handlers.reserve(FirstRoom);
+    handler.RemovedAt = OnTheList;
+    handlers.push_back(std::move(handler));
+    ++live;
 }
 
-void HandlerList::Add(Handler handler) {
-    Writable().push_back(std::move(handler));
+void HandlerList::Take(std::vector<Handler>::iterator handler) {
+    --live;
+    // A firing under way may still have to call it.
+    if (firings > 0) {
+        handler->RemovedAt = ++removals;
+    } else {
+        handlers.erase(handler);
+    }
+}
+
+void HandlerList::Sweep() {
+    std::erase_if(handlers, [](const Handler& each) { return each.RemovedAt != OnTheList; });
+    removals = 0;
 }
 
 void HandlerList::Remove(const Identity& id) {
-    if (Empty()) return;
-    auto& list = Writable();
-    const auto last = std::find_if(list.rbegin(), list.rend(), [&](const Handler& each) { return each.Id == id; });
-    if (last != list.rend()) list.erase(std::next(last).base());
+    const auto last = std::find_if(handlers.rbegin(), handlers.rend(),
+                                   [&](const Handler& each) { return each.RemovedAt == OnTheList && each.Id == id; });
+    if (last != handlers.rend()) Take(std::next(last).base());
 }
 
 void HandlerList::RemoveFirst(const Identity& id) {
-    if (!Contains(id)) return;
-    auto& writable = Writable();
-    writable.erase(std::ranges::find(writable, id, &Handler::Id));
+    const auto first = std::ranges::find_if(
+        handlers, [&](const Handler& each) { return each.RemovedAt == OnTheList && each.Id == id; });
+    if (first != handlers.end()) Take(first);
 }
 
 bool HandlerList::Contains(const Identity& id) const {
-    return handlers && std::ranges::find(*handlers, id, &Handler::Id) != handlers->end();
+    return std::ranges::any_of(handlers,
+                               [&](const Handler& each) { return each.RemovedAt == OnTheList && each.Id == id; });
 }
 
 void HandlerList::RemoveAll(const void* object) {
-    if (!Empty()) std::erase_if(Writable(), [&](const Handler& each) { return each.Id.Object == object; });
+    if (Empty()) return;
+    if (firings == 0) {
+        live -= static_cast<std::size_t>(
+            std::erase_if(handlers, [&](const Handler& each) { return each.Id.Object == object; }));
+        return;
+    }
+    for (Handler& each : handlers) {
+        if (each.RemovedAt == OnTheList && each.Id.Object == object) {
+            each.RemovedAt = ++removals;
+            --live;
+        }
+    }
+}
+
+void HandlerList::Clear() {
+    if (firings == 0) {
+        handlers.clear();
+        live = 0;
+        return;
+    }
+    for (Handler& each : handlers) {
+        if (each.RemovedAt == OnTheList) each.RemovedAt = ++removals;
+    }
+    live = 0;
 }
 
 void Subscriptions::Remember(const std::shared_ptr<HandlerList>& list, const HandlerList::Identity& id) {

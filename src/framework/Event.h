@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <tuple>
 #include <type_traits>
@@ -12,6 +14,11 @@
 namespace Quorin {
 
 /// The part of an `Event` that does not depend on its argument types.
+///
+/// A firing runs over the handlers that the list held when it began. Handlers added meanwhile go at the end, past
+/// where it stops; handlers removed meanwhile stay in place, marked with the number of their removal, so that the
+/// firings that began before still call them and later ones do not, and they are swept out when the last firing ends.
+/// So nothing is copied when a handler joins or leaves during a firing, which effects do all the time.
 class HandlerList {
 public:
     /// An object and the bytes of a pointer to one of its methods; for a closure, its owner and its address.
@@ -20,10 +27,13 @@ public:
         std::array<void*, 2> Method{};
         bool operator==(const Identity&) const = default;
     };
+    static constexpr std::uint64_t OnTheList = std::numeric_limits<std::uint64_t>::max();
     struct Handler {
         Identity Id;
         void (*Thunk)() = nullptr;
         std::shared_ptr<void> Closure;
+        /// The removal that took it, counted since the list was last swept; `OnTheList` while it is not removed.
+        std::uint64_t RemovedAt = OnTheList;
     };
 
     void Add(Handler handler);
@@ -32,20 +42,52 @@ public:
     void RemoveFirst(const Identity& id);
     bool Contains(const Identity& id) const;
     void RemoveAll(const void* object);
-    void Clear() { handlers.reset(); }
-    bool Empty() const { return !handlers || handlers->empty(); }
+    void Clear();
+    bool Empty() const { return live == 0; }
 
-    /// Later changes do not reach a list that somebody still holds.
-    std::shared_ptr<const std::vector<Handler>> Snapshot() const { return handlers; }
+    /// Calls `call(handler)` for each handler that was on the list when the firing began and is still to be called,
+    /// in order. `call` may add and remove handlers, and fire the list again.
+    template <class Call>
+    void Fire(Call&& call) {
+        const std::size_t count = handlers.size();
+        const std::uint64_t begun = removals;
+        const Firing firing(*this);
+        for (std::size_t i = 0; i < count; ++i) {
+            // By index: a handler added meanwhile may move the entries.
+            const Handler& handler = handlers[i];
+            // Still on the list, or taken off after this firing began.
+            if (handler.RemovedAt > begun) call(handler);
+        }
+    }
 
 private:
-    std::vector<Handler>& Writable();
+    /// Counts the firings under way; the last to end sweeps out what was removed meanwhile.
+    class Firing {
+    public:
+        explicit Firing(HandlerList& list) : list(list) { ++list.firings; }
+        Firing(const Firing&) = delete;
+        Firing& operator=(const Firing&) = delete;
+        ~Firing() {
+            if (--list.firings == 0 && list.removals != 0) list.Sweep();
+        }
 
-    std::shared_ptr<std::vector<Handler>> handlers;
+    private:
+        HandlerList& list;
+    };
+
+    void Take(std::vector<Handler>::iterator handler);
+    void Sweep();
+
+    std::vector<Handler> handlers;
+    std::size_t live = 0;
+    int firings = 0;
+    /// Removals while a firing was under way, since the last sweep.
+    std::uint64_t removals = 0;
 };
 
-/// An ordered list of handlers. Firing runs over the list as it was when the firing began, allocates nothing and
-/// may be re-entered. A handler may leave out trailing arguments that it has no use for.
+/// An ordered list of handlers. Firing runs over the list as it was when the firing began, allocates nothing, even
+/// when handlers join or leave meanwhile, and may be re-entered. A handler may leave out trailing arguments that it
+/// has no use for.
 template <class... Args>
 class Event {
 public:
@@ -89,13 +131,15 @@ public:
 
     void operator()(Args... args) const {
         if (Empty()) return;
-        const auto handlers = list->Snapshot();
-        for (const auto& handler : *handlers) reinterpret_cast<Thunk>(handler.Thunk)(handler, args...);
+        // Held, since a handler may destroy the event.
+        const std::shared_ptr<HandlerList> held = list;
+        held->Fire([&](const Handler& handler) { reinterpret_cast<Thunk>(handler.Thunk)(handler, args...); });
     }
 
 private:
     friend class Subscriptions;
     using Handler = HandlerList::Handler;
+    /// Reads what it needs of the handler before it calls it: the call may add handlers, and so move this one.
     using Thunk = void (*)(const Handler&, Args&...);
 
     template <class Function, class... Given>

@@ -51,14 +51,15 @@ bool CanPayAfter(Hero& hero, ActiveSkill& skill, const Path& walk) {
 
 /// Those of the cells that the skill may be aimed at. Skills judge their targets from where the hero stands, so like
 /// the screen this puts it at the walk's end meanwhile.
-std::vector<Cell> SkillTargetsFrom(Hero& hero, const ActiveSkill& skill, Cell stand, std::span<const Cell> cells) {
+void SkillTargetsFrom(Hero& hero, const ActiveSkill& skill, Cell stand, std::span<const Cell> cells,
+                      std::vector<Cell>& aimable) {
     const auto* ranged = As<ISkillWithRange>(&skill);
     const auto* targets = As<ISkillWithTargetFilter>(&skill);
     const auto* tiles = As<ISkillWithTileFiter>(&skill);
     const BattleMap& map = hero.Map();
     const Cell home = hero.Pos();
 
-    std::vector<Cell> aimable;
+    aimable.clear();
     hero.Battle().MoveWarroirs(&hero, stand.X, stand.Y);
     for (const auto [x, y] : cells) {
         if (ranged && !hero.InAttackRange(x, y, nullptr, &ranged->Range)) continue;
@@ -66,7 +67,6 @@ std::vector<Cell> SkillTargetsFrom(Hero& hero, const ActiveSkill& skill, Cell st
         if (!tiles || tiles->TileFilter(x, y, map.Tiles(x, y))) aimable.push_back({x, y});
     }
     hero.Battle().MoveWarroirs(&hero, home.X, home.Y);
-    return aimable;
 }
 
 } // namespace
@@ -140,8 +140,18 @@ void Command::SendTo(BattlePVERoomClient& room) const {
 }
 
 std::vector<Hero*> ReadyHeroes(const BattlePVE& battle) {
-    return battle.Map().GetAllHerosOfTeam(
-        Teams::Player, [](Warrior* hero) { return hero->CanAttack() || hero->CanMove() || hero->CanFireSkill(); });
+    std::vector<Hero*> heroes;
+    ReadyHeroes(battle, heroes);
+    return heroes;
+}
+
+void ReadyHeroes(const BattlePVE& battle, std::vector<Hero*>& heroes) {
+    heroes.clear();
+    // As `GetAllHerosOfTeam` with a filter, without a list of its own.
+    battle.Map().ForeachUnitOnce<Hero>([&](int, int, Hero* hero) {
+        if (hero->Team != Teams::Player || hero->IsDead()) return;
+        if (hero->CanAttack() || hero->CanMove() || hero->CanFireSkill()) heroes.push_back(hero);
+    });
 }
 
 std::vector<Path> ShortestWalks(Hero& hero) {
@@ -210,21 +220,29 @@ int StepsOf(const Path& walk) {
 
 void CommandChooser::WantsCastsAt(const Command& command, std::vector<Cell>& cells) {
     const BattleMap& map = command.Unit->Map();
-    FC::For2(map.Width, map.Height, [&](int x, int y) { cells.push_back({x, y}); });
+    cells.reserve(cells.size() + static_cast<std::size_t>(map.Width) * static_cast<std::size_t>(map.Height));
+    for (int x = 0; x < map.Width; ++x) {
+        for (int y = 0; y < map.Height; ++y) cells.push_back({x, y});
+    }
 }
 
 bool CommandChooser::MayWantAttacks(const Command&, std::span<const Cell>) {
     return true;
 }
 
-CommandOffer::CommandOffer(Hero& hero) : hero(hero) {
-    const BattleMap& map = hero.Map();
-    if (hero.CanAttack()) {
+void CommandOffer::Renew(Hero& who) {
+    hero = &who;
+    foes.clear();
+    skill = nullptr;
+    aimed = false;
+    canPayAfter.clear();
+    const BattleMap& map = who.Map();
+    if (who.CanAttack()) {
         map.ForeachObjs<Warrior>([&](int x, int y, Warrior* unit) {
-            if (unit->Team != hero.Team && map.GetAt(x, y) == unit) foes.push_back({x, y});
+            if (unit->Team != who.Team && map.GetAt(x, y) == unit) foes.push_back({x, y});
         });
     }
-    if (ActiveSkill* active = hero.GetDefaultActiveSkill(); active && hero.CanFireSkill()) {
+    if (ActiveSkill* active = who.GetDefaultActiveSkill(); active && who.CanFireSkill()) {
         skill = active;
         aimed = Is<ISkillWithPosSel>(skill);
     }
@@ -244,9 +262,9 @@ void CommandOffer::After(const ShortestWalkTree& walks, std::size_t index, Comma
 void CommandOffer::OfferAfterWalk(CommandChooser& chooser) {
     using enum Command::Kind;
     const Path& walked = offered.Walk;
-    const Cell stand = EndOf(hero, walked);
+    const Cell stand = EndOf(*hero, walked);
     offered.What = walked.empty() ? Idle : Move;
-    offered.Unit = &hero;
+    offered.Unit = hero;
     offered.Target = {};
     const auto wants = [&](Command::Kind what, Cell target) {
         offered.What = what;
@@ -255,7 +273,7 @@ void CommandOffer::OfferAfterWalk(CommandChooser& chooser) {
     };
     if (chooser.Wants(offered)) chooser.Take(offered);
     // What the battle room will carry out, judged as the screens judge it: with the walk planned.
-    const CommandCheck check(hero.Battle().PVE(), hero.Team);
+    const CommandCheck check(hero->Battle().PVE(), hero->Team);
     std::optional<std::optional<Path>> planned;
     const auto plan = [&]() -> const std::optional<Path>& {
         if (!planned) planned = walked.empty() ? std::nullopt : std::optional(walked);
@@ -264,8 +282,8 @@ void CommandOffer::OfferAfterWalk(CommandChooser& chooser) {
 
     const bool attacksWanted = !foes.empty() && chooser.MayWantAttacks(offered, foes);
     for (const Cell foe : attacksWanted ? std::span<const Cell>(foes) : std::span<const Cell>()) {
-        if (hero.InAttackRange(stand.X, stand.Y, foe.X, foe.Y) && wants(Attack, foe) &&
-            check.Attack(&hero, foe, plan()))
+        if (hero->InAttackRange(stand.X, stand.Y, foe.X, foe.Y) && wants(Attack, foe) &&
+            check.Attack(hero, foe, plan()))
             chooser.Take(offered);
     }
 
@@ -276,11 +294,11 @@ void CommandOffer::OfferAfterWalk(CommandChooser& chooser) {
         const auto steps = static_cast<std::size_t>(StepsOf(walked));
         if (canPayAfter.size() <= steps) canPayAfter.resize(steps + 1);
         std::optional<bool>& known = canPayAfter[steps];
-        if (!known) known = CanPayAfter(hero, *skill, walked);
+        if (!known) known = CanPayAfter(*hero, *skill, walked);
         return *known;
     };
     if (!aimed) {
-        if (wants(Cast, {}) && pays() && check.FireActiveSkill(&hero, skill, plan())) chooser.Take(offered);
+        if (wants(Cast, {}) && pays() && check.FireActiveSkill(hero, skill, plan())) chooser.Take(offered);
         return;
     }
     // A chooser does not come to want what it did not want before, so only these need to be tried, with the hero
@@ -289,8 +307,9 @@ void CommandOffer::OfferAfterWalk(CommandChooser& chooser) {
     cells.clear();
     chooser.WantsCastsAt(offered, cells);
     if (cells.empty() || !pays()) return;
-    for (const Cell cell : SkillTargetsFrom(hero, *skill, stand, cells)) {
-        if (wants(CastAt, cell) && check.FireActiveSkillAt(&hero, skill, cell, plan())) chooser.Take(offered);
+    SkillTargetsFrom(*hero, *skill, stand, cells, aimable);
+    for (const Cell cell : aimable) {
+        if (wants(CastAt, cell) && check.FireActiveSkillAt(hero, skill, cell, plan())) chooser.Take(offered);
     }
 }
 
@@ -319,7 +338,9 @@ std::vector<Command> CommandsAfter(Hero& hero, const Path& walk) {
     }
     std::vector<Cell> cells;
     FC::For2(map.Width, map.Height, [&](int x, int y) { cells.push_back({x, y}); });
-    for (const Cell cell : SkillTargetsFrom(hero, *skill, stand, cells)) {
+    std::vector<Cell> aimable;
+    SkillTargetsFrom(hero, *skill, stand, cells, aimable);
+    for (const Cell cell : aimable) {
         if (check.FireActiveSkillAt(&hero, skill, cell, planned)) commands.push_back({CastAt, &hero, walk, cell});
     }
     return commands;

@@ -31,6 +31,8 @@ struct Command {
 // What the screens would let the player do.
 
 std::vector<Hero*> ReadyHeroes(const BattlePVE& battle);
+/// The same into a list that the caller keeps, so that a player asking at every command allocates nothing.
+void ReadyHeroes(const BattlePVE& battle, std::vector<Hero*>& heroes);
 /// Standing still, and the shortest walk to every cell in reach.
 std::vector<Path> ShortestWalks(Hero& hero);
 /// The same walks as `ShortestWalks`, in the same order, found at once and spelt out one by one when asked for: a
@@ -90,7 +92,11 @@ public:
 /// change while it offers.
 class CommandOffer {
 public:
-    explicit CommandOffer(Hero& hero);
+    CommandOffer() = default;
+    explicit CommandOffer(Hero& hero) { Renew(hero); }
+
+    /// Offers what the hero can do as the battle stands now. An offer that is renewed keeps the room of its lists.
+    void Renew(Hero& hero);
 
     void After(const Path& walk, CommandChooser& chooser);
     /// The same after the walk of that index, spelt out where the offer keeps its walk.
@@ -100,7 +106,7 @@ private:
     /// After the walk in `offered`.
     void OfferAfterWalk(CommandChooser& chooser);
 
-    Hero& hero;
+    Hero* hero = nullptr;
     /// The anchors of the units that are not the hero's, in scan order; none if the hero cannot attack.
     std::vector<Cell> foes;
     /// Null unless the hero can cast it.
@@ -109,6 +115,8 @@ private:
     /// Kept from walk to walk.
     Command offered;
     std::vector<Cell> cells;
+    /// Those of `cells` that the skill may be aimed at.
+    std::vector<Cell> aimable;
     /// By the walk's steps.
     std::vector<std::optional<bool>> canPayAfter;
 };

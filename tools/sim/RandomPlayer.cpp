@@ -11,9 +11,9 @@ namespace {
 
 /// As `FC::GetRandomOne`, with the same draw, but without copying the candidates first.
 template <class T>
-T PickOne(std::vector<T> candidates, SRandom& dice) {
+T PickOne(const std::vector<T>& candidates, SRandom& dice) {
     if (candidates.empty()) return T{};
-    return std::move(candidates[dice.NextIndex(candidates.size())]);
+    return candidates[dice.NextIndex(candidates.size())];
 }
 
 /// Notes what each allowed command after a walk does and aims at, rather than a copy of it and its walk.
@@ -29,7 +29,10 @@ struct Allowed final : CommandChooser {
 Command PlayRandomly(BattlePVE& battle, SRandom& dice) {
     using enum Command::Kind;
     const int roll = dice.Next100();
-    Hero* hero = PickOne(ReadyHeroes(battle), dice);
+    // Kept from command to command, as are the walks and the offer below, so that their room is found once.
+    thread_local std::vector<Hero*> ready;
+    ReadyHeroes(battle, ready);
+    Hero* hero = PickOne(ready, dice);
     if (!hero || roll < 3) return {EndTurn};
     if (roll < 8 && hero->PatternSkill()) return {SortCards, hero};
 
@@ -58,7 +61,9 @@ Command PlayRandomly(BattlePVE& battle, SRandom& dice) {
     walks.Spell(dice.NextIndex(walks.Count()), picked.Walk);
     thread_local Allowed allowed;
     allowed.Commands.clear();
-    CommandOffer(*hero).After(picked.Walk, allowed);
+    thread_local CommandOffer offer;
+    offer.Renew(*hero);
+    offer.After(picked.Walk, allowed);
     std::tie(picked.What, picked.Target) = allowed.Commands.at(dice.NextIndex(allowed.Commands.size()));
     return picked;
 }

@@ -10,6 +10,11 @@ bool LivesAndPasses(Warrior* unit, const UnitFilter& filter) {
     return !unit->IsDead() && (!filter || filter(unit));
 }
 
+/// Room for the units of a battle at once, so that a list of them is allocated once rather than grown step by step.
+constexpr std::size_t RoomForUnits = 16;
+/// The party, and a few heroes called in.
+constexpr std::size_t RoomForHeroes = 8;
+
 } // namespace
 
 BattleMapObj* BattleMap::FindAt(int x, int y, ObjKind kind) const {
@@ -58,6 +63,7 @@ Targets BattleMap::GetAreaTargets(int cx, int cy, const UnitFilter& filter) cons
 
 Warriors BattleMap::GetAllWarriors(const UnitFilter& filter) const {
     Warriors units;
+    units.reserve(RoomForUnits);
     ForeachUnitOnce([&](int, int, Warrior* unit) {
         if (LivesAndPasses(unit, filter)) units.push_back(unit);
     });
@@ -70,6 +76,7 @@ Warriors BattleMap::GetAllWarriorsOfTeam(int team, const UnitFilter& filter) con
 
 std::vector<Hero*> BattleMap::GetAllHerosOfTeam(int team, const UnitFilter& filter) const {
     std::vector<Hero*> heroes;
+    heroes.reserve(RoomForHeroes);
     ForeachUnitOnce<Hero>([&](int, int, Hero* hero) {
         if (hero->Team == team && LivesAndPasses(hero, filter)) heroes.push_back(hero);
     });
@@ -78,6 +85,7 @@ std::vector<Hero*> BattleMap::GetAllHerosOfTeam(int team, const UnitFilter& filt
 
 Targets BattleMap::GetAllTargetInfo(const UnitFilter& filter) const {
     Targets targets;
+    targets.reserve(RoomForUnits);
     ForeachUnitOnce([&](int x, int y, Warrior* unit) {
         if (LivesAndPasses(unit, filter)) targets.push_back({unit, x, y});
     });

@@ -6,11 +6,14 @@
 namespace Quorin {
 
 Bytes WriteBattleMessage(int team, std::string_view op, const IBtMsgSender::Writer& writer) {
+    // Operations are small: room for one spares the storage its growing, and the message is the storage itself.
+    constexpr std::size_t RoomOfAnOperation = 128;
     WriteBuffer buffer;
+    buffer.ExpectBytes(RoomOfAnOperation);
     buffer.Write(op);
     buffer.Write(team);
     if (writer) writer(buffer);
-    return buffer.DataBuffer();
+    return buffer.TakeDataBuffer();
 }
 
 std::string BattleMessageOp(const Bytes& message) {

@@ -1,5 +1,7 @@
 #include "battle/messages/BattlePVERoomClient.h"
 
+#include <tuple>
+
 #include <fmt/format.h>
 
 #include "battle/frames/ActiveSkill.h"
@@ -17,17 +19,44 @@ namespace {
 
 constexpr int NoTarget = -1;
 
+/// The fields of a message, written in order. A message is written before `Send` returns, so the fields are neither
+/// copied nor kept, and the writer handed on holds only this.
 template <class... Fields>
-IBtMsgSender::Writer Payload(Fields... fields) {
-    return [=](IWriteableBuffer& data) { (data.Write(fields), ...); };
-}
+class Payload {
+public:
+    explicit Payload(const Fields&... fields) : fields(fields...) {}
+    /// Converts where `Send` wants a writer. The writer points at the payload, so it is for that call alone.
+    operator IBtMsgSender::Writer() const& {
+        return [this](IWriteableBuffer& data) {
+            std::apply([&](const auto&... each) { (data.Write(each), ...); }, fields);
+        };
+    }
+
+private:
+    std::tuple<const Fields&...> fields;
+};
 
 /// The unit, the fields, and the walk that may come before the action.
 template <class... Fields>
-IBtMsgSender::Writer Action(const Warrior* unit, bool moveFirst, Fields... fields) {
-    if (moveFirst) return Payload(unit->IDInMap, fields..., true, unit->MovingPath);
-    return Payload(unit->IDInMap, fields..., false);
-}
+class Action {
+public:
+    Action(const Warrior* unit, bool moveFirst, const Fields&... fields)
+        : unit(unit), moveFirst(moveFirst), fields(fields...) {}
+    /// As `Payload`'s.
+    operator IBtMsgSender::Writer() const& {
+        return [this](IWriteableBuffer& data) {
+            data.Write(unit->IDInMap);
+            std::apply([&](const auto&... each) { (data.Write(each), ...); }, fields);
+            data.Write(moveFirst);
+            if (moveFirst) data.Write(unit->MovingPath);
+        };
+    }
+
+private:
+    const Warrior* unit;
+    bool moveFirst;
+    std::tuple<const Fields&...> fields;
+};
 
 } // namespace
 

@@ -134,6 +134,8 @@ Verdict CommandCheck::AttackFrom(Warrior* attacker, Cell stand, Cell target) con
     return Verdict::Yes();
 }
 
+// Callers hand their judge by reference (`std::cref`), which the function holds without allocating: a closure of
+// its size would be allocated for every check, and the players check many commands for each one they send.
 Verdict CommandCheck::Planned(Warrior* unit, const std::optional<Path>& walk, Cell stand,
                               const std::function<Verdict()>& judge) const {
     const Cell home = unit->Pos();
@@ -148,7 +150,8 @@ Verdict CommandCheck::Planned(Warrior* unit, const std::optional<Path>& walk, Ce
 Verdict CommandCheck::Attack(Warrior* attacker, Cell target, const std::optional<Path>& walk) const {
     Cell stand;
     if (Verdict walks = StandAfter(attacker, walk, stand); !walks) return walks;
-    return Planned(attacker, walk, stand, [&] { return AttackFrom(attacker, stand, target); });
+    const auto judge = [&] { return AttackFrom(attacker, stand, target); };
+    return Planned(attacker, walk, stand, std::cref(judge));
 }
 
 Verdict CommandCheck::MayCast(Warrior* unit, const ActiveSkill* skill) const {
@@ -163,7 +166,8 @@ Verdict CommandCheck::FireActiveSkill(Warrior* owner, ActiveSkill* skill, const 
     if (skill && Is<ISkillWithPosSel>(skill)) return No(skill->ID + " must be aimed");
     Cell stand;
     if (Verdict walks = StandAfter(owner, walk, stand); !walks) return walks;
-    return Planned(owner, walk, stand, [&] { return MayCast(owner, skill); });
+    const auto judge = [&] { return MayCast(owner, skill); };
+    return Planned(owner, walk, stand, std::cref(judge));
 }
 
 Verdict CommandCheck::FireActiveSkillAt(Warrior* owner, ActiveSkill* skill, Cell target,
@@ -171,10 +175,11 @@ Verdict CommandCheck::FireActiveSkillAt(Warrior* owner, ActiveSkill* skill, Cell
     if (Verdict commands = Commands(owner); !commands) return commands;
     Cell stand;
     if (Verdict walks = StandAfter(owner, walk, stand); !walks) return walks;
-    return Planned(owner, walk, stand, [&] {
+    const auto judge = [&] {
         if (Verdict may = MayCast(owner, skill); !may) return may;
         return AimFrom(owner, *skill, stand, target);
-    });
+    };
+    return Planned(owner, walk, stand, std::cref(judge));
 }
 
 Verdict CommandCheck::AimFrom(Warrior* owner, const ActiveSkill& skill, Cell stand, Cell target) const {

@@ -181,10 +181,13 @@ void BattlePVE::OnAfterMoveOnPath(Warrior* warrior, int, int, const Path& path, 
 void BattlePVE::ApplyPotions(Warrior* warrior, const BattleCards& consumed, WalkGauges& gauges) {
     if (!Allows(BeforeGetDrugEffect, warrior)) return;
 
+    // One list of each for the three rounds: each round starts them afresh, in the room of the one before.
+    CardEffects effects;
+    Warriors targets;
     const auto round = [&](const auto& getEffects, const auto& getTargets) {
-        CardEffects effects;
+        effects.clear();
         getEffects(warrior, consumed, effects, gauges);
-        Warriors targets;
+        targets.clear();
         if (!warrior->IsDead()) targets.push_back(warrior);
         getTargets(warrior, targets);
         for (const auto& effect : effects) {

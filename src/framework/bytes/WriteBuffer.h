@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "framework/bytes/IWriteableBuffer.h"
 
 namespace Quorin {
@@ -30,6 +32,14 @@ public:
 
     /// The storage itself: the bytes written, then zeros.
     const Bytes& DataBuffer() const { return data; }
+    /// Hands over the storage as `DataBuffer` gives it, and leaves the buffer empty.
+    Bytes TakeDataBuffer() {
+        wPos = 0;
+        return std::exchange(data, {});
+    }
+    /// Sets aside room for that many bytes in all, so that writing up to them allocates once. What the storage holds,
+    /// and so `DataBuffer`, does not change.
+    void ExpectBytes(std::size_t count) { data.reserve(count); }
 
     void Clear();
 

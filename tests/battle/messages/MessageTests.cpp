@@ -35,10 +35,12 @@ TEST_F(Messages, CarryTheirFieldsInTheRecordedOrder) {
     room.PlayerMe = 1;
     room.BMS = &looper;
     const auto expectSent = [&](const char* op, const auto&... payload) {
-        const Bytes& sent = looper.BattleReplay.Messages.back();
-        Bytes expected = Written(op, 1, payload...);
-        expected.resize(std::max(expected.size(), sent.size()));
-        EXPECT_EQ(sent, expected) << op;
+        WriteBuffer expected;
+        expected.Write(op);
+        expected.Write(1);
+        (expected.Write(payload), ...);
+        // The whole storage, padding and all, is recorded and replayed.
+        EXPECT_EQ(looper.BattleReplay.Messages.back(), expected.DataBuffer()) << op;
     };
     const int id = hero->IDInMap;
 
