@@ -172,7 +172,8 @@ struct RandomBoard {
 
 /// A search that cannot reach its end stops once it knows the nearest node, rather than going through every node it
 /// can reach. Limiting the search to a distance that no node can exceed makes it go through them all, as it used to:
-/// on many random boards both must give the same path.
+/// on many random boards both must give the same path, also when the search looks for nearer nodes only close to the
+/// end.
 TEST(NearestPaths, StoppingOnceTheNearestIsKnownGivesTheSamePathAsSearchingOn) {
     using Square = BoardSquare;
     using Finder = BoardFinder;
@@ -199,6 +200,7 @@ TEST(NearestPaths, StoppingOnceTheNearestIsKnownGivesTheSamePathAsSearchingOn) {
     for (int board = 0; board < 20000; ++board) {
         Finder& finder = board % 10 == 0 ? blind : seeing;
         finder.Only4Adjacent = board % 4 != 0;
+        seeing.EstimateCoversRows = board % 3 != 0;
         std::vector<bool> blocked(Width * Height);
         const int share = dice.Next(60);
         for (auto&& cell : blocked) cell = dice.Next(100) < share;

@@ -74,21 +74,21 @@ public:
             const int dy = cell.Y - goal.Y;
             return dx * dx + dy * dy;
         };
-        const std::span<const Cell> reached = fewest.Reached();
+        // Of several cells equally near, the search may take any: the fewest steps to any of them count.
         int nearest = straight(start);
         int stepsThere = 0;
-        for (const Cell cell : reached.subspan(1)) {
-            if (cell != goal && straight(cell) < nearest) {
-                nearest = straight(cell);
+        for (const Cell cell : fewest.Reached().subspan(1)) {
+            if (cell == goal) continue;
+            const int distance = straight(cell);
+            if (distance < nearest) {
+                nearest = distance;
                 stepsThere = fewest.To(cell);
+            } else if (distance == nearest && stepsThere > 0) {
+                stepsThere = std::min(stepsThere, fewest.To(cell));
             }
         }
         // Nothing is nearer than where the unit stands.
         if (stepsThere == 0) return None;
-        // Of several cells equally near, the search may take any.
-        for (const Cell cell : reached.subspan(1)) {
-            if (cell != goal && straight(cell) == nearest) stepsThere = std::min(stepsThere, fewest.To(cell));
-        }
         return Kept(stepsThere);
     }
 

@@ -10,6 +10,8 @@ namespace Quorin {
 
 PathFinder::PathFinder(const BattleMap& map) : search(BuildNodes(map)) {
     search.Only4Adjacent = true;
+    // The map's search keeps the straight line as its estimate.
+    search.EstimateCoversRows = true;
 }
 
 PathFinder::AStar::Grid PathFinder::BuildNodes(const BattleMap& map) {

@@ -41,6 +41,10 @@ public:
 
     /// Rules out diagonal steps.
     bool Only4Adjacent = false;
+    /// Says that `Heuristic` is never below the larger of the column and row differences, as the straight line is
+    /// not. A search that cannot reach its end then looks for an unseen node nearer than the nearest only among the
+    /// columns and rows that near the end, rather than over the whole grid.
+    bool EstimateCoversRows = false;
 
     GridSearch(int width, int height);
     virtual ~GridSearch() = default;
@@ -130,10 +134,27 @@ private:
     const PathNode* UnseenNearerThan(const PathNode& nearest, PathNode& end, const WalkableTest& isWalkable) {
         if (end.State == PathNode::Status::Open || (end.State == PathNode::Status::Unseen && isWalkable(end)))
             return &end;
-        for (PathNode& node : nodes) {
-            if ((node.Search != search || node.State == PathNode::Status::Unseen) && Heuristic(node, end) < nearest.H &&
-                isWalkable(node))
-                return &node;
+        // A node whole columns or rows further from the end than the nearest is, is no nearer. The columns and rows
+        // are gone through in the order of the nodes, so that the node found is the one the whole grid would give.
+        int fromX = 0;
+        int toX = Width - 1;
+        int fromY = 0;
+        int toY = Height - 1;
+        if (EstimateCoversRows) {
+            const int reach = static_cast<int>(std::min(nearest.H, static_cast<double>(std::max(Width, Height))));
+            fromX = std::max(end.X - reach, 0);
+            toX = std::min(end.X + reach, Width - 1);
+            fromY = std::max(end.Y - reach, 0);
+            toY = std::min(end.Y + reach, Height - 1);
+        }
+        for (int x = fromX; x <= toX; ++x) {
+            for (int y = fromY; y <= toY; ++y) {
+                PathNode& node =
+                    nodes[static_cast<std::size_t>(x) * static_cast<std::size_t>(Height) + static_cast<std::size_t>(y)];
+                if ((node.Search != search || node.State == PathNode::Status::Unseen) &&
+                    Heuristic(node, end) < nearest.H && isWalkable(node))
+                    return &node;
+            }
         }
         return nullptr;
     }
