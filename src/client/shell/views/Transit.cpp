@@ -36,10 +36,11 @@ Routine Transit::ShowTransitAndActionEnumerator(Action actDuring, Action actAfte
 Routine Transit::ShowTransitUntilCovered(Action actDuring) {
     const auto acted = std::make_shared<bool>(false);
     ShowTransitAndAction(MarkedFirst(acted, std::move(actDuring)), {});
+    const int show = shows;
     // A second call replaces the action, so the curtain's end is waited for at most.
     const double end = Scene::Instance().Time() + In + Out;
     while (!*acted && Scene::Instance().Time() < end) co_yield NextFrame;
-    if (*acted) StartRoutine(KeepShut(shows));
+    if (*acted) StartRoutine(KeepShut(show));
 }
 
 bool Transit::HasParted() const {
@@ -49,12 +50,13 @@ bool Transit::HasParted() const {
 // The frame that builds the new screen is often long, and the time it took would part the curtain as soon as it ends,
 // before what follows has begun. So the hold is counted from the frame after it.
 Routine Transit::KeepShut(int show) {
+    // A curtain shown meanwhile keeps its own timers.
     for (int pass = 0; pass < 2; ++pass) {
+        if (show != shows) co_return;
         CancelInvokes();
         Ani->Play("Shut");
         partsAt = Scene::Instance().Time() + HeldForWhatFollows;
         co_yield NextFrame;
-        if (show != shows) co_return;
     }
     while (Scene::Instance().Time() < partsAt) {
         co_yield NextFrame;
