@@ -12,6 +12,7 @@
 #include "client/battle/hud/UnitIcons.h"
 #include "client/battle/hud/WarriorAvatarInBattle.h"
 #include "client/battle/hud/WinLoseCondition.h"
+#include "client/battle/stage/MapTile.h"
 #include "client/shell/app/SettingInfo.h"
 #include "client/shell/input/GuideManager.h"
 #include "client/widgets/GameTips.h"
@@ -228,14 +229,23 @@ TEST_F(Panels, AHerosKitAndStatusesAreListedApart) {
 TEST_F(Panels, APanelAndTheSelectionGoWhenItsUnitsDeathIsPlayed) {
     Tap({4, 1});
     const Image& corners = *Stage().GetMapTileAt(4, 1)->ClickFrame;
+    const auto reachShown = [] {
+        bool shown = false;
+        for (const MapTile* tile : Stage().Tiles)
+            shown = shown || IsShown(tile->AttackableFlag) || IsShown(tile->NpcAttackableFlag) ||
+                    tile->NpcMoveRange->IsActiveInScene();
+        return shown;
+    };
     Queue().WaitSec(0.5f);
     Battle().Force2Die(Foe());
     Driver::Step();
     EXPECT_TRUE(IsShown(Hud().EnemyAvatar));
     EXPECT_TRUE(IsShown(&corners));
+    EXPECT_TRUE(reachShown());
     staged.Settle();
     EXPECT_FALSE(IsShown(Hud().EnemyAvatar));
     EXPECT_FALSE(IsShown(&corners));
+    EXPECT_FALSE(reachShown()) << "the reach of a monster that is no more";
     EXPECT_EQ(Ops().CurrentTile(), nullptr);
 }
 

@@ -16,6 +16,7 @@
 #include "client/shell/views/Transit.h"
 #include "data/ConfigManager.h"
 #include "data/rows/GuideRows.h"
+#include "engine/application/Application.h"
 #include "progression/profile/Player.h"
 #include "progression/requests/PlayerRequests.h"
 #include "progression/requests/TrialRequests.h"
@@ -130,21 +131,29 @@ INSTANTIATE_TEST_SUITE_P(Shapes, TutorialOnAnyScreen,
                                          HeadlessGame::Options{.ScreenSize{1024, 768}}),
                          [](const auto& test) { return std::to_string(static_cast<int>(test.param.ScreenSize.x)); });
 
-// Counted from the first sight of the board, when the curtain begins to part.
+// Counted from the first sight of the board, when the curtain begins to part. In a window the frame that builds the
+// battle is long, and without the hold its time parted the curtain before the smoke had begun: Melissa came out of it
+// 0.8 s after the board first showed.
 TEST_F(TutorialTest, TheBattleOpensOnItsOwnHandAndShowsItsHeroWithinHalfASecond) {
     PlayRow();
     AwaitTurn();
     Obey();
     ASSERT_TRUE(Driver::WaitUntil([&] { return Running()->Battle != nullptr; }));
-    Driver::Wait(Transit::Held);
+    Application::Instance().RunFrame(1.0f / 3);
+    const Transit& curtain = *Views().GetView<Transit>(UIViewName::Transit);
+    ASSERT_FALSE(curtain.HasParted());
+    ASSERT_TRUE(Driver::WaitUntil([&] { return curtain.HasParted(); }, 2));
     std::vector<std::string> shown;
     for (const BattleStageCard* slot : UIBattleStage::Find()->CardAreaInBattleUse->CardsAvailable)
         if (slot->CardType->GetNode().IsActive()) shown.emplace_back(slot->Card()->Name);
     EXPECT_THAT(shown, ElementsAre("PT", "PT", "ATK", "PT"));
     const auto melissaShown = [] {
-        return std::ranges::any_of(BattleStage::Instance().Avatars, [](const MapAvatar* avatar) {
-            return avatar->Warrior->ID == "Melissa" && !avatar->HiddenAvatar() && avatar->GetNode().IsActiveInScene();
-        });
+        const Node* smoke = BattleStage::Instance().MapRoot->Find("smoke_1_2");
+        return (!smoke || !smoke->IsActiveInScene()) &&
+               std::ranges::any_of(BattleStage::Instance().Avatars, [](const MapAvatar* avatar) {
+                   return avatar->Warrior->ID == "Melissa" && !avatar->HiddenAvatar() &&
+                          avatar->GetNode().IsActiveInScene();
+               });
     };
     EXPECT_TRUE(Driver::WaitUntil(melissaShown, 0.5f));
     EXPECT_TRUE(game.IsOpen(UIViewName::Transit));

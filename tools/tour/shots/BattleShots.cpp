@@ -42,12 +42,14 @@ void Burden(PlayerInfo& run) {
     for (const char* id : {"StrongMonster", "Titanium", "ArcaneBarrier"}) run.AddBattleEffect(id);
 }
 
-void Furnish(BattlePVE& battle) {
-    OpenField({"EN", "ES", "ATK", "ATK", "PT", "EN", "ES"})(battle);
-    battle.AddObjAt(ItemCell.X, ItemCell.Y, MapItemFactory::Create("VitalityFruit", battle));
-    battle.Energy = 55;
-    battle.CardUsage = 75;
-    for (const char* status : {"ATKInc", "Bleeding", "Regeneration"}) battle.GiveBuff(status, battle.Heros[0]);
+std::function<void(BattlePVE&)> Furnished(const std::string& item) {
+    return [item](BattlePVE& battle) {
+        OpenField({"EN", "ES", "ATK", "ATK", "PT", "EN", "ES"})(battle);
+        battle.AddObjAt(ItemCell.X, ItemCell.Y, MapItemFactory::Create(item, battle));
+        battle.Energy = 55;
+        battle.CardUsage = 75;
+        for (const char* status : {"ATKInc", "Bleeding", "Regeneration"}) battle.GiveBuff(status, battle.Heros[0]);
+    };
 }
 
 /// Units in every row of one column, and the rest along the bottom row, where the hand lies below.
@@ -75,14 +77,17 @@ std::function<bool(BattlePVE&)> In(const std::string& env) {
     return [env](BattlePVE& battle) { return battle.Map().Env() == env; };
 }
 
-/// A shot of the player's first turn on an open field.
-void AddTurn(Shots& shots, const std::string& name, const std::function<void(BattlePVE&)>& act, float delay = 0.5f) {
-    const auto arrange = [act](HeadlessGame& game) {
+/// A shot of the player's first turn on an open field, with `item` lying on `ItemCell`.
+void AddTurn(Shots& shots, const std::string& name, const std::function<void(BattlePVE&)>& act, float delay = 0.5f,
+             const std::string& item = "VitalityFruit") {
+    const auto arrange = [act, item](HeadlessGame& game) {
         StagedBattle staged(game);
         Equip(game.Me().Run());
         Burden(game.Me().Run());
-        staged.Begin(
-            {.Heroes = {"Yuly", "Asimov", "Ward", "Melissa"}, .Runes = true, .Rig = Furnish, .Suits = InForest});
+        staged.Begin({.Heroes = {"Yuly", "Asimov", "Ward", "Melissa"},
+                      .Runes = true,
+                      .Rig = Furnished(item),
+                      .Suits = InForest});
         staged.Fight();
         act(StagedBattle::Battle());
     };
@@ -196,6 +201,26 @@ void AddBattleShots(Shots& shots) {
             Driver::Press(*Hud().HeroControlBtns->SkillButt);
         },
         0.8f);
+    // A description held open by a press goes with the release, so the menu and the equipment open alone.
+    for (const bool equipment : {false, true}) {
+        AddTurn(shots, equipment ? "released-equipment" : "released-menu", [equipment](BattlePVE& battle) {
+            Select(battle.Heros[1]);
+            Driver::Press(*Hud().HeroControlBtns->SkillButt);
+            Driver::Wait(0.8f);
+            Driver::Release(*Hud().HeroControlBtns->SkillButt);
+            Tap(Hud().SettingGroup->SwichBtn);
+            if (equipment) Tap(Hud().SettingGroup->EquipBtn);
+        });
+    }
+    // The selection goes with the unit that falls in it.
+    AddTurn(
+        shots, "fallen",
+        [](BattlePVE& battle) {
+            Tap({4, 1});
+            battle.Force2Die(As<Warrior>(battle.Map().GetAt(4, 1)));
+            FC::Assert(Driver::WaitUntil([] { return StagedBattle::Queue().AllAniEnd(); }), "the queue does not drain");
+        },
+        1.2f);
     AddTurn(shots, "item", [](BattlePVE& battle) {
         battle.ForceAddCardUsage(battle.MaxCardUsage);
         Tap(Hud().ItemOp->DoBtn);
@@ -211,6 +236,16 @@ void AddBattleShots(Shots& shots) {
             Tap(Hud().ConfirmAndCancel->BtnConfirm);
         },
         0.85f);
+    // And so does an energy flask's.
+    AddTurn(
+        shots, "thrown-flask",
+        [](BattlePVE& battle) {
+            battle.ForceAddCardUsage(battle.MaxCardUsage);
+            Tap(Hud().ItemOp->DoBtn);
+            DragAlong({ItemCell, {4, 1}});
+            Tap(Hud().ConfirmAndCancel->BtnConfirm);
+        },
+        0.85f, "SparkFlask");
     AddTurn(
         shots, "ending", [](BattlePVE&) { Tap(Hud().EndRoundBtn); }, 0.8f);
     AddTurn(shots, "banner", [](BattlePVE&) {

@@ -14,6 +14,7 @@
 #include "progression/profile/Player.h"
 #include "progression/run/PlayerInfo.h"
 #include "progression/run/TrialMap.h"
+#include "progression/tasks/TaskMannager.h"
 #include "support/client/BattleGestures.h"
 #include "support/client/RunScenes.h"
 #include "tour/Shots.h"
@@ -48,6 +49,13 @@ void AddStartOfRun(Shots& shots) {
     }
     shots.Add("UISelectDifficulty", [](HeadlessGame& game) {
         Novice(game);
+        UIAdjustTeam::EnterModeLevelSelect();
+    });
+    // A task done in the last run: its tip, which sends the player to the book at home, is gone from the new run.
+    shots.Add("UISelectDifficulty-taskDone", [](HeadlessGame& game) {
+        game.VeteranProfile();
+        TaskMannager::Instance().Refresh(InteractType::Get, TaskOBJName::gameVictory, 3, 1);
+        OpenTeam(game);
         UIAdjustTeam::EnterModeLevelSelect();
     });
     shots.Add("UISelectDifficulty-suffering", [](HeadlessGame& game) {

@@ -129,6 +129,11 @@ void InBattleOps::FollowSelectedHero(const MapAvatar& moved, Cell from) {
 void InBattleOps::LeaveCell(const MapAvatar& gone, Cell cell) {
     if (!curTile || CellOf(*curTile) != cell || Stage.GetAvatarAt(cell.X, cell.Y)) return;
     if (gone.Warrior == h) return Reset();
+    // A monster's reach, shown while it is selected, goes with it.
+    if (As<Npc>(gone.Warrior)) {
+        ClearAttackRange();
+        ClearNpc();
+    }
     SetCurrentTile(nullptr);
 }
 

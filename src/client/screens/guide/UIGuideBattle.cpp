@@ -62,7 +62,7 @@ UIBattleStage& UIGuide::Hud() {
 // Entering and leaving
 
 // The steps after this one deal the hand and start the first units' smoke behind the curtain, so that the board is
-// never seen empty or with the wrong hand: the units appear as it parts.
+// never seen empty or with the wrong hand: the units step out of the smoke as it parts.
 Routine UIGuide::EnterGuideBattle() {
     UIExt::Hide(DialogGO);
     return UIExt::ShowTransitUntilCovered(WhileAlive([this] { StartBattle(); }));

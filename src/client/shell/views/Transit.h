@@ -14,6 +14,8 @@ public:
     static constexpr float Out = 0.73f;
     /// From covered until the curtain begins to part and the new screen shows through.
     static constexpr float Held = 0.2f;
+    /// The same, when more is done behind the curtain after the action (`ShowTransitUntilCovered`).
+    static constexpr float HeldForWhatFollows = 0.5f;
 
     ClipPlayer* Ani = nullptr;
 
@@ -22,12 +24,19 @@ public:
     /// The same, from its first step; it ends with the curtain.
     Routine ShowTransitAndActionEnumerator(Action actDuring, Action actAfter);
     /// The same, ending once `actDuring` has run behind the curtain, so that what comes next is under way by the time
-    /// the curtain parts.
+    /// the curtain parts: it stays shut for `HeldForWhatFollows`, counted from the frame after the action.
     Routine ShowTransitUntilCovered(Action actDuring);
+    /// Whether the screen beneath shows through, or is no longer covered.
+    bool HasParted() const;
 
 private:
     void ActOnTransit();
     void ClosePopup();
+    Routine KeepShut(int show);
+
+    /// Counts the curtains shown, so that a hold ends with a new one.
+    int shows = 0;
+    double partsAt = 0;
 
     Action actionDuring;
     Action actionAfter;

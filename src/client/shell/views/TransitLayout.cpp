@@ -17,12 +17,25 @@ Node& TransitLayout(Transit& view) {
 
     constexpr float shut = Transit::In - 0.17f, parting = Transit::In + Transit::Held, end = Transit::In + Transit::Out;
     const Element screen = Screen(left, right, Picture("Theme/Seal").Named("Seal").At(Anchor::Center)).Blocking();
-    view.Ani = &screen->Add<ClipPlayer>().Add(
-        Clip("Transit")
-            .Key(draw, {{0, 0}, {shut, 1}, {parting, 1}, {end, 0}})
-            .Key("Seal", Clip::Alpha, {{shut - 0.15f, 0}, {shut, 1}, {parting, 1}, {parting + 0.15f, 0}})
-            .Key("Seal", Clip::Scale, {{shut - 0.15f, 1.5f}, {shut, 1}, {parting, 1}, {parting + 0.15f, 1.3f}})
-            .Key("Seal", Clip::Rotation, {{shut, 0}, {parting, -90}}));
+    view.Ani =
+        &screen->Add<ClipPlayer>()
+             .Add(
+                 Clip("Transit")
+                     .Key(draw, {{0, 0}, {shut, 1}, {parting, 1}, {end, 0}})
+                     .Key("Seal", Clip::Alpha, {{shut - 0.15f, 0}, {shut, 1}, {parting, 1}, {parting + 0.15f, 0}})
+                     .Key("Seal", Clip::Scale, {{shut - 0.15f, 1.5f}, {shut, 1}, {parting, 1}, {parting + 0.15f, 1.3f}})
+                     .Key("Seal", Clip::Rotation, {{shut, 0}, {parting, -90}}))
+             // The curtain held shut for longer, and then parting as at the end of the first.
+             .Add(Clip("Shut")
+                      .Key(draw, {{0, 1}})
+                      .Key("Seal", Clip::Alpha, {{0, 1}})
+                      .Key("Seal", Clip::Scale, {{0, 1}})
+                      .Key("Seal", Clip::Rotation, {{0, -90}}))
+             .Add(Clip("Parting")
+                      .Key(draw, {{0, 1}, {end - parting, 0}})
+                      .Key("Seal", Clip::Alpha, {{0, 1}, {0.15f, 0}})
+                      .Key("Seal", Clip::Scale, {{0, 1}, {0.15f, 1.3f}})
+                      .Key("Seal", Clip::Rotation, {{0, -90}}));
     return screen;
 }
 
