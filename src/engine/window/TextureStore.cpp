@@ -12,8 +12,10 @@ namespace {
 
 /// The sides the sheet takes, from the first. No powers of two, at which the rows of a picture would compete for the
 /// same lines of the processor's cache. The largest takes too long to make for the first frame to wait for it, and a
-/// driver without a graphics card keeps the sheet in the program's memory: 16, 31 or 64 MiB.
-constexpr std::array SheetSides{2000, 2800, 4000};
+/// driver without a graphics card holds the whole sheet in the program's memory from when it is made: 7.5, 16, 31
+/// or 64 MiB. The title's small pictures and labels take half a million texels, on shelves 640 rows deep at the second
+/// size, so they fit in the first; a battle's screens take the third.
+constexpr std::array SheetSides{1400, 2000, 2800, 4000};
 constexpr int MostTexelsOnSheet = 400 * 400;
 /// The heights of shelves, each up to a quarter above the one before: a shelf runs the sheet's width, so one for each
 /// height that a few pictures have fills a sheet long before their texels would. Taller ones go by steps of 16.

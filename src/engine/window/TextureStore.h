@@ -72,7 +72,7 @@ private:
     std::map<std::tuple<const Texture*, DrawList::Look, int>, Upload> uploads;
     int sheetSide;
     /// For each size of sheet, what the screen used when it was last found too small.
-    std::array<long long, 3> outgrownAt{};
+    std::array<long long, 4> outgrownAt{};
     SdlOwned<SDL_Texture> sheet;
     std::vector<Shelf> shelves;
     bool sheetFull = false;

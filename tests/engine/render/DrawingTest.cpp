@@ -91,15 +91,15 @@ TEST_F(Drawing, TheSharedSheetGrowsForAScreenOfManyPicturesAndShrinksOnceItClose
     scene.GetCamera().HalfHeight = 1.5f;
     const auto sheetSide = [] { return Window::Instance().LastDrawn().SheetSide; };
     Picture(SpriteOf(Bitmap(4, 4, RedPixel))).Size(0.5f).Offset({2.5f, 0}).Into(scene.Root());
-    // Fifty of the largest pictures that go on the sheet: more than its first two sizes hold.
+    // Fifty of the largest pictures that go on the sheet: more than its first three sizes hold.
     std::vector<Node*> many;
     for (int copy = 0; copy < 50; ++copy) {
         Node& picture = Picture(SpriteOf(Bitmap(398, 398, BluePixel))).Size(3.98f).Offset({-1, 0}).Into(scene.Root());
         many.push_back(&picture);
     }
     application.Screenshot();
-    EXPECT_EQ(sheetSide(), 2000);
-    for (int frame = 0; frame < 3; ++frame) application.Screenshot();
+    EXPECT_EQ(sheetSide(), 1400);
+    for (int frame = 0; frame < 4; ++frame) application.Screenshot();
     Bitmap shot = application.Screenshot();
     EXPECT_EQ(sheetSide(), 4000);
     EXPECT_EQ(shot.At(50, 150), BluePixel);
@@ -109,8 +109,10 @@ TEST_F(Drawing, TheSharedSheetGrowsForAScreenOfManyPicturesAndShrinksOnceItClose
     for (Node* node : many) node->Destroy();
     for (int frame = 0; frame < 600; ++frame) application.Screenshot();
     EXPECT_EQ(sheetSide(), 2800);
-    for (int frame = 0; frame < 300; ++frame) shot = application.Screenshot();
+    for (int frame = 0; frame < 300; ++frame) application.Screenshot();
     EXPECT_EQ(sheetSide(), 2000);
+    for (int frame = 0; frame < 300; ++frame) shot = application.Screenshot();
+    EXPECT_EQ(sheetSide(), 1400);
     EXPECT_EQ(shot.At(550, 150), RedPixel);
 }
 
