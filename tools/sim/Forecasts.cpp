@@ -100,22 +100,22 @@ void ForecastCheck::Watch(BattlePVE& battle) {
     battle.BeforeUseItem2.Add(this, [this, walking](ItemOnMap*, Warrior* target, int x, int y) {
         if (walking() && target == walk->Hero && Cell{x, y} != walk->End) walk->LeftOut = true;
     });
-    const auto endWalk = [this, &battle] {
+    const auto endWalk = [this, &battle](bool beforeItem) {
         if (!walk || !walk->Started || std::exchange(walk->Ended, true)) return;
         if (battle.SRand.Draws() != walk->Draws) return;
         if (walk->LeftOut) {
             ++ShieldsLeftOut;
         } else {
-            Expect(fmt::format("the shield of {}'s walk", walk->Hero->ID), walk->Estimate.ES, walk->Hero->ES);
+            Expect(fmt::format("the shield of {}'s walk", walk->Hero->ID),
+                   beforeItem ? walk->Estimate.ESBeforeItem : walk->Estimate.ES, walk->Hero->ES);
         }
         Expect(fmt::format("the energy of {}'s walk", walk->Hero->ID), walk->Estimate.EN, battle.Energy);
     };
-    // The map item that the walk ends on is picked up after the pattern skills that the walk completes.
-    battle.BeforeWhenPatternMatched.Add(this, [this, &battle, endWalk] {
-        if (walk && battle.Map().GetAt<ItemOnMap>(walk->End.X, walk->End.Y)) walk->LeftOut = true;
-        endWalk();
-    });
-    walkEnded = endWalk;
+    // The map item that the walk ends on is picked up after the pattern skills that the walk completes, so the shield
+    // is held to what the forecast gives before that item; the item's share, which follows the pattern, is not.
+    battle.BeforeWhenPatternMatched.Add(
+        this, [this, &battle, endWalk] { endWalk(walk && battle.Map().GetAt<ItemOnMap>(walk->End.X, walk->End.Y)); });
+    walkEnded = [endWalk] { endWalk(false); };
 }
 
 void ForecastCheck::BeforeCommand(BattlePVE& battle, const Command& command) {

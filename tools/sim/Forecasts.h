@@ -20,8 +20,8 @@ class ForecastCheck {
 public:
     std::int64_t Compared = 0;
     std::int64_t Mismatches = 0;
-    /// Walks whose shield was not compared: the walker picked up a map item where the walk was not planned to end, or
-    /// after the pattern skill that the walk completed.
+    /// Walks whose shield was not compared: the walker picked up a map item where the walk was not planned to end. A
+    /// walk that completes a pattern skill before the item where it ends is compared as the shield before that item.
     std::int64_t ShieldsLeftOut = 0;
 
     /// Compares everything that the battle decides from now on. The check must outlive the battle's operations.

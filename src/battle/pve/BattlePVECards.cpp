@@ -203,7 +203,7 @@ WalkEstimate BattlePVE::EstimateWalk(Warrior* walker, const Path& walk) {
     const auto steps = std::min(std::ssize(walk) / 2, std::ssize(AvailableCards));
     const Cell end = walk.size() >= 2 ? Cell{walk[walk.size() - 2], walk.back()} : walker->Pos();
     WalkTally tally(*this, *walker, end);
-    if (walker->Team != PlayerIndex || steps <= 0) return {tally.Energy(), tally.ES(*walker)};
+    if (walker->Team != PlayerIndex || steps <= 0) return {tally.Energy(), tally.ES(*walker), tally.ES(*walker)};
 
     // The steps of `OnAfterMoveOnPath`, each rule asked through its Sim twin. The cards' own effects are only energy
     // and shield, so they are poured straight into the tally.
@@ -224,13 +224,14 @@ WalkEstimate BattlePVE::EstimateWalk(Warrior* walker, const Path& walk) {
         SimGetPoisonEffect(walker, consumed, ignored, tally);
         SimGetCatalyzerEffect(walker, consumed, ignored, tally);
     }
+    const int beforeItem = tally.ES(*walker);
     // The map item that the walk ends on is picked up next, as `UseItem2` allows it to be.
     if (const auto* item = Map().GetAt<ItemOnMap>(end.X, end.Y);
         item && !Map().GetAt<EscapePort>(end.X, end.Y) &&
         (item->OnlyOnce() || Matches(Map().Tiles(end.X, end.Y), TileType::Ground))) {
         tally.GiveBuff(item->BuffType, walker);
     }
-    return {tally.Energy(), tally.ES(*walker)};
+    return {tally.Energy(), tally.ES(*walker), beforeItem};
 }
 
 int BattlePVE::PrepareDrugScaleHP() {

@@ -115,10 +115,12 @@ private:
     std::vector<std::unique_ptr<Skill>> landed;
 };
 
-/// What a planned walk is forecast to leave: the energy and the walker's shield.
+/// What a planned walk is forecast to leave: the energy and the walker's shield, and the shield before the walker
+/// picks up the map item where the walk ends, which comes after any pattern skill that the walk completes.
 struct WalkEstimate {
     int EN = 0;
     int ES = 0;
+    int ESBeforeItem = 0;
 };
 
 } // namespace Quorin

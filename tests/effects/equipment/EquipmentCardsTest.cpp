@@ -117,6 +117,21 @@ TEST_F(EquipmentCards, TheShieldThatRulesMakeOfAWalksHealsAndPoisonsIsForecast) 
     }
 }
 
+TEST_F(EquipmentCards, TheShieldBeforeTheItemWhereTheWalkEndsIsForecastOnItsOwn) {
+    // A pattern skill that the walk completes acts before the item is picked up, so the shield is also forecast as it
+    // stands then: 20 of the card and 30 for the poison, and 30 more for the trap.
+    Duel({{"ToxicWeak"}, {"DebuffSHD", 30}}, {.Hero = {.MaxES = 100}});
+    Route route = Spending(hero, "PT ES PT");
+    route.back() = route.front();
+    AddItem("Caltrops", route.back());
+    const WalkEstimate forecast = Forecast(hero, route);
+    int beforeItem = -1;
+    Watch(&BattlePVE::BeforeUseItem2, [&] { beforeItem = hero->ES; });
+    Move(hero, route);
+    EXPECT_EQ(std::pair(forecast.ESBeforeItem, forecast.ES), std::pair(50, 80));
+    EXPECT_EQ(std::pair(beforeItem, hero->ES), std::pair(50, 80));
+}
+
 TEST_F(EquipmentCards, PoisonsAndCatalyzersNeedEnoughPotionsInOneWalk) {
     const std::vector<std::string> ailing{"Bleeding", "Burning", "Untreatable", "FrogPoison", "ATKInc"};
     const struct {
