@@ -143,7 +143,8 @@ private:
     void Build();
     void ConsumeCardsOnMoving();
     void OnAfterMoveOnPath(Warrior* warrior, int fromX, int fromY, const Path& path, bool forced);
-    void ApplyPotions(Warrior* warrior, const BattleCards& consumed, WalkGauges& gauges);
+    /// The drug, poison and catalyzer rounds; a forecast raises the Sim twins of the hooks that collect the effects.
+    void ApplyPotions(Warrior* warrior, const BattleCards& consumed, WalkGauges& gauges, bool forecast);
     bool MayCast(Warrior* warrior, ActiveSkill* skill, bool moved);
 
     bool playerPrepared = false;
