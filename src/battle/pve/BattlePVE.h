@@ -95,7 +95,7 @@ public:
     /// count them have acted, as far as no draw decides them, with what rules make of the heals and statuses that they
     /// give. Each of those is decided as the battle stands before the walk, so a status that a rule of the walk puts on
     /// leaves the rest of the walk's forecast as it was; so is the status of the map item that the walk ends on, which
-    /// comes last. Pattern skills that the walk completes and what answers a blow are not counted. Changes nothing.
+    /// comes last. Pattern skills that the walk completes are not counted. Changes nothing.
     WalkEstimate EstimateWalk(Warrior* walker, const Path& walk);
 
     void AddCardUsage(int dv);

@@ -132,6 +132,8 @@ TEST_F(EquipmentCards, WhatAnswersAHealOfAnotherUnitThanTheWalkerIsForecast) {
         int Energy = 0;
     } cases[]{
         {"a summon that the drug round reaches", {{"DrugToSummon"}}, vesper, "summon", 45},
+        {"the energy for a team-mate's pain", {{"Hex", 1}, {"DamagedEnergy", 6}}, {}, "Nerin", 20, 6},
+        {"the shield for it of every hero", {{"Hex", 1}, {"ShareDamage", 10}}, {}, "Nerin", 30},
     };
     for (const auto& row : cases) {
         Duellists units{.Hero = row.Walker};
