@@ -97,6 +97,9 @@ public:
     /// leaves the rest of the walk's forecast as it was; so is the status of the map item that the walk ends on, which
     /// comes last. Pattern skills that the walk completes are not counted. Changes nothing.
     WalkEstimate EstimateWalk(Warrior* walker, const Path& walk);
+    /// The energy and the unit's shield once it has picked up the map item on the cell, as the battle stands now: what
+    /// the item alone does, also after a pattern skill that acted between the walk and the item. Changes nothing.
+    WalkEstimate EstimatePickUp(Warrior* unit, const ItemOnMap& item, Cell cell);
 
     void AddCardUsage(int dv);
     void ForceAddCardUsage(int dv);

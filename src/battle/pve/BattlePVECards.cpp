@@ -229,6 +229,13 @@ WalkEstimate BattlePVE::EstimateWalk(Warrior* walker, const Path& walk) {
     return {tally.Energy(), tally.ES(*walker), beforeItem};
 }
 
+WalkEstimate BattlePVE::EstimatePickUp(Warrior* unit, const ItemOnMap& item, Cell cell) {
+    WalkTally tally(*this, *unit, cell);
+    const int before = tally.ES(*unit);
+    tally.GiveBuff(item.BuffType, unit);
+    return {tally.Energy(), tally.ES(*unit), before};
+}
+
 int BattlePVE::PrepareDrugScaleHP() {
     int mult = 100;
     Action_PrepareDrugScaleHP(mult);
