@@ -79,18 +79,23 @@ void BattleGauges::DirectDamage(Warrior* attacker, Warrior* target, Damage type,
 }
 
 WalkTally::WalkTally(BattlePVE& battle, const Warrior& walker, Cell end)
-    : battle(battle),
-      walker(walker),
-      end(end),
-      energy(battle.Energy),
-      cardUsage(battle.CardUsage),
-      shield(walker.ES),
-      health(walker.HP) {}
+    : battle(battle), walker(walker), end(end), energy(battle.Energy), cardUsage(battle.CardUsage) {}
 
 WalkTally::~WalkTally() = default;
 
+const WalkTally::Kept* WalkTally::Find(const Warrior& unit) const {
+    const auto found = std::ranges::find(kept, &unit, &Kept::Unit);
+    return found == kept.end() ? nullptr : &*found;
+}
+
+WalkTally::Kept& WalkTally::Keep(const Warrior& unit) {
+    const auto found = std::ranges::find(kept, &unit, &Kept::Unit);
+    return found != kept.end() ? *found : kept.emplace_back(Kept{.Unit = &unit, .HP = unit.HP, .ES = unit.ES});
+}
+
 int WalkTally::ES(const Warrior& unit) const {
-    return &unit == &walker ? shield : unit.ES;
+    const Kept* found = Find(unit);
+    return found ? found->ES : unit.ES;
 }
 
 Cell WalkTally::Position(const Warrior& unit) const {
@@ -122,15 +127,18 @@ void WalkTally::AddES(Warrior* unit, int des) {
 }
 
 void WalkTally::ForceAddES(Warrior* unit, int des) {
-    if (unit == &walker) shield = MU::Clamp(shield + des, 0, walker.MaxES);
+    Kept& changed = Keep(*unit);
+    changed.ES = MU::Clamp(changed.ES + des, 0, unit->MaxES);
 }
 
 int WalkTally::HP(const Warrior& unit) const {
-    return &unit == &walker ? health : unit.HP;
+    const Kept* found = Find(unit);
+    return found ? found->HP : unit.HP;
 }
 
 void WalkTally::ForceAddHP(Warrior* unit, int dhp) {
-    if (unit == &walker && health > 0) health = MU::Clamp(health + dhp, 0, walker.MaxHP);
+    Kept& changed = Keep(*unit);
+    if (changed.HP > 0) changed.HP = MU::Clamp(changed.HP + dhp, 0, unit->MaxHP);
 }
 
 void WalkTally::AddHP(Warrior* unit, int dhp) {
@@ -141,7 +149,7 @@ void WalkTally::AddHP(Warrior* unit, int dhp) {
     if (diverted) return;
     const int decided = battle.SimulateAddHP(unit, dhp);
     const int unclamped = HP(*unit) + decided;
-    if (unit == &walker) health = MU::Clamp(unclamped, 0, walker.MaxHP);
+    Keep(*unit).HP = MU::Clamp(unclamped, 0, unit->MaxHP);
     if (decided > 0 && unclamped > unit->MaxHP) battle.SimAfterHPOverflow(unit, unclamped - unit->MaxHP, *this);
     battle.SimAfterAddHP(unit, decided, *this);
 }
@@ -167,19 +175,21 @@ void WalkTally::GiveBuff(std::string_view id, Warrior* unit, Warrior* by) {
 }
 
 void WalkTally::DirectDamage(Warrior* attacker, Warrior* target, Damage type, int amount) {
-    if (!attacker || target != &walker || battle.Finished) return;
-    // The steps of `Battle::DirectDamage` that decide the walker's loss, which only answer, as they do for the preview
+    if (!attacker || !target || battle.Finished) return;
+    // The steps of `Battle::DirectDamage` that decide the target's loss, which only answer, as they do for the preview
     // of an attack; the shield that the blow wears down is the tally's. Of what answers the blow once it has landed,
-    // the rules that act through the gauges answer its twin.
+    // the rules that act through the gauges answer its twin, whoever it strikes: a team-mate's pain may shield the
+    // walker or fill the energy.
     AttackerWrap atker{.Attacker = attacker};
     TargetWrap hit(target->AsTarget());
     battle.CalculateDamage(atker, hit, type, amount);
     std::optional<TargetWrap> transfer;
     battle.DamageTrans(transfer, hit, atker, nullptr, type, amount, 0, false);
+    const int shield = ES(*target);
     int left = shield;
     const HitChange change = battle.SplitDamage(attacker, target, hit.Damages.TrueDamage, false, left, shield);
     if (change.des != 0) AddES(target, change.des);
-    if (change.dhp != 0 && health > 0) AddHP(target, change.dhp);
+    if (change.dhp != 0 && HP(*target) > 0) AddHP(target, change.dhp);
     hit.dhp = change.dhp;
     hit.des = change.des;
     battle.SimAfterDamaged(&atker, hit, *this);

@@ -40,7 +40,7 @@ public:
     virtual void AddHP(Warrior* unit, int dhp) = 0;
     /// As `Battle::GiveBuff`. A tally asks whether the status would land and what answers it.
     virtual void GiveBuff(std::string_view id, Warrior* unit, Warrior* by = nullptr) = 0;
-    /// As `Battle::DirectDamage` on one target. A tally counts what the walker would lose.
+    /// As `Battle::DirectDamage` on one target. A tally counts what the target would lose.
     virtual void DirectDamage(Warrior* attacker, Warrior* target, Damage type, int amount) = 0;
 
 protected:
@@ -74,10 +74,11 @@ private:
     BattlePVE& battle;
 };
 
-/// Copies of the energy, the card usage and the walker's shield and health, which a forecast changes in the battle's
-/// place. The answers of the hooks that the battle's own gauges consult are asked for here too, and a heal or a status
-/// raises the Sim twins of what answers it, which pour into the tally in turn; nothing else is raised. A status that
-/// would land is kept here, never in the battle, and answers the later heals and statuses of the walk as it will then.
+/// Copies of the energy, the card usage and the shield and health of each unit that the walk's rules change, which a
+/// forecast changes in the battle's place. The answers of the hooks that the battle's own gauges consult are asked for
+/// here too, and a heal, a status or a blow raises the Sim twins of what answers it, which pour into the tally in turn;
+/// nothing else is raised. A status that would land is kept here, never in the battle, and answers the later heals and
+/// statuses of the walk as it will then.
 class WalkTally final : public WalkGauges {
 public:
     WalkTally(BattlePVE& battle, const Warrior& walker, Cell end);
@@ -101,6 +102,15 @@ public:
     void DirectDamage(Warrior* attacker, Warrior* target, Damage type, int amount) override;
 
 private:
+    /// A unit's health and shield as the walk leaves them, once one of its rules has changed either.
+    struct Kept {
+        const Warrior* Unit = nullptr;
+        int HP = 0;
+        int ES = 0;
+    };
+
+    const Kept* Find(const Warrior& unit) const;
+    Kept& Keep(const Warrior& unit);
     int HP(const Warrior& unit) const;
     /// Whether the unit holds a status of this ID, in the battle or in the tally, to which another one would add.
     bool Holds(const Warrior& unit, std::string_view id) const;
@@ -110,8 +120,8 @@ private:
     const Cell end;
     int energy = 0;
     int cardUsage = 0;
-    int shield = 0;
-    int health = 0;
+    /// In the order in which the walk first changes them; a walk's rules reach a handful of units.
+    std::vector<Kept> kept;
     std::vector<std::unique_ptr<Skill>> landed;
 };
 

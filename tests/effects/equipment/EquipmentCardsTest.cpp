@@ -117,6 +117,51 @@ TEST_F(EquipmentCards, TheShieldThatRulesMakeOfAWalksHealsAndPoisonsIsForecast) 
     }
 }
 
+TEST_F(EquipmentCards, WhatAnswersAHealOfAnotherUnitThanTheWalkerIsForecast) {
+    // A drug that a rule puts on the round's list heals each of its targets by 7. Vesper's stars shield a healed summon
+    // with 50 and her with 25; Nerin, healed past full, holds the foe beside her, whose hex strikes her with 10 of
+    // magic.
+    const UnitSetup vesper{.ID = "Vesper", .MaxES = 100, .POW = 100, .Runes = {"Starchild"}};
+    const struct {
+        std::string Case;
+        std::vector<Brought> Effects;
+        UnitSetup Walker;
+        /// Also among the round's targets: a "summon", or "Nerin", who stands beside the foe and does not walk.
+        std::string Also;
+        int Shield = 20;
+        int Energy = 0;
+    } cases[]{
+        {"a summon that the drug round reaches", {{"DrugToSummon"}}, vesper, "summon", 45},
+        {"the energy for a team-mate's pain", {{"Hex", 1}, {"DamagedEnergy", 6}}, {}, "Nerin", 20, 6},
+        {"the shield for it of every hero", {{"Hex", 1}, {"ShareDamage", 10}}, {}, "Nerin", 30},
+    };
+    for (const auto& row : cases) {
+        Duellists units{.Hero = row.Walker};
+        units.Hero.MaxES = 100;
+        Duel(row.Effects, units);
+        if (row.Also == "summon") AddAlly({.ID = "Attacker", .At = Cell{4, 1}, .HP = 10});
+        if (row.Also == "Nerin")
+            AddHero({.ID = "Nerin", .At = Cell{4, 1}, .MaxHP = 1000, .RES = 0, .Runes = {"HeavyStrike"}});
+        const auto drug = [](Warrior*, const BattleCards&, CardEffects& effects) {
+            effects.push_back([](Warrior* unit, WalkGauges& gauges) { gauges.AddHP(unit, 7); });
+        };
+        Rig(&BattlePVE::GetDrugEffect, drug);
+        Rig(&BattlePVE::SimGetDrugEffect, drug);
+        if (row.Also == "Nerin") {
+            Rig(&BattlePVE::BeforeGetDrugTarget, [](Warrior*, Warriors& targets) {
+                Warrior* nerin = targets.front()->Battle().Map().GetAt(4, 1);
+                targets.push_back(nerin);
+            });
+        }
+        const int energy = Battle().Energy;
+        const Route route = Spending(hero, "PT ES PT");
+        const WalkEstimate forecast = Forecast(hero, route);
+        Move(hero, route);
+        EXPECT_EQ(std::pair(hero->ES, Battle().Energy - energy), std::pair(row.Shield, row.Energy)) << row.Case;
+        EXPECT_EQ(std::pair(forecast.ES, forecast.EN - energy), std::pair(row.Shield, row.Energy)) << row.Case;
+    }
+}
+
 TEST_F(EquipmentCards, TheShieldBeforeTheItemWhereTheWalkEndsIsForecastOnItsOwn) {
     // A pattern skill that the walk completes acts before the item is picked up, so the shield is also forecast as it
     // stands then: 20 of the card and 30 for the poison, and 30 more for the trap.
