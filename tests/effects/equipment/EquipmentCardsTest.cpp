@@ -101,6 +101,49 @@ TEST_F(EquipmentCards, TheShieldThatRulesMakeOfAWalksHealsAndPoisonsIsForecast) 
          "",
          "PT ES PT",
          true},
+        // The blow of 4 % of 1000 meets the resistance of 100 raised by 15 %: 18 of the 27 that the card and the heal
+        // of one potion give, where it would be 20 against 100.
+        {"a resistance that the walk gives lessens the blow",
+         {{"RESIncAfter3DifferentCard"}, {"DrugFixedHP", 7}, {"Hex", 4}},
+         {.Hero = {.ID = "Nerin", .MaxHP = 1000, .RES = 100, .Runes = {"HeavyStrike"}}, .Foe = {.At = Cell{1, 2}}},
+         9,
+         false,
+         "",
+         "PT ES EN",
+         true},
+        {"an invincibility that the walk gives keeps the blow off",
+         {{"InvincibilityAfter4SameCard"}, {"DrugFixedHP", 7}, {"Hex", 4}},
+         {.Hero = {.ID = "Nerin", .MaxHP = 1000, .RES = 100, .Runes = {"HeavyStrike"}}, .Foe = {.At = Cell{1, 2}}},
+         27,
+         false,
+         "",
+         "PT ES EN ATK",
+         true},
+        // A precaution spends its one layer on the poison, so the trap lands; with a second layer from two attack
+        // cards it keeps both off.
+        {"a precaution of one layer keeps off the first debuff only",
+         {{"ToxicWeak"}, {"DebuffSHD", 30}},
+         {.OnHero = {"Precaution"}},
+         50,
+         false,
+         "Caltrops"},
+        {"a second layer of precaution keeps off the second debuff",
+         {{"PrecautionAfter2Atk"}, {"ToxicWeak"}, {"DebuffSHD", 30}},
+         {.OnHero = {"Precaution"}},
+         0,
+         false,
+         "Caltrops",
+         "ATK ATK PT"},
+        // The hex blow of 200 breaks the 21 of shield that three potions' heals past full give Nerin, and would kill
+        // her: the blessing of three of a kind saves her and heals 30 % of her 100, all past full, so shield again.
+        {"a blessing's heal after the blow that it keeps off",
+         {{"BlessingAfter3SameCard"}, {"DrugFixedHP", 7}, {"Hex", 20}},
+         {.Hero = {.ID = "Nerin", .MaxHP = 100, .RES = 0, .Runes = {"HeavyStrike"}}, .Foe = {.At = Cell{1, 2}}},
+         30,
+         false,
+         "",
+         "PT PT PT",
+         true},
     };
     for (const auto& row : cases) {
         Duellists units = row.Units;
