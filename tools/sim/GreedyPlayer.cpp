@@ -161,17 +161,7 @@ public:
 
     /// The cells at which a cast like `command` is worth more than `least`, as `CommandChooser::WantsCastsAt` wants.
     void CellsWorthCastingAt(const Command& command, int least, std::vector<Cell>& cells) {
-        if (cellCastWorth.empty()) {
-            cellCastWorth.reserve(castWorth.size());
-            for (int x = 0; x < hero.Map().Width; ++x) {
-                for (int y = 0; y < hero.Map().Height; ++y) cellCastWorth.push_back(CellCastWorth({x, y}));
-            }
-            mostCastWorth = std::max(std::ranges::max(cellCastWorth), CastWorth(&hero));
-            for (std::size_t index = 0; index < cellCastWorth.size(); ++index) {
-                const Cell cell{static_cast<int>(index) / height, static_cast<int>(index) % height};
-                if (cellCastWorth[index] > 0) worthCasting.push_back({cell, index, cellCastWorth[index]});
-            }
-        }
+        KnowCastWorths();
         // Only the action's worth differs from cell to cell, and one worth nothing counts as the steps closer.
         const int idle = Worth(command, 0);
         const int others = idle - StepsCloserWorth(command);
@@ -208,14 +198,7 @@ public:
     /// more than the best blow at any of them.
     bool AttackMayBeat(const Command& command, std::span<const Cell> foes, int least) {
         if (escape) return 100 * StepsCloser(command) + 10 > least;
-        if (!mostBlowAt) {
-            mostBlowAt = std::numeric_limits<int>::min();
-            for (const Cell foe : foes) {
-                const int worth = AttackWorthAt(foe);
-                if (worth != 0) mostBlowAt = std::max(*mostBlowAt, worth);
-                blowWorthNothing = blowWorthNothing || worth == 0;
-            }
-        }
+        KnowBlowWorths(foes);
         // As `Worth` counts an attack, the steps closer standing in for a blow worth nothing.
         const int action = blowWorthNothing ? std::max(*mostBlowAt, StepsCloserWorth(command)) : *mostBlowAt;
         const int most = action + (WalksPattern(command) ? PatternWorth : 0) - stepCost * WalkSteps(command.Walk);
@@ -223,7 +206,52 @@ public:
         return most > least || std::ranges::find(foes, EndOf(command.Walk)) != foes.end();
     }
 
+    /// Whether any command after a walk of `steps` steps to `end` could be worth more than `least`, `offer` telling
+    /// what may follow the walk: none is worth more than the most that an action after it is worth, or than the steps
+    /// closer where the action is worth nothing.
+    bool MayBeatAfter(Cell end, int steps, const CommandOffer& offer, int least) {
+        const int closer = toGoal.At(home) - toGoal.At(end);
+        if (escape) return 100 * closer + (offer.Foes().empty() ? 0 : 10) > least;
+        int action = WorthOfAStepCloser * closer;
+        if (!offer.Foes().empty()) {
+            KnowBlowWorths(offer.Foes());
+            action = std::max(action, *mostBlowAt);
+            if (std::ranges::find(offer.Foes(), end) != offer.Foes().end()) action = std::max(action, BlowWorth(hero));
+        }
+        if (offer.Skill() && offer.Aimed()) {
+            KnowCastWorths();
+            action = std::max(action, mostCastWorth);
+        } else if (offer.Skill()) {
+            action = std::max(action, WorthNear(end));
+        }
+        const bool patternMayPay = PatternSteps > 0 && steps >= PatternSteps;
+        return action + (patternMayPay ? PatternWorth : 0) - stepCost * steps > least;
+    }
+
 private:
+    void KnowCastWorths() {
+        if (!cellCastWorth.empty()) return;
+        cellCastWorth.reserve(castWorth.size());
+        for (int x = 0; x < hero.Map().Width; ++x) {
+            for (int y = 0; y < hero.Map().Height; ++y) cellCastWorth.push_back(CellCastWorth({x, y}));
+        }
+        mostCastWorth = std::max(std::ranges::max(cellCastWorth), CastWorth(&hero));
+        for (std::size_t index = 0; index < cellCastWorth.size(); ++index) {
+            const Cell cell{static_cast<int>(index) / height, static_cast<int>(index) % height};
+            if (cellCastWorth[index] > 0) worthCasting.push_back({cell, index, cellCastWorth[index]});
+        }
+    }
+
+    void KnowBlowWorths(std::span<const Cell> foes) {
+        if (mostBlowAt) return;
+        mostBlowAt = std::numeric_limits<int>::min();
+        for (const Cell foe : foes) {
+            const int worth = AttackWorthAt(foe);
+            if (worth != 0) mostBlowAt = std::max(*mostBlowAt, worth);
+            blowWorthNothing = blowWorthNothing || worth == 0;
+        }
+    }
+
     int StepsCloser(const Command& command) const { return toGoal.At(home) - toGoal.At(EndOf(command.Walk)); }
     int StepsCloserWorth(const Command& command) const { return WorthOfAStepCloser * StepsCloser(command); }
 
@@ -415,6 +443,9 @@ Command PlayGreedily(BattlePVE& battle, SRandom&) {
 
         void WantsCastsAt(const Command& command, std::vector<Cell>& cells) override {
             Weigher->CellsWorthCastingAt(command, Worth, cells);
+        }
+        bool MayWantAfter(Cell end, int steps, const CommandOffer& offer) override {
+            return Weigher->MayBeatAfter(end, steps, offer, Worth);
         }
         bool MayWantAttacks(const Command& command, std::span<const Cell> foes) override {
             return Weigher->AttackMayBeat(command, foes, Worth);
