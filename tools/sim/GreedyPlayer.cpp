@@ -103,9 +103,9 @@ struct JudgeRoom {
     std::vector<Cell> goals;
     std::vector<Cell> inRange;
     std::vector<std::pair<const Warrior*, Cell>> foes;
-    std::vector<std::optional<int>> nearWorth;
-    std::vector<std::optional<int>> castWorth;
-    std::vector<std::optional<int>> attackWorth;
+    std::vector<int> nearWorth;
+    std::vector<int> castWorth;
+    std::vector<int> attackWorth;
     std::vector<int> cellCastWorth;
     struct Worthy {
         Cell At;
@@ -128,6 +128,7 @@ public:
           height(hero.Map().Height),
           stepCost(othersNeedCards ? 3 : -2),
           escape(battle.IsEscapeBattle()),
+          energyToSpare(battle.Energy >= battle.MaxEnergy * 3 / 4),
           needsTarget(Is<PatternSkillWithAttackTarget>(hero.PatternSkill())),
           foes(room.foes),
           nearWorth(room.nearWorth),
@@ -137,9 +138,9 @@ public:
           attackWorth(room.attackWorth),
           blowWorth(room.blowWorth) {
         const auto cells = static_cast<std::size_t>(hero.Map().Width) * static_cast<std::size_t>(height);
-        nearWorth.assign(cells, std::nullopt);
-        castWorth.assign(cells, std::nullopt);
-        attackWorth.assign(cells, std::nullopt);
+        nearWorth.assign(cells, Unknown);
+        castWorth.assign(cells, Unknown);
+        attackWorth.assign(cells, Unknown);
         foes.clear();
         cellCastWorth.clear();
         worthCasting.clear();
@@ -216,7 +217,10 @@ public:
         if (!offer.Foes().empty()) {
             KnowBlowWorths(offer.Foes());
             action = std::max(action, *mostBlowAt);
-            if (std::ranges::find(offer.Foes(), end) != offer.Foes().end()) action = std::max(action, BlowWorth(hero));
+            // A foe where the walk ends is struck as the hero itself would be.
+            if (!blowAtHome) blowAtHome = BlowWorth(hero);
+            if (*blowAtHome > action && std::ranges::find(offer.Foes(), end) != offer.Foes().end())
+                action = *blowAtHome;
         }
         if (offer.Skill() && offer.Aimed()) {
             KnowCastWorths();
@@ -229,11 +233,15 @@ public:
     }
 
 private:
+    /// Not a worth: one not yet worked out.
+    static constexpr int Unknown = std::numeric_limits<int>::min();
+
     void KnowCastWorths() {
         if (!cellCastWorth.empty()) return;
         cellCastWorth.reserve(castWorth.size());
-        for (int x = 0; x < hero.Map().Width; ++x) {
-            for (int y = 0; y < hero.Map().Height; ++y) cellCastWorth.push_back(CellCastWorth({x, y}));
+        const int width = hero.Map().Width;
+        for (int x = 0; x < width; ++x) {
+            for (int y = 0; y < height; ++y) cellCastWorth.push_back(CellCastWorth({x, y}));
         }
         mostCastWorth = std::max(std::ranges::max(cellCastWorth), CastWorth(&hero));
         for (std::size_t index = 0; index < cellCastWorth.size(); ++index) {
@@ -306,8 +314,8 @@ private:
 
     /// For skills whose effect the beginner does not work out: they are worth casting in the thick of it.
     int WorthNear(Cell cell) {
-        std::optional<int>& known = nearWorth[CellIndex(cell)];
-        if (known) return *known;
+        int& known = nearWorth[CellIndex(cell)];
+        if (known != Unknown) return known;
         if (!foesListed) {
             foesListed = true;
             // As `GetAllEnemyTargets` lists them.
@@ -320,9 +328,8 @@ private:
         for (auto foe = foes.begin(); foe != foes.end() && near < 3; ++foe) {
             near += foe->first->MinDist(foe->second.X, foe->second.Y, cell.X, cell.Y) <= 2 ? 1 : 0;
         }
-        const bool energyToSpare = battle.Energy >= battle.MaxEnergy * 3 / 4;
         known = near == 0 ? -Far : SkillWorth * std::min(near, 3) + (energyToSpare ? SkillWorth : 0);
-        return *known;
+        return known;
     }
 
     int ActionWorth(const Command& command, Cell end) {
@@ -335,18 +342,18 @@ private:
 
     /// An attack on the cell, when the walk does not end there.
     int AttackWorthAt(Cell cell) {
-        std::optional<int>& known = attackWorth[CellIndex(cell)];
-        if (!known) known = BlowWorth(*battle.Map().GetAt(cell.X, cell.Y));
-        return *known;
+        int& known = attackWorth[CellIndex(cell)];
+        if (known == Unknown) known = BlowWorth(*battle.Map().GetAt(cell.X, cell.Y));
+        return known;
     }
 
     /// A cast at the cell, when the walk does not end there.
     int CellCastWorth(Cell cell) {
-        std::optional<int>& known = castWorth[CellIndex(cell)];
-        if (known) return *known;
+        int& known = castWorth[CellIndex(cell)];
+        if (known != Unknown) return known;
         const Warrior* target = battle.Map().GetAt(cell.X, cell.Y);
         known = target ? CastWorth(target) : WorthNear(cell);
-        return *known;
+        return known;
     }
 
     int CastWorth(const Warrior* target) {
@@ -369,15 +376,16 @@ private:
     /// Cards are shared, but the last hero to act gains by spending what is left.
     int stepCost;
     bool escape;
+    bool energyToSpare;
     /// Whether the hero's pattern pays only with an attack.
     bool needsTarget;
     /// The foes that skills are cast among, and where each stands, once listed.
     std::vector<std::pair<const Warrior*, Cell>>& foes;
     bool foesListed = false;
     /// By cell, as `WorthNear` found it.
-    std::vector<std::optional<int>>& nearWorth;
+    std::vector<int>& nearWorth;
     /// By cell, what a cast at it is worth when the cell is not the walk's end.
-    std::vector<std::optional<int>>& castWorth;
+    std::vector<int>& castWorth;
     /// `CellCastWorth` of every cell, in scan order, once asked.
     std::vector<int>& cellCastWorth;
     using Worthy = JudgeRoom::Worthy;
@@ -386,13 +394,15 @@ private:
     /// The most of those, or of a cast at the hero itself.
     int mostCastWorth = 0;
     /// By cell, what an attack on it is worth when the walk does not end there.
-    std::vector<std::optional<int>>& attackWorth;
+    std::vector<int>& attackWorth;
     std::vector<std::pair<const Warrior*, int>>& blowWorth;
     std::optional<int> attackValue;
     /// The most that an attack on a foe is worth, of those worth something, once asked; and whether any is worth
     /// nothing.
     std::optional<int> mostBlowAt;
     bool blowWorthNothing = false;
+    /// What a blow at the hero itself is worth, once asked.
+    std::optional<int> blowAtHome;
 };
 
 /// Harm goes to the strongest foe, help to the weakest hero.
@@ -431,7 +441,9 @@ bool PatternIsInFront(const Hero& hero, int steps) {
 Command PlayGreedily(BattlePVE& battle, SRandom&) {
     if (auto command = UseAnItem(battle)) return *command;
 
-    const std::vector<Hero*> ready = ReadyHeroes(battle);
+    // Kept from call to call, as are the judge's room, the walks and the offer below, so that their room is found once.
+    thread_local std::vector<Hero*> ready;
+    ReadyHeroes(battle, ready);
     if (ready.empty()) return KeepACard(battle).value_or(Command());
 
     // The first command worth most: a command is only checked once it would beat the best so far.
@@ -458,15 +470,14 @@ Command PlayGreedily(BattlePVE& battle, SRandom&) {
         }
     } best;
     for (Hero* hero : ready) {
-        // Kept from call to call, so that its room is found once.
         thread_local JudgeRoom room;
         Judge judge(*hero, ready.size() > 1, room);
         best.ForHero = hero;
         best.Weigher = &judge;
-        // Kept from call to call, so that its room is found once.
         thread_local ShortestWalkTree walks;
         walks.Grow(*hero);
-        CommandOffer offer(*hero);
+        thread_local CommandOffer offer;
+        offer.Renew(*hero);
         for (std::size_t walk = 0; walk < walks.Count(); ++walk) offer.After(walks, walk, best);
         if (judge.PatternSteps > 0) {
             thread_local std::vector<Path> patternWalks;
