@@ -218,9 +218,8 @@ public:
             KnowBlowWorths(offer.Foes());
             action = std::max(action, *mostBlowAt);
             // A foe where the walk ends is struck as the hero itself would be.
-            if (!blowAtHome) blowAtHome = BlowWorth(hero);
-            if (*blowAtHome > action && std::ranges::find(offer.Foes(), end) != offer.Foes().end())
-                action = *blowAtHome;
+            if (FoeMayLieWhereAWalkEnds(offer.Foes()) && std::ranges::find(offer.Foes(), end) != offer.Foes().end())
+                action = std::max(action, BlowWorth(hero));
         }
         if (offer.Skill() && offer.Aimed()) {
             KnowCastWorths();
@@ -248,6 +247,16 @@ private:
             const Cell cell{static_cast<int>(index) / height, static_cast<int>(index) % height};
             if (cellCastWorth[index] > 0) worthCasting.push_back({cell, index, cellCastWorth[index]});
         }
+    }
+
+    /// Walks end where the hero stands or on a free cell, where a foe can only lie.
+    bool FoeMayLieWhereAWalkEnds(std::span<const Cell> foes) {
+        if (!foeWhereAWalkMayEnd) {
+            foeWhereAWalkMayEnd = std::ranges::any_of(foes, [&](Cell foe) {
+                return foe == home || hero.Map().WalkableAt(foe.X, foe.Y, hero.StandableTiles);
+            });
+        }
+        return *foeWhereAWalkMayEnd;
     }
 
     void KnowBlowWorths(std::span<const Cell> foes) {
@@ -401,8 +410,8 @@ private:
     /// nothing.
     std::optional<int> mostBlowAt;
     bool blowWorthNothing = false;
-    /// What a blow at the hero itself is worth, once asked.
-    std::optional<int> blowAtHome;
+    /// Whether a foe is where the hero stands or could stand, once asked.
+    std::optional<bool> foeWhereAWalkMayEnd;
 };
 
 /// Harm goes to the strongest foe, help to the weakest hero.
