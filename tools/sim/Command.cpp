@@ -46,40 +46,40 @@ bool CanPayAfter(Hero& hero, ActiveSkill& skill, const Path& walk) {
     return hero.Battle().PVE().CanPayAfterWalk(&hero, &skill, walk);
 }
 
-/// Those of the cells that the skill reaches from where the walk ends: range is counted from the cell that a skill is
-/// cast from, so the hero need not be put there for this.
-void CellsInSkillRange(const Hero& hero, const ActiveSkill& skill, Cell stand, std::span<const Cell> cells,
-                       std::vector<Cell>& inRange) {
-    const auto* ranged = As<ISkillWithRange>(&skill);
-    inRange.clear();
-    for (const Cell cell : cells) {
-        if (!ranged || hero.InAttackRange(stand.X, stand.Y, cell.X, cell.Y, nullptr, &ranged->Range))
-            inRange.push_back(cell);
-    }
-}
+/// What a skill that is aimed at a cell tests its cells for.
+struct AimTests {
+    const ISkillWithRange* Ranged = nullptr;
+    const ISkillWithTargetFilter* Targets = nullptr;
+    const ISkillWithTileFiter* Tiles = nullptr;
+};
 
-/// Keeps those of the cells that the skill may be aimed at. Skills judge their targets from where the hero stands, so
-/// like the screen this puts it at the walk's end meanwhile.
-void KeepSkillTargetsFrom(Hero& hero, const ActiveSkill& skill, Cell stand, std::vector<Cell>& cells) {
-    const auto* targets = As<ISkillWithTargetFilter>(&skill);
-    const auto* tiles = As<ISkillWithTileFiter>(&skill);
-    if (!targets && !tiles) return;
+/// Those of the cells that the skill may be aimed at from the walk's end. Range is counted from the cell that a skill
+/// is cast from, so it is tested first and without moving; skills judge their targets from where the hero stands, so
+/// for those tests this, like the screen, puts it at the walk's end meanwhile.
+void SkillTargetsFrom(Hero& hero, const AimTests& tests, Cell stand, std::span<const Cell> cells,
+                      std::vector<Cell>& aimable) {
+    aimable.clear();
+    for (const Cell cell : cells) {
+        if (!tests.Ranged || hero.InAttackRange(stand.X, stand.Y, cell.X, cell.Y, nullptr, &tests.Ranged->Range))
+            aimable.push_back(cell);
+    }
+    if (aimable.empty() || (!tests.Targets && !tests.Tiles)) return;
     const BattleMap& map = hero.Map();
     const Cell home = hero.Pos();
     hero.Battle().MoveWarroirs(&hero, stand.X, stand.Y);
-    std::erase_if(cells, [&](Cell cell) {
+    std::erase_if(aimable, [&](Cell cell) {
         const auto [x, y] = cell;
-        return (targets && !targets->TargetFilter(map.GetAt<BattleMapObj>(x, y))) ||
-               (tiles && !tiles->TileFilter(x, y, map.Tiles(x, y)));
+        return (tests.Targets && !tests.Targets->TargetFilter(map.GetAt<BattleMapObj>(x, y))) ||
+               (tests.Tiles && !tests.Tiles->TileFilter(x, y, map.Tiles(x, y)));
     });
     hero.Battle().MoveWarroirs(&hero, home.X, home.Y);
 }
 
-/// Those of the cells that the skill may be aimed at from the walk's end.
 void SkillTargetsFrom(Hero& hero, const ActiveSkill& skill, Cell stand, std::span<const Cell> cells,
                       std::vector<Cell>& aimable) {
-    CellsInSkillRange(hero, skill, stand, cells, aimable);
-    if (!aimable.empty()) KeepSkillTargetsFrom(hero, skill, stand, aimable);
+    const AimTests tests{As<ISkillWithRange>(&skill), As<ISkillWithTargetFilter>(&skill),
+                         As<ISkillWithTileFiter>(&skill)};
+    SkillTargetsFrom(hero, tests, stand, cells, aimable);
 }
 
 } // namespace
@@ -262,6 +262,9 @@ void CommandOffer::Renew(Hero& who) {
     foes.clear();
     skill = nullptr;
     aimed = false;
+    ranged = nullptr;
+    targetFilter = nullptr;
+    tileFilter = nullptr;
     canPayAfter.clear();
     const BattleMap& map = who.Map();
     if (who.CanAttack()) {
@@ -272,6 +275,9 @@ void CommandOffer::Renew(Hero& who) {
     if (ActiveSkill* active = who.GetDefaultActiveSkill(); active && who.CanFireSkill()) {
         skill = active;
         aimed = Is<ISkillWithPosSel>(skill);
+        ranged = aimed ? As<ISkillWithRange>(skill) : nullptr;
+        targetFilter = aimed ? As<ISkillWithTargetFilter>(skill) : nullptr;
+        tileFilter = aimed ? As<ISkillWithTileFiter>(skill) : nullptr;
     }
 }
 
@@ -336,7 +342,7 @@ void CommandOffer::OfferAfterWalk(CommandChooser& chooser) {
     cells.clear();
     chooser.WantsCastsAt(offered, cells);
     if (cells.empty() || !pays()) return;
-    SkillTargetsFrom(*hero, *skill, stand, cells, aimable);
+    SkillTargetsFrom(*hero, {ranged, targetFilter, tileFilter}, stand, cells, aimable);
     for (const Cell cell : aimable) {
         if (wants(CastAt, cell) && check.FireActiveSkillAt(hero, skill, cell, plan())) chooser.Take(offered);
     }

@@ -130,6 +130,10 @@ private:
     /// Null unless the hero can cast it.
     ActiveSkill* skill = nullptr;
     bool aimed = false;
+    /// What an aimed skill is, asked once: each is null for a skill that has no such test.
+    const ISkillWithRange* ranged = nullptr;
+    const ISkillWithTargetFilter* targetFilter = nullptr;
+    const ISkillWithTileFiter* tileFilter = nullptr;
     /// Kept from walk to walk.
     Command offered;
     std::vector<Cell> cells;

@@ -123,7 +123,7 @@ public:
     Judge(Hero& hero, bool othersNeedCards, JudgeRoom& room)
         : hero(hero),
           battle(hero.Battle().PVE()),
-          toGoal(hero, Goals(hero, room), room.field),
+          room(room),
           home(hero.Pos()),
           height(hero.Map().Height),
           stepCost(othersNeedCards ? 3 : -2),
@@ -211,7 +211,7 @@ public:
     /// what may follow the walk: none is worth more than the most that an action after it is worth, or than the steps
     /// closer where the action is worth nothing.
     bool MayBeatAfter(Cell end, int steps, const CommandOffer& offer, int least) {
-        const int closer = toGoal.At(home) - toGoal.At(end);
+        const int closer = Closer(end);
         if (escape) return 100 * closer + (offer.Foes().empty() ? 0 : 10) > least;
         int action = WorthOfAStepCloser * closer;
         if (!offer.Foes().empty()) {
@@ -269,7 +269,14 @@ private:
         }
     }
 
-    int StepsCloser(const Command& command) const { return toGoal.At(home) - toGoal.At(EndOf(command.Walk)); }
+    /// How many steps closer to the goals the hero stands at `end`. Where the hero stands, that is none, so a hero
+    /// that does not walk needs no distances.
+    int Closer(Cell end) const {
+        if (end == home) return 0;
+        if (!toGoal) toGoal.emplace(hero, Goals(hero, room), room.field);
+        return toGoal->At(home) - toGoal->At(end);
+    }
+    int StepsCloser(const Command& command) const { return Closer(EndOf(command.Walk)); }
     int StepsCloserWorth(const Command& command) const { return WorthOfAStepCloser * StepsCloser(command); }
 
     /// With the action's worth already known.
@@ -378,7 +385,9 @@ private:
 
     Hero& hero;
     BattlePVE& battle;
-    DistanceField toGoal;
+    JudgeRoom& room;
+    /// Made when first asked.
+    mutable std::optional<DistanceField> toGoal;
     /// Where the hero stands whenever a command is weighed.
     Cell home;
     int height;
