@@ -71,18 +71,26 @@ public:
                 int& count = steps[index];
                 if (count != Far) continue;
                 const Cell to{from.At.X + step.X, from.At.Y + step.Y};
-                if (!map.WalkableAt(to.X, to.Y, hero.StandableTiles) && !map.GetAt(to.X, to.Y)) continue;
+                // Ground that the field cannot cross stays so: it is asked about once.
+                if (!map.WalkableAt(to.X, to.Y, hero.StandableTiles) && !map.GetAt(to.X, to.Y)) {
+                    count = Blocked;
+                    continue;
+                }
                 count = reached;
                 queue.push_back({to, index});
             }
         }
     }
 
-    int At(Cell cell) const { return steps[Index(cell)]; }
+    int At(Cell cell) const {
+        const int count = steps[Index(cell)];
+        return count == Blocked ? Far : count;
+    }
 
 private:
-    /// Not a count: the cells around the map.
+    /// Not counts: the cells around the map, and those that the field cannot cross.
     static constexpr int Rim = -1;
+    static constexpr int Blocked = -2;
 
     std::size_t Index(Cell cell) const {
         return (static_cast<std::size_t>(cell.X) + 1) * stride + static_cast<std::size_t>(cell.Y) + 1;
