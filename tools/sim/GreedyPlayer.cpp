@@ -1,3 +1,4 @@
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -18,6 +19,15 @@ constexpr int PatternWorth = 30;
 constexpr int SkillWorth = 20;
 constexpr int WorthOfAStepCloser = 4;
 constexpr int Far = 99;
+/// Not a number of steps or points: one not yet worked out. Its bytes are all alike, so that marking a whole list so is
+/// a plain fill of memory.
+constexpr int Unknown = static_cast<int>(0x80808080U);
+
+/// Makes the list that long, each place in it `Unknown`.
+void Forget(std::vector<int>& list, std::size_t size) {
+    list.resize(size);
+    std::memset(list.data(), 0x80, size * sizeof(int));
+}
 
 /// How many steps each cell is from the nearest goal, over ground that the hero can stand on and whoever is in the way;
 /// asked only where the hero stands and where its walks end.
@@ -27,7 +37,7 @@ public:
     DistanceField(const Hero& hero, const std::vector<Cell>& goals, std::vector<int>& room)
         : stride(static_cast<std::size_t>(hero.Map().Height) + 2), steps(room) {
         const BattleMap& map = hero.Map();
-        steps.assign((static_cast<std::size_t>(hero.Map().Width) + 2) * stride, Far);
+        Forget(steps, (static_cast<std::size_t>(hero.Map().Width) + 2) * stride);
         // The field has a rim one cell wide that counts as already reached, so a step off the map needs no test.
         for (std::size_t y = 0; y < stride; ++y) {
             steps[y] = Rim;
@@ -64,12 +74,12 @@ public:
         for (std::size_t next = 0; next < queue.size(); ++next) {
             const Reached from = queue[next];
             const int reached = steps[from.Index] + 1;
-            if (last == Far && steps[home] != Far) last = steps[home] + move;
+            if (last == Far && steps[home] >= 0) last = steps[home] + move;
             if (reached > last) break;
             for (const auto& [step, offset] : around) {
                 const std::size_t index = from.Index + static_cast<std::size_t>(offset);
                 int& count = steps[index];
-                if (count != Far) continue;
+                if (count != Unknown) continue;
                 const Cell to{from.At.X + step.X, from.At.Y + step.Y};
                 // Ground that the field cannot cross stays so: it is asked about once.
                 if (!map.WalkableAt(to.X, to.Y, hero.StandableTiles) && !map.GetAt(to.X, to.Y)) {
@@ -84,7 +94,7 @@ public:
 
     int At(Cell cell) const {
         const int count = steps[Index(cell)];
-        return count == Blocked ? Far : count;
+        return count < 0 ? Far : count;
     }
 
 private:
@@ -146,9 +156,9 @@ public:
           attackWorth(room.attackWorth),
           blowWorth(room.blowWorth) {
         const auto cells = static_cast<std::size_t>(hero.Map().Width) * static_cast<std::size_t>(height);
-        nearWorth.assign(cells, Unknown);
-        castWorth.assign(cells, Unknown);
-        attackWorth.assign(cells, Unknown);
+        Forget(nearWorth, cells);
+        Forget(castWorth, cells);
+        Forget(attackWorth, cells);
         foes.clear();
         cellCastWorth.clear();
         worthCasting.clear();
@@ -240,9 +250,6 @@ public:
     }
 
 private:
-    /// Not a worth: one not yet worked out.
-    static constexpr int Unknown = std::numeric_limits<int>::min();
-
     void KnowCastWorths() {
         if (!cellCastWorth.empty()) return;
         cellCastWorth.reserve(castWorth.size());
