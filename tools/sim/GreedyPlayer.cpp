@@ -51,19 +51,24 @@ public:
             Cell At;
             std::size_t Index;
         };
-        // Kept from field to field, so that its room is found once.
+        // Kept from field to field, so that its room is found once. A cell joins it at most once, a goal once for
+        // each time it is listed, so it is written through a pointer: the counts and the line are not told apart by
+        // the compiler otherwise, and each would be read afresh after every write to the other.
         thread_local std::vector<Reached> queue;
-        queue.clear();
-        queue.reserve(steps.size());
+        if (queue.size() < goals.size() + steps.size()) queue.resize(goals.size() + steps.size());
+        Reached* const line = queue.data();
+        int* const counts = steps.data();
+        std::size_t queued = 0;
         for (const Cell goal : goals) {
-            steps[Index(goal)] = 0;
-            queue.push_back({goal, Index(goal)});
+            counts[Index(goal)] = 0;
+            line[queued++] = {goal, Index(goal)};
         }
         // Breadth first: the count that each cell gets does not depend on the order in which its neighbours come.
         // The ground that the hero walks over is ground that the field goes over, so once the hero's own cell is
         // counted, no walk ends further out than its count and the hero's move; the rest stays far.
         const std::size_t home = Index(hero.Pos());
         const int move = std::max(hero.MoveRange, 0);
+        const TileType tiles = hero.StandableTiles;
         const std::array<std::pair<Cell, std::ptrdiff_t>, 4> around{{
             {{-1, 0}, -static_cast<std::ptrdiff_t>(stride)},
             {{1, 0}, static_cast<std::ptrdiff_t>(stride)},
@@ -71,23 +76,23 @@ public:
             {{0, -1}, -1},
         }};
         int last = Far;
-        for (std::size_t next = 0; next < queue.size(); ++next) {
-            const Reached from = queue[next];
-            const int reached = steps[from.Index] + 1;
-            if (last == Far && steps[home] >= 0) last = steps[home] + move;
+        for (std::size_t next = 0; next < queued; ++next) {
+            const Reached from = line[next];
+            const int reached = counts[from.Index] + 1;
+            if (last == Far && counts[home] >= 0) last = counts[home] + move;
             if (reached > last) break;
             for (const auto& [step, offset] : around) {
                 const std::size_t index = from.Index + static_cast<std::size_t>(offset);
-                int& count = steps[index];
+                int& count = counts[index];
                 if (count != Unknown) continue;
                 const Cell to{from.At.X + step.X, from.At.Y + step.Y};
                 // Ground that the field cannot cross stays so: it is asked about once.
-                if (!map.WalkableAt(to.X, to.Y, hero.StandableTiles) && !map.GetAt(to.X, to.Y)) {
+                if (!map.WalkableAt(to.X, to.Y, tiles) && !map.GetAt(to.X, to.Y)) {
                     count = Blocked;
                     continue;
                 }
                 count = reached;
-                queue.push_back({to, index});
+                line[queued++] = {to, index};
             }
         }
     }
