@@ -122,11 +122,22 @@ bool HandHolds(const BattleCards& hand, const CardPattern& pattern) {
 
 /// What a judge keeps, kept from judge to judge so that its room is found once; one judge at a time uses it.
 struct JudgeRoom {
+    /// Starts a choice among the commands of the heroes that are ready, who are all of one team: what depends on the
+    /// battle and that team alone is worked out once for all of them, since the battle stands still meanwhile.
+    void NewChoice(const BattleMap& map) {
+        foes.clear();
+        foesListed = false;
+        Forget(nearWorth, static_cast<std::size_t>(map.Width) * static_cast<std::size_t>(map.Height));
+    }
+
     std::vector<int> field;
     std::vector<Cell> goals;
     std::vector<Cell> inRange;
+    // For the whole choice.
     std::vector<std::pair<const Warrior*, Cell>> foes;
+    bool foesListed = false;
     std::vector<int> nearWorth;
+    // For one hero.
     std::vector<int> castWorth;
     std::vector<int> attackWorth;
     std::vector<int> cellCastWorth;
@@ -154,6 +165,7 @@ public:
           energyToSpare(battle.Energy >= battle.MaxEnergy * 3 / 4),
           needsTarget(Is<PatternSkillWithAttackTarget>(hero.PatternSkill())),
           foes(room.foes),
+          foesListed(room.foesListed),
           nearWorth(room.nearWorth),
           castWorth(room.castWorth),
           cellCastWorth(room.cellCastWorth),
@@ -161,10 +173,8 @@ public:
           attackWorth(room.attackWorth),
           blowWorth(room.blowWorth) {
         const auto cells = static_cast<std::size_t>(hero.Map().Width) * static_cast<std::size_t>(height);
-        Forget(nearWorth, cells);
         Forget(castWorth, cells);
         Forget(attackWorth, cells);
-        foes.clear();
         cellCastWorth.clear();
         worthCasting.clear();
         blowWorth.clear();
@@ -419,7 +429,7 @@ private:
     bool needsTarget;
     /// The foes that skills are cast among, and where each stands, once listed.
     std::vector<std::pair<const Warrior*, Cell>>& foes;
-    bool foesListed = false;
+    bool& foesListed;
     /// By cell, as `WorthNear` found it.
     std::vector<int>& nearWorth;
     /// By cell, what a cast at it is worth when the cell is not the walk's end.
@@ -507,8 +517,9 @@ Command PlayGreedily(BattlePVE& battle, SRandom&) {
             Chosen = sortFirst ? Command{Kind::SortCards, ForHero} : command;
         }
     } best;
+    thread_local JudgeRoom room;
+    room.NewChoice(battle.Map());
     for (Hero* hero : ready) {
-        thread_local JudgeRoom room;
         Judge judge(*hero, ready.size() > 1, room);
         best.ForHero = hero;
         best.Weigher = &judge;
