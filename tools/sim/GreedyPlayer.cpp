@@ -125,19 +125,23 @@ struct JudgeRoom {
     /// Starts a choice among the commands of the heroes that are ready, who are all of one team: what depends on the
     /// battle and that team alone is worked out once for all of them, since the battle stands still meanwhile.
     void NewChoice(const BattleMap& map) {
+        goals.clear();
+        goalsListed = false;
         foes.clear();
         foesListed = false;
         Forget(nearWorth, static_cast<std::size_t>(map.Width) * static_cast<std::size_t>(map.Height));
     }
 
-    std::vector<int> field;
-    std::vector<Cell> goals;
-    std::vector<Cell> inRange;
     // For the whole choice.
+    /// Where the foes stand, or the exits of a battle to flee.
+    std::vector<Cell> goals;
+    bool goalsListed = false;
     std::vector<std::pair<const Warrior*, Cell>> foes;
     bool foesListed = false;
     std::vector<int> nearWorth;
     // For one hero.
+    std::vector<int> field;
+    std::vector<Cell> inRange;
     std::vector<int> castWorth;
     std::vector<int> attackWorth;
     std::vector<int> cellCastWorth;
@@ -320,12 +324,14 @@ private:
 
     static const std::vector<Cell>& Goals(const Hero& hero, JudgeRoom& room) {
         std::vector<Cell>& goals = room.goals;
-        goals.clear();
         const bool flees = hero.Battle().IsEscapeBattle();
-        hero.Map().ForeachObjs([&](int x, int y, BattleMapObj* obj) {
-            const auto* unit = As<Warrior>(obj);
-            if (flees ? Is<EscapePort>(obj) : unit && unit->Team != hero.Team) goals.push_back({x, y});
-        });
+        if (!room.goalsListed) {
+            room.goalsListed = true;
+            hero.Map().ForeachObjs([&](int x, int y, BattleMapObj* obj) {
+                const auto* unit = As<Warrior>(obj);
+                if (flees ? Is<EscapePort>(obj) : unit && unit->Team != hero.Team) goals.push_back({x, y});
+            });
+        }
         if (flees || FC::Contains(hero.AttackRange, 1)) return goals;
         return CellsInRangeOf(hero, goals, room.inRange);
     }
