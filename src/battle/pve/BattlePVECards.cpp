@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "battle/map/EscapePort.h"
 #include "battle/map/ItemOnMap.h"
@@ -213,9 +214,12 @@ WalkEstimate BattlePVE::EstimateWalk(Warrior* walker, const Path& walk) {
     PrepareCardsConsumed(walker, walk, consumed, enabled);
     for (BattleCard* card : consumed) {
         if (!enabled.At(card)) continue;
-        if (dynamic_cast<const BattleCardEN*>(card)) tally.AddEN(card->IdolValue);
-        if (const auto* shield = dynamic_cast<const BattleCardES*>(card))
-            tally.AddES(walker, shield->CalculateDEs(walker));
+        // The kinds of card are final classes, so the type tells the kind: cheaper than a cast, and forecasts are
+        // asked for at every walk that a player weighs.
+        const std::type_info& kind = typeid(*card);
+        if (kind == typeid(BattleCardEN)) tally.AddEN(card->IdolValue);
+        if (kind == typeid(BattleCardES))
+            tally.AddES(walker, static_cast<const BattleCardES*>(card)->CalculateDEs(walker));
     }
     SimAfterCardsConsumed(walker, walk, consumed, tally);
     ApplyPotions(walker, consumed, tally, true);
