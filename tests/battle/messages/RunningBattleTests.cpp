@@ -265,6 +265,7 @@ TEST_F(WholeBattles, StartWithEachHeroOnTheCellOfItsSlotAndEquippedUnlessEscapin
 
 TEST_F(WholeBattles, TheTutorialNeverEndsAndCannotBeUndone) {
     context.AutoSortCard = true;
+    context.KeepForUndo = true;
     const auto guide =
         RunningBattle::Start(context, QuorinFactory::BattleFactory().CreateBattleGuide(), std::nullopt, 0, HeroInfos());
     EXPECT_EQ(guide->Battle->SRand.Seed, SRandom(0).Next());
@@ -274,6 +275,7 @@ TEST_F(WholeBattles, TheTutorialNeverEndsAndCannotBeUndone) {
     EXPECT_TRUE(guide->Step());
     EXPECT_EQ(guide->Battle->RoundNum, 2);
 
+    EXPECT_FALSE(guide->Kept()) << "it has no type to build a battle to keep behind it";
     const CapturedLog log;
     EXPECT_FALSE(guide->Undo());
     EXPECT_THAT(log.Messages, Contains("error timeBackstart on battle"));

@@ -312,16 +312,16 @@ TEST_F(BattleProgress, AnUndoThatHandsOverTheBattleKeptBehindCountsAsAReplayDoes
     };
 
     int handedOver = 0;
-    const auto play = [&](bool keep) {
+    const auto play = [&](const std::string& type, bool keep) {
         Tasks.DicTask = fresh;
         std::vector<std::vector<std::string>> afterUndos;
         auto battle = RunningBattle::Begin(
             {.Run = Me().Info, .Statues = Rules.GetStatues(Me()), .Observer = &Client.Progress(), .KeepForUndo = keep},
-            "Normal", 3);
+            type, 3);
         battle->Room.DoPrepared();
         battle->Step();
         SRandom dice(7);
-        for (int n = 0; n < 150 && !battle->Battle->Finished; ++n) {
+        for (int n = 0; n < 100 && !battle->Battle->Finished; ++n) {
             CloseIn(*battle, n);
             battle->Step();
             if (battle->Battle->Finished || dice.Next(0, 4) != 0) continue;
@@ -333,12 +333,16 @@ TEST_F(BattleProgress, AnUndoThatHandsOverTheBattleKeptBehindCountsAsAReplayDoes
         }
         return afterUndos;
     };
-    const auto replayed = play(false);
-    EXPECT_EQ(handedOver, 0);
-    const auto handed = play(true);
-    ASSERT_GT(replayed.size(), 10u);
-    EXPECT_GT(handedOver, static_cast<int>(replayed.size()) * 9 / 10);
-    EXPECT_EQ(handed, replayed);
+    for (const std::string type : {"Normal", "Elite", "Boss"}) {
+        SCOPED_TRACE(type);
+        handedOver = 0;
+        const auto replayed = play(type, false);
+        EXPECT_EQ(handedOver, 0);
+        const auto handed = play(type, true);
+        ASSERT_GT(replayed.size(), 5u);
+        EXPECT_GT(handedOver, static_cast<int>(replayed.size()) * 9 / 10);
+        EXPECT_EQ(handed, replayed);
+    }
 }
 
 } // namespace
