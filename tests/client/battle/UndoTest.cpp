@@ -28,8 +28,8 @@ std::string NameOf(const Node& node) {
     return typeid(first).name();
 }
 
-/// Every node on show, with where it is and what it draws; the order of siblings is left out, and so is the light,
-/// which moves with the time of day.
+/// Every node on show, with where it is and what it draws; the order of siblings is left out, and so are the patches
+/// of sunlight, which drift with time.
 void Describe(const Node& node, const std::string& path, std::vector<std::string>& lines) {
     if (!node.IsActive()) return lines.push_back(path + " off");
     if (node.Get<LightRenderer>()) return;
