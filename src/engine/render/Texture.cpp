@@ -116,7 +116,8 @@ const Bitmap& Texture::Picture() const {
 
 void Texture::LetGoOfPixels() const {
     if (kept || source.empty()) return;
-    bitmap.Pixels = {};
+    // Assigning an empty list would keep the storage: only a vector moved in gives it back.
+    bitmap.Pixels = std::vector<Pixel>();
 }
 
 } // namespace Quorin

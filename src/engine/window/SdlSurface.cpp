@@ -90,6 +90,9 @@ SdlSurface::Video::Video(Kind kind) {
 }
 
 SdlSurface::SdlSurface(Kind kind, const std::string& title, Vector2 size) : video(kind) {
+    // Nothing is drawn in depth, and a driver without a graphics card would keep a depth buffer of the window's size in
+    // the program's memory, written through when it is made.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     window.reset(SDL_CreateWindow(
         title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Rounded(size.x), Rounded(size.y),
         SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));

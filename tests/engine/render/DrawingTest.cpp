@@ -241,6 +241,23 @@ TEST_F(Drawing, ASmallPictureReadFromAFileKeepsNoPixelsOnceOnTheSheetUnlessHitTe
     EXPECT_EQ(hitTested->Texture->Picture().At(0, 0), RedPixel);
 }
 
+TEST_F(Drawing, APictureThatLetGoOfItsPixelsHoldsNoRoomForThem) {
+    // One goes on the shared sheet, the other has a texture of its own.
+    for (const int side : {40, 600}) {
+        const auto file = folder / (std::to_string(side) + ".png");
+        Bitmap(side, side, RedPixel).SavePng(file);
+        const TextureRef texture = Texture::Create(Bitmap::Load(file), file);
+        Node& picture = Picture(std::make_shared<Sprite>(Sprite::Whole(texture))).Size(1).Into(scene.Root());
+        ASSERT_EQ(application.Screenshot().At(960, 540), RedPixel) << side;
+
+        // With its file gone it cannot read them again, so what it holds is what it kept.
+        std::filesystem::remove(file);
+        EXPECT_EQ(texture->Picture().Pixels.capacity(), 0u) << side;
+        picture.Destroy();
+    }
+    EXPECT_EQ(log.Warnings.size(), 2u);
+}
+
 TEST_F(Drawing, TheClearPartsOfALargePictureAreLeftOut) {
     // Clear but for two squares of 16 texels: blue in the corner, red further in.
     Bitmap bitmap(256, 256);
