@@ -4,11 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "battle/factories/QuorinFactory.h"
-#include "data/GameData.h"
-#include "effects/RegisterAllEffects.h"
-#include "sim/Players.h"
-#include "sim/RandomBattle.h"
+#include "ReadyHeroesOfRandomBattles.h"
 
 namespace Quorin::Sim {
 namespace {
@@ -52,47 +48,33 @@ struct Improver final : CommandChooser {
 /// allowed commands, though what it does not want is never checked, nor the attacks that it rules out; and it is told
 /// where each walk ends and how long it is before anything after it.
 TEST(CommandOffer, HandsAChooserWhatItWouldTakeFromEveryAllowedCommand) {
-    const GameData data;
-    const QuorinFactory factories(RegisterAllEffects());
-    Report report;
     int offers = 0;
     int casts = 0;
-    for (int seed = 1; seed <= 40; ++seed) {
-        const auto running = BeginRandomBattle(seed, report);
-        running->Room.DoPrepared();
-        running->Step();
-        SRandom dice(seed);
-        for (int operation = 0; operation < 40 && !running->Outcome; ++operation) {
-            BattlePVE& battle = *running->Battle;
-            for (Hero* hero : ReadyHeroes(battle)) {
-                CommandOffer offer(*hero);
-                ShortestWalkTree tree;
-                tree.Grow(*hero);
-                const std::vector<Path> walks = ShortestWalks(*hero);
-                for (std::size_t index = 0; index < walks.size(); ++index) {
-                    const Path& walk = walks[index];
-                    const int salt = seed + operation + offers;
-                    Improver lazy(salt, offers % 2 == 0);
-                    // The walk handed over, or spelt out by the offer itself.
-                    if (offers % 3 == 0) {
-                        offer.After(tree, index, lazy);
-                    } else {
-                        offer.After(walk, lazy);
-                    }
-                    Improver everything(salt);
-                    for (const Command& command : CommandsAfter(*hero, walk)) {
-                        casts += command.What == Command::Kind::CastAt ? 1 : 0;
-                        if (everything.Wants(command)) everything.Take(command);
-                    }
-                    ASSERT_EQ(lazy.Taken, everything.Taken) << "seed " << seed << ", operation " << operation;
-                    ASSERT_EQ(lazy.WalkShown, std::pair(EndOf(*hero, walk), StepsOf(walk))) << "walk " << index;
-                    ++offers;
-                }
+    ForEachReadyHero(40, 40, [&](ReadyMoment at, Hero& hero) {
+        CommandOffer offer(hero);
+        ShortestWalkTree tree;
+        tree.Grow(hero);
+        const std::vector<Path> walks = ShortestWalks(hero);
+        for (std::size_t index = 0; index < walks.size(); ++index) {
+            const Path& walk = walks[index];
+            const int salt = at.Seed + at.Operation + offers;
+            Improver lazy(salt, offers % 2 == 0);
+            // The walk handed over, or spelt out by the offer itself.
+            if (offers % 3 == 0) {
+                offer.After(tree, index, lazy);
+            } else {
+                offer.After(walk, lazy);
             }
-            PlayRandomly(battle, dice).SendTo(running->Room);
-            running->Step();
+            Improver everything(salt);
+            for (const Command& command : CommandsAfter(hero, walk)) {
+                casts += command.What == Command::Kind::CastAt ? 1 : 0;
+                if (everything.Wants(command)) everything.Take(command);
+            }
+            ASSERT_EQ(lazy.Taken, everything.Taken) << "seed " << at.Seed << ", operation " << at.Operation;
+            ASSERT_EQ(lazy.WalkShown, std::pair(EndOf(hero, walk), StepsOf(walk))) << "walk " << index;
+            ++offers;
         }
-    }
+    });
     EXPECT_GT(offers, 1000);
     EXPECT_GT(casts, 100) << "aimed casts should be among what is offered";
 }
