@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 
@@ -36,7 +37,7 @@ void Texture::Examine() const {
 void Texture::FindClearCells() const {
     // Below this, a picture is mostly an icon or a label, and cutting it up would cost more than it saves.
     constexpr int SmallestSide = 128;
-    constexpr int FineSide = 4;
+    constexpr int FineSide = 2;
     constexpr int CoarseSide = 16;
     // A neighbour's ink reaches into a square when it is filtered, or halved twice for a picture drawn small.
     static_assert(CoarseSide >= 8, "the rim that filtering reaches must lie within the next square");
@@ -45,28 +46,23 @@ void Texture::FindClearCells() const {
     const auto columnsOf = [this](int side) { return (bitmap.Width + side - 1) / side; };
     const auto rowsOf = [this](int side) { return (bitmap.Height + side - 1) / side; };
     // A run of squares to draw in each row, and runs of the same squares in the rows below it taken into one.
-    const auto piecesOf = [&](int side, const std::vector<bool>& inked) {
+    const auto piecesOf = [&](int side, const std::vector<bool>& drawn) {
         const int columns = columnsOf(side);
         const int rows = rowsOf(side);
-        const auto drawn = [&](int column, int row) {
-            for (int y = std::max(row - 1, 0); y <= std::min(row + 1, rows - 1); ++y)
-                for (int x = std::max(column - 1, 0); x <= std::min(column + 1, columns - 1); ++x)
-                    if (inked[CellIndex(y * columns + x)]) return true;
-            return false;
-        };
+        const auto isDrawn = [&](int column, int row) { return drawn[CellIndex(row * columns + column)]; };
         std::vector<Rect> pieces;
         std::vector<std::size_t> open; // The pieces that reach down to the row before.
         bool anyClear = false;
         for (int row = 0; row < rows; ++row) {
             std::vector<std::size_t> reaching;
             for (int column = 0; column < columns;) {
-                if (!drawn(column, row)) {
+                if (!isDrawn(column, row)) {
                     anyClear = true;
                     ++column;
                     continue;
                 }
                 const int first = column;
-                while (column < columns && drawn(column, row)) ++column;
+                while (column < columns && isDrawn(column, row)) ++column;
                 const Rect run{{static_cast<float>(first * side), static_cast<float>(row * side)},
                                {static_cast<float>(std::min(column * side, bitmap.Width)),
                                 static_cast<float>(std::min((row + 1) * side, bitmap.Height))}};
@@ -86,18 +82,45 @@ void Texture::FindClearCells() const {
         if (!anyClear) pieces.clear();
         return pieces;
     };
-    // One pass over the texels marks both sizes of square.
-    std::vector<bool> inkedFine(CellIndex(columnsOf(FineSide) * rowsOf(FineSide)));
+
+    // Drawn whole or enlarged, a pixel blends the four texels around the point it samples, all within one texel of
+    // it: a square needs drawing only where ink lies within a texel of it, so squares of 2 texels leave out all but a
+    // rim of one or two around the ink. Light and mist drawn four times their size, or the thin lines of a grid, lose
+    // most of what squares with their whole neighbours kept.
+    const int width = bitmap.Width;
+    const int height = bitmap.Height;
     std::vector<bool> inkedCoarse(CellIndex(columnsOf(CoarseSide) * rowsOf(CoarseSide)));
-    for (int y = 0; y < bitmap.Height; ++y) {
-        for (int x = 0; x < bitmap.Width; ++x) {
+    // Each row's ink, widened by a texel to either side.
+    std::vector<std::uint8_t> widened(CellIndex(width * height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
             if (bitmap.At(x, y) == Pixel{}) continue;
-            inkedFine[CellIndex(y / FineSide * columnsOf(FineSide) + x / FineSide)] = true;
             inkedCoarse[CellIndex(y / CoarseSide * columnsOf(CoarseSide) + x / CoarseSide)] = true;
+            for (int near = std::max(x - 1, 0); near <= std::min(x + 1, width - 1); ++near)
+                widened[CellIndex(y * width + near)] = 1;
         }
     }
-    fine = piecesOf(FineSide, inkedFine);
-    coarse = piecesOf(CoarseSide, inkedCoarse);
+    std::vector<bool> drawnFine(CellIndex(columnsOf(FineSide) * rowsOf(FineSide)));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            bool near = false;
+            for (int row = std::max(y - 1, 0); row <= std::min(y + 1, height - 1) && !near; ++row)
+                near = widened[CellIndex(row * width + x)] != 0;
+            if (near) drawnFine[CellIndex(y / FineSide * columnsOf(FineSide) + x / FineSide)] = true;
+        }
+    }
+    // Reduced, a texel of the copy drawn stands for up to four of the picture, and filtering reaches one of those:
+    // squares of 16 are drawn with their neighbours.
+    const int columns = columnsOf(CoarseSide);
+    const int rows = rowsOf(CoarseSide);
+    std::vector<bool> drawnCoarse(inkedCoarse.size());
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            for (int y = std::max(row - 1, 0); y <= std::min(row + 1, rows - 1); ++y)
+                for (int x = std::max(column - 1, 0); x <= std::min(column + 1, columns - 1); ++x)
+                    if (inkedCoarse[CellIndex(y * columns + x)]) drawnCoarse[CellIndex(row * columns + column)] = true;
+    fine = piecesOf(FineSide, drawnFine);
+    coarse = piecesOf(CoarseSide, drawnCoarse);
 }
 
 const Bitmap& Texture::Picture() const {

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include "engine/render/InkedOutline.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Camera.h"
@@ -254,8 +258,9 @@ TEST_F(Drawing, TheClearPartsOfALargePictureAreLeftOut) {
         /// The squares with ink and those next to them, as drawn.
         double Pixels;
     } cases[] = {
-        // Squares of 4 texels: five by five around the blue in its corner, six by six around the red.
-        {"whole", 256, 8, 8, 207, 127, 20 * 20 + 24 * 24},
+        // Squares of 2 texels with ink within a texel: nine by nine around the blue in its corner, ten by ten around
+        // the red.
+        {"whole", 256, 8, 8, 207, 127, 18 * 18 + 20 * 20},
         // Reduced, squares of 16: two by two around the blue, four by four around the red.
         {"quarter", 64, 2, 2, 52, 32, 8 * 8 + 16 * 16},
     };
@@ -267,6 +272,53 @@ TEST_F(Drawing, TheClearPartsOfALargePictureAreLeftOut) {
         EXPECT_EQ(shot.At(given.Side / 2, given.Side / 4), (Pixel{0, 0, 0, 255})) << given.Name;
         EXPECT_NEAR(Window::Instance().LastDrawn().ListedPixels - 1920 * 1080, given.Pixels, 1) << given.Name;
         picture.Destroy();
+    }
+}
+
+TEST_F(Drawing, ACutPictureChangesNoPixelThatTheWholeOneWould) {
+    // A disc with a hard rim, so that a pixel left out beside it shows, and a softer middle.
+    const auto disc = [](int width) {
+        Bitmap bitmap(width, 512);
+        for (int y = 0; y < 512; ++y) {
+            for (int x = 0; x < 512; ++x) {
+                const float distance = std::hypot(static_cast<float>(x) - 250.3f, static_cast<float>(y) - 261.7f);
+                if (distance > 170) continue;
+                const auto value = static_cast<std::uint8_t>(120 + distance / 2);
+                bitmap.At(x, y) = {value, static_cast<std::uint8_t>(value / 2), value, value};
+            }
+        }
+        return bitmap;
+    };
+    const SpriteRef cut = SpriteOf(disc(512));
+    // The same texels with a clear column beside them, drawn as a region: nothing is cut from it.
+    Sprite whole = Sprite::Whole(Texture::Create(disc(513)));
+    whole.Region = {{}, {512, 512}};
+    const SpriteRef uncut = std::make_shared<Sprite>(std::move(whole));
+
+    const struct {
+        float Side;
+        Vector2 Offset;
+    } cases[] = {{512, {}}, {1030, {0.37f, -0.61f}}, {300, {0.5f, -0.25f}}, {2048, {-611.2f, 483.9f}}};
+    for (const auto& given : cases) {
+        const auto shoot = [&](const SpriteRef& sprite, double& listed) {
+            Node& picture = Picture(sprite).Size(given.Side).At(Anchor::TopLeft).Offset(given.Offset).Into(canvas);
+            Bitmap shot = application.Screenshot();
+            listed = Window::Instance().LastDrawn().ListedPixels;
+            picture.Destroy();
+            return shot;
+        };
+        double listedCut = 0;
+        double listedWhole = 0;
+        const Bitmap drawnCut = shoot(cut, listedCut);
+        const Bitmap drawnWhole = shoot(uncut, listedWhole);
+        EXPECT_LT(listedCut, listedWhole) << given.Side;
+        int worst = 0;
+        for (std::size_t i = 0; i < drawnCut.Pixels.size(); ++i) {
+            const Pixel a = drawnCut.Pixels[i];
+            const Pixel b = drawnWhole.Pixels[i];
+            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+        EXPECT_LE(worst, 1) << given.Side;
     }
 }
 
