@@ -50,8 +50,8 @@ bool CoversTheScreen(const DrawList& frame, const DrawList::Batch& batch, const 
 std::string NameOf(const DrawList::State& state) {
     if (!state.Texture) return "plain colour";
     const Vector2 size = state.Texture->Size();
-    // Icons and labels share the sheet, and one by one each covers little.
-    if (size.x * size.y < 256 * 256) return "small pictures and labels";
+    // Icons and labels share the sheet, and one by one each covers little: by size alone.
+    if (size.x * size.y < 256 * 256) return fmt::format("small, {:.0f}x{:.0f}", size.x, size.y);
     static constexpr const char* looks[] = {"", " grey", " silhouette"};
     return fmt::format("{:.0f}x{:.0f}{}{} #{:x}", size.x, size.y, looks[static_cast<int>(state.Look)],
                        state.Reduction ? fmt::format(" halved {}", state.Reduction) : "",
@@ -132,11 +132,18 @@ void LayerCount::Print() const {
         for (const auto& [name, layer] : sorted) all += layer.Pixels;
         fmt::print("  {} frames {}: {:.2f} screens a frame\n", frames[kind], kinds[kind], all / frames[kind]);
         fmt::print("    {:<44} {:>8} {:>10} {:>8}\n", "picture", "screens", "unchanged", "frames");
+        Layer rest;
         for (const auto& [name, layer] : sorted) {
-            if (layer.Pixels / frames[kind] < 0.005) continue;
+            if (layer.Pixels / frames[kind] < 0.005) {
+                rest.Pixels += layer.Pixels;
+                rest.Unchanged += layer.Unchanged;
+                continue;
+            }
             fmt::print("    {:<44} {:8.3f} {:10.3f} {:8}\n", name, layer.Pixels / frames[kind],
                        layer.Unchanged / frames[kind], layer.Frames);
         }
+        fmt::print("    {:<44} {:8.3f} {:10.3f}\n", "all the rest", rest.Pixels / frames[kind],
+                   rest.Unchanged / frames[kind]);
     }
 }
 
