@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <utility>
@@ -13,6 +14,9 @@ namespace {
 std::size_t CellIndex(int index) {
     return static_cast<std::size_t>(index);
 }
+
+/// Of the squares whose opacity a picture keeps.
+constexpr int OpaqueSide = 8;
 
 } // namespace
 
@@ -32,6 +36,36 @@ void Texture::Examine() const {
     if (picture.Pixels.empty()) return;
     opaque = std::ranges::all_of(picture.Pixels, [](Pixel pixel) { return pixel.a == 255; });
     FindClearCells();
+    if (!opaque) FindOpaqueSquares();
+}
+
+void Texture::FindOpaqueSquares() const {
+    const int columns = (bitmap.Width + OpaqueSide - 1) / OpaqueSide;
+    const int rows = (bitmap.Height + OpaqueSide - 1) / OpaqueSide;
+    std::vector<bool> squares(CellIndex(columns * rows), true);
+    bool any = false;
+    for (int y = 0; y < bitmap.Height; ++y)
+        for (int x = 0; x < bitmap.Width; ++x)
+            if (bitmap.At(x, y).a != 255) squares[CellIndex(y / OpaqueSide * columns + x / OpaqueSide)] = false;
+    for (const bool square : squares) any = any || square;
+    if (any) opaqueSquares = std::move(squares);
+}
+
+bool Texture::IsOpaqueWithin(const Rect& texels) const {
+    Examine();
+    const Rect within = texels.Intersection({{}, size});
+    if (within.Empty() || within != texels) return false;
+    if (opaque) return true;
+    if (opaqueSquares.empty()) return false;
+    const int columns = (static_cast<int>(size.x) + OpaqueSide - 1) / OpaqueSide;
+    const int left = static_cast<int>(within.Min.x) / OpaqueSide;
+    const int top = static_cast<int>(within.Min.y) / OpaqueSide;
+    const int right = (static_cast<int>(std::ceil(within.Max.x)) - 1) / OpaqueSide;
+    const int bottom = (static_cast<int>(std::ceil(within.Max.y)) - 1) / OpaqueSide;
+    for (int row = top; row <= bottom; ++row)
+        for (int column = left; column <= right; ++column)
+            if (!opaqueSquares[CellIndex(row * columns + column)]) return false;
+    return true;
 }
 
 void Texture::FindClearCells() const {

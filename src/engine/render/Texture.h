@@ -53,10 +53,15 @@ public:
         return reduced ? coarse : fine;
     }
 
+    /// Whether every texel of the region, in texels from the top left corner, is opaque: known by squares of 8, so a
+    /// region that reaches into a square with a texel that is not says no.
+    bool IsOpaqueWithin(const Rect& texels) const;
+
 private:
     /// Finds the opacity and the pieces of a picture not yet read, reading it.
     void Examine() const;
     void FindClearCells() const;
+    void FindOpaqueSquares() const;
 
     mutable Bitmap bitmap;
     std::filesystem::path source;
@@ -66,6 +71,8 @@ private:
     mutable bool kept = false;
     mutable std::vector<Rect> coarse;
     mutable std::vector<Rect> fine;
+    /// By squares of `OpaqueSide` texels, row by row; empty where none is wholly opaque.
+    mutable std::vector<bool> opaqueSquares;
 };
 
 } // namespace Quorin

@@ -131,19 +131,18 @@ void SdlSurface::Render(const DrawList& frame) {
     const std::size_t first = FirstSeen(frame, size);
     const auto stillCount = static_cast<std::size_t>(frame.StillBatches);
     if (first < stillCount && ComposeStill(frame, size)) {
-        SDL_RenderSetClipRect(renderer.get(), nullptr);
-        SDL_RenderCopy(renderer.get(), still.Target.get(), nullptr, nullptr);
-        ++stats.Calls;
-        stats.Pixels += static_cast<double>(size.x) * size.y;
-        DrawBatches(frame, stillCount, frame.Batches.size(), size.y);
+        const std::optional<DrawList::Cover> cover = LargestCover(frame, stillCount);
+        CopyStill(cover, size);
+        DrawBatches(frame, stillCount, frame.Batches.size(), size.y, cover);
         still.FramesUnused = 0;
     } else {
         // A layer that nothing shows is let go, since a software driver keeps it in the program's memory: at once when
         // the screen has no still part, and when it has stayed covered or kept changing for as long as a picture of
         // its own is kept undrawn. A close-up over the board keeps it.
         if (stillCount == 0 || ++still.FramesUnused > FramesUnusedKept) still = {};
+        // The clearing is not cut: a cover only leaves out what batches draw.
         if (first == 0) Clear(frame.Background, size);
-        DrawBatches(frame, first, frame.Batches.size(), size.y);
+        DrawBatches(frame, first, frame.Batches.size(), size.y, first > 0 ? LargestCover(frame, first) : std::nullopt);
     }
     stats.StillLayerKept = still.Target != nullptr;
     stats.BytesOfPictures = textures->BytesOfTheirOwn();
@@ -170,6 +169,35 @@ std::size_t SdlSurface::FirstSeen(const DrawList& frame, Vector2 size) {
         if (composed || textures->Find(state).Texture) return index;
     }
     return 0;
+}
+
+std::optional<DrawList::Cover> SdlSurface::LargestCover(const DrawList& frame, std::size_t begin) {
+    std::optional<DrawList::Cover> largest;
+    for (const DrawList::Cover& cover : frame.Covers) {
+        if (std::cmp_less(cover.Batch, begin)) continue;
+        if (largest && cover.Area.Width() * cover.Area.Height() <= largest->Area.Width() * largest->Area.Height())
+            continue;
+        // A batch whose picture cannot be had is not drawn, and would leave a hole.
+        const DrawList::State& state = frame.Batches[Index(cover.Batch)].State;
+        if (state.Texture && !textures->Find(state).Texture) continue;
+        largest = cover;
+    }
+    return largest;
+}
+
+void SdlSurface::CopyStill(const std::optional<DrawList::Cover>& cover, Vector2 size) {
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    const ClipRegion screen{{{}, size}, cover ? std::optional(cover->Area) : std::nullopt};
+    for (const Rect& piece : PiecesOf(screen)) {
+        // Pixel for pixel, so a piece is copied exactly as the whole would be.
+        const int left = Rounded(piece.Min.x);
+        const int top = Rounded(size.y - piece.Max.y);
+        const SDL_Rect area{left, top, Rounded(piece.Max.x) - left, Rounded(size.y - piece.Min.y) - top};
+        if (SDL_RectEmpty(&area)) continue;
+        SDL_RenderCopy(renderer.get(), still.Target.get(), &area, &area);
+        ++stats.Calls;
+        stats.Pixels += static_cast<double>(area.w) * area.h;
+    }
 }
 
 bool SdlSurface::ComposeStill(const DrawList& frame, Vector2 size) {
@@ -224,23 +252,32 @@ void SdlSurface::Clear(Color background, Vector2 size) {
     stats.Pixels += static_cast<double>(size.x) * size.y;
 }
 
-void SdlSurface::DrawBatches(const DrawList& frame, std::size_t begin, std::size_t end, float screenHeight) {
+void SdlSurface::DrawBatches(const DrawList& frame, std::size_t begin, std::size_t end, float screenHeight,
+                             const std::optional<DrawList::Cover>& cover) {
     vertices.clear();
     indices.clear();
     calls.clear();
-    for (std::size_t index = begin; index < end; ++index) Gather(frame, frame.Batches[index], screenHeight);
+    for (std::size_t index = begin; index < end; ++index) {
+        const ClipRegion& clip = frame.Batches[index].State.Clip;
+        // What a later batch paints over is not drawn, where the batch's region has no hole of its own.
+        const bool covered = cover && std::cmp_less(index, cover->Batch) && !(clip.Hole && !clip.Hole->Empty()) &&
+                             !cover->Area.Intersection(clip.Inside).Empty();
+        Gather(frame, frame.Batches[index], screenHeight, covered ? ClipRegion{clip.Inside, cover->Area} : clip);
+    }
     for (const DrawCall& call : calls) Submit(call, screenHeight);
 }
 
-void SdlSurface::Gather(const DrawList& frame, const DrawList::Batch& batch, float screenHeight) {
+void SdlSurface::Gather(const DrawList& frame, const DrawList::Batch& batch, float screenHeight,
+                        const ClipRegion& clip) {
     const DrawList::State& state = batch.State;
     const TextureStore::Place place = state.Texture ? textures->Find(state) : TextureStore::Place{};
     if (state.Texture && !place.Texture) return;
 
     const bool continues = !calls.empty() && calls.back().Texture == place.Texture &&
-                           calls.back().State->Opaque == state.Opaque && calls.back().State->Clip == state.Clip;
+                           calls.back().Opaque == state.Opaque && calls.back().Clip == clip;
     if (!continues)
-        calls.push_back({place.Texture, &state, static_cast<int>(vertices.size()), static_cast<int>(indices.size())});
+        calls.push_back(
+            {place.Texture, state.Opaque, clip, static_cast<int>(vertices.size()), static_cast<int>(indices.size())});
     DrawCall& call = calls.back();
 
     for (const DrawList::Vertex& vertex : std::span(frame.Vertices).subspan(batch.FirstVertex, batch.VertexCount)) {
@@ -257,9 +294,8 @@ void SdlSurface::Gather(const DrawList& frame, const DrawList::Batch& batch, flo
 }
 
 void SdlSurface::Submit(const DrawCall& call, float screenHeight) {
-    if (call.Texture)
-        SDL_SetTextureBlendMode(call.Texture, call.State->Opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
-    for (const Rect& piece : PiecesOf(call.State->Clip)) {
+    if (call.Texture) SDL_SetTextureBlendMode(call.Texture, call.Opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
+    for (const Rect& piece : PiecesOf(call.Clip)) {
         const int left = Rounded(piece.Min.x);
         const int top = Rounded(screenHeight - piece.Max.y);
         const SDL_Rect scissor{left, top, Rounded(piece.Max.x) - left, Rounded(screenHeight - piece.Min.y) - top};

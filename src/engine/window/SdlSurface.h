@@ -35,7 +35,9 @@ private:
     /// Neighbouring batches that have come to share a texture. Its indices count from its first vertex.
     struct DrawCall {
         SDL_Texture* Texture;
-        const DrawList::State* State;
+        bool Opaque;
+        /// The batch's own, or with a hole where a later batch covers what it would draw.
+        ClipRegion Clip;
         int FirstVertex;
         int FirstIndex;
         int VertexCount = 0;
@@ -62,9 +64,13 @@ private:
     /// The first batch that is not wholly covered by a later one.
     std::size_t FirstSeen(const DrawList& frame, Vector2 size);
     bool ComposeStill(const DrawList& frame, Vector2 size);
+    /// The largest rectangle that a batch from `begin` on is sure to paint opaque.
+    std::optional<DrawList::Cover> LargestCover(const DrawList& frame, std::size_t begin);
+    void CopyStill(const std::optional<DrawList::Cover>& cover, Vector2 size);
     void Clear(Color background, Vector2 size);
-    void DrawBatches(const DrawList& frame, std::size_t begin, std::size_t end, float screenHeight);
-    void Gather(const DrawList& frame, const DrawList::Batch& batch, float screenHeight);
+    void DrawBatches(const DrawList& frame, std::size_t begin, std::size_t end, float screenHeight,
+                     const std::optional<DrawList::Cover>& cover = {});
+    void Gather(const DrawList& frame, const DrawList::Batch& batch, float screenHeight, const ClipRegion& clip);
     void Submit(const DrawCall& call, float screenHeight);
 
     Video video;

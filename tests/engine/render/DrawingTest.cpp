@@ -197,6 +197,40 @@ TEST_F(Drawing, TheStillGroundIsComposedOnceAndWhatIsCoveredIsLeftOut) {
     EXPECT_EQ(shot.At(500, 150), BluePixel);
 }
 
+TEST_F(Drawing, WhatAnOpaquePanelCoversIsNeitherCopiedNorDrawnAndNoPixelChanges) {
+    Window::Instance().SetMode(WindowMode::Windowed, Vector2{600, 300});
+    scene.SetScreenSize({600, 300});
+    scene.GetCamera().HalfHeight = 1.5f;
+    // Panels with a soft rim of 4 texels inside a border of 16; the second, the larger, has one texel of its middle
+    // that lets the ground through, so it covers nothing.
+    const auto panel = [](bool pierced) {
+        Bitmap bitmap(64, 64, {40, 160, 40, 255});
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                if (std::min({x, y, 63 - x, 63 - y}) < 4) bitmap.At(x, y) = {20, 60, 20, 100};
+        if (pierced) bitmap.At(40, 40) = {0, 0, 0, 0};
+        return SpriteOf(std::move(bitmap), 16);
+    };
+    Bitmap stripes(600, 300, RedPixel);
+    for (int y = 0; y < 300; y += 20) std::fill_n(&stripes.At(0, y), 600 * 10, BluePixel);
+    Node& ground = Picture(SpriteOf(std::move(stripes))).Size(6, 3).Into(scene.Root());
+    ground.Still = true;
+    Solid(Color::White.WithAlpha(0.25f)).Size(5, 2.6f).Into(scene.Root());
+    Image& covering = Picture(panel(false)).Size(3, 1.5f).Offset({-1.2f, 0}).Into(scene.Root()).Get<Image>();
+    Picture(panel(true)).Size(2.5f, 2.6f).Offset({1.6f, 0}).Into(scene.Root());
+
+    // An alpha that rounds to the same bytes but is not whole marks nothing as covered.
+    covering.Color = Color::White.WithAlpha(0.999f);
+    Bitmap plain;
+    for (int frame = 0; frame < 3; ++frame) plain = application.Screenshot();
+    const double plainPixels = Window::Instance().LastDrawn().Pixels;
+    covering.Color = Color::White;
+    for (int frame = 0; frame < 3; ++frame) ASSERT_EQ(application.Screenshot().Pixels, plain.Pixels) << frame;
+    // The middle slice of the first panel, from (46, 91) to (314, 209): neither the ground's copy there nor the light,
+    // which begins at 50.
+    EXPECT_NEAR(plainPixels - Window::Instance().LastDrawn().Pixels, 268 * 118 + 264 * 118, 1);
+}
+
 TEST_F(Drawing, AnOpaqueBackdropKeptComposedIsCopiedFromThereAlone) {
     Window::Instance().SetMode(WindowMode::Windowed, Vector2{600, 300});
     scene.SetScreenSize({600, 300});
