@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <utility>
 
@@ -24,12 +25,13 @@ std::vector<Rect> PiecesOf(const ClipRegion& clip) {
             {{hole.Max.x, hole.Min.y}, {all.Max.x, hole.Max.y}}};
 }
 
-double AreaOf(const DrawList& frame, const DrawList::Batch& batch, const Rect& screen) {
+double AreaOf(const DrawList& frame, const DrawList::Batch& batch, const Rect& screen,
+              const ClipRegion* clip = nullptr) {
     const auto corner = [&](int i) {
         return frame.Vertices[Index(batch.FirstVertex + frame.Indices[Index(batch.FirstIndex + i)])].Position;
     };
     double area = 0;
-    for (const Rect& piece : PiecesOf(batch.State.Clip)) {
+    for (const Rect& piece : PiecesOf(clip ? *clip : batch.State.Clip)) {
         const Rect seen = piece.Intersection(screen);
         if (seen.Empty()) continue;
         for (int i = 0; i + 2 < batch.IndexCount; i += 3)
@@ -95,17 +97,49 @@ void LayerCount::Count(const DrawList& frame, Vector2 screenSize) {
     now["the ground, as listed"] = ground;
 
     std::size_t begin = first;
+    if (first < still && groundHeld) begin = still;
+    // As the window leaves out what opaque rectangles cover, in what is drawn before them.
+    std::vector<const DrawList::Cover*> covers;
+    for (const DrawList::Cover& each : frame.Covers)
+        if (begin > 0 && each.Batch >= static_cast<int>(begin)) covers.push_back(&each);
     if (first < still && groundHeld) {
-        pixels["the ground, composed and copied"] = screenPixels;
+        std::vector<Rect> pieces{screen};
+        for (const DrawList::Cover* cover : covers) {
+            std::vector<Rect> left;
+            for (const Rect& piece : pieces)
+                for (const Rect& part : PiecesOf({piece, cover->Area}))
+                    if (!part.Empty()) left.push_back(part);
+            pieces = std::move(left);
+        }
+        double seen = 0;
+        for (const Rect& piece : pieces) seen += static_cast<double>(piece.Width()) * piece.Height();
+        pixels["the ground, composed and copied"] = seen;
         now["the ground, composed and copied"] = ground;
-        begin = still;
     } else if (first == 0) {
         pixels["clearing"] = screenPixels;
     }
     for (std::size_t index = begin; index < frame.Batches.size(); ++index) {
         const DrawList::Batch& batch = frame.Batches[index];
         const std::string name = index < still ? "ground: " + NameOf(batch.State) : NameOf(batch.State);
-        pixels[name] += AreaOf(frame, batch, screen);
+        const ClipRegion& clip = batch.State.Clip;
+        const DrawList::Cover* cover = nullptr;
+        if (!(clip.Hole && !clip.Hole->Empty())) {
+            Rect bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+            for (const DrawList::Vertex& vertex :
+                 std::span(frame.Vertices).subspan(Index(batch.FirstVertex), Index(batch.VertexCount)))
+                bounds = bounds.Union({vertex.Position, vertex.Position});
+            bounds = bounds.Intersection(clip.Inside);
+            float most = 0;
+            for (const DrawList::Cover* each : covers) {
+                const Rect taken = each->Area.Intersection(bounds);
+                if (static_cast<int>(index) >= each->Batch || taken.Empty() || taken.Width() * taken.Height() <= most)
+                    continue;
+                most = taken.Width() * taken.Height();
+                cover = each;
+            }
+        }
+        const ClipRegion holed{clip.Inside, cover ? std::optional(cover->Area) : std::nullopt};
+        pixels[name] += AreaOf(frame, batch, screen, cover ? &holed : nullptr);
         Drawn& drawn = now[name];
         const auto vertices = std::span(frame.Vertices).subspan(Index(batch.FirstVertex), Index(batch.VertexCount));
         drawn.Vertices.insert(drawn.Vertices.end(), vertices.begin(), vertices.end());
