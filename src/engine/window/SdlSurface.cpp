@@ -131,9 +131,9 @@ void SdlSurface::Render(const DrawList& frame) {
     const std::size_t first = FirstSeen(frame, size);
     const auto stillCount = static_cast<std::size_t>(frame.StillBatches);
     if (first < stillCount && ComposeStill(frame, size)) {
-        const std::optional<DrawList::Cover> cover = LargestCover(frame, stillCount);
-        CopyStill(cover, size);
-        DrawBatches(frame, stillCount, frame.Batches.size(), size.y, cover);
+        FindCovers(frame, stillCount);
+        CopyStill(size);
+        DrawBatches(frame, stillCount, frame.Batches.size(), size.y);
         still.FramesUnused = 0;
     } else {
         // A layer that nothing shows is let go, since a software driver keeps it in the program's memory: at once when
@@ -141,8 +141,12 @@ void SdlSurface::Render(const DrawList& frame) {
         // its own is kept undrawn. A close-up over the board keeps it.
         if (stillCount == 0 || ++still.FramesUnused > FramesUnusedKept) still = {};
         // The clearing is not cut: a cover only leaves out what batches draw.
-        if (first == 0) Clear(frame.Background, size);
-        DrawBatches(frame, first, frame.Batches.size(), size.y, first > 0 ? LargestCover(frame, first) : std::nullopt);
+        covers.clear();
+        if (first == 0)
+            Clear(frame.Background, size);
+        else
+            FindCovers(frame, first);
+        DrawBatches(frame, first, frame.Batches.size(), size.y);
     }
     stats.StillLayerKept = still.Target != nullptr;
     stats.BytesOfPictures = textures->BytesOfTheirOwn();
@@ -171,24 +175,29 @@ std::size_t SdlSurface::FirstSeen(const DrawList& frame, Vector2 size) {
     return 0;
 }
 
-std::optional<DrawList::Cover> SdlSurface::LargestCover(const DrawList& frame, std::size_t begin) {
-    std::optional<DrawList::Cover> largest;
+void SdlSurface::FindCovers(const DrawList& frame, std::size_t begin) {
+    covers.clear();
     for (const DrawList::Cover& cover : frame.Covers) {
         if (std::cmp_less(cover.Batch, begin)) continue;
-        if (largest && cover.Area.Width() * cover.Area.Height() <= largest->Area.Width() * largest->Area.Height())
-            continue;
         // A batch whose picture cannot be had is not drawn, and would leave a hole.
         const DrawList::State& state = frame.Batches[Index(cover.Batch)].State;
         if (state.Texture && !textures->Find(state).Texture) continue;
-        largest = cover;
+        covers.push_back(cover);
     }
-    return largest;
 }
 
-void SdlSurface::CopyStill(const std::optional<DrawList::Cover>& cover, Vector2 size) {
+void SdlSurface::CopyStill(Vector2 size) {
     SDL_RenderSetClipRect(renderer.get(), nullptr);
-    const ClipRegion screen{{{}, size}, cover ? std::optional(cover->Area) : std::nullopt};
-    for (const Rect& piece : PiecesOf(screen)) {
+    // The screen less every cover, as rectangles.
+    std::vector<Rect> pieces{{{}, size}};
+    for (const DrawList::Cover& cover : covers) {
+        std::vector<Rect> left;
+        for (const Rect& piece : pieces)
+            for (const Rect& part : PiecesOf({piece, cover.Area}))
+                if (!part.Empty()) left.push_back(part);
+        pieces = std::move(left);
+    }
+    for (const Rect& piece : pieces) {
         // Pixel for pixel, so a piece is copied exactly as the whole would be.
         const int left = Rounded(piece.Min.x);
         const int top = Rounded(size.y - piece.Max.y);
@@ -252,17 +261,32 @@ void SdlSurface::Clear(Color background, Vector2 size) {
     stats.Pixels += static_cast<double>(size.x) * size.y;
 }
 
-void SdlSurface::DrawBatches(const DrawList& frame, std::size_t begin, std::size_t end, float screenHeight,
-                             const std::optional<DrawList::Cover>& cover) {
+void SdlSurface::DrawBatches(const DrawList& frame, std::size_t begin, std::size_t end, float screenHeight) {
     vertices.clear();
     indices.clear();
     calls.clear();
     for (std::size_t index = begin; index < end; ++index) {
-        const ClipRegion& clip = frame.Batches[index].State.Clip;
-        // What a later batch paints over is not drawn, where the batch's region has no hole of its own.
-        const bool covered = cover && std::cmp_less(index, cover->Batch) && !(clip.Hole && !clip.Hole->Empty()) &&
-                             !cover->Area.Intersection(clip.Inside).Empty();
-        Gather(frame, frame.Batches[index], screenHeight, covered ? ClipRegion{clip.Inside, cover->Area} : clip);
+        const DrawList::Batch& batch = frame.Batches[index];
+        const ClipRegion& clip = batch.State.Clip;
+        // What a later batch paints over is not drawn, where the batch's region has no hole of its own: the hole is
+        // the later cover that takes most of it.
+        const Rect* hole = nullptr;
+        if (!covers.empty() && !(clip.Hole && !clip.Hole->Empty())) {
+            Rect bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+            for (const DrawList::Vertex& vertex :
+                 std::span(frame.Vertices).subspan(batch.FirstVertex, batch.VertexCount))
+                bounds = bounds.Union({vertex.Position, vertex.Position});
+            bounds = bounds.Intersection(clip.Inside);
+            float most = 0;
+            for (const DrawList::Cover& cover : covers) {
+                const Rect taken = cover.Area.Intersection(bounds);
+                if (!std::cmp_less(index, cover.Batch) || taken.Empty() || taken.Width() * taken.Height() <= most)
+                    continue;
+                most = taken.Width() * taken.Height();
+                hole = &cover.Area;
+            }
+        }
+        Gather(frame, batch, screenHeight, hole ? ClipRegion{clip.Inside, *hole} : clip);
     }
     for (const DrawCall& call : calls) Submit(call, screenHeight);
 }
@@ -281,6 +305,7 @@ void SdlSurface::Gather(const DrawList& frame, const DrawList::Batch& batch, flo
     DrawCall& call = calls.back();
 
     for (const DrawList::Vertex& vertex : std::span(frame.Vertices).subspan(batch.FirstVertex, batch.VertexCount)) {
+        call.Bounds = call.Bounds.Union({vertex.Position, vertex.Position});
         // SDL refuses a whole call over one coordinate that rounding has put outside the texture.
         const Vector2 at = place.Area.PointAt(vertex.TextureCoordinate);
         vertices.push_back({{vertex.Position.x, screenHeight - vertex.Position.y},
@@ -296,6 +321,7 @@ void SdlSurface::Gather(const DrawList& frame, const DrawList::Batch& batch, flo
 void SdlSurface::Submit(const DrawCall& call, float screenHeight) {
     if (call.Texture) SDL_SetTextureBlendMode(call.Texture, call.Opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
     for (const Rect& piece : PiecesOf(call.Clip)) {
+        if (piece.Intersection(call.Bounds).Empty()) continue;
         const int left = Rounded(piece.Min.x);
         const int top = Rounded(screenHeight - piece.Max.y);
         const SDL_Rect scissor{left, top, Rounded(piece.Max.x) - left, Rounded(screenHeight - piece.Min.y) - top};

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,8 @@ private:
         int FirstIndex;
         int VertexCount = 0;
         int IndexCount = 0;
+        /// Around its vertices, so that a piece of its region that lies beside them costs no call.
+        Rect Bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
     };
 
     /// The still batches of the last frame, as they were drawn, and once they have held still, what they compose.
@@ -64,12 +67,12 @@ private:
     /// The first batch that is not wholly covered by a later one.
     std::size_t FirstSeen(const DrawList& frame, Vector2 size);
     bool ComposeStill(const DrawList& frame, Vector2 size);
-    /// The largest rectangle that a batch from `begin` on is sure to paint opaque.
-    std::optional<DrawList::Cover> LargestCover(const DrawList& frame, std::size_t begin);
-    void CopyStill(const std::optional<DrawList::Cover>& cover, Vector2 size);
+    /// The rectangles that batches from `begin` on are sure to paint opaque.
+    void FindCovers(const DrawList& frame, std::size_t begin);
+    /// The composed ground, but for what the covers hide.
+    void CopyStill(Vector2 size);
     void Clear(Color background, Vector2 size);
-    void DrawBatches(const DrawList& frame, std::size_t begin, std::size_t end, float screenHeight,
-                     const std::optional<DrawList::Cover>& cover = {});
+    void DrawBatches(const DrawList& frame, std::size_t begin, std::size_t end, float screenHeight);
     void Gather(const DrawList& frame, const DrawList::Batch& batch, float screenHeight, const ClipRegion& clip);
     void Submit(const DrawCall& call, float screenHeight);
 
@@ -80,6 +83,8 @@ private:
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     std::vector<DrawCall> calls;
+    /// Of the frame being drawn.
+    std::vector<DrawList::Cover> covers;
     StillLayer still;
     DrawStats stats;
 };

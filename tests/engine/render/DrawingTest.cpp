@@ -218,9 +218,11 @@ TEST_F(Drawing, WhatAnOpaquePanelCoversIsNeitherCopiedNorDrawnAndNoPixelChanges)
     Solid(Color::White.WithAlpha(0.25f)).Size(5, 2.6f).Into(scene.Root());
     Image& covering = Picture(panel(false)).Size(3, 1.5f).Offset({-1.2f, 0}).Into(scene.Root()).Get<Image>();
     Picture(panel(true)).Size(2.5f, 2.6f).Offset({1.6f, 0}).Into(scene.Root());
+    // Over a corner of the first, so that the ground is cut around two covers that overlap.
+    Image& overlapping = Picture(panel(false)).Size(2, 1.4f).Offset({-1.9f, -0.9f}).Into(scene.Root()).Get<Image>();
 
     // An alpha that rounds to the same bytes but is not whole marks nothing as covered.
-    covering.Color = Color::White.WithAlpha(0.999f);
+    covering.Color = overlapping.Color = Color::White.WithAlpha(0.999f);
     Bitmap plain;
     for (int frame = 0; frame < 3; ++frame) plain = application.Screenshot();
     const double plainPixels = Window::Instance().LastDrawn().Pixels;
@@ -229,6 +231,9 @@ TEST_F(Drawing, WhatAnOpaquePanelCoversIsNeitherCopiedNorDrawnAndNoPixelChanges)
     // The middle slice of the first panel, from (46, 91) to (314, 209): neither the ground's copy there nor the light,
     // which begins at 50.
     EXPECT_NEAR(plainPixels - Window::Instance().LastDrawn().Pixels, 268 * 118 + 264 * 118, 1);
+    overlapping.Color = Color::White;
+    for (int frame = 0; frame < 3; ++frame) ASSERT_EQ(application.Screenshot().Pixels, plain.Pixels) << frame;
+    EXPECT_GT(plainPixels - Window::Instance().LastDrawn().Pixels, 268 * 118 + 264 * 118 + 10000);
 }
 
 TEST_F(Drawing, AnOpaqueBackdropKeptComposedIsCopiedFromThereAlone) {
