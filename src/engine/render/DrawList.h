@@ -60,6 +60,12 @@ struct DrawList {
         bool operator==(const Batch&) const = default;
     };
 
+    /// A rectangle of whole screen pixels that a batch paints opaque, so that nothing drawn before it shows there.
+    struct Cover {
+        int Batch = 0;
+        Rect Area;
+    };
+
     Color Background = Color::Black;
     std::vector<Vertex> Vertices;
     std::vector<int> Indices;
@@ -68,12 +74,15 @@ struct DrawList {
     /// them composed in a picture of their own and draw only that while they stay the same. No later batch continues
     /// them.
     int StillBatches = 0;
+    /// The larger of them, in the order drawn.
+    std::vector<Cover> Covers;
 
     void Clear() {
         Vertices.clear();
         Indices.clear();
         Batches.clear();
         StillBatches = 0;
+        Covers.clear();
     }
 };
 

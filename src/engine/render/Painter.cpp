@@ -8,6 +8,8 @@ namespace {
 
 /// Below this many texels, skipping the blend gains less than a separate batch costs.
 constexpr float LargeTexture = 512 * 512;
+/// Below this many pixels, leaving out what lies under an opaque rectangle gains less than the calls it costs.
+constexpr float LargeCover = 128 * 128;
 
 std::uint8_t Byte(float channel) {
     return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
@@ -52,6 +54,24 @@ void Painter::Quad(const Texture* texture, const Rect& region, const Rect& area,
         if (!pieces.empty()) return QuadOfPieces(*texture, pieces, area, color);
     }
     Triangles(texture, corners, indices);
+    if (upright) NoteCover(texture, region, area, color, texture ? ReductionFor(corners, indices) : 0);
+}
+
+void Painter::NoteCover(const Texture* texture, const Rect& region, const Rect& area, Color color, int reduction) {
+    if (Additive || Flash.a > 0 || Tint.a < 1 || color.a < 1 || (Clip.Hole && !Clip.Hole->Empty())) return;
+    const Rect bounds = Transform.Bounds(area).Intersection(Clip.Inside);
+    // Whole pixels whose centres lie inside: those the quad paints.
+    const Rect pixels{{std::ceil(bounds.Min.x), std::ceil(bounds.Min.y)},
+                      {std::floor(bounds.Max.x), std::floor(bounds.Max.y)}};
+    if (pixels.Empty() || pixels.Width() * pixels.Height() < LargeCover) return;
+    if (texture) {
+        // Filtering reaches a texel beyond the region, of the copy drawn: one of a reduced copy spans several.
+        const float rim = 1.0f + static_cast<float>(1 << reduction);
+        const Rect texels{{std::min(region.Min.x, region.Max.x) - rim, std::min(region.Min.y, region.Max.y) - rim},
+                          {std::max(region.Min.x, region.Max.x) + rim, std::max(region.Min.y, region.Max.y) + rim}};
+        if (!texture->IsOpaqueWithin(texels.Intersection({{}, texture->Size()}))) return;
+    }
+    list->Covers.push_back({static_cast<int>(list->Batches.size()) - 1, pixels});
 }
 
 void Painter::Draw(const Sprite& sprite, const Rect& area, Color color) {

@@ -44,6 +44,8 @@ private:
     void QuadOfPieces(const Texture& texture, std::span<const Rect> pieces, const Rect& area, Color color);
     void Shape(const Texture* texture, int reduction, std::span<const Vertex> vertices, std::span<const int> indices);
     void Append(DrawList::State state, Color tint, std::span<const Vertex> vertices, std::span<const int> indices);
+    /// Notes the pixels that an upright quad just drawn paints opaque, where they are many.
+    void NoteCover(const Texture* texture, const Rect& region, const Rect& area, Color color, int reduction);
     int ReductionFor(std::span<const Vertex> vertices, std::span<const int> indices) const;
 
     DrawList* list;

@@ -1,6 +1,8 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 
@@ -12,6 +14,9 @@ namespace {
 std::size_t CellIndex(int index) {
     return static_cast<std::size_t>(index);
 }
+
+/// Of the squares whose opacity a picture keeps.
+constexpr int OpaqueSide = 8;
 
 } // namespace
 
@@ -31,12 +36,42 @@ void Texture::Examine() const {
     if (picture.Pixels.empty()) return;
     opaque = std::ranges::all_of(picture.Pixels, [](Pixel pixel) { return pixel.a == 255; });
     FindClearCells();
+    if (!opaque) FindOpaqueSquares();
+}
+
+void Texture::FindOpaqueSquares() const {
+    const int columns = (bitmap.Width + OpaqueSide - 1) / OpaqueSide;
+    const int rows = (bitmap.Height + OpaqueSide - 1) / OpaqueSide;
+    std::vector<bool> squares(CellIndex(columns * rows), true);
+    bool any = false;
+    for (int y = 0; y < bitmap.Height; ++y)
+        for (int x = 0; x < bitmap.Width; ++x)
+            if (bitmap.At(x, y).a != 255) squares[CellIndex(y / OpaqueSide * columns + x / OpaqueSide)] = false;
+    for (const bool square : squares) any = any || square;
+    if (any) opaqueSquares = std::move(squares);
+}
+
+bool Texture::IsOpaqueWithin(const Rect& texels) const {
+    Examine();
+    const Rect within = texels.Intersection({{}, size});
+    if (within.Empty() || within != texels) return false;
+    if (opaque) return true;
+    if (opaqueSquares.empty()) return false;
+    const int columns = (static_cast<int>(size.x) + OpaqueSide - 1) / OpaqueSide;
+    const int left = static_cast<int>(within.Min.x) / OpaqueSide;
+    const int top = static_cast<int>(within.Min.y) / OpaqueSide;
+    const int right = (static_cast<int>(std::ceil(within.Max.x)) - 1) / OpaqueSide;
+    const int bottom = (static_cast<int>(std::ceil(within.Max.y)) - 1) / OpaqueSide;
+    for (int row = top; row <= bottom; ++row)
+        for (int column = left; column <= right; ++column)
+            if (!opaqueSquares[CellIndex(row * columns + column)]) return false;
+    return true;
 }
 
 void Texture::FindClearCells() const {
     // Below this, a picture is mostly an icon or a label, and cutting it up would cost more than it saves.
     constexpr int SmallestSide = 128;
-    constexpr int FineSide = 4;
+    constexpr int FineSide = 2;
     constexpr int CoarseSide = 16;
     // A neighbour's ink reaches into a square when it is filtered, or halved twice for a picture drawn small.
     static_assert(CoarseSide >= 8, "the rim that filtering reaches must lie within the next square");
@@ -45,28 +80,23 @@ void Texture::FindClearCells() const {
     const auto columnsOf = [this](int side) { return (bitmap.Width + side - 1) / side; };
     const auto rowsOf = [this](int side) { return (bitmap.Height + side - 1) / side; };
     // A run of squares to draw in each row, and runs of the same squares in the rows below it taken into one.
-    const auto piecesOf = [&](int side, const std::vector<bool>& inked) {
+    const auto piecesOf = [&](int side, const std::vector<bool>& drawn) {
         const int columns = columnsOf(side);
         const int rows = rowsOf(side);
-        const auto drawn = [&](int column, int row) {
-            for (int y = std::max(row - 1, 0); y <= std::min(row + 1, rows - 1); ++y)
-                for (int x = std::max(column - 1, 0); x <= std::min(column + 1, columns - 1); ++x)
-                    if (inked[CellIndex(y * columns + x)]) return true;
-            return false;
-        };
+        const auto isDrawn = [&](int column, int row) { return drawn[CellIndex(row * columns + column)]; };
         std::vector<Rect> pieces;
         std::vector<std::size_t> open; // The pieces that reach down to the row before.
         bool anyClear = false;
         for (int row = 0; row < rows; ++row) {
             std::vector<std::size_t> reaching;
             for (int column = 0; column < columns;) {
-                if (!drawn(column, row)) {
+                if (!isDrawn(column, row)) {
                     anyClear = true;
                     ++column;
                     continue;
                 }
                 const int first = column;
-                while (column < columns && drawn(column, row)) ++column;
+                while (column < columns && isDrawn(column, row)) ++column;
                 const Rect run{{static_cast<float>(first * side), static_cast<float>(row * side)},
                                {static_cast<float>(std::min(column * side, bitmap.Width)),
                                 static_cast<float>(std::min((row + 1) * side, bitmap.Height))}};
@@ -86,18 +116,45 @@ void Texture::FindClearCells() const {
         if (!anyClear) pieces.clear();
         return pieces;
     };
-    // One pass over the texels marks both sizes of square.
-    std::vector<bool> inkedFine(CellIndex(columnsOf(FineSide) * rowsOf(FineSide)));
+
+    // Drawn whole or enlarged, a pixel blends the four texels around the point it samples, all within one texel of
+    // it: a square needs drawing only where ink lies within a texel of it, so squares of 2 texels leave out all but a
+    // rim of one or two around the ink. Light and mist drawn four times their size, or the thin lines of a grid, lose
+    // most of what squares with their whole neighbours kept.
+    const int width = bitmap.Width;
+    const int height = bitmap.Height;
     std::vector<bool> inkedCoarse(CellIndex(columnsOf(CoarseSide) * rowsOf(CoarseSide)));
-    for (int y = 0; y < bitmap.Height; ++y) {
-        for (int x = 0; x < bitmap.Width; ++x) {
+    // Each row's ink, widened by a texel to either side.
+    std::vector<std::uint8_t> widened(CellIndex(width * height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
             if (bitmap.At(x, y) == Pixel{}) continue;
-            inkedFine[CellIndex(y / FineSide * columnsOf(FineSide) + x / FineSide)] = true;
             inkedCoarse[CellIndex(y / CoarseSide * columnsOf(CoarseSide) + x / CoarseSide)] = true;
+            for (int near = std::max(x - 1, 0); near <= std::min(x + 1, width - 1); ++near)
+                widened[CellIndex(y * width + near)] = 1;
         }
     }
-    fine = piecesOf(FineSide, inkedFine);
-    coarse = piecesOf(CoarseSide, inkedCoarse);
+    std::vector<bool> drawnFine(CellIndex(columnsOf(FineSide) * rowsOf(FineSide)));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            bool near = false;
+            for (int row = std::max(y - 1, 0); row <= std::min(y + 1, height - 1) && !near; ++row)
+                near = widened[CellIndex(row * width + x)] != 0;
+            if (near) drawnFine[CellIndex(y / FineSide * columnsOf(FineSide) + x / FineSide)] = true;
+        }
+    }
+    // Reduced, a texel of the copy drawn stands for up to four of the picture, and filtering reaches one of those:
+    // squares of 16 are drawn with their neighbours.
+    const int columns = columnsOf(CoarseSide);
+    const int rows = rowsOf(CoarseSide);
+    std::vector<bool> drawnCoarse(inkedCoarse.size());
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            for (int y = std::max(row - 1, 0); y <= std::min(row + 1, rows - 1); ++y)
+                for (int x = std::max(column - 1, 0); x <= std::min(column + 1, columns - 1); ++x)
+                    if (inkedCoarse[CellIndex(y * columns + x)]) drawnCoarse[CellIndex(row * columns + column)] = true;
+    fine = piecesOf(FineSide, drawnFine);
+    coarse = piecesOf(CoarseSide, drawnCoarse);
 }
 
 const Bitmap& Texture::Picture() const {

@@ -46,17 +46,22 @@ public:
     /// Of a large picture with clear parts, the rectangles of texels left to draw, from the top left corner: all but
     /// the squares that are wholly clear with all their neighbours, so that drawing them would change no pixel. Empty
     /// where no square is clear. Squares of 16 texels hold however the picture is filtered or reduced. Where it is
-    /// drawn at more than about half its size, filtering reaches only a texel further, and squares of 4 leave out much
-    /// more of a soft picture that is drawn large, such as light or mist.
+    /// drawn from its own copy, not a reduced one, filtering reaches only a texel further, and squares of 2 with no
+    /// ink within a texel of them leave out much more of a soft picture that is drawn large, such as light or mist.
     const std::vector<Rect>& InkedPieces(bool reduced) const {
         Examine();
         return reduced ? coarse : fine;
     }
 
+    /// Whether every texel of the region, in texels from the top left corner, is opaque: known by squares of 8, so a
+    /// region that reaches into a square with a texel that is not says no.
+    bool IsOpaqueWithin(const Rect& texels) const;
+
 private:
     /// Finds the opacity and the pieces of a picture not yet read, reading it.
     void Examine() const;
     void FindClearCells() const;
+    void FindOpaqueSquares() const;
 
     mutable Bitmap bitmap;
     std::filesystem::path source;
@@ -66,6 +71,8 @@ private:
     mutable bool kept = false;
     mutable std::vector<Rect> coarse;
     mutable std::vector<Rect> fine;
+    /// By squares of `OpaqueSide` texels, row by row; empty where none is wholly opaque.
+    mutable std::vector<bool> opaqueSquares;
 };
 
 } // namespace Quorin

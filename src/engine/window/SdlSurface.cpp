@@ -134,10 +134,8 @@ void SdlSurface::Render(const DrawList& frame) {
     const std::size_t first = FirstSeen(frame, size);
     const auto stillCount = static_cast<std::size_t>(frame.StillBatches);
     if (first < stillCount && ComposeStill(frame, size)) {
-        SDL_RenderSetClipRect(renderer.get(), nullptr);
-        SDL_RenderCopy(renderer.get(), still.Target.get(), nullptr, nullptr);
-        ++stats.Calls;
-        stats.Pixels += static_cast<double>(size.x) * size.y;
+        FindCovers(frame, stillCount);
+        CopyStill(size);
         DrawBatches(frame, stillCount, frame.Batches.size(), size.y);
         still.FramesUnused = 0;
     } else {
@@ -145,7 +143,12 @@ void SdlSurface::Render(const DrawList& frame) {
         // the screen has no still part, and when it has stayed covered or kept changing for as long as a picture of
         // its own is kept undrawn. A close-up over the board keeps it.
         if (stillCount == 0 || ++still.FramesUnused > FramesUnusedKept) still = {};
-        if (first == 0) Clear(frame.Background, size);
+        // The clearing is not cut: a cover only leaves out what batches draw.
+        covers.clear();
+        if (first == 0)
+            Clear(frame.Background, size);
+        else
+            FindCovers(frame, first);
         DrawBatches(frame, first, frame.Batches.size(), size.y);
     }
     stats.StillLayerKept = still.Target != nullptr;
@@ -173,6 +176,40 @@ std::size_t SdlSurface::FirstSeen(const DrawList& frame, Vector2 size) {
         if (composed || textures->Find(state).Texture) return index;
     }
     return 0;
+}
+
+void SdlSurface::FindCovers(const DrawList& frame, std::size_t begin) {
+    covers.clear();
+    for (const DrawList::Cover& cover : frame.Covers) {
+        if (std::cmp_less(cover.Batch, begin)) continue;
+        // A batch whose picture cannot be had is not drawn, and would leave a hole.
+        const DrawList::State& state = frame.Batches[Index(cover.Batch)].State;
+        if (state.Texture && !textures->Find(state).Texture) continue;
+        covers.push_back(cover);
+    }
+}
+
+void SdlSurface::CopyStill(Vector2 size) {
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    // The screen less every cover, as rectangles.
+    std::vector<Rect> pieces{{{}, size}};
+    for (const DrawList::Cover& cover : covers) {
+        std::vector<Rect> left;
+        for (const Rect& piece : pieces)
+            for (const Rect& part : PiecesOf({piece, cover.Area}))
+                if (!part.Empty()) left.push_back(part);
+        pieces = std::move(left);
+    }
+    for (const Rect& piece : pieces) {
+        // Pixel for pixel, so a piece is copied exactly as the whole would be.
+        const int left = Rounded(piece.Min.x);
+        const int top = Rounded(size.y - piece.Max.y);
+        const SDL_Rect area{left, top, Rounded(piece.Max.x) - left, Rounded(size.y - piece.Min.y) - top};
+        if (SDL_RectEmpty(&area)) continue;
+        SDL_RenderCopy(renderer.get(), still.Target.get(), &area, &area);
+        ++stats.Calls;
+        stats.Pixels += static_cast<double>(area.w) * area.h;
+    }
 }
 
 bool SdlSurface::ComposeStill(const DrawList& frame, Vector2 size) {
@@ -231,22 +268,47 @@ void SdlSurface::DrawBatches(const DrawList& frame, std::size_t begin, std::size
     vertices.clear();
     indices.clear();
     calls.clear();
-    for (std::size_t index = begin; index < end; ++index) Gather(frame, frame.Batches[index], screenHeight);
+    for (std::size_t index = begin; index < end; ++index) {
+        const DrawList::Batch& batch = frame.Batches[index];
+        const ClipRegion& clip = batch.State.Clip;
+        // What a later batch paints over is not drawn, where the batch's region has no hole of its own: the hole is
+        // the later cover that takes most of it.
+        const Rect* hole = nullptr;
+        if (!covers.empty() && !(clip.Hole && !clip.Hole->Empty())) {
+            Rect bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+            for (const DrawList::Vertex& vertex :
+                 std::span(frame.Vertices).subspan(batch.FirstVertex, batch.VertexCount))
+                bounds = bounds.Union({vertex.Position, vertex.Position});
+            bounds = bounds.Intersection(clip.Inside);
+            float most = 0;
+            for (const DrawList::Cover& cover : covers) {
+                const Rect taken = cover.Area.Intersection(bounds);
+                if (!std::cmp_less(index, cover.Batch) || taken.Empty() || taken.Width() * taken.Height() <= most)
+                    continue;
+                most = taken.Width() * taken.Height();
+                hole = &cover.Area;
+            }
+        }
+        Gather(frame, batch, screenHeight, hole ? ClipRegion{clip.Inside, *hole} : clip);
+    }
     for (const DrawCall& call : calls) Submit(call, screenHeight);
 }
 
-void SdlSurface::Gather(const DrawList& frame, const DrawList::Batch& batch, float screenHeight) {
+void SdlSurface::Gather(const DrawList& frame, const DrawList::Batch& batch, float screenHeight,
+                        const ClipRegion& clip) {
     const DrawList::State& state = batch.State;
     const TextureStore::Place place = state.Texture ? textures->Find(state) : TextureStore::Place{};
     if (state.Texture && !place.Texture) return;
 
     const bool continues = !calls.empty() && calls.back().Texture == place.Texture &&
-                           calls.back().State->Opaque == state.Opaque && calls.back().State->Clip == state.Clip;
+                           calls.back().Opaque == state.Opaque && calls.back().Clip == clip;
     if (!continues)
-        calls.push_back({place.Texture, &state, static_cast<int>(vertices.size()), static_cast<int>(indices.size())});
+        calls.push_back(
+            {place.Texture, state.Opaque, clip, static_cast<int>(vertices.size()), static_cast<int>(indices.size())});
     DrawCall& call = calls.back();
 
     for (const DrawList::Vertex& vertex : std::span(frame.Vertices).subspan(batch.FirstVertex, batch.VertexCount)) {
+        call.Bounds = call.Bounds.Union({vertex.Position, vertex.Position});
         // SDL refuses a whole call over one coordinate that rounding has put outside the texture.
         const Vector2 at = place.Area.PointAt(vertex.TextureCoordinate);
         vertices.push_back({{vertex.Position.x, screenHeight - vertex.Position.y},
@@ -260,9 +322,9 @@ void SdlSurface::Gather(const DrawList& frame, const DrawList::Batch& batch, flo
 }
 
 void SdlSurface::Submit(const DrawCall& call, float screenHeight) {
-    if (call.Texture)
-        SDL_SetTextureBlendMode(call.Texture, call.State->Opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
-    for (const Rect& piece : PiecesOf(call.State->Clip)) {
+    if (call.Texture) SDL_SetTextureBlendMode(call.Texture, call.Opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
+    for (const Rect& piece : PiecesOf(call.Clip)) {
+        if (piece.Intersection(call.Bounds).Empty()) continue;
         const int left = Rounded(piece.Min.x);
         const int top = Rounded(screenHeight - piece.Max.y);
         const SDL_Rect scissor{left, top, Rounded(piece.Max.x) - left, Rounded(screenHeight - piece.Min.y) - top};

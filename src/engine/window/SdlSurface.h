@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,11 +36,15 @@ private:
     /// Neighbouring batches that have come to share a texture. Its indices count from its first vertex.
     struct DrawCall {
         SDL_Texture* Texture;
-        const DrawList::State* State;
+        bool Opaque;
+        /// The batch's own, or with a hole where a later batch covers what it would draw.
+        ClipRegion Clip;
         int FirstVertex;
         int FirstIndex;
         int VertexCount = 0;
         int IndexCount = 0;
+        /// Around its vertices, so that a piece of its region that lies beside them costs no call.
+        Rect Bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
     };
 
     /// The still batches of the last frame, as they were drawn, and once they have held still, what they compose.
@@ -62,9 +67,13 @@ private:
     /// The first batch that is not wholly covered by a later one.
     std::size_t FirstSeen(const DrawList& frame, Vector2 size);
     bool ComposeStill(const DrawList& frame, Vector2 size);
+    /// The rectangles that batches from `begin` on are sure to paint opaque.
+    void FindCovers(const DrawList& frame, std::size_t begin);
+    /// The composed ground, but for what the covers hide.
+    void CopyStill(Vector2 size);
     void Clear(Color background, Vector2 size);
     void DrawBatches(const DrawList& frame, std::size_t begin, std::size_t end, float screenHeight);
-    void Gather(const DrawList& frame, const DrawList::Batch& batch, float screenHeight);
+    void Gather(const DrawList& frame, const DrawList::Batch& batch, float screenHeight, const ClipRegion& clip);
     void Submit(const DrawCall& call, float screenHeight);
 
     Video video;
@@ -74,6 +83,8 @@ private:
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     std::vector<DrawCall> calls;
+    /// Of the frame being drawn.
+    std::vector<DrawList::Cover> covers;
     StillLayer still;
     DrawStats stats;
 };

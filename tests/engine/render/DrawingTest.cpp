@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include "engine/render/InkedOutline.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Camera.h"
@@ -193,6 +197,45 @@ TEST_F(Drawing, TheStillGroundIsComposedOnceAndWhatIsCoveredIsLeftOut) {
     EXPECT_EQ(shot.At(500, 150), BluePixel);
 }
 
+TEST_F(Drawing, WhatAnOpaquePanelCoversIsNeitherCopiedNorDrawnAndNoPixelChanges) {
+    Window::Instance().SetMode(WindowMode::Windowed, Vector2{600, 300});
+    scene.SetScreenSize({600, 300});
+    scene.GetCamera().HalfHeight = 1.5f;
+    // Panels with a soft rim of 4 texels inside a border of 16; the second, the larger, has one texel of its middle
+    // that lets the ground through, so it covers nothing.
+    const auto panel = [](bool pierced) {
+        Bitmap bitmap(64, 64, {40, 160, 40, 255});
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                if (std::min({x, y, 63 - x, 63 - y}) < 4) bitmap.At(x, y) = {20, 60, 20, 100};
+        if (pierced) bitmap.At(40, 40) = {0, 0, 0, 0};
+        return SpriteOf(std::move(bitmap), 16);
+    };
+    Bitmap stripes(600, 300, RedPixel);
+    for (int y = 0; y < 300; y += 20) std::fill_n(&stripes.At(0, y), 600 * 10, BluePixel);
+    Node& ground = Picture(SpriteOf(std::move(stripes))).Size(6, 3).Into(scene.Root());
+    ground.Still = true;
+    Solid(Color::White.WithAlpha(0.25f)).Size(5, 2.6f).Into(scene.Root());
+    Image& covering = Picture(panel(false)).Size(3, 1.5f).Offset({-1.2f, 0}).Into(scene.Root()).Get<Image>();
+    Picture(panel(true)).Size(2.5f, 2.6f).Offset({1.6f, 0}).Into(scene.Root());
+    // Over a corner of the first, so that the ground is cut around two covers that overlap.
+    Image& overlapping = Picture(panel(false)).Size(2, 1.4f).Offset({-1.9f, -0.9f}).Into(scene.Root()).Get<Image>();
+
+    // An alpha that rounds to the same bytes but is not whole marks nothing as covered.
+    covering.Color = overlapping.Color = Color::White.WithAlpha(0.999f);
+    Bitmap plain;
+    for (int frame = 0; frame < 3; ++frame) plain = application.Screenshot();
+    const double plainPixels = Window::Instance().LastDrawn().Pixels;
+    covering.Color = Color::White;
+    for (int frame = 0; frame < 3; ++frame) ASSERT_EQ(application.Screenshot().Pixels, plain.Pixels) << frame;
+    // The middle slice of the first panel, from (46, 91) to (314, 209): neither the ground's copy there nor the light,
+    // which begins at 50.
+    EXPECT_NEAR(plainPixels - Window::Instance().LastDrawn().Pixels, 268 * 118 + 264 * 118, 1);
+    overlapping.Color = Color::White;
+    for (int frame = 0; frame < 3; ++frame) ASSERT_EQ(application.Screenshot().Pixels, plain.Pixels) << frame;
+    EXPECT_GT(plainPixels - Window::Instance().LastDrawn().Pixels, 268 * 118 + 264 * 118 + 10000);
+}
+
 TEST_F(Drawing, AnOpaqueBackdropKeptComposedIsCopiedFromThereAlone) {
     Window::Instance().SetMode(WindowMode::Windowed, Vector2{600, 300});
     scene.SetScreenSize({600, 300});
@@ -271,8 +314,9 @@ TEST_F(Drawing, TheClearPartsOfALargePictureAreLeftOut) {
         /// The squares with ink and those next to them, as drawn.
         double Pixels;
     } cases[] = {
-        // Squares of 4 texels: five by five around the blue in its corner, six by six around the red.
-        {"whole", 256, 8, 8, 207, 127, 20 * 20 + 24 * 24},
+        // Squares of 2 texels with ink within a texel: nine by nine around the blue in its corner, ten by ten around
+        // the red.
+        {"whole", 256, 8, 8, 207, 127, 18 * 18 + 20 * 20},
         // Reduced, squares of 16: two by two around the blue, four by four around the red.
         {"quarter", 64, 2, 2, 52, 32, 8 * 8 + 16 * 16},
     };
@@ -284,6 +328,53 @@ TEST_F(Drawing, TheClearPartsOfALargePictureAreLeftOut) {
         EXPECT_EQ(shot.At(given.Side / 2, given.Side / 4), (Pixel{0, 0, 0, 255})) << given.Name;
         EXPECT_NEAR(Window::Instance().LastDrawn().ListedPixels - 1920 * 1080, given.Pixels, 1) << given.Name;
         picture.Destroy();
+    }
+}
+
+TEST_F(Drawing, ACutPictureChangesNoPixelThatTheWholeOneWould) {
+    // A disc with a hard rim, so that a pixel left out beside it shows, and a softer middle.
+    const auto disc = [](int width) {
+        Bitmap bitmap(width, 512);
+        for (int y = 0; y < 512; ++y) {
+            for (int x = 0; x < 512; ++x) {
+                const float distance = std::hypot(static_cast<float>(x) - 250.3f, static_cast<float>(y) - 261.7f);
+                if (distance > 170) continue;
+                const auto value = static_cast<std::uint8_t>(120 + distance / 2);
+                bitmap.At(x, y) = {value, static_cast<std::uint8_t>(value / 2), value, value};
+            }
+        }
+        return bitmap;
+    };
+    const SpriteRef cut = SpriteOf(disc(512));
+    // The same texels with a clear column beside them, drawn as a region: nothing is cut from it.
+    Sprite whole = Sprite::Whole(Texture::Create(disc(513)));
+    whole.Region = {{}, {512, 512}};
+    const SpriteRef uncut = std::make_shared<Sprite>(std::move(whole));
+
+    const struct {
+        float Side;
+        Vector2 Offset;
+    } cases[] = {{512, {}}, {1030, {0.37f, -0.61f}}, {300, {0.5f, -0.25f}}, {2048, {-611.2f, 483.9f}}};
+    for (const auto& given : cases) {
+        const auto shoot = [&](const SpriteRef& sprite, double& listed) {
+            Node& picture = Picture(sprite).Size(given.Side).At(Anchor::TopLeft).Offset(given.Offset).Into(canvas);
+            Bitmap shot = application.Screenshot();
+            listed = Window::Instance().LastDrawn().ListedPixels;
+            picture.Destroy();
+            return shot;
+        };
+        double listedCut = 0;
+        double listedWhole = 0;
+        const Bitmap drawnCut = shoot(cut, listedCut);
+        const Bitmap drawnWhole = shoot(uncut, listedWhole);
+        EXPECT_LT(listedCut, listedWhole) << given.Side;
+        int worst = 0;
+        for (std::size_t i = 0; i < drawnCut.Pixels.size(); ++i) {
+            const Pixel a = drawnCut.Pixels[i];
+            const Pixel b = drawnWhole.Pixels[i];
+            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+        EXPECT_LE(worst, 1) << given.Side;
     }
 }
 

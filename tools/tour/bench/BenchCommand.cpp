@@ -83,6 +83,7 @@ std::size_t PlayThrough(const BenchOptions& options) {
         FrameMeter::CpuNow() - launchedCpu, FrameMeter::ProcessCpuNow() - launchedProcessCpu);
 
     FrameMeter meter(!options.OnDisplay);
+    meter.CountsLayers = options.Layers;
     meter.Enter("start screen");
     UIViewManager::Ins().CloseAllUI();
     LogInLocally();
@@ -116,6 +117,10 @@ std::size_t PlayThrough(const BenchOptions& options) {
     PrintFrameHeading();
     for (const char* phase : {"start screen", "boss battle opening", "boss battle", "undo", "battle opening", "battle"})
         PrintFrames(meter, phase);
+    for (const auto& [phase, layers] : meter.Layers) {
+        fmt::print("Pixels by picture, {}:\n", phase);
+        layers.Print();
+    }
     return ErrorsOf(game);
 }
 
@@ -145,6 +150,9 @@ BenchCommand::BenchCommand(CLI::App& command)
     subcommand->add_option("--undos", options.Undos)->check(CLI::NonNegativeNumber);
     subcommand->add_option("--draw-every", options.DrawEvery, "Of the frames in the window, draw only every Nth")
         ->check(CLI::PositiveNumber);
+    subcommand->add_flag("--layers", options.Layers,
+                         "Say which pictures covered the pixels of the frames drawn in the window, phase by phase "
+                         "(the frames then take longer)");
 }
 
 bool BenchCommand::Chosen() const {

@@ -15,6 +15,8 @@ struct BenchOptions {
     bool OnDisplay = true;
     /// In the window, only every so many frames are drawn, so that many battles can be played in a reasonable time.
     int DrawEvery = 1;
+    /// Prints, phase by phase, which pictures covered the pixels of the frames drawn in the window.
+    bool Layers = false;
     std::string Boss = "Cthul";
     int Turns = 8;
     int Battles = 50;

@@ -54,6 +54,11 @@ void FrameMeter::End() {
     if (buildsDrawList) Scene::Instance().Draw(list);
     Frames.push_back({Phases.size() - 1, WallNow() - began, CpuNow() - beganCpu, ProcessCpuNow() - beganProcessCpu,
                       buildsDrawList ? DrawStats{} : Window::Instance().LastDrawn()});
+    // Only frames that the window drew: with one in N drawn, the others have no pixels.
+    if (CountsLayers && !buildsDrawList && Frames.back().Drawn.Pixels > 0) {
+        Scene::Instance().Draw(list);
+        Layers[Phases.back()].Count(list, Scene::Instance().ScreenSize());
+    }
 }
 
 FrameMeter::Summary FrameMeter::Summarise(const std::string& phase) const {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/window/Window.h"
 #include "framework/Event.h"
+#include "tour/bench/LayerCount.h"
 
 namespace Quorin {
 
@@ -50,6 +52,11 @@ public:
     std::vector<Frame> Frames;
 
     Summary Summarise(const std::string& phase) const;
+
+    /// Splits the pixels of every frame drawn in the window by picture, phase by phase; this builds each frame's draw
+    /// list once more, so the frames' times then say less.
+    bool CountsLayers = false;
+    std::map<std::string, LayerCount> Layers;
 
     /// Of the whole program, in bytes: all, and the part that is mapped from files such as the driver's libraries.
     struct Residence {
