@@ -133,10 +133,22 @@ public:
         // Squares are indexed in scan order, and an empty one has nothing to visit, so only the filled are looked at.
         for (std::size_t index = NextFilled(0); index < squares.size(); index = NextFilled(index + 1)) {
             const Square& square = squares[index];
-            const int x = static_cast<int>(index) / Height;
-            const int y = static_cast<int>(index) % Height;
+            const auto [x, y] = cells[index];
             if (square.Occupant && !visit(x, y, square.Occupant)) return;
-            for (std::size_t i = 0; square.LyingCount > 0 && i < objsWithoutSettingPos.size(); ++i) {
+            // What lies here, in the table's order, as if the whole table were gone through: the act may lay and
+            // lift things, and each step asks afresh.
+            std::size_t i = 0;
+            while (square.LyingCount > 0 && objsWithoutSettingPos.size() <= LyingBits) {
+                const std::uint64_t left = i < LyingBits ? square.LyingHere >> i << i : 0;
+                if (left == 0) {
+                    i = objsWithoutSettingPos.size();
+                    break;
+                }
+                i = static_cast<std::size_t>(std::countr_zero(left));
+                if (!visit(x, y, objsWithoutSettingPos[i].Obj)) return;
+                ++i;
+            }
+            for (; square.LyingCount > 0 && i < objsWithoutSettingPos.size(); ++i) {
                 const Lying entry = objsWithoutSettingPos[i];
                 if (entry.Obj && entry.Pos == Cell{x, y} && !visit(x, y, entry.Obj)) return;
             }
@@ -148,7 +160,7 @@ public:
     template <class Visit>
     void ForeachFilledCell(Visit&& visit) const {
         for (std::size_t index = NextFilled(0); index < squares.size(); index = NextFilled(index + 1)) {
-            if (!visit(static_cast<int>(index) / Height, static_cast<int>(index) % Height)) return;
+            if (!visit(cells[index].X, cells[index].Y)) return;
         }
     }
 
@@ -197,10 +209,14 @@ public:
     Path FindPath(int fx, int fy, int tx, int ty, int maxSteps, TileType tileMask, int team) const;
 
 private:
+    /// The places of the table of lying objects that a square can tell apart; past them scans go through the table.
+    static constexpr std::size_t LyingBits = 64;
     struct Square {
         BattleMapObj* Occupant = nullptr;
         TileType Tile{};
         int LyingCount = 0;
+        /// A bit for each place of the table, among the first `LyingBits`, that holds an object lying here.
+        std::uint64_t LyingHere = 0;
     };
     struct Lying {
         /// Null in a freed place.
@@ -236,6 +252,8 @@ private:
     Quorin::MapData mapData;
     int itemInMapIndex = 0;
     std::vector<Square> squares;
+    /// The cell of each square, by its index.
+    std::vector<Cell> cells;
     /// A bit for each square, in the order of the squares: set where anything occupies or lies on it.
     std::vector<std::uint64_t> filled;
     /// The order shows in scans: a new object takes the most recently freed place, or else goes last.
