@@ -201,6 +201,12 @@ public:
     bool WalkableAt(int x, int y, TileType tileMask) const;
     /// Whether a unit may pass through: team-mates let it by.
     bool WalkablePass(int x, int y, TileType tileMask, int team) const;
+    /// Whether the map is small enough for a bit per square.
+    bool FitsInBits() const { return squares.size() <= 64; }
+    /// A bit for each square, in scan order, where `WalkablePass` holds. Throws unless the map `FitsInBits`.
+    std::uint64_t PassableSquares(TileType tileMask, int team) const;
+    /// The cell of a square by its place in scan order, which is x * `Height` + y.
+    Cell CellOf(std::size_t index) const { return cells[index]; }
     bool CheckSpareSpace(int cx, int cy, TileType tileMask) const { return WalkableAt(cx, cy, tileMask); }
     /// Whether a path that is to end on (tx, ty) may enter the cell.
     bool CheckSpareSpaceWithTeam(int cx, int cy, TileType tileMask, int team, int tx, int ty) const;
@@ -225,6 +231,7 @@ private:
     };
 
     int Index(int x, int y) const { return x * Height + y; }
+    static bool LetsPass(const Square& square, TileType tileMask, int team);
     /// The first square from `index` on that holds or has lying on it anything; past the end for none.
     std::size_t NextFilled(std::size_t index) const {
         constexpr std::size_t Bits = 64;

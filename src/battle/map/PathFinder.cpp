@@ -5,6 +5,7 @@
 
 #include "battle/map/BattleMap.h"
 #include "battle/units/Warrior.h"
+#include "framework/Assert.h"
 
 namespace Quorin {
 
@@ -33,11 +34,22 @@ bool BattleMap::WalkableAt(int x, int y, TileType tileMask) const {
     return !square.Occupant && Matches(square.Tile, tileMask);
 }
 
-bool BattleMap::WalkablePass(int x, int y, TileType tileMask, int team) const {
-    if (!InArea(x, y)) return false;
-    const Square& square = squares[Index(x, y)];
+bool BattleMap::LetsPass(const Square& square, TileType tileMask, int team) {
     const auto* unit = As<Warrior>(square.Occupant);
     return Matches(square.Tile, tileMask) && (!square.Occupant || (unit && unit->Team == team));
+}
+
+bool BattleMap::WalkablePass(int x, int y, TileType tileMask, int team) const {
+    return InArea(x, y) && LetsPass(squares[Index(x, y)], tileMask, team);
+}
+
+std::uint64_t BattleMap::PassableSquares(TileType tileMask, int team) const {
+    FC::Assert(FitsInBits(), "the map has more squares than bits");
+    std::uint64_t passable = 0;
+    for (std::size_t index = 0; index < squares.size(); ++index) {
+        if (LetsPass(squares[index], tileMask, team)) passable |= std::uint64_t{1} << index;
+    }
+    return passable;
 }
 
 bool BattleMap::CheckSpareSpaceWithTeam(int cx, int cy, TileType tileMask, int team, int tx, int ty) const {
