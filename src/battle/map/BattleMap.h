@@ -215,6 +215,9 @@ public:
     Path FindPath(int fx, int fy, int tx, int ty, int maxSteps, TileType tileMask, int team) const;
 
 private:
+    // Its search reads the squares directly.
+    friend class PathFinder;
+
     /// The places of the table of lying objects that a square can tell apart; past them scans go through the table.
     static constexpr std::size_t LyingBits = 64;
     struct Square {

@@ -20,7 +20,9 @@ PathFinder::AStar::Grid PathFinder::BuildNodes(const BattleMap& map) {
     AStar::Grid grid(static_cast<std::size_t>(map.Width));
     for (int x = 0; x < map.Width; ++x) {
         grid[x].reserve(static_cast<std::size_t>(map.Height));
-        for (int y = 0; y < map.Height; ++y) grid[x].push_back(&pathNodes.emplace_back(PathNode{&map, {x, y}}));
+        for (int y = 0; y < map.Height; ++y) {
+            grid[x].push_back(&pathNodes.emplace_back(PathNode{&map.squares[map.Index(x, y)], {x, y}}));
+        }
     }
     return grid;
 }
@@ -56,8 +58,11 @@ bool BattleMap::CheckSpareSpaceWithTeam(int cx, int cy, TileType tileMask, int t
     return cx == tx && cy == ty ? WalkableAt(cx, cy, tileMask) : WalkablePass(cx, cy, tileMask, team);
 }
 
+// `CheckSpareSpaceWithTeam` on a cell that is known to be on the map.
 bool PathFinder::PathNode::IsWalkable(const FindPathData& walk) const {
-    return Map->CheckSpareSpaceWithTeam(Pos.X, Pos.Y, walk.tileMask, walk.Team, walk.tx, walk.ty);
+    const BattleMap::Square& square = *Square;
+    if (Pos == Cell{walk.tx, walk.ty}) return !square.Occupant && Matches(square.Tile, walk.tileMask);
+    return BattleMap::LetsPass(square, walk.tileMask, walk.Team);
 }
 
 // The map's own search is of a known type, so this lets the compiler call its step costs directly.
