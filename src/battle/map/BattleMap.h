@@ -125,10 +125,14 @@ public:
     template <class T = BattleMapObj, class Act>
     void ForeachObjs(Act&& act, const Filter<T>& filter = nullptr,
                      const std::function<bool()>& continueCondition = nullptr) const {
-        if (continueCondition && !continueCondition()) return;
+        // Asked once, so that the act, which could for all the compiler knows change them, does not make each visit
+        // ask again.
+        const bool filtered = static_cast<bool>(filter);
+        const bool conditional = static_cast<bool>(continueCondition);
+        if (conditional && !continueCondition()) return;
         const auto visit = [&](int x, int y, BattleMapObj* obj) {
-            if (T* typed = As<T>(obj); typed && (!filter || filter(typed))) act(x, y, typed);
-            return !continueCondition || continueCondition();
+            if (T* typed = As<T>(obj); typed && (!filtered || filter(typed))) act(x, y, typed);
+            return !conditional || continueCondition();
         };
         // Squares are indexed in scan order, and an empty one has nothing to visit, so only the filled are looked at.
         for (std::size_t index = NextFilled(0); index < squares.size(); index = NextFilled(index + 1)) {
