@@ -135,9 +135,16 @@ public:
             return !conditional || continueCondition();
         };
         // Squares are indexed in scan order, and an empty one has nothing to visit, so only the filled are looked at.
-        for (std::size_t index = NextFilled(0); index < squares.size(); index = NextFilled(index + 1)) {
-            const Square& square = squares[index];
-            const auto [x, y] = cells[index];
+        // The lists of squares, cells and bits never change in size or place, only in what they hold, which each step
+        // reads afresh; held here, they need not be asked for again after every visit.
+        const Square* const allSquares = squares.data();
+        const Cell* const allCells = cells.data();
+        const std::uint64_t* const bits = filled.data();
+        const std::size_t count = squares.size();
+        for (std::size_t index = NextFilled(bits, count, 0); index < count;
+             index = NextFilled(bits, count, index + 1)) {
+            const Square& square = allSquares[index];
+            const auto [x, y] = allCells[index];
             if (square.Occupant && !visit(x, y, square.Occupant)) return;
             // What lies here, in the table's order, as if the whole table were gone through: the act may lay and
             // lift things, and each step asks afresh.
@@ -163,7 +170,9 @@ public:
     /// true: a test of every cell need not ask about the empty ones.
     template <class Visit>
     void ForeachFilledCell(Visit&& visit) const {
-        for (std::size_t index = NextFilled(0); index < squares.size(); index = NextFilled(index + 1)) {
+        const std::size_t count = squares.size();
+        for (std::size_t index = NextFilled(filled.data(), count, 0); index < count;
+             index = NextFilled(filled.data(), count, index + 1)) {
             if (!visit(cells[index].X, cells[index].Y)) return;
         }
     }
@@ -239,15 +248,16 @@ private:
 
     int Index(int x, int y) const { return x * Height + y; }
     static bool LetsPass(const Square& square, TileType tileMask, int team);
-    /// The first square from `index` on that holds or has lying on it anything; past the end for none.
-    std::size_t NextFilled(std::size_t index) const {
+    /// The first of `count` squares from `index` on that holds or has lying on it anything, by the bits that mark
+    /// them; `count` for none.
+    static std::size_t NextFilled(const std::uint64_t* bits, std::size_t count, std::size_t index) {
         constexpr std::size_t Bits = 64;
-        for (std::size_t word = index / Bits; word < filled.size(); ++word) {
+        for (std::size_t word = index / Bits; word < (count + Bits - 1) / Bits; ++word) {
             const std::uint64_t left =
-                word == index / Bits ? filled[word] >> (index % Bits) << (index % Bits) : filled[word];
+                word == index / Bits ? bits[word] >> (index % Bits) << (index % Bits) : bits[word];
             if (left != 0) return word * Bits + static_cast<std::size_t>(std::countr_zero(left));
         }
-        return squares.size();
+        return count;
     }
     /// Notes whether the square is empty, after its occupant or what lies on it changed.
     void Refill(int x, int y);
