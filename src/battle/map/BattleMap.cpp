@@ -190,9 +190,14 @@ bool BattleMap::FindXY(const BattleMapObj* obj, int& x, int& y) const {
 }
 
 Path BattleMap::FindPath(int fx, int fy, int tx, int ty, int maxSteps, TileType tileMask, int team) const {
-    Path path = pathFinder->Search(fx, fy, {maxSteps, tileMask, team, tx, ty});
-    while (!path.empty() && !WalkableAt(path[path.size() - 2], path.back(), tileMask)) path.resize(path.size() - 2);
+    Path path;
+    FindPath(fx, fy, tx, ty, maxSteps, tileMask, team, path);
     return path;
+}
+
+void BattleMap::FindPath(int fx, int fy, int tx, int ty, int maxSteps, TileType tileMask, int team, Path& path) const {
+    pathFinder->Search(fx, fy, {maxSteps, tileMask, team, tx, ty}, path);
+    while (!path.empty() && !WalkableAt(path[path.size() - 2], path.back(), tileMask)) path.resize(path.size() - 2);
 }
 
 } // namespace Quorin

@@ -226,6 +226,8 @@ public:
     /// At most `maxSteps` cells towards the target, or towards the nearest cell that can be reached. It always ends
     /// on a free cell, and may be empty.
     Path FindPath(int fx, int fy, int tx, int ty, int maxSteps, TileType tileMask, int team) const;
+    /// The same, in place of what `path` held: searches made one after another can share its room.
+    void FindPath(int fx, int fy, int tx, int ty, int maxSteps, TileType tileMask, int team, Path& path) const;
 
 private:
     // Its search reads the squares directly.

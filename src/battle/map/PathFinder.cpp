@@ -66,8 +66,8 @@ bool PathFinder::PathNode::IsWalkable(const FindPathData& walk) const {
 }
 
 // The map's own search is of a known type, so this lets the compiler call its step costs directly.
-[[gnu::flatten]] Path PathFinder::Search(int fx, int fy, const FindPathData& walk) {
-    Path path;
+[[gnu::flatten]] void PathFinder::Search(int fx, int fy, const FindPathData& walk, Path& path) {
+    path.clear();
     if (walk.maxSteps > 0)
         path.reserve(2 * static_cast<std::size_t>(std::min(walk.maxSteps, search.Width * search.Height)));
     int step = 0;
@@ -77,7 +77,6 @@ bool PathFinder::PathNode::IsWalkable(const FindPathData& walk) const {
                           if (step > 0 && step <= walk.maxSteps) path.insert(path.end(), {node->Pos.X, node->Pos.Y});
                           ++step;
                       });
-    return path;
 }
 
 } // namespace Quorin

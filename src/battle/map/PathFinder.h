@@ -24,8 +24,9 @@ class PathFinder {
 public:
     explicit PathFinder(const BattleMap& map);
 
-    /// The first `maxSteps` cells of the way to the target, or to the nearest cell that can be reached.
-    Path Search(int fx, int fy, const FindPathData& walk);
+    /// The first `maxSteps` cells of the way to the target, or to the nearest cell that can be reached, in place of
+    /// what `path` held.
+    void Search(int fx, int fy, const FindPathData& walk, Path& path);
 
 private:
     struct PathNode {
