@@ -1,6 +1,7 @@
 #include "progression/ProgressObserver.h"
 
 #include "battle/pve/BattlePVE.h"
+#include "framework/Assert.h"
 #include "progression/achievements/AchievementMgr.h"
 #include "progression/achievements/TrackedAchievements.h"
 #include "progression/requests/ClientCore.h"
@@ -20,6 +21,11 @@ AchievementMgr& Feats() {
 const Player* Me() {
     return ClientCore::Instance().Me.get();
 }
+
+struct ProgressCounts final : CountsKept {
+    TaskMannager::BattleCounts Tasks;
+    AchievementMgr::BattleCounts Feats;
+};
 
 } // namespace
 
@@ -41,6 +47,20 @@ void ProgressObserver::CheckOnBattleEnd(BattlePVE& battle, const BattleOutcome& 
 void ProgressObserver::SetReplaying(bool on) {
     replaying = on;
     Tasks().SetReplaying(on);
+}
+
+std::shared_ptr<const CountsKept> ProgressObserver::KeepCounts() {
+    auto kept = std::make_shared<ProgressCounts>();
+    kept->Tasks = Tasks().KeepBattleCounts();
+    kept->Feats = Feats().KeepBattleCounts();
+    return kept;
+}
+
+void ProgressObserver::TakeOver(BattlePVE& battle, const CountsKept* counts) {
+    const auto* kept = dynamic_cast<const ProgressCounts*>(counts);
+    FC::Assert(kept, "a battle taken over without the counts of its point");
+    Tasks().TakeOver(battle, kept->Tasks);
+    Feats().TakeBack(kept->Feats);
 }
 
 void ProgressObserver::ResetOnTurn() {

@@ -12,6 +12,8 @@ public:
     void BeforeBattleStart(BattlePVE& battle) override;
     void CheckOnBattleEnd(BattlePVE& battle, const BattleOutcome& outcome) override;
     void SetReplaying(bool on) override;
+    std::shared_ptr<const CountsKept> KeepCounts() override;
+    void TakeOver(BattlePVE& battle, const CountsKept* counts) override;
     void ResetOnTurn() override;
     void ResetOnAct() override;
     void CheckOnAddWarrior(Battle& battle, Warrior* unit) override;

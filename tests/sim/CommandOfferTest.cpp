@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 #include "battle/factories/QuorinFactory.h"
@@ -19,13 +20,20 @@ int MadeUpWorth(const Command& command, int salt) {
 }
 
 /// Takes whatever is worth more than the best so far, as the greedy player does, and notes what it took. It may rule
-/// out the attacks after a walk when none at the foes it is shown would beat its best.
+/// out the attacks after a walk when none at the foes it is shown would beat its best, and notes where it was told
+/// that the walk ends before anything after it was offered.
 struct Improver final : CommandChooser {
     explicit Improver(int salt, bool rulesOut = false) : Salt(salt), RulesOut(rulesOut) {}
     int Salt;
     bool RulesOut;
     int Best = -1;
     std::vector<std::pair<Command::Kind, Cell>> Taken;
+    std::optional<std::pair<Cell, int>> WalkShown;
+
+    bool MayWantAfter(Cell end, int steps, const CommandOffer&) override {
+        WalkShown = {end, steps};
+        return true;
+    }
 
     bool MayWantAttacks(const Command& command, std::span<const Cell> foes) override {
         const auto beats = [&](Cell foe) {
@@ -41,7 +49,8 @@ struct Improver final : CommandChooser {
 };
 
 /// A chooser that only wants what would beat its best is handed exactly what it would take from the whole list of
-/// allowed commands, though what it does not want is never checked, nor the attacks that it rules out.
+/// allowed commands, though what it does not want is never checked, nor the attacks that it rules out; and it is told
+/// where each walk ends and how long it is before anything after it.
 TEST(CommandOffer, HandsAChooserWhatItWouldTakeFromEveryAllowedCommand) {
     const GameData data;
     const QuorinFactory factories(RegisterAllEffects());
@@ -76,6 +85,7 @@ TEST(CommandOffer, HandsAChooserWhatItWouldTakeFromEveryAllowedCommand) {
                         if (everything.Wants(command)) everything.Take(command);
                     }
                     ASSERT_EQ(lazy.Taken, everything.Taken) << "seed " << seed << ", operation " << operation;
+                    ASSERT_EQ(lazy.WalkShown, std::pair(EndOf(*hero, walk), StepsOf(walk))) << "walk " << index;
                     ++offers;
                 }
             }

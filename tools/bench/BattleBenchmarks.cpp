@@ -88,9 +88,10 @@ void EnemyTurn(benchmark::State& state) {
 BENCHMARK(EnemyTurn)->Unit(benchmark::kMillisecond);
 
 /// The first random battle from `seed` on that is still going after that many operations.
-std::pair<std::shared_ptr<RunningBattle>, int> LongBattle(int seed, int operations, Report& report) {
+std::pair<std::shared_ptr<RunningBattle>, int> LongBattle(int seed, int operations, bool kept, Report& report) {
     for (;; ++seed) {
         auto running = BeginRandomBattle(seed, report);
+        running->Context.KeepForUndo = kept;
         SRandom dice(seed);
         const int played = PlayOut(*running, dice, operations, [&](const Command& command) {
             command.SendTo(running->Room);
@@ -101,24 +102,27 @@ std::pair<std::shared_ptr<RunningBattle>, int> LongBattle(int seed, int operatio
 }
 
 /// The timed part of an undo, kept out of line so that a profiler can count it alone
-/// (`valgrind --tool=callgrind --toggle-collect='*UndoAndReplay*'`).
+/// (`valgrind --tool=callgrind --toggle-collect='*UndoAndReplay*'`): the undo and the step that follows it, which
+/// replays the operations or, where a battle is kept behind, begins to keep one behind the battle handed over.
 [[gnu::noinline]] void UndoAndReplay(std::shared_ptr<RunningBattle> running) {
     const auto undone = running->Undo();
     undone->Step();
     benchmark::DoNotOptimize(undone->Battle->RoundNum);
 }
 
-/// Undoing the last of that many operations, which builds the battle anew and replays the others.
-template <int Operations>
+/// Undoing the last of that many operations: as the game does, by handing over the battle kept one operation behind,
+/// or by building the battle anew and replaying the others.
+template <int Operations, bool Kept>
 void UndoAfterOperations(benchmark::State& state) {
     Report report;
     int seed = 1;
     std::size_t messages = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto [running, found] = LongBattle(seed, Operations, report);
+        auto [running, found] = LongBattle(seed, Operations, Kept, report);
         seed = found + 1;
         messages += running->Looper.BattleReplay.Messages.size();
+        if (Kept && !running->CanHandOver()) state.SkipWithError("no battle is kept to hand over");
         state.ResumeTiming();
         UndoAndReplay(std::move(running));
     }
@@ -126,13 +130,21 @@ void UndoAfterOperations(benchmark::State& state) {
     state.counters["messages"] = benchmark::Counter(static_cast<double>(messages) / state.iterations());
 }
 void UndoAfter200Operations(benchmark::State& state) {
-    UndoAfterOperations<200>(state);
+    UndoAfterOperations<200, true>(state);
 }
 BENCHMARK(UndoAfter200Operations)->Unit(benchmark::kMillisecond)->Iterations(200);
 void UndoAfter400Operations(benchmark::State& state) {
-    UndoAfterOperations<400>(state);
+    UndoAfterOperations<400, true>(state);
 }
 BENCHMARK(UndoAfter400Operations)->Unit(benchmark::kMillisecond)->Iterations(100);
+void ReplayingUndoAfter200Operations(benchmark::State& state) {
+    UndoAfterOperations<200, false>(state);
+}
+BENCHMARK(ReplayingUndoAfter200Operations)->Unit(benchmark::kMillisecond)->Iterations(200);
+void ReplayingUndoAfter400Operations(benchmark::State& state) {
+    UndoAfterOperations<400, false>(state);
+}
+BENCHMARK(ReplayingUndoAfter400Operations)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 } // namespace
 } // namespace Quorin::Sim

@@ -1,5 +1,7 @@
 #include "sim/Command.h"
 
+#include <algorithm>
+#include <array>
 #include <span>
 
 #include "battle/map/ItemOnMap.h"
@@ -26,11 +28,6 @@ void ForEachNextStep(const Hero& hero, const Path& walk, Visit visit) {
     }
 }
 
-/// A cell of the map as an index, by column.
-std::size_t CellIndex(const BattleMap& map, Cell cell) {
-    return static_cast<std::size_t>(cell.X) * static_cast<std::size_t>(map.Height) + static_cast<std::size_t>(cell.Y);
-}
-
 bool Visits(const Path& walk, Cell cell) {
     for (std::size_t i = 0; i < walk.size(); i += 2) {
         if (Cell{walk[i], walk[i + 1]} == cell) return true;
@@ -49,24 +46,40 @@ bool CanPayAfter(Hero& hero, ActiveSkill& skill, const Path& walk) {
     return hero.Battle().PVE().CanPayAfterWalk(&hero, &skill, walk);
 }
 
-/// Those of the cells that the skill may be aimed at. Skills judge their targets from where the hero stands, so like
-/// the screen this puts it at the walk's end meanwhile.
-void SkillTargetsFrom(Hero& hero, const ActiveSkill& skill, Cell stand, std::span<const Cell> cells,
+/// What a skill that is aimed at a cell tests its cells for.
+struct AimTests {
+    const ISkillWithRange* Ranged = nullptr;
+    const ISkillWithTargetFilter* Targets = nullptr;
+    const ISkillWithTileFiter* Tiles = nullptr;
+};
+
+/// Those of the cells that the skill may be aimed at from the walk's end. Range is counted from the cell that a skill
+/// is cast from, so it is tested first and without moving; skills judge their targets from where the hero stands, so
+/// for those tests this, like the screen, puts it at the walk's end meanwhile.
+void SkillTargetsFrom(Hero& hero, const AimTests& tests, Cell stand, std::span<const Cell> cells,
                       std::vector<Cell>& aimable) {
-    const auto* ranged = As<ISkillWithRange>(&skill);
-    const auto* targets = As<ISkillWithTargetFilter>(&skill);
-    const auto* tiles = As<ISkillWithTileFiter>(&skill);
+    aimable.clear();
+    for (const Cell cell : cells) {
+        if (!tests.Ranged || hero.InAttackRange(stand.X, stand.Y, cell.X, cell.Y, nullptr, &tests.Ranged->Range))
+            aimable.push_back(cell);
+    }
+    if (aimable.empty() || (!tests.Targets && !tests.Tiles)) return;
     const BattleMap& map = hero.Map();
     const Cell home = hero.Pos();
-
-    aimable.clear();
     hero.Battle().MoveWarroirs(&hero, stand.X, stand.Y);
-    for (const auto [x, y] : cells) {
-        if (ranged && !hero.InAttackRange(x, y, nullptr, &ranged->Range)) continue;
-        if (targets && !targets->TargetFilter(map.GetAt<BattleMapObj>(x, y))) continue;
-        if (!tiles || tiles->TileFilter(x, y, map.Tiles(x, y))) aimable.push_back({x, y});
-    }
+    std::erase_if(aimable, [&](Cell cell) {
+        const auto [x, y] = cell;
+        return (tests.Targets && !tests.Targets->TargetFilter(map.GetAt<BattleMapObj>(x, y))) ||
+               (tests.Tiles && !tests.Tiles->TileFilter(x, y, map.Tiles(x, y)));
+    });
     hero.Battle().MoveWarroirs(&hero, home.X, home.Y);
+}
+
+void SkillTargetsFrom(Hero& hero, const ActiveSkill& skill, Cell stand, std::span<const Cell> cells,
+                      std::vector<Cell>& aimable) {
+    const AimTests tests{As<ISkillWithRange>(&skill), As<ISkillWithTargetFilter>(&skill),
+                         As<ISkillWithTileFiter>(&skill)};
+    SkillTargetsFrom(hero, tests, stand, cells, aimable);
 }
 
 } // namespace
@@ -74,30 +87,40 @@ void SkillTargetsFrom(Hero& hero, const ActiveSkill& skill, Cell stand, std::spa
 void ShortestWalkTree::Grow(Hero& hero) {
     steps.clear();
     ends.clear();
-    if (!hero.CanMove()) return;
-    // Breadth first, so the first walk to reach a cell is the shortest.
+    start = hero.Pos();
     const BattleMap& map = hero.Map();
-    const Cell start = hero.Pos();
+    // Only a hero that stands on the map has walks.
+    if (!hero.CanMove() || !map.InArea(start.X, start.Y)) return;
     const TileType tiles = hero.StandableTiles;
     const int team = hero.Team;
     const int range = hero.MoveRange;
-    const auto cells = static_cast<std::size_t>(map.Width) * static_cast<std::size_t>(map.Height);
-    steps.reserve(cells);
-    steps.push_back({start});
-    reached.assign(cells, 0);
-    // The start is never stepped on again; a cell already reached was one that the hero may pass, so it need not be
-    // asked about again.
-    if (map.InArea(start.X, start.Y)) reached[CellIndex(map, start)] = 1;
+    // The cells by column, with a rim one cell wide that counts as reached, so that a step off the map needs no test.
+    const auto stride = static_cast<std::size_t>(map.Height) + 2;
+    reached.assign((static_cast<std::size_t>(map.Width) + 2) * stride, 0);
+    std::fill_n(reached.begin(), stride, 1);
+    std::fill_n(reached.end() - static_cast<std::ptrdiff_t>(stride), stride, 1);
+    for (std::size_t column = 0; column < reached.size(); column += stride) {
+        reached[column] = 1;
+        reached[column + stride - 1] = 1;
+    }
+    const auto offset = [&](Cell direction) { return direction.X * static_cast<std::ptrdiff_t>(stride) + direction.Y; };
+    const std::array<std::ptrdiff_t, 4> offsets{offset(Directions[0]), offset(Directions[1]), offset(Directions[2]),
+                                                offset(Directions[3])};
+    const std::size_t home = (static_cast<std::size_t>(start.X) + 1) * stride + static_cast<std::size_t>(start.Y) + 1;
+    steps.reserve(static_cast<std::size_t>(map.Width) * static_cast<std::size_t>(map.Height));
+    steps.push_back({start, 0, 0, home});
+    // Breadth first, so the first walk to reach a cell is the shortest. The start is never stepped on again, and a
+    // cell is asked about once: whether the hero may pass does not change while the walks are found.
+    reached[home] = 1;
     for (std::size_t next = 0; next < steps.size() && steps[next].Steps < range; ++next) {
         const Step from = steps[next];
-        const auto visit = [&](Cell to) {
-            if (to == start || !map.InArea(to.X, to.Y)) return;
-            unsigned char& seen = reached[CellIndex(map, to)];
-            if (seen || !map.WalkablePass(to.X, to.Y, tiles, team)) return;
-            seen = 1;
-            steps.push_back({to, next, from.Steps + 1});
-        };
-        for (const Cell direction : Directions) visit({from.To.X + direction.X, from.To.Y + direction.Y});
+        for (std::size_t way = 0; way < Directions.size(); ++way) {
+            const std::size_t index = from.Index + static_cast<std::size_t>(offsets[way]);
+            if (reached[index]) continue;
+            reached[index] = 1;
+            const Cell to{from.To.X + Directions[way].X, from.To.Y + Directions[way].Y};
+            if (map.WalkablePass(to.X, to.Y, tiles, team)) steps.push_back({to, next, from.Steps + 1, index});
+        }
     }
     for (std::size_t last = 1; last < steps.size(); ++last) {
         if (map.WalkableAt(steps[last].To.X, steps[last].To.Y, tiles)) ends.push_back(last);
@@ -226,6 +249,10 @@ void CommandChooser::WantsCastsAt(const Command& command, std::vector<Cell>& cel
     }
 }
 
+bool CommandChooser::MayWantAfter(Cell, int, const CommandOffer&) {
+    return true;
+}
+
 bool CommandChooser::MayWantAttacks(const Command&, std::span<const Cell>) {
     return true;
 }
@@ -235,6 +262,9 @@ void CommandOffer::Renew(Hero& who) {
     foes.clear();
     skill = nullptr;
     aimed = false;
+    ranged = nullptr;
+    targetFilter = nullptr;
+    tileFilter = nullptr;
     canPayAfter.clear();
     const BattleMap& map = who.Map();
     if (who.CanAttack()) {
@@ -245,16 +275,21 @@ void CommandOffer::Renew(Hero& who) {
     if (ActiveSkill* active = who.GetDefaultActiveSkill(); active && who.CanFireSkill()) {
         skill = active;
         aimed = Is<ISkillWithPosSel>(skill);
+        ranged = aimed ? As<ISkillWithRange>(skill) : nullptr;
+        targetFilter = aimed ? As<ISkillWithTargetFilter>(skill) : nullptr;
+        tileFilter = aimed ? As<ISkillWithTileFiter>(skill) : nullptr;
     }
 }
 
 void CommandOffer::After(const Path& walk, CommandChooser& chooser) {
+    if (!chooser.MayWantAfter(EndOf(*hero, walk), StepsOf(walk), *this)) return;
     // One command, changed for each that is offered, so that the walk is not copied for each.
     offered.Walk.assign(walk.begin(), walk.end());
     OfferAfterWalk(chooser);
 }
 
 void CommandOffer::After(const ShortestWalkTree& walks, std::size_t index, CommandChooser& chooser) {
+    if (!chooser.MayWantAfter(walks.EndOf(index), walks.StepsOf(index), *this)) return;
     walks.Spell(index, offered.Walk);
     OfferAfterWalk(chooser);
 }
@@ -307,7 +342,7 @@ void CommandOffer::OfferAfterWalk(CommandChooser& chooser) {
     cells.clear();
     chooser.WantsCastsAt(offered, cells);
     if (cells.empty() || !pays()) return;
-    SkillTargetsFrom(*hero, *skill, stand, cells, aimable);
+    SkillTargetsFrom(*hero, {ranged, targetFilter, tileFilter}, stand, cells, aimable);
     for (const Cell cell : aimable) {
         if (wants(CastAt, cell) && check.FireActiveSkillAt(hero, skill, cell, plan())) chooser.Take(offered);
     }

@@ -43,6 +43,8 @@ public:
     void Grow(Hero& hero);
     std::size_t Count() const { return 1 + ends.size(); }
     int StepsOf(std::size_t index) const;
+    /// Where the walk of that index ends, without spelling it out.
+    Cell EndOf(std::size_t index) const { return index == 0 ? start : steps[ends.at(index - 1)].To; }
     /// Puts the walk of that index, below `Count()`, into `walk`.
     void Spell(std::size_t index, Path& walk) const;
 
@@ -52,12 +54,16 @@ private:
         /// The step it came from.
         std::size_t From = 0;
         int Steps = 0;
+        /// Of its cell in `reached`.
+        std::size_t Index = 0;
     };
     /// In the order in which they were reached; the first is where the hero stands.
     std::vector<Step> steps;
     /// The steps that end where the hero may stand, which are the walks after standing still.
     std::vector<std::size_t> ends;
+    /// By cell, with a rim round the map.
     std::vector<unsigned char> reached;
+    Cell start;
 };
 /// Every walk of exactly that many steps that does not cross itself.
 std::vector<Path> WalksOfLength(Hero& hero, int steps);
@@ -69,10 +75,15 @@ int StepsOf(const Path& walk);
 /// Every attack and cast that can follow the walk, and the walk alone.
 std::vector<Command> CommandsAfter(Hero& hero, const Path& walk);
 
+class CommandOffer;
+
 /// Takes the commands that may follow a walk one at a time, and says which it wants before each is checked.
 class CommandChooser {
 public:
     virtual ~CommandChooser() = default;
+    /// Whether any command after a walk of `steps` steps that ends on `end` could be wanted, `offer` telling what can
+    /// follow a walk; by default yes. When it says no, the walk is not spelt out and nothing after it is asked about.
+    virtual bool MayWantAfter(Cell end, int steps, const CommandOffer& offer);
     /// The cells at which a cast like `command` (which is aimed at one of them) is wanted, in the map's scan order,
     /// column by column: by default every cell. The cells in it are still asked about one by one.
     virtual void WantsCastsAt(const Command& command, std::vector<Cell>& cells);
@@ -102,6 +113,13 @@ public:
     /// The same after the walk of that index, spelt out where the offer keeps its walk.
     void After(const ShortestWalkTree& walks, std::size_t index, CommandChooser& chooser);
 
+    /// Where the units stand that the hero may attack after a walk, if it can reach them.
+    std::span<const Cell> Foes() const { return foes; }
+    /// The skill that may be cast after a walk, if the hero can pay; null for none.
+    const ActiveSkill* Skill() const { return skill; }
+    /// Whether that skill is aimed at a cell.
+    bool Aimed() const { return aimed; }
+
 private:
     /// After the walk in `offered`.
     void OfferAfterWalk(CommandChooser& chooser);
@@ -112,6 +130,10 @@ private:
     /// Null unless the hero can cast it.
     ActiveSkill* skill = nullptr;
     bool aimed = false;
+    /// What an aimed skill is, asked once: each is null for a skill that has no such test.
+    const ISkillWithRange* ranged = nullptr;
+    const ISkillWithTargetFilter* targetFilter = nullptr;
+    const ISkillWithTileFiter* tileFilter = nullptr;
     /// Kept from walk to walk.
     Command offered;
     std::vector<Cell> cells;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -100,6 +101,31 @@ void ForecastCheck::Watch(BattlePVE& battle) {
     battle.BeforeUseItem2.Add(this, [this, walking](ItemOnMap*, Warrior* target, int x, int y) {
         if (walking() && target == walk->Hero && Cell{x, y} != walk->End) walk->LeftOut = true;
     });
+    // A map item that a unit of the player's side picks up, once paid for, is forecast on its own as the battle then
+    // stands: so is the share of the item where a walk ends after the pattern skill that the walk completes, which
+    // the walk's forecast cannot know.
+    const auto pickups = std::make_shared<std::vector<Asked<std::optional<WalkEstimate>>>>();
+    battle.OnUseingItem2.Add(this, [this, &battle, pickups](ItemOnMap* item, Warrior* target, int x, int y) {
+        if (!target || target->Team != battle.PlayerIndex) {
+            pickups->push_back({});
+            return;
+        }
+        const std::uint64_t draws = battle.SRand.Draws();
+        const std::string before = BattleDigest(battle);
+        const WalkEstimate forecast = battle.EstimatePickUp(target, *item, {x, y});
+        if (battle.SRand.Draws() != draws) Fail("the forecast of a map item draws");
+        if (BattleDigest(battle) != before)
+            Fail(fmt::format("the forecast of {}'s {} changes the battle", target->ID, item->ID));
+        pickups->push_back({forecast, draws, fmt::format("{}'s {}", target->ID, item->ID)});
+    });
+    battle.AfterUseItem2.Add(this, [this, &battle, pickups](ItemOnMap*, Warrior* target) {
+        if (pickups->empty()) return;
+        const Asked<std::optional<WalkEstimate>> asked = pickups->back();
+        pickups->pop_back();
+        if (!asked.Forecast || battle.SRand.Draws() != asked.Draws) return;
+        Expect("the shield of " + asked.What, asked.Forecast->ES, target->ES);
+        Expect("the energy of " + asked.What, asked.Forecast->EN, battle.Energy);
+    });
     const auto endWalk = [this, &battle](bool beforeItem) {
         if (!walk || !walk->Started || std::exchange(walk->Ended, true)) return;
         if (battle.SRand.Draws() != walk->Draws) return;
@@ -112,7 +138,8 @@ void ForecastCheck::Watch(BattlePVE& battle) {
         Expect(fmt::format("the energy of {}'s walk", walk->Hero->ID), walk->Estimate.EN, battle.Energy);
     };
     // The map item that the walk ends on is picked up after the pattern skills that the walk completes, so the shield
-    // is held to what the forecast gives before that item; the item's share, which follows the pattern, is not.
+    // is held to what the forecast gives before that item; the item's share, which follows the pattern, is held to the
+    // item's own forecast when it is picked up.
     battle.BeforeWhenPatternMatched.Add(
         this, [this, &battle, endWalk] { endWalk(walk && battle.Map().GetAt<ItemOnMap>(walk->End.X, walk->End.Y)); });
     walkEnded = [endWalk] { endWalk(false); };

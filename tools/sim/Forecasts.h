@@ -14,7 +14,8 @@ namespace Sim {
 struct Command;
 
 /// Holds every figure that a screen could show before an operation to what the operation then does: the preview of
-/// each change of health and of each buff, and the energy and shield that the cards of a walk are shown to give.
+/// each change of health and of each buff, the energy and shield that the cards of a walk are shown to give, and
+/// those that a map item gives to the unit of the player's side that picks it up.
 /// Where the generator draws between the two, chance had a say, and nothing is compared.
 class ForecastCheck {
 public:

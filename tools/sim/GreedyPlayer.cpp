@@ -1,3 +1,4 @@
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -18,6 +19,15 @@ constexpr int PatternWorth = 30;
 constexpr int SkillWorth = 20;
 constexpr int WorthOfAStepCloser = 4;
 constexpr int Far = 99;
+/// Not a number of steps or points: one not yet worked out. Its bytes are all alike, so that marking a whole list so is
+/// a plain fill of memory.
+constexpr int Unknown = static_cast<int>(0x80808080U);
+
+/// Makes the list that long, each place in it `Unknown`.
+void Forget(std::vector<int>& list, std::size_t size) {
+    list.resize(size);
+    std::memset(list.data(), 0x80, size * sizeof(int));
+}
 
 /// How many steps each cell is from the nearest goal, over ground that the hero can stand on and whoever is in the way;
 /// asked only where the hero stands and where its walks end.
@@ -27,7 +37,7 @@ public:
     DistanceField(const Hero& hero, const std::vector<Cell>& goals, std::vector<int>& room)
         : stride(static_cast<std::size_t>(hero.Map().Height) + 2), steps(room) {
         const BattleMap& map = hero.Map();
-        steps.assign((static_cast<std::size_t>(hero.Map().Width) + 2) * stride, Far);
+        Forget(steps, (static_cast<std::size_t>(hero.Map().Width) + 2) * stride);
         // The field has a rim one cell wide that counts as already reached, so a step off the map needs no test.
         for (std::size_t y = 0; y < stride; ++y) {
             steps[y] = Rim;
@@ -41,19 +51,24 @@ public:
             Cell At;
             std::size_t Index;
         };
-        // Kept from field to field, so that its room is found once.
+        // Kept from field to field, so that its room is found once. A cell joins it at most once, a goal once for
+        // each time it is listed, so it is written through a pointer: the counts and the line are not told apart by
+        // the compiler otherwise, and each would be read afresh after every write to the other.
         thread_local std::vector<Reached> queue;
-        queue.clear();
-        queue.reserve(steps.size());
+        if (queue.size() < goals.size() + steps.size()) queue.resize(goals.size() + steps.size());
+        Reached* const line = queue.data();
+        int* const counts = steps.data();
+        std::size_t queued = 0;
         for (const Cell goal : goals) {
-            steps[Index(goal)] = 0;
-            queue.push_back({goal, Index(goal)});
+            counts[Index(goal)] = 0;
+            line[queued++] = {goal, Index(goal)};
         }
         // Breadth first: the count that each cell gets does not depend on the order in which its neighbours come.
         // The ground that the hero walks over is ground that the field goes over, so once the hero's own cell is
         // counted, no walk ends further out than its count and the hero's move; the rest stays far.
         const std::size_t home = Index(hero.Pos());
         const int move = std::max(hero.MoveRange, 0);
+        const TileType tiles = hero.StandableTiles;
         const std::array<std::pair<Cell, std::ptrdiff_t>, 4> around{{
             {{-1, 0}, -static_cast<std::ptrdiff_t>(stride)},
             {{1, 0}, static_cast<std::ptrdiff_t>(stride)},
@@ -61,28 +76,36 @@ public:
             {{0, -1}, -1},
         }};
         int last = Far;
-        for (std::size_t next = 0; next < queue.size(); ++next) {
-            const Reached from = queue[next];
-            const int reached = steps[from.Index] + 1;
-            if (last == Far && steps[home] != Far) last = steps[home] + move;
+        for (std::size_t next = 0; next < queued; ++next) {
+            const Reached from = line[next];
+            const int reached = counts[from.Index] + 1;
+            if (last == Far && counts[home] >= 0) last = counts[home] + move;
             if (reached > last) break;
             for (const auto& [step, offset] : around) {
                 const std::size_t index = from.Index + static_cast<std::size_t>(offset);
-                int& count = steps[index];
-                if (count != Far) continue;
+                int& count = counts[index];
+                if (count != Unknown) continue;
                 const Cell to{from.At.X + step.X, from.At.Y + step.Y};
-                if (!map.WalkableAt(to.X, to.Y, hero.StandableTiles) && !map.GetAt(to.X, to.Y)) continue;
+                // Ground that the field cannot cross stays so: it is asked about once.
+                if (!map.WalkableAt(to.X, to.Y, tiles) && !map.GetAt(to.X, to.Y)) {
+                    count = Blocked;
+                    continue;
+                }
                 count = reached;
-                queue.push_back({to, index});
+                line[queued++] = {to, index};
             }
         }
     }
 
-    int At(Cell cell) const { return steps[Index(cell)]; }
+    int At(Cell cell) const {
+        const int count = steps[Index(cell)];
+        return count < 0 ? Far : count;
+    }
 
 private:
-    /// Not a count: the cells around the map.
+    /// Not counts: the cells around the map, and those that the field cannot cross.
     static constexpr int Rim = -1;
+    static constexpr int Blocked = -2;
 
     std::size_t Index(Cell cell) const {
         return (static_cast<std::size_t>(cell.X) + 1) * stride + static_cast<std::size_t>(cell.Y) + 1;
@@ -99,13 +122,28 @@ bool HandHolds(const BattleCards& hand, const CardPattern& pattern) {
 
 /// What a judge keeps, kept from judge to judge so that its room is found once; one judge at a time uses it.
 struct JudgeRoom {
-    std::vector<int> field;
+    /// Starts a choice among the commands of the heroes that are ready, who are all of one team: what depends on the
+    /// battle and that team alone is worked out once for all of them, since the battle stands still meanwhile.
+    void NewChoice(const BattleMap& map) {
+        goals.clear();
+        goalsListed = false;
+        foes.clear();
+        foesListed = false;
+        Forget(nearWorth, static_cast<std::size_t>(map.Width) * static_cast<std::size_t>(map.Height));
+    }
+
+    // For the whole choice.
+    /// Where the foes stand, or the exits of a battle to flee.
     std::vector<Cell> goals;
-    std::vector<Cell> inRange;
+    bool goalsListed = false;
     std::vector<std::pair<const Warrior*, Cell>> foes;
-    std::vector<std::optional<int>> nearWorth;
-    std::vector<std::optional<int>> castWorth;
-    std::vector<std::optional<int>> attackWorth;
+    bool foesListed = false;
+    std::vector<int> nearWorth;
+    // For one hero.
+    std::vector<int> field;
+    std::vector<Cell> inRange;
+    std::vector<int> castWorth;
+    std::vector<int> attackWorth;
     std::vector<int> cellCastWorth;
     struct Worthy {
         Cell At;
@@ -123,13 +161,15 @@ public:
     Judge(Hero& hero, bool othersNeedCards, JudgeRoom& room)
         : hero(hero),
           battle(hero.Battle().PVE()),
-          toGoal(hero, Goals(hero, room), room.field),
+          room(room),
           home(hero.Pos()),
           height(hero.Map().Height),
           stepCost(othersNeedCards ? 3 : -2),
           escape(battle.IsEscapeBattle()),
+          energyToSpare(battle.Energy >= battle.MaxEnergy * 3 / 4),
           needsTarget(Is<PatternSkillWithAttackTarget>(hero.PatternSkill())),
           foes(room.foes),
+          foesListed(room.foesListed),
           nearWorth(room.nearWorth),
           castWorth(room.castWorth),
           cellCastWorth(room.cellCastWorth),
@@ -137,10 +177,8 @@ public:
           attackWorth(room.attackWorth),
           blowWorth(room.blowWorth) {
         const auto cells = static_cast<std::size_t>(hero.Map().Width) * static_cast<std::size_t>(height);
-        nearWorth.assign(cells, std::nullopt);
-        castWorth.assign(cells, std::nullopt);
-        attackWorth.assign(cells, std::nullopt);
-        foes.clear();
+        Forget(castWorth, cells);
+        Forget(attackWorth, cells);
         cellCastWorth.clear();
         worthCasting.clear();
         blowWorth.clear();
@@ -161,17 +199,7 @@ public:
 
     /// The cells at which a cast like `command` is worth more than `least`, as `CommandChooser::WantsCastsAt` wants.
     void CellsWorthCastingAt(const Command& command, int least, std::vector<Cell>& cells) {
-        if (cellCastWorth.empty()) {
-            cellCastWorth.reserve(castWorth.size());
-            for (int x = 0; x < hero.Map().Width; ++x) {
-                for (int y = 0; y < hero.Map().Height; ++y) cellCastWorth.push_back(CellCastWorth({x, y}));
-            }
-            mostCastWorth = std::max(std::ranges::max(cellCastWorth), CastWorth(&hero));
-            for (std::size_t index = 0; index < cellCastWorth.size(); ++index) {
-                const Cell cell{static_cast<int>(index) / height, static_cast<int>(index) % height};
-                if (cellCastWorth[index] > 0) worthCasting.push_back({cell, index, cellCastWorth[index]});
-            }
-        }
+        KnowCastWorths();
         // Only the action's worth differs from cell to cell, and one worth nothing counts as the steps closer.
         const int idle = Worth(command, 0);
         const int others = idle - StepsCloserWorth(command);
@@ -208,14 +236,7 @@ public:
     /// more than the best blow at any of them.
     bool AttackMayBeat(const Command& command, std::span<const Cell> foes, int least) {
         if (escape) return 100 * StepsCloser(command) + 10 > least;
-        if (!mostBlowAt) {
-            mostBlowAt = std::numeric_limits<int>::min();
-            for (const Cell foe : foes) {
-                const int worth = AttackWorthAt(foe);
-                if (worth != 0) mostBlowAt = std::max(*mostBlowAt, worth);
-                blowWorthNothing = blowWorthNothing || worth == 0;
-            }
-        }
+        KnowBlowWorths(foes);
         // As `Worth` counts an attack, the steps closer standing in for a blow worth nothing.
         const int action = blowWorthNothing ? std::max(*mostBlowAt, StepsCloserWorth(command)) : *mostBlowAt;
         const int most = action + (WalksPattern(command) ? PatternWorth : 0) - stepCost * WalkSteps(command.Walk);
@@ -223,8 +244,73 @@ public:
         return most > least || std::ranges::find(foes, EndOf(command.Walk)) != foes.end();
     }
 
+    /// Whether any command after a walk of `steps` steps to `end` could be worth more than `least`, `offer` telling
+    /// what may follow the walk: none is worth more than the most that an action after it is worth, or than the steps
+    /// closer where the action is worth nothing.
+    bool MayBeatAfter(Cell end, int steps, const CommandOffer& offer, int least) {
+        const int closer = Closer(end);
+        if (escape) return 100 * closer + (offer.Foes().empty() ? 0 : 10) > least;
+        int action = WorthOfAStepCloser * closer;
+        if (!offer.Foes().empty()) {
+            KnowBlowWorths(offer.Foes());
+            action = std::max(action, *mostBlowAt);
+            // A foe where the walk ends is struck as the hero itself would be.
+            if (FoeMayLieWhereAWalkEnds(offer.Foes()) && std::ranges::find(offer.Foes(), end) != offer.Foes().end())
+                action = std::max(action, BlowWorth(hero));
+        }
+        if (offer.Skill() && offer.Aimed()) {
+            KnowCastWorths();
+            action = std::max(action, mostCastWorth);
+        } else if (offer.Skill()) {
+            action = std::max(action, WorthNear(end));
+        }
+        const bool patternMayPay = PatternSteps > 0 && steps >= PatternSteps;
+        return action + (patternMayPay ? PatternWorth : 0) - stepCost * steps > least;
+    }
+
 private:
-    int StepsCloser(const Command& command) const { return toGoal.At(home) - toGoal.At(EndOf(command.Walk)); }
+    void KnowCastWorths() {
+        if (!cellCastWorth.empty()) return;
+        cellCastWorth.reserve(castWorth.size());
+        const int width = hero.Map().Width;
+        for (int x = 0; x < width; ++x) {
+            for (int y = 0; y < height; ++y) cellCastWorth.push_back(CellCastWorth({x, y}));
+        }
+        mostCastWorth = std::max(std::ranges::max(cellCastWorth), CastWorth(&hero));
+        for (std::size_t index = 0; index < cellCastWorth.size(); ++index) {
+            const Cell cell{static_cast<int>(index) / height, static_cast<int>(index) % height};
+            if (cellCastWorth[index] > 0) worthCasting.push_back({cell, index, cellCastWorth[index]});
+        }
+    }
+
+    /// Walks end where the hero stands or on a free cell, where a foe can only lie.
+    bool FoeMayLieWhereAWalkEnds(std::span<const Cell> foes) {
+        if (!foeWhereAWalkMayEnd) {
+            foeWhereAWalkMayEnd = std::ranges::any_of(foes, [&](Cell foe) {
+                return foe == home || hero.Map().WalkableAt(foe.X, foe.Y, hero.StandableTiles);
+            });
+        }
+        return *foeWhereAWalkMayEnd;
+    }
+
+    void KnowBlowWorths(std::span<const Cell> foes) {
+        if (mostBlowAt) return;
+        mostBlowAt = std::numeric_limits<int>::min();
+        for (const Cell foe : foes) {
+            const int worth = AttackWorthAt(foe);
+            if (worth != 0) mostBlowAt = std::max(*mostBlowAt, worth);
+            blowWorthNothing = blowWorthNothing || worth == 0;
+        }
+    }
+
+    /// How many steps closer to the goals the hero stands at `end`. Where the hero stands, that is none, so a hero
+    /// that does not walk needs no distances.
+    int Closer(Cell end) const {
+        if (end == home) return 0;
+        if (!toGoal) toGoal.emplace(hero, Goals(hero, room), room.field);
+        return toGoal->At(home) - toGoal->At(end);
+    }
+    int StepsCloser(const Command& command) const { return Closer(EndOf(command.Walk)); }
     int StepsCloserWorth(const Command& command) const { return WorthOfAStepCloser * StepsCloser(command); }
 
     /// With the action's worth already known.
@@ -238,12 +324,14 @@ private:
 
     static const std::vector<Cell>& Goals(const Hero& hero, JudgeRoom& room) {
         std::vector<Cell>& goals = room.goals;
-        goals.clear();
         const bool flees = hero.Battle().IsEscapeBattle();
-        hero.Map().ForeachObjs([&](int x, int y, BattleMapObj* obj) {
-            const auto* unit = As<Warrior>(obj);
-            if (flees ? Is<EscapePort>(obj) : unit && unit->Team != hero.Team) goals.push_back({x, y});
-        });
+        if (!room.goalsListed) {
+            room.goalsListed = true;
+            hero.Map().ForeachObjs([&](int x, int y, BattleMapObj* obj) {
+                const auto* unit = As<Warrior>(obj);
+                if (flees ? Is<EscapePort>(obj) : unit && unit->Team != hero.Team) goals.push_back({x, y});
+            });
+        }
         if (flees || FC::Contains(hero.AttackRange, 1)) return goals;
         return CellsInRangeOf(hero, goals, room.inRange);
     }
@@ -278,8 +366,8 @@ private:
 
     /// For skills whose effect the beginner does not work out: they are worth casting in the thick of it.
     int WorthNear(Cell cell) {
-        std::optional<int>& known = nearWorth[CellIndex(cell)];
-        if (known) return *known;
+        int& known = nearWorth[CellIndex(cell)];
+        if (known != Unknown) return known;
         if (!foesListed) {
             foesListed = true;
             // As `GetAllEnemyTargets` lists them.
@@ -292,9 +380,8 @@ private:
         for (auto foe = foes.begin(); foe != foes.end() && near < 3; ++foe) {
             near += foe->first->MinDist(foe->second.X, foe->second.Y, cell.X, cell.Y) <= 2 ? 1 : 0;
         }
-        const bool energyToSpare = battle.Energy >= battle.MaxEnergy * 3 / 4;
         known = near == 0 ? -Far : SkillWorth * std::min(near, 3) + (energyToSpare ? SkillWorth : 0);
-        return *known;
+        return known;
     }
 
     int ActionWorth(const Command& command, Cell end) {
@@ -307,18 +394,18 @@ private:
 
     /// An attack on the cell, when the walk does not end there.
     int AttackWorthAt(Cell cell) {
-        std::optional<int>& known = attackWorth[CellIndex(cell)];
-        if (!known) known = BlowWorth(*battle.Map().GetAt(cell.X, cell.Y));
-        return *known;
+        int& known = attackWorth[CellIndex(cell)];
+        if (known == Unknown) known = BlowWorth(*battle.Map().GetAt(cell.X, cell.Y));
+        return known;
     }
 
     /// A cast at the cell, when the walk does not end there.
     int CellCastWorth(Cell cell) {
-        std::optional<int>& known = castWorth[CellIndex(cell)];
-        if (known) return *known;
+        int& known = castWorth[CellIndex(cell)];
+        if (known != Unknown) return known;
         const Warrior* target = battle.Map().GetAt(cell.X, cell.Y);
         known = target ? CastWorth(target) : WorthNear(cell);
-        return *known;
+        return known;
     }
 
     int CastWorth(const Warrior* target) {
@@ -334,22 +421,25 @@ private:
 
     Hero& hero;
     BattlePVE& battle;
-    DistanceField toGoal;
+    JudgeRoom& room;
+    /// Made when first asked.
+    mutable std::optional<DistanceField> toGoal;
     /// Where the hero stands whenever a command is weighed.
     Cell home;
     int height;
     /// Cards are shared, but the last hero to act gains by spending what is left.
     int stepCost;
     bool escape;
+    bool energyToSpare;
     /// Whether the hero's pattern pays only with an attack.
     bool needsTarget;
     /// The foes that skills are cast among, and where each stands, once listed.
     std::vector<std::pair<const Warrior*, Cell>>& foes;
-    bool foesListed = false;
+    bool& foesListed;
     /// By cell, as `WorthNear` found it.
-    std::vector<std::optional<int>>& nearWorth;
+    std::vector<int>& nearWorth;
     /// By cell, what a cast at it is worth when the cell is not the walk's end.
-    std::vector<std::optional<int>>& castWorth;
+    std::vector<int>& castWorth;
     /// `CellCastWorth` of every cell, in scan order, once asked.
     std::vector<int>& cellCastWorth;
     using Worthy = JudgeRoom::Worthy;
@@ -358,13 +448,15 @@ private:
     /// The most of those, or of a cast at the hero itself.
     int mostCastWorth = 0;
     /// By cell, what an attack on it is worth when the walk does not end there.
-    std::vector<std::optional<int>>& attackWorth;
+    std::vector<int>& attackWorth;
     std::vector<std::pair<const Warrior*, int>>& blowWorth;
     std::optional<int> attackValue;
     /// The most that an attack on a foe is worth, of those worth something, once asked; and whether any is worth
     /// nothing.
     std::optional<int> mostBlowAt;
     bool blowWorthNothing = false;
+    /// Whether a foe is where the hero stands or could stand, once asked.
+    std::optional<bool> foeWhereAWalkMayEnd;
 };
 
 /// Harm goes to the strongest foe, help to the weakest hero.
@@ -403,7 +495,9 @@ bool PatternIsInFront(const Hero& hero, int steps) {
 Command PlayGreedily(BattlePVE& battle, SRandom&) {
     if (auto command = UseAnItem(battle)) return *command;
 
-    const std::vector<Hero*> ready = ReadyHeroes(battle);
+    // Kept from call to call, as are the judge's room, the walks and the offer below, so that their room is found once.
+    thread_local std::vector<Hero*> ready;
+    ReadyHeroes(battle, ready);
     if (ready.empty()) return KeepACard(battle).value_or(Command());
 
     // The first command worth most: a command is only checked once it would beat the best so far.
@@ -416,6 +510,9 @@ Command PlayGreedily(BattlePVE& battle, SRandom&) {
         void WantsCastsAt(const Command& command, std::vector<Cell>& cells) override {
             Weigher->CellsWorthCastingAt(command, Worth, cells);
         }
+        bool MayWantAfter(Cell end, int steps, const CommandOffer& offer) override {
+            return Weigher->MayBeatAfter(end, steps, offer, Worth);
+        }
         bool MayWantAttacks(const Command& command, std::span<const Cell> foes) override {
             return Weigher->AttackMayBeat(command, foes, Worth);
         }
@@ -426,16 +523,16 @@ Command PlayGreedily(BattlePVE& battle, SRandom&) {
             Chosen = sortFirst ? Command{Kind::SortCards, ForHero} : command;
         }
     } best;
+    thread_local JudgeRoom room;
+    room.NewChoice(battle.Map());
     for (Hero* hero : ready) {
-        // Kept from call to call, so that its room is found once.
-        thread_local JudgeRoom room;
         Judge judge(*hero, ready.size() > 1, room);
         best.ForHero = hero;
         best.Weigher = &judge;
-        // Kept from call to call, so that its room is found once.
         thread_local ShortestWalkTree walks;
         walks.Grow(*hero);
-        CommandOffer offer(*hero);
+        thread_local CommandOffer offer;
+        offer.Renew(*hero);
         for (std::size_t walk = 0; walk < walks.Count(); ++walk) offer.After(walks, walk, best);
         if (judge.PatternSteps > 0) {
             thread_local std::vector<Path> patternWalks;

@@ -14,8 +14,9 @@ public:
     virtual void OnDetached() {}
 
     /// For a status that `AnswersForecasts`, made for a forecast and never attached: hears the Sim twins of what
-    /// `OnAttached` listens to and nothing else, so that the forecast's later questions about its owner are answered
-    /// as they will be once the status has landed. Destroying it ends that.
+    /// `OnAttached` listens to, and the hooks that it listens to `AlsoInForecasts`, and nothing else, so that the
+    /// forecast's later questions about its owner are answered as they will be once the status has landed. Destroying
+    /// it ends that.
     void AnswerForecasts() {
         ListenToSimsOnly([this] { OnAttached(); });
     }

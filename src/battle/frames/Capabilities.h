@@ -28,6 +28,21 @@ struct Harmful : ISkillBuffOrDebuff {
 /// answers from a copy that the battle never holds (`Buff::AnswerForecasts`).
 struct AnswersForecasts {};
 
+/// Moves one of its owner's attribute counters by its layers.
+class ISkillWithAttribute {
+public:
+    struct Shift {
+        int Warrior::*Counter = nullptr;
+        int Percent = 0;
+    };
+    /// What `layers` layers would add to the counter beyond what the status has added so far, or nothing where a rule
+    /// would refuse the change: a forecast that plans the layers lends them to the owner while it reckons a blow.
+    virtual Shift ShiftFor(int layers) const = 0;
+
+protected:
+    ~ISkillWithAttribute() = default;
+};
+
 /// Its owner cannot move, attack, cast or strike back.
 struct ISkillWithControl {};
 

@@ -30,7 +30,14 @@ protected:
     void ListenToSim(Event<Args...>& sim, Handler handler) {
         Subscribe(sim, std::move(handler));
     }
-    /// Runs `subscribe` hearing only what goes to Sim twins (`ListenWithSim`'s second half and `ListenToSim`).
+    /// `Listen` to a hook that forecasts raise as well as the battle, such as those that reckon a blow, and that the
+    /// rule only answers: a copy made for a forecast hears it too.
+    template <class... Args, class Handler>
+    void ListenAlsoInForecasts(Event<Args...>& event, Handler handler) {
+        Subscribe(event, std::move(handler));
+    }
+    /// Runs `subscribe` hearing only what goes to Sim twins (`ListenWithSim`'s second half and `ListenToSim`) and
+    /// to the hooks of `ListenAlsoInForecasts`.
     template <class Subscribe>
     void ListenToSimsOnly(Subscribe subscribe) {
         answersOnly = true;

@@ -210,8 +210,12 @@ public:
     // Movement
 
     bool InArea(int x, int y) const { return x >= 0 && x < Width && y >= 0 && y < Height; }
-    /// Whether a unit may stand here.
-    bool WalkableAt(int x, int y, TileType tileMask) const;
+    /// Whether a unit may stand here. In line, since searches and players ask it of nearly every cell they meet.
+    bool WalkableAt(int x, int y, TileType tileMask) const {
+        if (!InArea(x, y)) return false;
+        const Square& square = squares[Index(x, y)];
+        return !square.Occupant && Matches(square.Tile, tileMask);
+    }
     /// Whether a unit may pass through: team-mates let it by.
     bool WalkablePass(int x, int y, TileType tileMask, int team) const;
     /// Whether the map is small enough for a bit per square.

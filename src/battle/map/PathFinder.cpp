@@ -27,14 +27,8 @@ PathFinder::AStar::Grid PathFinder::BuildNodes(const BattleMap& map) {
     return grid;
 }
 
-// The map's walk tests are defined here, beside the search that asks them of nearly every cell it meets, so that the
-// search calls them in line.
-
-bool BattleMap::WalkableAt(int x, int y, TileType tileMask) const {
-    if (!InArea(x, y)) return false;
-    const Square& square = squares[Index(x, y)];
-    return !square.Occupant && Matches(square.Tile, tileMask);
-}
+// The map's test of passing is defined here, beside the search that asks it of nearly every cell it meets, so that the
+// search calls it in line.
 
 bool BattleMap::LetsPass(const Square& square, TileType tileMask, int team) {
     const auto* unit = As<Warrior>(square.Occupant);

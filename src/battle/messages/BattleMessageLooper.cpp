@@ -101,14 +101,20 @@ void BattleMessageLooper::Dispatch(const Queued& msg) {
 }
 
 std::vector<Bytes> BattleMessageLooper::FilterReplayMsgs(std::vector<Bytes> msgs) {
-    while (!msgs.empty()) {
-        const std::string op = BattleMessageOp(msgs.back());
-        if (op == BattleOp::PlayerPrepared) break;
-        msgs.pop_back();
-        if (op != BattleOp::SortingBattleCards && op != BattleOp::TimeBackEnd) break;
-    }
+    msgs.resize(KeptLength(msgs));
     msgs.push_back(WriteBattleMessage(Teams::Player, BattleOp::TimeBackEnd));
     return msgs;
+}
+
+std::size_t BattleMessageLooper::KeptLength(const std::vector<Bytes>& msgs) {
+    std::size_t kept = msgs.size();
+    while (kept > 0) {
+        const std::string op = BattleMessageOp(msgs[kept - 1]);
+        if (op == BattleOp::PlayerPrepared) break;
+        --kept;
+        if (op != BattleOp::SortingBattleCards && op != BattleOp::TimeBackEnd) break;
+    }
+    return kept;
 }
 
 } // namespace Quorin

@@ -41,6 +41,8 @@ public:
     /// What an undo plays again: all but the newest operation and the sorting after it, then "TimeBackEnd". The end
     /// of the deployment is never taken back.
     static std::vector<Bytes> FilterReplayMsgs(std::vector<Bytes> msgs);
+    /// How many of the recorded messages, from the first, an undo plays again.
+    static std::size_t KeptLength(const std::vector<Bytes>& msgs);
 
 private:
     struct Queued {

@@ -12,6 +12,10 @@
 namespace Quorin {
 namespace {
 
+/// After an undo, the battle kept behind the new one catches up by this many operations a step, so that no single
+/// frame pays for playing them all again.
+constexpr std::size_t CatchUpPerStep = 32;
+
 void LogReplay(std::string_view verb, const BattleReplay& replay) {
     Log::Info(fmt::format("{} replay {} {} {}", verb, std::hash<const void*>()(&replay), replay.BTType.value_or(""),
                           replay.SrandSeed));
@@ -46,6 +50,7 @@ std::shared_ptr<RunningBattle> RunningBattle::Start(BattleContext context, std::
     running->PlaceHeroes(*his);
     if (!battle->IsEscapeBattle()) context.Run->OnPreparingBattle(*battle);
     running->Connect(std::move(battleType), srandSeed, std::move(*his));
+    if (context.Presenter || context.KeepForUndo) running->NoteUnseenStatuses();
     if (context.Presenter) context.Presenter->ShowBattle(running);
     context.Observer->BeforeBattleStart(*battle);
     return running;
@@ -71,6 +76,15 @@ void RunningBattle::PlaceHeroes(const HeroInfos& his) {
         hero->Prepare4Battle();
         Battle->AddWarriorAt(cells[slot][0], cells[slot][1], hero);
     }
+}
+
+void RunningBattle::NoteUnseenStatuses() {
+    const auto note = [this](int, int, const Warrior* unit) {
+        for (const Buff* buff : unit->Buffs()) UnseenStatuses.insert(buff);
+    };
+    Battle->Map().ForeachObjs<Warrior>(note);
+    // A unit's avatar is made when it arrives, after the rules have heard of the arrival.
+    subscriptions.Listen(Battle->OnAddWarrior, note);
 }
 
 void RunningBattle::Connect(std::optional<std::string> battleType, int srandSeed, HeroInfos his) {
@@ -99,7 +113,11 @@ void RunningBattle::OnBattleResult(const BattleOutcome& outcome, const std::func
 bool RunningBattle::Step() {
     const auto keepAlive = shared_from_this();
     try {
-        return !closed && loop.Step();
+        if (closed) return false;
+        if (!Context.KeepForUndo) return loop.Step();
+        const bool going = StepAndKeepCounts();
+        if (going) KeepUp(CatchUpPerStep);
+        return going;
     } catch (...) {
         Close();
         throw;
@@ -131,6 +149,7 @@ std::shared_ptr<RunningBattle> RunningBattle::Undo() {
     const BattleReplay& replay = Looper.BattleReplay;
     LogReplay("use", replay);
     Close();
+    if (auto next = HandOver()) return next;
 
     // The new battle takes over the duty to end the replaying; if it cannot be built, this one still has it.
     replaying = true;
@@ -146,6 +165,70 @@ std::shared_ptr<RunningBattle> RunningBattle::Undo() {
     for (Bytes& message : BattleMessageLooper::FilterReplayMsgs(replay.Messages)) {
         next->Looper.SendRaw(std::move(message));
     }
+    return next;
+}
+
+bool RunningBattle::CanHandOver() const {
+    const std::size_t keep = BattleMessageLooper::KeptLength(Looper.BattleReplay.Messages);
+    return Context.KeepForUndo && !keptFailed && countsAt.contains(keep);
+}
+
+// The battle kept behind. It hears the same operations as this one, but only once a newer one has come: then the
+// older can no longer be undone. Each step notes the observer's counts before the operations that it dispatches, so
+// that whichever of them turns out to be the newest, an undo can set the counts back to what they were before it.
+
+bool RunningBattle::StepAndKeepCounts() {
+    const auto& record = Looper.BattleReplay.Messages;
+    if (record.size() > dispatched) countsAt[dispatched] = Context.Observer->KeepCounts();
+    const bool going = loop.Step();
+    // A refused command leaves the record; any counts noted after it are of no point of the battle.
+    countsAt.erase(countsAt.upper_bound(record.size()), countsAt.end());
+    // The end of the deployment is never undone, so the point to go back to may be the end of this step.
+    if (BattleMessageLooper::KeptLength(record) == record.size() && !countsAt.contains(record.size()))
+        countsAt[record.size()] = Context.Observer->KeepCounts();
+    dispatched = record.size();
+    return going;
+}
+
+void RunningBattle::KeepUp(std::size_t most) {
+    const BattleReplay& replay = Looper.BattleReplay;
+    if (keptFailed || replay.BTType.value_or("").empty()) return;
+    const std::size_t keep = BattleMessageLooper::KeptLength(replay.Messages);
+    try {
+        if (!kept || keptUpTo > keep) {
+            BattleContext quiet{.Run = Context.Run, .Statues = Context.Statues, .AutoSortCard = Context.AutoSortCard};
+            kept = Begin(std::move(quiet), *replay.BTType, replay.SrandSeed, replay.HIs);
+            kept->NoteUnseenStatuses();
+            keptUpTo = 0;
+        }
+        const std::size_t until = std::min(keep, keptUpTo + most);
+        if (until == keptUpTo) return;
+        for (; keptUpTo < until; ++keptUpTo) kept->Looper.SendRaw(replay.Messages[keptUpTo]);
+        FC::Assert(kept->Step(), "the kept battle has ended before the battle it is kept behind");
+    } catch (const std::exception& error) {
+        // An undo plays the operations again instead, and meets the same fault there, if it is one of the rules.
+        Log::Error(fmt::format("the battle kept for an undo fails: {}", error.what()));
+        kept = nullptr;
+        keptFailed = true;
+    }
+}
+
+std::shared_ptr<RunningBattle> RunningBattle::HandOver() {
+    if (!CanHandOver()) return nullptr;
+    const std::size_t keep = BattleMessageLooper::KeptLength(Looper.BattleReplay.Messages);
+    KeepUp(keep);
+    if (!kept || keptUpTo != keep) return nullptr;
+
+    std::shared_ptr<RunningBattle> next = std::exchange(kept, nullptr);
+    next->Context = Context;
+    next->Battle->Observer = Context.Observer;
+    next->Battle->AutoSortCard = Context.AutoSortCard;
+    next->countsAt = countsAt;
+    next->countsAt.erase(next->countsAt.upper_bound(keep), next->countsAt.end());
+    next->dispatched = keep;
+    Context.Observer->TakeOver(*next->Battle, countsAt.at(keep).get());
+    if (Context.Presenter) Context.Presenter->ShowBattle(next);
+    next->Looper.SendRaw(WriteBattleMessage(Teams::Player, BattleOp::TimeBackEnd));
     return next;
 }
 

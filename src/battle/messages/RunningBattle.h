@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,9 @@ struct BattleContext {
     BattleObserver* Observer = &BattleObserver::None();
     /// Without one, a battle's loop ends as soon as there is a result.
     IBattlePresenter* Presenter = nullptr;
+    /// Keeps beside the battle a second one, one operation behind and unobserved, which an undo takes over instead
+    /// of playing every operation again. Every operation is played twice, and the battle's memory is doubled.
+    bool KeepForUndo = false;
 };
 
 /// A battle with its heroes, rooms and message loop. Commands go to `Room`, and take effect at the next `Step`.
@@ -65,6 +70,9 @@ public:
     BattlePVERoomClient Room;
     /// Set when the battle is decided.
     std::optional<BattleOutcome> Outcome;
+    /// What the units had when the battle was shown, or when each came onto the map later: the stage has never
+    /// shown these statuses arrive. Noted only for battles that are shown or kept for an undo.
+    std::set<const Buff*> UnseenStatuses;
 
     /// Handles every queued message; false once the loop has ended. An exception of the rules ends it too.
     bool Step();
@@ -75,20 +83,40 @@ public:
 
     /// Logs when the battle is of a kind that can never be undone.
     bool CanUndo() const;
-    /// Closes this battle and begins it anew, with all operations but the last queued, and "TimeBackEnd" after them.
+    /// Closes this battle and goes on with one at the state before its last operation, with "TimeBackEnd" queued:
+    /// the battle kept behind it, or else one begun anew with all operations but the last queued before that.
     /// Null, changing nothing, unless `CanUndo`.
     std::shared_ptr<RunningBattle> Undo();
+    /// Whether an undo now would hand over the battle kept behind this one.
+    bool CanHandOver() const;
+    /// Null until the first step, and after an undo until the next.
+    const RunningBattle* Kept() const { return kept.get(); }
 
 private:
     void PlaceHeroes(const HeroInfos& his);
+    void NoteUnseenStatuses();
     void Connect(std::optional<std::string> battleType, int srandSeed, HeroInfos his);
     void OnBattleResult(const BattleOutcome& outcome, const std::function<void()>& done);
     void EndReplaying();
+    bool StepAndKeepCounts();
+    /// Gives the kept battle at most that many of the operations that an undo would keep.
+    void KeepUp(std::size_t most);
+    std::shared_ptr<RunningBattle> HandOver();
 
     Routine loop;
     bool closed = false;
     bool replaying = false;
     Subscriptions subscriptions;
+
+    /// Has been given the first `keptUpTo` recorded messages. Made at the first step, and anew after an undo.
+    std::shared_ptr<RunningBattle> kept;
+    std::size_t keptUpTo = 0;
+    /// Set once the kept battle has failed: this battle's undo replays.
+    bool keptFailed = false;
+    /// The observer's counts after that many recorded messages; where there is none, an undo replays.
+    std::map<std::size_t, std::shared_ptr<const CountsKept>> countsAt;
+    /// Recorded messages dispatched by the last step.
+    std::size_t dispatched = 0;
 };
 
 } // namespace Quorin

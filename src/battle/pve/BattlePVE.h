@@ -95,8 +95,11 @@ public:
     /// count them have acted, as far as no draw decides them, with what rules make of the heals and statuses that they
     /// give. Each of those is decided as the battle stands before the walk, so a status that a rule of the walk puts on
     /// leaves the rest of the walk's forecast as it was; so is the status of the map item that the walk ends on, which
-    /// comes last. Pattern skills that the walk completes and what answers a blow are not counted. Changes nothing.
+    /// comes last. Pattern skills that the walk completes are not counted. Changes nothing.
     WalkEstimate EstimateWalk(Warrior* walker, const Path& walk);
+    /// The energy and the unit's shield once it has picked up the map item on the cell, as the battle stands now: what
+    /// the item alone does, also after a pattern skill that acted between the walk and the item. Changes nothing.
+    WalkEstimate EstimatePickUp(Warrior* unit, const ItemOnMap& item, Cell cell);
 
     void AddCardUsage(int dv);
     void ForceAddCardUsage(int dv);
@@ -143,7 +146,8 @@ private:
     void Build();
     void ConsumeCardsOnMoving();
     void OnAfterMoveOnPath(Warrior* warrior, int fromX, int fromY, const Path& path, bool forced);
-    void ApplyPotions(Warrior* warrior, const BattleCards& consumed, WalkGauges& gauges);
+    /// The drug, poison and catalyzer rounds; a forecast raises the Sim twins of the hooks that collect the effects.
+    void ApplyPotions(Warrior* warrior, const BattleCards& consumed, WalkGauges& gauges, bool forecast);
     bool MayCast(Warrior* warrior, ActiveSkill* skill, bool moved);
 
     bool playerPrepared = false;

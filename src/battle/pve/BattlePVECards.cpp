@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "battle/map/EscapePort.h"
 #include "battle/map/ItemOnMap.h"
@@ -174,29 +175,29 @@ void BattlePVE::OnAfterMoveOnPath(Warrior* warrior, int, int, const Path& path, 
     BattleGauges gauges(*this);
     AfterCardsConsumed(warrior, path, consumed, gauges);
 
-    ApplyPotions(warrior, consumed, gauges);
+    ApplyPotions(warrior, consumed, gauges, false);
     CheckPatternTrigger(warrior, path, consumed);
 }
 
-void BattlePVE::ApplyPotions(Warrior* warrior, const BattleCards& consumed, WalkGauges& gauges) {
+void BattlePVE::ApplyPotions(Warrior* warrior, const BattleCards& consumed, WalkGauges& gauges, bool forecast) {
     if (!Allows(BeforeGetDrugEffect, warrior)) return;
 
     // One list of each for the three rounds: each round starts them afresh, in the room of the one before.
     CardEffects effects;
     Warriors targets;
-    const auto round = [&](const auto& getEffects, const auto& getTargets) {
+    const auto round = [&](auto& getEffects, auto& simGetEffects, const auto& getTargets) {
         effects.clear();
-        getEffects(warrior, consumed, effects, gauges);
+        (forecast ? simGetEffects : getEffects)(warrior, consumed, effects, gauges);
         targets.clear();
         if (!warrior->IsDead()) targets.push_back(warrior);
         getTargets(warrior, targets);
         for (const auto& effect : effects) {
-            for (Warrior* target : targets) effect(target);
+            for (Warrior* target : targets) effect(target, gauges);
         }
     };
-    round(GetDrugEffect, BeforeGetDrugTarget);
-    round(GetPoisonEffect, BeforeGetPoisonTarget);
-    round(GetCatalyzerEffect, BeforeGetCatalyzerTarget);
+    round(GetDrugEffect, SimGetDrugEffect, BeforeGetDrugTarget);
+    round(GetPoisonEffect, SimGetPoisonEffect, BeforeGetPoisonTarget);
+    round(GetCatalyzerEffect, SimGetCatalyzerEffect, BeforeGetCatalyzerTarget);
 }
 
 WalkEstimate BattlePVE::EstimateWalk(Warrior* walker, const Path& walk) {
@@ -213,17 +214,15 @@ WalkEstimate BattlePVE::EstimateWalk(Warrior* walker, const Path& walk) {
     PrepareCardsConsumed(walker, walk, consumed, enabled);
     for (BattleCard* card : consumed) {
         if (!enabled.At(card)) continue;
-        if (dynamic_cast<const BattleCardEN*>(card)) tally.AddEN(card->IdolValue);
-        if (const auto* shield = dynamic_cast<const BattleCardES*>(card))
-            tally.AddES(walker, shield->CalculateDEs(walker));
+        // The kinds of card are final classes, so the type tells the kind: cheaper than a cast, and forecasts are
+        // asked for at every walk that a player weighs.
+        const std::type_info& kind = typeid(*card);
+        if (kind == typeid(BattleCardEN)) tally.AddEN(card->IdolValue);
+        if (kind == typeid(BattleCardES))
+            tally.AddES(walker, static_cast<const BattleCardES*>(card)->CalculateDEs(walker));
     }
     SimAfterCardsConsumed(walker, walk, consumed, tally);
-    if (Allows(BeforeGetDrugEffect, walker)) {
-        CardEffects ignored;
-        SimGetDrugEffect(walker, consumed, ignored, tally);
-        SimGetPoisonEffect(walker, consumed, ignored, tally);
-        SimGetCatalyzerEffect(walker, consumed, ignored, tally);
-    }
+    ApplyPotions(walker, consumed, tally, true);
     const int beforeItem = tally.ES(*walker);
     // The map item that the walk ends on is picked up next, as `UseItem2` allows it to be.
     if (const auto* item = Map().GetAt<ItemOnMap>(end.X, end.Y);
@@ -232,6 +231,13 @@ WalkEstimate BattlePVE::EstimateWalk(Warrior* walker, const Path& walk) {
         tally.GiveBuff(item->BuffType, walker);
     }
     return {tally.Energy(), tally.ES(*walker), beforeItem};
+}
+
+WalkEstimate BattlePVE::EstimatePickUp(Warrior* unit, const ItemOnMap& item, Cell cell) {
+    WalkTally tally(*this, *unit, cell);
+    const int before = tally.ES(*unit);
+    tally.GiveBuff(item.BuffType, unit);
+    return {tally.Energy(), tally.ES(*unit), before};
 }
 
 int BattlePVE::PrepareDrugScaleHP() {

@@ -13,8 +13,9 @@
 
 namespace Quorin {
 
-/// What the cards of one walk do; each is applied to every target of its round.
-using CardEffects = std::vector<std::function<void(Warrior*)>>;
+/// What the cards of one walk do; each is applied to every target of its round, through the walk's gauges, so that the
+/// forecast of the walk follows it on the tally as the battle does.
+using CardEffects = std::vector<std::function<void(Warrior*, WalkGauges&)>>;
 /// Whether each card of a walk takes its own effect.
 using CardsEnabled = OrderedMap<BattleCard*, bool>;
 
@@ -66,7 +67,7 @@ struct BattlePVEHooks {
     Event<Buff*, Warrior* /*by*/, WalkGauges&> SimAfterAddBuff;
     /// The twin of `AfterDamaged` for a blow that the forecast reckons (`WalkGauges::DirectDamage`).
     Event<AttackerWrap*, TargetWrap&, WalkGauges&> SimAfterDamaged;
-    /// The targets start as the walker alone, if alive.
+    /// The targets start as the walker alone, if alive. Also raised by the forecast, so they only answer.
     Event<Warrior*, Warriors& /*targets*/> BeforeGetDrugTarget, BeforeGetPoisonTarget, BeforeGetCatalyzerTarget;
     WalkEvent CheckPatternTrigger;
     Event<int& /*mult*/> Action_PrepareDrugScaleHP;

@@ -20,6 +20,31 @@ int ClampGauge(int value, int max) {
     return value < 0 ? 0 : std::min(value, max);
 }
 
+/// Lends a unit, for as long as it lives, the attributes that its statuses would give it with the layers of a forecast,
+/// without the hooks that announce a real change.
+class LentAttributes {
+public:
+    LentAttributes(Warrior& unit, const std::vector<const Buff*>& statuses, const WalkGauges& forecast) : unit(unit) {
+        for (const Buff* status : statuses) {
+            const auto* moving = As<ISkillWithAttribute>(status);
+            if (!moving) continue;
+            const ISkillWithAttribute::Shift shift = moving->ShiftFor(forecast.Layers(*status));
+            if (!shift.Counter || shift.Percent == 0) continue;
+            unit.*shift.Counter += shift.Percent;
+            lent.push_back(shift);
+        }
+    }
+    ~LentAttributes() {
+        for (const ISkillWithAttribute::Shift& shift : lent) unit.*shift.Counter -= shift.Percent;
+    }
+    LentAttributes(const LentAttributes&) = delete;
+    LentAttributes& operator=(const LentAttributes&) = delete;
+
+private:
+    Warrior& unit;
+    std::vector<ISkillWithAttribute::Shift> lent;
+};
+
 } // namespace
 
 int BattleGauges::Energy() const {
@@ -78,19 +103,45 @@ void BattleGauges::DirectDamage(Warrior* attacker, Warrior* target, Damage type,
     battle.DirectDamage(attacker, target, {}, type, amount);
 }
 
+int BattleGauges::Layers(const Buff& status) const {
+    const auto* layered = As<ISkillWithOverlays>(&status);
+    return layered ? layered->Layers() : 1;
+}
+
+void BattleGauges::Spend(Buff& status) {
+    if (auto* layered = As<ISkillWithOverlays>(&status)) {
+        layered->SetLayers(layered->Layers() - 1);
+        if (layered->Layers() != 0) return;
+    }
+    battle.RemoveBuff(&status);
+}
+
+DelayedAction ThroughGauges(BattlePVE& battle, std::function<void(WalkGauges&)> work) {
+    return {[&battle, work] {
+                BattleGauges gauges(battle);
+                work(gauges);
+            },
+            work};
+}
+
 WalkTally::WalkTally(BattlePVE& battle, const Warrior& walker, Cell end)
-    : battle(battle),
-      walker(walker),
-      end(end),
-      energy(battle.Energy),
-      cardUsage(battle.CardUsage),
-      shield(walker.ES),
-      health(walker.HP) {}
+    : battle(battle), walker(walker), end(end), energy(battle.Energy), cardUsage(battle.CardUsage) {}
 
 WalkTally::~WalkTally() = default;
 
+const WalkTally::Kept* WalkTally::Find(const Warrior& unit) const {
+    const auto found = std::ranges::find(kept, &unit, &Kept::Unit);
+    return found == kept.end() ? nullptr : &*found;
+}
+
+WalkTally::Kept& WalkTally::Keep(const Warrior& unit) {
+    const auto found = std::ranges::find(kept, &unit, &Kept::Unit);
+    return found != kept.end() ? *found : kept.emplace_back(Kept{.Unit = &unit, .HP = unit.HP, .ES = unit.ES});
+}
+
 int WalkTally::ES(const Warrior& unit) const {
-    return &unit == &walker ? shield : unit.ES;
+    const Kept* found = Find(unit);
+    return found ? found->ES : unit.ES;
 }
 
 Cell WalkTally::Position(const Warrior& unit) const {
@@ -122,34 +173,75 @@ void WalkTally::AddES(Warrior* unit, int des) {
 }
 
 void WalkTally::ForceAddES(Warrior* unit, int des) {
-    if (unit == &walker) shield = MU::Clamp(shield + des, 0, walker.MaxES);
+    Kept& changed = Keep(*unit);
+    changed.ES = MU::Clamp(changed.ES + des, 0, unit->MaxES);
 }
 
 int WalkTally::HP(const Warrior& unit) const {
-    return &unit == &walker ? health : unit.HP;
+    const Kept* found = Find(unit);
+    return found ? found->HP : unit.HP;
 }
 
 void WalkTally::ForceAddHP(Warrior* unit, int dhp) {
-    if (unit == &walker && health > 0) health = MU::Clamp(health + dhp, 0, walker.MaxHP);
+    Kept& changed = Keep(*unit);
+    if (changed.HP > 0) changed.HP = MU::Clamp(changed.HP + dhp, 0, unit->MaxHP);
 }
 
 void WalkTally::AddHP(Warrior* unit, int dhp) {
     // The steps of `Battle::AddHP` that a shield can come of: a heal turned into shield instead, a heal past full
-    // health, and a heal that lands.
+    // health, what the rules that answer the change queue, and a heal that lands.
     bool diverted = false;
     battle.SimDivertHP(unit, dhp, diverted, *this);
     if (diverted) return;
-    const int decided = battle.SimulateAddHP(unit, dhp);
+    Actions delayed;
+    const int decided = battle.SimulateAddHP(unit, dhp, delayed).value_or(0);
     const int unclamped = HP(*unit) + decided;
-    if (unit == &walker) health = MU::Clamp(unclamped, 0, walker.MaxHP);
+    Keep(*unit).HP = MU::Clamp(unclamped, 0, unit->MaxHP);
     if (decided > 0 && unclamped > unit->MaxHP) battle.SimAfterHPOverflow(unit, unclamped - unit->MaxHP, *this);
+    Follow(delayed);
     battle.SimAfterAddHP(unit, decided, *this);
 }
 
-bool WalkTally::Holds(const Warrior& unit, std::string_view id) const {
-    return unit.GetBuffByID(id) || std::ranges::any_of(landed, [&](const std::unique_ptr<Skill>& status) {
-               return status->Owner == &unit && status->ID == id;
-           });
+void WalkTally::Follow(const Actions& delayed) {
+    for (const DelayedAction& action : delayed) {
+        if (action.Foreseen) action.Foreseen(*this);
+    }
+}
+
+int WalkTally::Layers(const Buff& status) const {
+    const auto changed = std::ranges::find(layers, &status, &std::pair<const Buff*, int>::first);
+    return changed != layers.end() ? changed->second : BattleGauges(battle).Layers(status);
+}
+
+void WalkTally::SetLayers(const Buff& status, int left) {
+    const auto changed = std::ranges::find(layers, &status, &std::pair<const Buff*, int>::first);
+    if (changed != layers.end()) {
+        changed->second = left;
+    } else {
+        layers.emplace_back(&status, left);
+    }
+}
+
+void WalkTally::Spend(Buff& status) {
+    SetLayers(status, Layers(status) - 1);
+}
+
+std::vector<const Buff*> WalkTally::Statuses(const Warrior& unit) const {
+    const std::vector<Buff*> held = unit.Buffs();
+    std::vector<const Buff*> statuses(held.begin(), held.end());
+    for (const std::unique_ptr<Skill>& made : landed) {
+        if (made->Owner == &unit) statuses.push_back(static_cast<const Buff*>(made.get()));
+    }
+    return statuses;
+}
+
+Buff* WalkTally::Holding(const Warrior& unit, std::string_view id) const {
+    if (Buff* held = unit.GetBuffByID(id); held && Layers(*held) > 0) return held;
+    for (const std::unique_ptr<Skill>& made : landed) {
+        auto* status = static_cast<Buff*>(made.get());
+        if (status->Owner == &unit && status->ID == id && Layers(*status) > 0) return status;
+    }
+    return nullptr;
 }
 
 void WalkTally::GiveBuff(std::string_view id, Warrior* unit, Warrior* by) {
@@ -157,9 +249,20 @@ void WalkTally::GiveBuff(std::string_view id, Warrior* unit, Warrior* by) {
     // A status of its own, which the battle never holds, is asked whether it would land.
     std::unique_ptr<Skill> made = SkillFactory::Instance().CreateUnowned(id, unit);
     auto* status = dynamic_cast<Buff*>(made.get());
-    if (!status || battle.SimulateAddBuff(status, by) != Battle::SimAddBuffResult::Add) return;
-    // One that lands on a status of its ID only adds to that one, which already answers.
-    if (!Holds(*unit, id)) {
+    if (!status || battle.SimulateAddBuff(status, by, this) != Battle::SimAddBuffResult::Add) return;
+    if (const Buff* held = Holding(*unit, id)) {
+        // One that lands on a status of its ID only adds its layers to that one, which already answers, as
+        // `Warrior::AddOrOverBuffInternal` does.
+        const auto* heldLayers = As<ISkillWithOverlays>(held);
+        const auto* newLayers = As<ISkillWithOverlays>(status);
+        if (heldLayers && newLayers) {
+            const int most = std::max(newLayers->MaxOverlays, heldLayers->MaxOverlays);
+            SetLayers(*held, MU::Clamp(Layers(*held) + newLayers->Layers(), 0, most));
+        }
+    } else {
+        if (const auto* replacing = As<ISkillWithReplace>(status)) {
+            if (const Buff* driven = Holding(*unit, replacing->ReplaceBuffID())) SetLayers(*driven, 0);
+        }
         if (Is<AnswersForecasts>(status)) status->AnswerForecasts();
         landed.push_back(std::move(made));
     }
@@ -167,19 +270,25 @@ void WalkTally::GiveBuff(std::string_view id, Warrior* unit, Warrior* by) {
 }
 
 void WalkTally::DirectDamage(Warrior* attacker, Warrior* target, Damage type, int amount) {
-    if (!attacker || target != &walker || battle.Finished) return;
-    // The steps of `Battle::DirectDamage` that decide the walker's loss, which only answer, as they do for the preview
+    if (!attacker || !target || battle.Finished) return;
+    // The steps of `Battle::DirectDamage` that decide the target's loss, which only answer, as they do for the preview
     // of an attack; the shield that the blow wears down is the tally's. Of what answers the blow once it has landed,
-    // the rules that act through the gauges answer its twin.
+    // the rules that act through the gauges answer its twin, whoever it strikes: a team-mate's pain may shield the
+    // walker or fill the energy.
     AttackerWrap atker{.Attacker = attacker};
     TargetWrap hit(target->AsTarget());
-    battle.CalculateDamage(atker, hit, type, amount);
-    std::optional<TargetWrap> transfer;
-    battle.DamageTrans(transfer, hit, atker, nullptr, type, amount, 0, false);
-    int left = shield;
-    const HitChange change = battle.SplitDamage(attacker, target, hit.Damages.TrueDamage, false, left, shield);
+    HitChange change;
+    {
+        const LentAttributes lent(*target, Statuses(*target), *this);
+        battle.CalculateDamage(atker, hit, type, amount);
+        std::optional<TargetWrap> transfer;
+        battle.DamageTrans(transfer, hit, atker, nullptr, type, amount, 0, false);
+        const int shield = ES(*target);
+        int left = shield;
+        change = battle.SplitDamage(attacker, target, hit.Damages.TrueDamage, false, left, shield);
+    }
     if (change.des != 0) AddES(target, change.des);
-    if (change.dhp != 0 && health > 0) AddHP(target, change.dhp);
+    if (change.dhp != 0 && HP(*target) > 0) AddHP(target, change.dhp);
     hit.dhp = change.dhp;
     hit.des = change.des;
     battle.SimAfterDamaged(&atker, hit, *this);

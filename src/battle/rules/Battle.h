@@ -116,7 +116,8 @@ public:
     Buff* GiveBuff(std::string_view id, Warrior* owner, Warrior* by = nullptr);
     /// `addSkill` is for what a unit is born with: the stage is not told, and the unit need not have health yet.
     virtual void AddBuff(Buff* buff, Warrior* by = nullptr, bool addSkill = false);
-    SimAddBuffResult SimulateAddBuff(Buff* buff, Warrior* by = nullptr);
+    /// `walk` as for `SimPrepareAddBuffIfResisted`.
+    SimAddBuffResult SimulateAddBuff(Buff* buff, Warrior* by = nullptr, WalkGauges* walk = nullptr);
     virtual void RemoveBuff(Buff* buff, std::string_view reason = {});
     virtual void RemoveBuffByID(Warrior* target, std::string_view id);
 
@@ -131,6 +132,9 @@ public:
     /// A `finalDhp` is not scaled. `reason` reaches the death hooks.
     void AddHP(Warrior* warrior, int dhp, Warrior* by = nullptr, bool finalDhp = false, std::string_view reason = {});
     int SimulateAddHP(Warrior* warrior, int dhp, Warrior* by = nullptr, bool finalDhp = false);
+    /// As `SimulateAddHP`, for a forecast that follows the change: nothing when it is refused, and `delayed` receives
+    /// what the rules that answer it queue.
+    std::optional<int> SimulateAddHP(Warrior* warrior, int dhp, Actions& delayed);
     /// No effect can alter or refuse it. Does nothing to the dead.
     void ForceAddHP(Warrior* warrior, int dhp);
     void WarriorDie(Warrior* warrior, Warrior* by, std::string_view reason);

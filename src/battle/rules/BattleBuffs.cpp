@@ -59,11 +59,11 @@ void Battle::AddBuff(Buff* buff, Warrior* by, bool addSkill) {
     AfterAddBuff(buff, by);
 }
 
-Battle::SimAddBuffResult Battle::SimulateAddBuff(Buff* buff, Warrior*) {
+Battle::SimAddBuffResult Battle::SimulateAddBuff(Buff* buff, Warrior*, WalkGauges* walk) {
     bool cancel = false;
     SimPrepareAddBuffIfImmuned(buff, buff->Owner, cancel);
     if (cancel) return SimAddBuffResult::Immuned;
-    SimPrepareAddBuffIfResisted(buff, buff->Owner, cancel);
+    SimPrepareAddBuffIfResisted(buff, buff->Owner, cancel, walk);
     return cancel ? SimAddBuffResult::Resisted : SimAddBuffResult::Add;
 }
 

@@ -97,6 +97,12 @@ int Battle::SimulateAddHP(Warrior* warrior, int dhp, Warrior*, bool finalDhp) {
     return DecideHPChange(hooks, warrior, dhp, finalDhp, neverRun).value_or(0);
 }
 
+std::optional<int> Battle::SimulateAddHP(Warrior* warrior, int dhp, Actions& delayed) {
+    const HPHooks hooks{SimPrepareAddHPIfTransform, SimPrepareAddHPBasic, SimPrepareAddHPMulti, SimFixAddHPNum,
+                        SimIfUntreatable,           SimPrepareAddHPFinal};
+    return DecideHPChange(hooks, warrior, dhp, false, delayed);
+}
+
 void Battle::ForceAddHP(Warrior* warrior, int dhp) {
     if (warrior->IsDead()) return;
     warrior->HP = MU::Clamp(warrior->HP + dhp, 0, warrior->MaxHP);

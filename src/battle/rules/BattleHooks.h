@@ -94,7 +94,10 @@ struct BattleHooks {
 
     Event<Buff*, Warrior* /*by*/> BeforePrepareAddBuff;
     Event<Buff*, Warrior* /*owner*/, bool& /*cancel*/> PrepareAddBuffIfImmuned, PrepareAddBuffIfResisted,
-        SimPrepareAddBuffIfImmuned, SimPrepareAddBuffIfResisted;
+        SimPrepareAddBuffIfImmuned;
+    /// `walk` is the forecast of a walk that the preview belongs to, whose later statuses find what this one spends;
+    /// without one, a preview spends nothing.
+    Event<Buff*, Warrior* /*owner*/, bool& /*cancel*/, WalkGauges* /*walk*/> SimPrepareAddBuffIfResisted;
     Event<Buff*&, Warrior* /*by*/> ReadyAddBuff;
     Event<Buff*, Warrior* /*by*/> BeforeAddBuff, BeforeBuffAttached;
     /// From here on the buff is the one in place: after stacking, the one that the owner already held.

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <memory>
+
 #include "battle/Forward.h"
 #include "battle/damage/Wraps.h"
 
 namespace Quorin {
 
 struct BattleOutcome;
+
+/// What the counts stood at, at one point of a battle.
+class CountsKept {
+public:
+    virtual ~CountsKept() = default;
+};
 
 /// What the rules report to tasks and achievements. It only watches: nothing here may change the battle. What a hook
 /// already tells is not repeated here; an observer subscribes to those in `NewBattle`.
@@ -22,6 +30,10 @@ public:
     virtual void CheckOnBattleEnd(BattlePVE&, const BattleOutcome&) {}
     /// While an undo plays the earlier operations again, everything is reported a second time.
     virtual void SetReplaying(bool) {}
+    /// For an undo that hands over a battle kept one operation behind instead of replaying: the counts now, and,
+    /// for the battle that takes over, the counts of that point, left as a replay up to there would leave them.
+    virtual std::shared_ptr<const CountsKept> KeepCounts() { return nullptr; }
+    virtual void TakeOver(BattlePVE&, const CountsKept*) {}
 
     /// Any team's turn starts.
     virtual void ResetOnTurn() {}

@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "framework/Assert.h"
 #include "framework/Files.h"
+#include "framework/bytes/RingBuffer.h"
 #include "framework/bytes/WriteBuffer.h"
 #include "progression/server/FakeSessionContainer.h"
 
@@ -121,6 +122,28 @@ void AchievementMgr::Reset(A_ResetPoint point, void (Achievement::*reset)()) {
 
 void AchievementMgr::ResetOnBattleStart() {
     Reset(A_ResetPoint::BattleStart, &Achievement::ResetOnBattleStart);
+}
+
+AchievementMgr::BattleCounts AchievementMgr::KeepBattleCounts() const {
+    BattleCounts kept;
+    for (const auto& achievement : Achievements) {
+        if (achievement->Done || achievement->ResetPoint() != A_ResetPoint::BattleStart) continue;
+        WriteBuffer writer;
+        achievement->Serialize(writer);
+        kept.emplace_back(achievement->AchievementType(), writer.Data());
+    }
+    return kept;
+}
+
+void AchievementMgr::TakeBack(const BattleCounts& kept) {
+    for (const auto& [type, bytes] : kept) {
+        Achievement* achievement = GetAchievement(type);
+        if (!achievement || achievement->Done) continue;
+        // What is not saved, such as the units of an attack under way, belongs to the battle that is left.
+        achievement->ResetOnBattleStart();
+        RingBuffer reader(bytes);
+        achievement->Deserialize(reader);
+    }
 }
 
 void AchievementMgr::ResetOnGameStart() {

@@ -57,6 +57,12 @@ public:
     void ResetOnBattleStart();
     void ResetOnGameStart();
 
+    /// What those that start afresh with each battle have gathered so far, each as it is saved.
+    using BattleCounts = std::vector<std::pair<Quorin::AchievementType, Bytes>>;
+    BattleCounts KeepBattleCounts() const;
+    /// Sets them back to that, except those reached since.
+    void TakeBack(const BattleCounts& kept);
+
 private:
     template <class Check, class... Args>
     void Dispatch(A_CheckPoint point, Check check, Args&&... args);

@@ -2,6 +2,7 @@
 
 #include "progression/tasks/TaskMannager.h"
 
+#include "battle/pve/BattlePVE.h"
 #include "data/ClientConfig.h"
 #include "framework/EventManager.h"
 #include "framework/FC.h"
@@ -56,6 +57,7 @@ void TaskMannager::ResetWhere(bool (*ends)(int taskTime)) {
     for (auto& [id, task] : DicTask) {
         if (!task.Data || !ends(task.Data->TaskTime)) continue;
         task.Reset();
+        resetInBattle.insert(id);
         if (resetByReplay) resetByReplay->insert(id);
     }
 }
@@ -79,6 +81,25 @@ void TaskMannager::ResetOnGameStart() {
 void TaskMannager::SetReplaying(bool replaying) {
     resetByReplay.reset();
     if (replaying) resetByReplay.emplace();
+}
+
+TaskMannager::BattleCounts TaskMannager::KeepBattleCounts() const {
+    BattleCounts kept{.Reset = resetInBattle, .Tasks = {}};
+    for (const int id : resetInBattle) {
+        if (const Task* task = DicTask.Find(id)) kept.Tasks.push_back(*task);
+    }
+    return kept;
+}
+
+void TaskMannager::TakeOver(Battle& battle, const BattleCounts& kept) {
+    if (auto* pve = dynamic_cast<BattlePVE*>(&battle)) battleObjectives.Watch(*pve);
+    // A reset leaves a task that is done as it is, and nothing more counts towards it.
+    for (const Task& then : kept.Tasks) {
+        Task* now = DicTask.Find(then.TaskID);
+        if (now && !now->Done && now->IsActive()) *now = then;
+    }
+    resetInBattle = kept.Reset;
+    Autosave();
 }
 
 int TaskMannager::GetStageTaskId(int level, int type) const {

@@ -64,6 +64,16 @@ public:
     /// While an undo plays a battle again, only the tasks that it has reset count.
     void SetReplaying(bool replaying);
 
+    /// The tasks that the battle has reset so far, as they stand.
+    struct BattleCounts {
+        std::set<int> Reset;
+        std::vector<Task> Tasks;
+    };
+    BattleCounts KeepBattleCounts() const;
+    /// Watches a battle that goes on from an earlier point of the one before, and leaves the tasks as a replay up to
+    /// there would: those reset by then as they were then, unless done since; the others as they are.
+    void TakeOver(Battle& battle, const BattleCounts& kept);
+
     // Events that take more than one call of `Refresh`
 
     void NewBattle(Battle& battle);
@@ -132,6 +142,7 @@ private:
     ProgressFile file;
     /// None unless a battle is being replayed.
     std::optional<std::set<int>> resetByReplay;
+    std::set<int> resetInBattle;
 };
 
 } // namespace Quorin

@@ -12,6 +12,7 @@ using enum InteractType;
 
 void TaskMannager::NewBattle(Battle& battle) {
     if (auto* pve = dynamic_cast<BattlePVE*>(&battle)) battleObjectives.Watch(*pve);
+    resetInBattle.clear();
 }
 
 void TaskMannager::BeforeBattleStart(const BattlePVE& battle) {

@@ -23,7 +23,7 @@ void MultiLayerAttrBuff::SetLayers(int value) {
 }
 
 void MultiLayerAttrBuff::UpdateOwnerAttrs() {
-    const int percent = (Layers() - LayersBefore) * (Debuff ? -PercentPerLayer : PercentPerLayer);
+    const int percent = PercentFor(Layers());
     switch (attribute) {
         case Attribute::ATK: Owner->ATKInc += percent; break;
         case Attribute::POW: Owner->POWInc += percent; break;
@@ -31,6 +31,22 @@ void MultiLayerAttrBuff::UpdateOwnerAttrs() {
         case Attribute::RES: Battle().AddRES(Owner, percent, 0); break;
     }
     LayersBefore = Layers();
+}
+
+ISkillWithAttribute::Shift MultiLayerAttrBuff::ShiftFor(int layers) const {
+    // As `UpdateOwnerAttrs`, which changes armour and resistance through the battle, where a rule may refuse it.
+    const int percent = PercentFor(layers);
+    switch (attribute) {
+        case Attribute::ATK: return {&Warrior::ATKInc, percent};
+        case Attribute::POW: return {&Warrior::POWInc, percent};
+        case Attribute::ARM:
+            if (Allows(Battle().BeforeAddARM, Owner)) return {&Warrior::ARMInc, percent};
+            break;
+        case Attribute::RES:
+            if (Allows(Battle().BeforeAddRES, Owner)) return {&Warrior::RESInc, percent};
+            break;
+    }
+    return {};
 }
 
 std::string_view MultiLayerAttrBuff::ReplaceBuffID() const {

@@ -9,6 +9,7 @@ namespace Quorin {
 class MultiLayerAttrBuff : public CountDownBuffWithOwner,
                            public Layered<0, 5>,
                            public ISkillWithReplace,
+                           public ISkillWithAttribute,
                            public ISkillBuffOrDebuff {
 public:
     enum class Attribute { ATK, POW, ARM, RES };
@@ -22,12 +23,15 @@ public:
     void SetLayers(int value) override;
     void UpdateOwnerAttrs() override;
     std::string_view ReplaceBuffID() const override;
+    Shift ShiftFor(int layers) const override;
 
 protected:
     MultiLayerAttrBuff(Warrior* owner, Attribute attribute, bool lowers)
         : CountDownBuffWithOwner(owner), ISkillBuffOrDebuff{lowers}, attribute(attribute) {}
 
 private:
+    int PercentFor(int layers) const { return (layers - LayersBefore) * (Debuff ? -PercentPerLayer : PercentPerLayer); }
+
     const Attribute attribute;
 };
 

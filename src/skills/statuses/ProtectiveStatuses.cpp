@@ -27,12 +27,14 @@ void Inspiration::OnAttached() {
 
 void Precaution::OnAttached() {
     Listen(Battle().PrepareAddBuffIfResisted, [this](Buff* buff, Warrior* unit, bool& cancel) {
-        if (!Resist(buff, unit, cancel)) return;
-        SetLayers(Layers() - 1);
-        if (Layers() == 0) Battle().RemoveBuff(this);
+        if (Resist(buff, unit, cancel)) BattleGauges(BT()).Spend(*this);
     });
+    // The forecast of a walk spends the layers that the walk will spend; a preview of one status spends none.
     ListenToSim(Battle().SimPrepareAddBuffIfResisted,
-                [this](Buff* buff, Warrior* unit, bool& cancel) { Resist(buff, unit, cancel); });
+                [this](Buff* buff, Warrior* unit, bool& cancel, WalkGauges* walk) {
+                    if (walk && walk->Layers(*this) <= 0) return;
+                    if (Resist(buff, unit, cancel) && walk) walk->Spend(*this);
+                });
     CountDownBuff::OnAttached();
 }
 
@@ -42,19 +44,19 @@ bool Precaution::Resist(const Buff* buff, const Warrior* unit, bool& cancel) con
     return true;
 }
 
-void DeathWard::RefuseLethalLosses(const std::function<void()>& afterwards) {
+void DeathWard::RefuseLethalLosses(const std::function<void(WalkGauges&)>& afterwards) {
     const auto refuse = [this, afterwards](Warrior* unit, int dhp, bool& cancel, Actions& delayed) {
         if (unit != Owner || cancel || dhp > 0 || -dhp < Owner->HP) return;
         cancel = true;
-        if (afterwards) delayed.push_back(afterwards);
+        if (afterwards) delayed.push_back(ThroughGauges(BT(), afterwards));
     };
     ListenWithSim(Battle().PrepareAddHPFinal, Battle().SimPrepareAddHPFinal, refuse);
 }
 
 void Blessing::OnAttached() {
-    RefuseLethalLosses([this] {
-        Battle().AddHP(Owner, Owner->MaxHP * 30 / 100);
-        Battle().RemoveBuff(this);
+    RefuseLethalLosses([this](WalkGauges& gauges) {
+        gauges.AddHP(Owner, Owner->MaxHP * 30 / 100);
+        gauges.Spend(*this);
     });
     CountDownBuff::OnAttached();
 }
@@ -87,7 +89,7 @@ void ImmortalCalling::OnDetached() {
 }
 
 void Invincibility::OnAttached() {
-    Listen(Battle().BeforeCalculateDhpAndDes, [this](Warrior*, Warrior* target, DamageMap& damage) {
+    ListenAlsoInForecasts(Battle().BeforeCalculateDhpAndDes, [this](Warrior*, Warrior* target, DamageMap& damage) {
         if (target == Owner) damage.Physic = damage.Magic = 0;
     });
     CountDownBuff::OnAttached();

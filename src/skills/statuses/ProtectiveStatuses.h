@@ -37,8 +37,8 @@ public:
     using CountDownBuffWithOwner::CountDownBuffWithOwner;
 
 protected:
-    /// `afterwards` follows each real loss that was dropped.
-    void RefuseLethalLosses(const std::function<void()>& afterwards = nullptr);
+    /// `afterwards` follows each loss that was dropped, and acts only through the gauges.
+    void RefuseLethalLosses(const std::function<void(WalkGauges&)>& afterwards = nullptr);
 };
 
 /// Saves its owner once, and heals it.
@@ -78,7 +78,7 @@ public:
 };
 
 /// Only chaos damage reaches its owner.
-class Invincibility final : public CountDownBuffWithOwner, public Helpful {
+class Invincibility final : public CountDownBuffWithOwner, public Helpful, public AnswersForecasts {
 public:
     using CountDownBuffWithOwner::CountDownBuffWithOwner;
     void OnAttached() override;

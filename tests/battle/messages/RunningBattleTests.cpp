@@ -156,6 +156,39 @@ TEST_F(WholeBattles, CanBeUndoneStepByStepBackToTheDeployment) {
     }
 }
 
+TEST_F(WholeBattles, UndoneByHandingOverTheBattleKeptBehindAreWhereAReplayLeavesThem) {
+    BattleContext replaying = context;
+    context.KeepForUndo = true;
+    int handedOver = 0;
+    int undos = 0;
+    for (const std::string type : {"Normal", "Elite", "Boss", "Escape", "Protect"}) {
+        for (int seed = 1; seed <= 4; ++seed) {
+            SCOPED_TRACE(fmt::format("{} {}", type, seed));
+            auto running = RunningBattle::Begin(context, type, seed);
+            EXPECT_FALSE(running->CanHandOver());
+            SwapAndConfirm(*running);
+            SRandom dice(seed);
+            for (int commands = 0; commands < 400 && !running->Battle->Finished; ++commands) {
+                RoughPlayer(*running, seed * 1000 + commands).SendOneCommand();
+                running->Step();
+                if (running->Battle->Finished || dice.Next(0, 5) != 0) continue;
+                // Now and then twice running, while the battle kept behind the new one is still catching up.
+                for (int times = dice.Next(0, 3) == 0 ? 2 : 1; times > 0; --times) {
+                    BattleReplay shortened = running->Looper.BattleReplay;
+                    shortened.Messages.resize(BattleMessageLooper::KeptLength(shortened.Messages));
+                    const std::string replayed = Digest(RunningBattle::FromReplay(replaying, shortened));
+                    const RunningBattle* kept = running->Kept();
+                    ++undos;
+                    running = running->Undo();
+                    handedOver += running.get() == kept;
+                    ASSERT_EQ(Digest(running), replayed) << "undo " << undos;
+                }
+            }
+        }
+    }
+    EXPECT_GT(handedOver, undos * 9 / 10);
+}
+
 struct Witness : BattleObserver, IBattlePresenter {
     void NewBattle(BattlePVE&) override { Heard.push_back("new"); }
     void BeforeBattleStart(BattlePVE&) override { Heard.push_back("start"); }
@@ -232,6 +265,7 @@ TEST_F(WholeBattles, StartWithEachHeroOnTheCellOfItsSlotAndEquippedUnlessEscapin
 
 TEST_F(WholeBattles, TheTutorialNeverEndsAndCannotBeUndone) {
     context.AutoSortCard = true;
+    context.KeepForUndo = true;
     const auto guide =
         RunningBattle::Start(context, QuorinFactory::BattleFactory().CreateBattleGuide(), std::nullopt, 0, HeroInfos());
     EXPECT_EQ(guide->Battle->SRand.Seed, SRandom(0).Next());
@@ -241,6 +275,7 @@ TEST_F(WholeBattles, TheTutorialNeverEndsAndCannotBeUndone) {
     EXPECT_TRUE(guide->Step());
     EXPECT_EQ(guide->Battle->RoundNum, 2);
 
+    EXPECT_FALSE(guide->Kept()) << "it has no type to build a battle to keep behind it";
     const CapturedLog log;
     EXPECT_FALSE(guide->Undo());
     EXPECT_THAT(log.Messages, Contains("error timeBackstart on battle"));

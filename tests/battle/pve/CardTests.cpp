@@ -113,7 +113,7 @@ TEST_F(Cards, AWalkRaisesItsHooksInOrderAndADisabledCardOnlyLosesItsOwnEffect) {
     const auto note = [&](std::string text) { return [&heard, text] { heard.push_back(text); }; };
     const auto effect = [&](std::string name) {
         return [&heard, name](Warrior*, const BattleCards& cards, CardEffects& effects) {
-            effects.push_back([&heard, name, count = cards.size()](Warrior* target) {
+            effects.push_back([&heard, name, count = cards.size()](Warrior* target, WalkGauges&) {
                 heard.push_back(fmt::format("{} {} {}", name, count, target->ID));
             });
         };

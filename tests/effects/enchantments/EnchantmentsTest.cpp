@@ -235,7 +235,7 @@ TEST_F(Enchantments, SummonsShareListedDrugsButNotTheEquipments) {
     auto summon = AddAlly({.ID = "Attacker", .At = Cell{4, 1}, .HP = 10, .ATK = 100, .POW = 0});
     auto bystander = AddAlly({.HP = 10});
     Rig(&BattlePVE::GetDrugEffect, [](Warrior*, const BattleCards&, CardEffects& effects) {
-        effects.push_back([](Warrior* unit) { unit->Battle().AddHP(unit, 1); });
+        effects.push_back([](Warrior* unit, WalkGauges& gauges) { gauges.AddHP(unit, 1); });
     });
     Move(hero, Spending(hero, "PT PT"));
     EXPECT_EQ(summon->HP, 11);

@@ -101,6 +101,59 @@ TEST_F(EquipmentCards, TheShieldThatRulesMakeOfAWalksHealsAndPoisonsIsForecast) 
          "",
          "PT ES PT",
          true},
+        // The blow of 4 % of 1000 meets the resistance of 100 raised by 15 %: 18 of the 27 that the card and the heal
+        // of one potion give, where it would be 20 against 100.
+        {"a resistance that the walk gives lessens the blow",
+         {{"RESIncAfter3DifferentCard"}, {"DrugFixedHP", 7}, {"Hex", 4}},
+         {.Hero = {.ID = "Nerin", .MaxHP = 1000, .RES = 100, .Runes = {"HeavyStrike"}}, .Foe = {.At = Cell{1, 2}}},
+         9,
+         false,
+         "",
+         "PT ES EN",
+         true},
+        {"the resistance drives off a lowered one first",
+         {{"RESIncAfter3DifferentCard"}, {"DrugFixedHP", 7}, {"Hex", 4}},
+         {.Hero = {.ID = "Nerin", .MaxHP = 1000, .RES = 100, .Runes = {"HeavyStrike"}},
+          .Foe = {.At = Cell{1, 2}},
+          .OnHero = {"RESDec"}},
+         9,
+         false,
+         "",
+         "PT ES EN",
+         true},
+        {"an invincibility that the walk gives keeps the blow off",
+         {{"InvincibilityAfter4SameCard"}, {"DrugFixedHP", 7}, {"Hex", 4}},
+         {.Hero = {.ID = "Nerin", .MaxHP = 1000, .RES = 100, .Runes = {"HeavyStrike"}}, .Foe = {.At = Cell{1, 2}}},
+         27,
+         false,
+         "",
+         "PT ES EN ATK",
+         true},
+        // A precaution spends its one layer on the poison, so the trap lands; with a second layer from two attack
+        // cards it keeps both off.
+        {"a precaution of one layer keeps off the first debuff only",
+         {{"ToxicWeak"}, {"DebuffSHD", 30}},
+         {.OnHero = {"Precaution"}},
+         50,
+         false,
+         "Caltrops"},
+        {"a second layer of precaution keeps off the second debuff",
+         {{"PrecautionAfter2Atk"}, {"ToxicWeak"}, {"DebuffSHD", 30}},
+         {.OnHero = {"Precaution"}},
+         0,
+         false,
+         "Caltrops",
+         "ATK ATK PT"},
+        // The hex blow of 200 breaks the 21 of shield that three potions' heals past full give Nerin, and would kill
+        // her: the blessing of three of a kind saves her and heals 30 % of her 100, all past full, so shield again.
+        {"a blessing's heal after the blow that it keeps off",
+         {{"BlessingAfter3SameCard"}, {"DrugFixedHP", 7}, {"Hex", 20}},
+         {.Hero = {.ID = "Nerin", .MaxHP = 100, .RES = 0, .Runes = {"HeavyStrike"}}, .Foe = {.At = Cell{1, 2}}},
+         30,
+         false,
+         "",
+         "PT PT PT",
+         true},
     };
     for (const auto& row : cases) {
         Duellists units = row.Units;
@@ -114,6 +167,51 @@ TEST_F(EquipmentCards, TheShieldThatRulesMakeOfAWalksHealsAndPoisonsIsForecast) 
         Move(hero, route);
         EXPECT_EQ(hero->ES, row.Shield) << row.Case;
         EXPECT_EQ(forecast, row.Shield) << row.Case;
+    }
+}
+
+TEST_F(EquipmentCards, WhatAnswersAHealOfAnotherUnitThanTheWalkerIsForecast) {
+    // A drug that a rule puts on the round's list heals each of its targets by 7. Vesper's stars shield a healed summon
+    // with 50 and her with 25; Nerin, healed past full, holds the foe beside her, whose hex strikes her with 10 of
+    // magic.
+    const UnitSetup vesper{.ID = "Vesper", .MaxES = 100, .POW = 100, .Runes = {"Starchild"}};
+    const struct {
+        std::string Case;
+        std::vector<Brought> Effects;
+        UnitSetup Walker;
+        /// Also among the round's targets: a "summon", or "Nerin", who stands beside the foe and does not walk.
+        std::string Also;
+        int Shield = 20;
+        int Energy = 0;
+    } cases[]{
+        {"a summon that the drug round reaches", {{"DrugToSummon"}}, vesper, "summon", 45},
+        {"the energy for a team-mate's pain", {{"Hex", 1}, {"DamagedEnergy", 6}}, {}, "Nerin", 20, 6},
+        {"the shield for it of every hero", {{"Hex", 1}, {"ShareDamage", 10}}, {}, "Nerin", 30},
+    };
+    for (const auto& row : cases) {
+        Duellists units{.Hero = row.Walker};
+        units.Hero.MaxES = 100;
+        Duel(row.Effects, units);
+        if (row.Also == "summon") AddAlly({.ID = "Attacker", .At = Cell{4, 1}, .HP = 10});
+        if (row.Also == "Nerin")
+            AddHero({.ID = "Nerin", .At = Cell{4, 1}, .MaxHP = 1000, .RES = 0, .Runes = {"HeavyStrike"}});
+        const auto drug = [](Warrior*, const BattleCards&, CardEffects& effects) {
+            effects.push_back([](Warrior* unit, WalkGauges& gauges) { gauges.AddHP(unit, 7); });
+        };
+        Rig(&BattlePVE::GetDrugEffect, drug);
+        Rig(&BattlePVE::SimGetDrugEffect, drug);
+        if (row.Also == "Nerin") {
+            Rig(&BattlePVE::BeforeGetDrugTarget, [](Warrior*, Warriors& targets) {
+                Warrior* nerin = targets.front()->Battle().Map().GetAt(4, 1);
+                targets.push_back(nerin);
+            });
+        }
+        const int energy = Battle().Energy;
+        const Route route = Spending(hero, "PT ES PT");
+        const WalkEstimate forecast = Forecast(hero, route);
+        Move(hero, route);
+        EXPECT_EQ(std::pair(hero->ES, Battle().Energy - energy), std::pair(row.Shield, row.Energy)) << row.Case;
+        EXPECT_EQ(std::pair(forecast.ES, forecast.EN - energy), std::pair(row.Shield, row.Energy)) << row.Case;
     }
 }
 

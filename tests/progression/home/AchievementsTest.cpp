@@ -126,6 +126,30 @@ TEST_F(Feat, OfARaiseThatLeavesEveryFactionRaisable) {
     EXPECT_THAT(Take(), ElementsAre("PerfectJourney"));
 }
 
+TEST_F(Feat, OfABattleAreSetBackToAnEarlierPointByAnUndoUnlessReachedSince) {
+    auto& hunter = *Feats.GetAchievement<Achievements::LegendaryHunter>();
+    auto& flawless = *Feats.GetAchievement<Achievements::PerfectVictory>();
+    auto& slayer = *Feats.GetAchievement<Achievements::Slayer>();
+    hunter.Parts = {"YanHide"};
+    const auto kept = Feats.KeepBattleCounts();
+
+    hunter.Parts.push_back("YanTusks");
+    flawless.Wounded = true;
+    slayer.UniqueSigns[7] = {};
+    auto& seen = *Feats.GetAchievement<Achievements::SeeTheWorld>();
+    seen.Bosses = {"Yan"};
+    Feats.TakeBack(kept);
+    EXPECT_THAT(hunter.Parts, ElementsAre("YanHide"));
+    EXPECT_FALSE(flawless.Wounded);
+    EXPECT_THAT(slayer.UniqueSigns, IsEmpty()) << "its units belong to the battle left behind";
+    EXPECT_THAT(seen.Bosses, ElementsAre("Yan")) << "it gathers over every battle";
+
+    hunter.Parts.push_back("YanTusks");
+    hunter.Done = true;
+    Feats.TakeBack(kept);
+    EXPECT_THAT(hunter.Parts, ElementsAre("YanHide", "YanTusks"));
+}
+
 TEST_F(Feat, ProgressLastsThroughTheFile) {
     NeedOnlyHeroes({"Pippa"});
     StartRun({});

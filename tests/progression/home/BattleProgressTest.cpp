@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "HomeBaseTest.h"
 #include "battle/frames/ISkillWithAuraOfDoom.h"
 #include "battle/messages/RunningBattle.h"
@@ -259,6 +261,88 @@ TEST_F(BattleProgress, AnUndoCountsNothingAgain) {
     battle->Room.PlayerWin();
     battle->Step();
     EXPECT_EQ(Counted("oneRoundBattleVictory"), 1);
+}
+
+/// Closes in on the nearest enemy with one hero after another, and ends the turn now and then.
+void CloseIn(RunningBattle& running, int n) {
+    const BattleMap& map = running.Battle->Map();
+    const auto heroes =
+        map.GetAllHerosOfTeam(Teams::Player, [](Warrior* hero) { return hero->CanMove() || hero->CanAttack(); });
+    const auto enemy = heroes.empty() ? std::nullopt : map.FindNearestTarget(heroes[0]);
+    if (!enemy || n % 4 == 3) return running.Room.ActionDone();
+    Hero* hero = heroes[static_cast<std::size_t>(n) % heroes.size()];
+    const Cell from = hero->Pos();
+    const Path& path = hero->MovingPath = running.BattleRoom.FindPath(
+        from.X, from.Y, enemy->TarX, enemy->TarY, hero->MoveRange, hero->StandableTiles, hero->Team);
+    const Cell end = path.empty() ? from : Cell{path[path.size() - 2], path.back()};
+    if (Distance(end, {enemy->TarX, enemy->TarY}) == 1)
+        return running.Room.DoAttack(hero, enemy->TarX, enemy->TarY, !path.empty());
+    path.empty() ? running.Room.DoIdle(hero) : running.Room.DoMoveOnPath(hero);
+}
+
+TEST_F(BattleProgress, AnUndoThatHandsOverTheBattleKeptBehindCountsAsAReplayDoes) {
+    // Of every span: the battle, one action, the turn, and for ever; one of them reachable.
+    std::vector<int> tasks;
+    for (const int span : {0, 1, 2, 3}) {
+        const auto lasting = [span](TaskData& row) { row.TaskTime = span; };
+        tasks.push_back(AddTask("battleCard", 1'000'000, Reduce, 0, lasting));
+        tasks.push_back(AddTask("battleCard", 6, Reduce, 0, lasting));
+        tasks.push_back(AddTask("En", 1'000'000, Get, 0, lasting));
+        tasks.push_back(AddTask("damage", 1'000'000, Get, 0, lasting));
+        tasks.push_back(AddTask("atk", 1'000'000, Get, 0, lasting));
+    }
+    const std::vector<std::string> party{"Delroy", "Melissa", "Yuly"};
+    for (const std::string& id : party) {
+        field.Data().Heros.Set(id, {.CardTypes = {"EN", "ATK"},
+                                    .AttackType = "physic",
+                                    .MaxHP = 400,
+                                    .AttackRange = std::vector{1},
+                                    .Skills = std::vector<std::string>(),
+                                    .MovingType = "OnGround"});
+    }
+    StartRun(party);
+    const auto fresh = Tasks.DicTask;
+    const auto counts = [&] {
+        std::vector<std::string> now;
+        for (const int id : tasks)
+            now.push_back(fmt::format("{} {}", Tasks.GetTaskFinishNum(id), Tasks.DicTask.At(id).Done));
+        for (const auto& [type, bytes] : Feats.KeepBattleCounts())
+            now.push_back(fmt::format("{} {}", static_cast<int>(type), fmt::join(bytes, " ")));
+        return now;
+    };
+
+    int handedOver = 0;
+    const auto play = [&](const std::string& type, bool keep) {
+        Tasks.DicTask = fresh;
+        std::vector<std::vector<std::string>> afterUndos;
+        auto battle = RunningBattle::Begin(
+            {.Run = Me().Info, .Statues = Rules.GetStatues(Me()), .Observer = &Client.Progress(), .KeepForUndo = keep},
+            type, 3);
+        battle->Room.DoPrepared();
+        battle->Step();
+        SRandom dice(7);
+        for (int n = 0; n < 100 && !battle->Battle->Finished; ++n) {
+            CloseIn(*battle, n);
+            battle->Step();
+            if (battle->Battle->Finished || dice.Next(0, 4) != 0) continue;
+            const RunningBattle* kept = battle->Kept();
+            battle = battle->Undo();
+            handedOver += battle.get() == kept;
+            battle->Step();
+            afterUndos.push_back(counts());
+        }
+        return afterUndos;
+    };
+    for (const std::string type : {"Normal", "Elite", "Boss"}) {
+        SCOPED_TRACE(type);
+        handedOver = 0;
+        const auto replayed = play(type, false);
+        EXPECT_EQ(handedOver, 0);
+        const auto handed = play(type, true);
+        ASSERT_GT(replayed.size(), 5u);
+        EXPECT_GT(handedOver, static_cast<int>(replayed.size()) * 9 / 10);
+        EXPECT_EQ(handed, replayed);
+    }
 }
 
 } // namespace

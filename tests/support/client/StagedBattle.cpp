@@ -186,7 +186,8 @@ StagedBattle::StagedBattle(HeadlessGame& game) {
 
 void StagedBattle::Begin(const Setup& setup) {
     UIViewManager::Ins().CloseAllUI();
-    RunningBattle::Begin({.Run = MakeRun(setup), .Statues = Statues(), .Presenter = this}, setup.Type, FindSeed(setup));
+    RunningBattle::Begin({.Run = MakeRun(setup), .Statues = Statues(), .Presenter = this, .KeepForUndo = true},
+                         setup.Type, FindSeed(setup));
 }
 
 void StagedBattle::ShowBattle(const std::shared_ptr<RunningBattle>& battle) {

@@ -124,8 +124,10 @@ struct Wiring {
         if (walker->Team == Teams::Player) Step(&Wiring::ShowHand);
     }
 
-    /// Some notices are passed over while the battle is played again.
+    /// Some notices are passed over while the battle is played again, and a battle handed over by an undo gives none.
     void OnTimeBackEnd() const {
+        ui->SetRoundNum(bt.RoundNum, bt.MaxRound, false);
+        ui->RefreshChanneling();
         Step([](const Wiring& w) { w.Area().Refresh(); });
     }
 

@@ -192,12 +192,7 @@ private:
 
     void OnPrepared() const {
         aniPlayer.Op([*this] {
-            if (!bt.AllPrepared()) return;
-            stage.StartFighting();
-            for (MapTile* tile : stage.Tiles) {
-                tile->SetShowSpwanFlag(SpwanMode::None);
-                tile->SetSelected(false);
-            }
+            if (bt.AllPrepared()) stage.EndDeployment();
         });
     }
 
@@ -218,6 +213,8 @@ private:
             stage.ForeachAvatar([&](MapAvatar& avatar) {
                 if (!avatar.HiddenAvatar()) avatar.SetAni(Names::IdleAni(avatar.Warrior), true);
                 aniPlayer.Op(avatar.DelayRefreshAttrs());
+                // A battle handed over by an undo has told of no acted marks.
+                aniPlayer.Op(avatar.DelayRefreshActionDone());
             });
         });
     }

@@ -1,5 +1,8 @@
 #include "client/battle/stage/BattleStage.h"
 
+#include <set>
+
+#include "battle/frames/Channeling.h"
 #include "battle/map/ItemOnMap.h"
 #include "battle/messages/RunningBattle.h"
 #include "battle/units/Hero.h"
@@ -105,6 +108,7 @@ void BattleStage::Build(std::shared_ptr<RunningBattle> battle) {
     BuildScenery();
     BuildMapObjs();
     BuildAvatars();
+    BuildStatuses();
 
     PreparingOps = std::make_unique<Quorin::PreparingOps>(*this);
     InBattleOps = std::make_unique<Quorin::InBattleOps>(*this);
@@ -165,6 +169,19 @@ void BattleStage::BuildMapObjs() {
 
 void BattleStage::BuildAvatars() {
     Map()->ForeachObjs<Warrior>([this](int x, int y, Warrior* warrior) { CreateAvatar(x, y, warrior); });
+}
+
+void BattleStage::BuildStatuses() {
+    // A boss is met once in each of its cells.
+    std::set<const Buff*> seen;
+    Map()->ForeachObjs<Warrior>([&](int x, int y, const Warrior* unit) {
+        for (Buff* buff : unit->Buffs()) {
+            if (running->UnseenStatuses.contains(buff) || !seen.insert(buff).second) continue;
+            CreateBuffEffect(buff, x, y);
+            // The HUD is entered after the stage is built, and starts with no spells.
+            if (auto* spell = As<Channeling>(buff)) AniPlayer->Op([this, spell] { Hud().OnAddChanneling(spell); });
+        }
+    });
 }
 
 void BattleStage::Clear() {
@@ -239,6 +256,14 @@ void BattleStage::StartPreparing() {
 
 void BattleStage::StartFighting() {
     SetCurrentOpLayer(InBattleOps.get());
+}
+
+void BattleStage::EndDeployment() {
+    StartFighting();
+    for (MapTile* tile : Tiles) {
+        tile->SetShowSpwanFlag(SpwanMode::None);
+        tile->SetSelected(false);
+    }
 }
 
 void BattleStage::StartUseItem(bool enterOrExit) {

@@ -97,6 +97,8 @@ public:
     /// The battle HUD or, while that is not loaded, one that does nothing.
     IStageHud& Hud() const;
 
+    /// Shows the battle as it stands, also one in mid-course: then as a replay of its operations would have left the
+    /// stage, with the effects of the statuses gained since the start.
     void Build(std::shared_ptr<RunningBattle> battle);
     void Clear();
     void ClearMap();
@@ -111,6 +113,8 @@ public:
     void SetCurrentOpLayer(StageOpsLayer* layer);
     void StartPreparing();
     void StartFighting();
+    /// The deployment is over: its marks leave the cells, and the player fights.
+    void EndDeployment();
     void StartUseItem(bool enterOrExit);
 
     // Cells and objects. The walks go column by column, for as long as `continueCondition` holds.
@@ -194,6 +198,7 @@ private:
     void BuildScenery();
     void BuildMapObjs();
     void BuildAvatars();
+    void BuildStatuses();
     void FitGround();
     void Rewind();
     MapAvatar* FindAvatar(const std::function<bool(const MapAvatar&)>& accept) const;

@@ -53,7 +53,8 @@ BattleContext GameDriver::ContextFor(std::shared_ptr<PlayerInfo> pi) {
     BattleContext context{.Run = std::move(pi),
                           .AutoSortCard = SettingInfo->AutoSortBattleCards,
                           .Observer = &core.Progress(),
-                          .Presenter = this};
+                          .Presenter = this,
+                          .KeepForUndo = true};
     if (core.Me) context.Statues = core.PlayerManager().GetStatues(*core.Me, false);
     return context;
 }
@@ -82,6 +83,8 @@ void GameDriver::ShowBattle(const std::shared_ptr<RunningBattle>& battle) {
     BattleStage->Build(battle);
     BattleStageOnEvents::SetupEventHandler(*BattleStage);
     BattleStage->StartPreparing();
+    // After an undo the battle may go on from a point past its deployment.
+    if (battle->Battle->AllPrepared()) BattleStage->EndDeployment();
 
     const auto preview = UIViewManager::Ins().OpenView<UIBattlePreview>(UIViewName::UIBattlePreview);
     preview->SetRoom(battle->Room);
