@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "battle/ai/Behaviours.h"
 #include "battle/ai/BossBehaviours.h"
@@ -36,9 +38,31 @@ constexpr std::array AITypes{
 };
 
 /// `top` for the first of the ranking, and one less for each place below, down to 0.
-int RankBonus(const WarriorAI* ai, const std::vector<WarriorAI*>& ranking, int top) {
+int RankBonus(const WarriorAI* ai, std::span<WarriorAI* const> ranking, int top) {
     return std::max(top - static_cast<int>(std::ranges::find(ranking, ai) - ranking.begin()), 0);
 }
+
+/// A team's units, ranked in room on the stack: a team is a handful, and its order is worked out every turn.
+class Ranking {
+public:
+    explicit Ranking(std::span<WarriorAI* const> ais) {
+        if (ais.size() <= room.size()) {
+            ranked = std::span(room).first(ais.size());
+        } else {
+            more.resize(ais.size());
+            ranked = more;
+        }
+        std::ranges::copy(ais, ranked.begin());
+    }
+    Ranking(const Ranking&) = delete;
+    Ranking& operator=(const Ranking&) = delete;
+    std::span<WarriorAI*> Ranked() const { return ranked; }
+
+private:
+    std::array<WarriorAI*, 16> room{};
+    std::vector<WarriorAI*> more;
+    std::span<WarriorAI*> ranked;
+};
 
 } // namespace
 
@@ -50,13 +74,14 @@ WarriorAI& Build(WarriorAI& ai, std::string_view type) {
 }
 
 void Resort(std::vector<WarriorAI*>& ais) {
-    const auto byHp = BrenkSort(std::vector(ais), [](const WarriorAI* ai) { return -ai->Owner->HP; });
-    const auto byAtk =
-        BrenkSort(std::vector(ais), [](const WarriorAI* ai) { return -(ai->Owner->ATK + ai->Owner->POW); });
+    const Ranking hp(ais);
+    const Ranking atk(ais);
+    const auto byHp = BrenkSort(hp.Ranked(), [](const WarriorAI* ai) { return -ai->Owner->HP; });
+    const auto byAtk = BrenkSort(atk.Ranked(), [](const WarriorAI* ai) { return -(ai->Owner->ATK + ai->Owner->POW); });
     BrenkSort(ais, [&](const WarriorAI* ai) { return AIActionScore(ai, byHp, byAtk); });
 }
 
-int AIActionScore(const WarriorAI* ai, const std::vector<WarriorAI*>& byHp, const std::vector<WarriorAI*>& byAtk) {
+int AIActionScore(const WarriorAI* ai, std::span<WarriorAI* const> byHp, std::span<WarriorAI* const> byAtk) {
     const Warrior& unit = *ai->Owner;
     const bool hitsNeighbours = std::ranges::count(unit.AttackRange, 1) > 0;
     return (hitsNeighbours ? 3 : 1) + 2 * unit.MoveRange + RankBonus(ai, byHp, 4) + RankBonus(ai, byAtk, 2);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,6 @@ WarriorAI& Build(WarriorAI& ai, std::string_view type);
 void Resort(std::vector<WarriorAI*>& ais);
 
 /// The lowest acts first. The rankings hold the team's AIs by health and by ATK + POW, highest first.
-int AIActionScore(const WarriorAI* ai, const std::vector<WarriorAI*>& byHp, const std::vector<WarriorAI*>& byAtk);
+int AIActionScore(const WarriorAI* ai, std::span<WarriorAI* const> byHp, std::span<WarriorAI* const> byAtk);
 
 } // namespace Quorin::AIUtils

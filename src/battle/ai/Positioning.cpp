@@ -168,16 +168,18 @@ Path PathToPosCanAttack(const Warrior* warrior, const Warrior* target) {
     // so a cell that cannot beat the best on those is left unsearched.
     const StepsFrom fewest(warrior);
     const int stepsAvailable = StepsAvailable(warrior);
+    // Room for each search, which changes places with the best when it beats it.
+    Path path;
     const auto arriving = [&](int x, int y) {
         if (!warrior->Map().WalkableAt(x, y, warrior->StandableTiles)) return;
         const int least = fewest.To({x, y});
         if (fewest.Placed() && (least < 0 || least > stepsAvailable)) return;
         if (bestArrives && 2 * least >= std::ssize(best)) return;
-        Path path = PathTo(warrior, {x, y});
+        PathTo(warrior, {x, y}, path);
         if (path.empty()) return;
         const bool arrives = Cell{path[path.size() - 2], path.back()} == Cell{x, y};
         if (best.empty() || std::pair(!arrives, path.size()) < std::pair(!bestArrives, best.size())) {
-            best = std::move(path);
+            std::swap(best, path);
             bestArrives = arrives;
         }
     };
@@ -192,8 +194,8 @@ Path PathToPosCanAttack(const Warrior* warrior, const Warrior* target) {
         const int least = kept.AtLeast({x, y});
         // No walk that moves at all keeps fewer than one cell.
         if (least == KeptCells::None || (!best.empty() && 2 * std::max(least, 1) >= std::ssize(best))) return;
-        Path path = PathTo(warrior, {x, y});
-        if (!path.empty() && (best.empty() || path.size() < best.size())) best = std::move(path);
+        PathTo(warrior, {x, y}, path);
+        if (!path.empty() && (best.empty() || path.size() < best.size())) std::swap(best, path);
     };
     for (const int range : warrior->AttackRange) target->ForAroundArea(range, towards);
     return best;

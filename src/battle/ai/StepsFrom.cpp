@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 
 #include "battle/map/BattleMap.h"
 #include "battle/units/Warrior.h"
@@ -20,36 +22,64 @@ StepsFrom::StepsFrom(const Warrior* warrior)
     const Cell start = warrior->Pos();
     // Off the map nothing is known, and the searches say what they say about that.
     if (!map.InArea(start.X, start.Y)) return;
+    reached.reserve(steps.size());
+    reached.push_back(start);
+    steps[Index(start)] = 0;
+    if (map.FitsInBits()) {
+        CountByLayers(map, warrior);
+    } else {
+        CountOneByOne(map, warrior);
+    }
+}
+
+void StepsFrom::CountByLayers(const BattleMap& map, const Warrior* warrior) {
+    // A bit for each square, in the map's order: a column is `height` bits, so a step along it moves a bit by one
+    // and a step across moves it by `height`.
+    const auto shifted = [](std::uint64_t bits, int by) {
+        if (by >= 64 || by <= -64) return std::uint64_t{0};
+        return by >= 0 ? bits << by : bits >> -by;
+    };
+    const std::uint64_t all = shifted(~std::uint64_t{0}, static_cast<int>(steps.size()) - 64);
+    std::uint64_t top = 0;
+    for (int x = 0; x < width; ++x) top |= std::uint64_t{1} << (x * height);
+    const std::uint64_t bottom = top << (height - 1);
+
+    const std::uint64_t open = map.PassableSquares(warrior->StandableTiles, warrior->Team) & all;
+    std::uint64_t seen = std::uint64_t{1} << Index(reached.front());
+    for (std::uint64_t layer = seen, count = 1; layer != 0; ++count) {
+        const std::uint64_t around =
+            shifted(layer & ~top, -1) | shifted(layer & ~bottom, 1) | shifted(layer, -height) | shifted(layer, height);
+        layer = around & open & ~seen;
+        seen |= layer;
+        for (std::uint64_t left = layer; left != 0; left &= left - 1) {
+            const auto index = static_cast<std::size_t>(std::countr_zero(left));
+            steps[index] = static_cast<int>(count);
+            reached.push_back(map.CellOf(index));
+        }
+    }
+}
+
+void StepsFrom::CountOneByOne(const BattleMap& map, const Warrior* warrior) {
     const TileType tiles = warrior->StandableTiles;
     const int team = warrior->Team;
-    // A queue of every cell at most; it keeps what it reached.
-    reached.resize(steps.size());
-    std::size_t reachedCount = 0;
-    reached[reachedCount++] = start;
     int* const count = steps.data();
-    count[Index(start)] = 0;
-    // Breadth first, so that the cells come nearest first; the steps in the order of the path search's neighbours.
     const std::array<Cell, 4> sides{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
-    const std::array<int, 4> indexSteps{-1, 1, -height, height};
-    for (std::size_t next = 0; next < reachedCount; ++next) {
+    for (std::size_t next = 0; next < reached.size(); ++next) {
         const Cell cell = reached[next];
-        const int at = Index(cell);
-        const std::array<bool, 4> inside{cell.Y > 0, cell.Y + 1 < height, cell.X > 0, cell.X + 1 < width};
-        for (std::size_t side = 0; side < sides.size(); ++side) {
-            if (!inside[side]) continue;
-            const int index = at + indexSteps[side];
+        for (const Cell side : sides) {
+            const Cell around{cell.X + side.X, cell.Y + side.Y};
+            if (!map.InArea(around.X, around.Y)) continue;
+            const int index = Index(around);
             // Each cell is asked once: then it is either reached or barred.
             if (count[index] != -1) continue;
-            const Cell around{cell.X + sides[side].X, cell.Y + sides[side].Y};
             if (!map.WalkablePass(around.X, around.Y, tiles, team)) {
                 count[index] = Barred;
                 continue;
             }
-            count[index] = count[at] + 1;
-            reached[reachedCount++] = around;
+            count[index] = count[Index(cell)] + 1;
+            reached.push_back(around);
         }
     }
-    reached.resize(reachedCount);
 }
 
 int StepsFrom::To(Cell cell) const {

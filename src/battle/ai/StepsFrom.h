@@ -18,11 +18,15 @@ public:
     bool Placed() const { return !reached.empty(); }
     /// -1 where the unit cannot go.
     int To(Cell cell) const;
-    /// The cells the unit can go to, nearest first, its own cell at the head.
+    /// The cells the unit can go to, nearest first, its own cell at the head; in no set order among equally near.
     std::span<const Cell> Reached() const { return reached; }
 
 private:
     int Index(Cell cell) const { return cell.X * height + cell.Y; }
+    /// Breadth first, a whole ring of equal counts at a time, over a bit for each square.
+    void CountByLayers(const BattleMap& map, const Warrior* warrior);
+    /// The same a cell at a time, for a map too big for the bits.
+    void CountOneByOne(const BattleMap& map, const Warrior* warrior);
 
     int width;
     int height;

@@ -64,7 +64,8 @@ int WorthAsTarget(const Warrior* target) {
     return WarriorFactoryEx::IsSummoned(target) ? 1 : 0;
 }
 
-std::optional<Cell> FindStand(const Warrior* warrior, int tx, int ty) {
+/// `path` is room for the search.
+std::optional<Cell> FindStand(const Warrior* warrior, int tx, int ty, Path& path) {
     const auto [fx, fy] = warrior->Pos();
     if (warrior->InAttackRange(fx, fy, tx, ty)) return Cell{fx, fy};
     const int steps = StepsAvailable(warrior);
@@ -72,7 +73,7 @@ std::optional<Cell> FindStand(const Warrior* warrior, int tx, int ty) {
     // Path searches are most of what an enemy turn costs, so skip those that cannot succeed.
     if (warrior->MinDist(fx, fy, tx, ty) - steps > std::ranges::max(warrior->AttackRange)) return std::nullopt;
 
-    const Path path = PathTo(warrior, {tx, ty});
+    PathTo(warrior, {tx, ty}, path);
     for (std::size_t end = path.size(); end >= 2; end -= 2) {
         const Cell cell{path[end - 2], path[end - 1]};
         if (warrior->InAttackRange(cell.X, cell.Y, tx, ty)) return cell;
@@ -88,16 +89,23 @@ int StepsAvailable(const Warrior* warrior) {
 }
 
 Path PathTo(const Warrior* warrior, Cell goal) {
+    Path path;
+    PathTo(warrior, goal, path);
+    return path;
+}
+
+void PathTo(const Warrior* warrior, Cell goal, Path& path) {
     const auto [x, y] = warrior->Pos();
-    return warrior->Map().FindPath(x, y, goal.X, goal.Y, StepsAvailable(warrior), warrior->StandableTiles,
-                                   warrior->Team);
+    warrior->Map().FindPath(x, y, goal.X, goal.Y, StepsAvailable(warrior), warrior->StandableTiles, warrior->Team,
+                            path);
 }
 
 std::vector<Reachable> FindTargetsReachable(const Warrior* warrior) {
     std::vector<Reachable> found;
+    Path path;
     warrior->Map().ForeachObjs<Warrior>(
         [&](int x, int y, Warrior* enemy) {
-            if (const auto stand = FindStand(warrior, x, y)) found.push_back({{enemy, x, y}, *stand});
+            if (const auto stand = FindStand(warrior, x, y, path)) found.push_back({{enemy, x, y}, *stand});
         },
         warrior->IsEnemy());
     return found;

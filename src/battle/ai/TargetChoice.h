@@ -22,6 +22,8 @@ namespace AIUtils {
 int StepsAvailable(const Warrior* warrior);
 /// As much of the way to the cell as the unit can walk now.
 Path PathTo(const Warrior* warrior, Cell goal);
+/// The same, in place of what `path` held.
+void PathTo(const Warrior* warrior, Cell goal, Path& path);
 
 /// An enemy that can be hit this turn, and from where.
 struct Reachable {

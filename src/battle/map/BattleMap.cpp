@@ -18,8 +18,12 @@ BattleMap::BattleMap(int width, int height, const TileFunction& tiles)
     : Width(width),
       Height(height),
       squares(static_cast<std::size_t>(width * height)),
+      cells(squares.size()),
       filled((squares.size() + 63) / 64),
       pathFinder(std::make_unique<PathFinder>(*this)) {
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        cells[index] = {static_cast<int>(index) / height, static_cast<int>(index) % height};
+    }
     if (tiles) ResetTiles(tiles);
 }
 
@@ -126,12 +130,15 @@ void BattleMap::Lay(int x, int y, BattleMapObj* obj) {
     Square& square = At(x, y);
     // An object that is already there frees its place and takes the same one again.
     RemoveObjWithoutPos(obj);
+    std::size_t place = objsWithoutSettingPos.size();
     if (freedPlaces.empty()) {
         objsWithoutSettingPos.push_back({obj, {x, y}});
     } else {
-        objsWithoutSettingPos[freedPlaces.back()] = {obj, {x, y}};
+        place = freedPlaces.back();
+        objsWithoutSettingPos[place] = {obj, {x, y}};
         freedPlaces.pop_back();
     }
+    if (place < LyingBits) square.LyingHere |= std::uint64_t{1} << place;
     ++square.LyingCount;
     Refill(x, y);
     obj->onMap = true;
@@ -139,10 +146,13 @@ void BattleMap::Lay(int x, int y, BattleMapObj* obj) {
 }
 
 void BattleMap::Lift(Lying& entry) {
-    --At(entry.Pos.X, entry.Pos.Y).LyingCount;
+    const auto place = static_cast<std::size_t>(&entry - objsWithoutSettingPos.data());
+    Square& square = At(entry.Pos.X, entry.Pos.Y);
+    --square.LyingCount;
+    if (place < LyingBits) square.LyingHere &= ~(std::uint64_t{1} << place);
     Refill(entry.Pos.X, entry.Pos.Y);
     std::exchange(entry.Obj, nullptr)->onMap = false;
-    freedPlaces.push_back(static_cast<std::size_t>(&entry - objsWithoutSettingPos.data()));
+    freedPlaces.push_back(place);
 }
 
 void BattleMap::Vacate(BattleMapObj* occupant) {
@@ -180,9 +190,14 @@ bool BattleMap::FindXY(const BattleMapObj* obj, int& x, int& y) const {
 }
 
 Path BattleMap::FindPath(int fx, int fy, int tx, int ty, int maxSteps, TileType tileMask, int team) const {
-    Path path = pathFinder->Search(fx, fy, {maxSteps, tileMask, team, tx, ty});
-    while (!path.empty() && !WalkableAt(path[path.size() - 2], path.back(), tileMask)) path.resize(path.size() - 2);
+    Path path;
+    FindPath(fx, fy, tx, ty, maxSteps, tileMask, team, path);
     return path;
+}
+
+void BattleMap::FindPath(int fx, int fy, int tx, int ty, int maxSteps, TileType tileMask, int team, Path& path) const {
+    pathFinder->Search(fx, fy, {maxSteps, tileMask, team, tx, ty}, path);
+    while (!path.empty() && !WalkableAt(path[path.size() - 2], path.back(), tileMask)) path.resize(path.size() - 2);
 }
 
 } // namespace Quorin

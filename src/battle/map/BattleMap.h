@@ -125,18 +125,41 @@ public:
     template <class T = BattleMapObj, class Act>
     void ForeachObjs(Act&& act, const Filter<T>& filter = nullptr,
                      const std::function<bool()>& continueCondition = nullptr) const {
-        if (continueCondition && !continueCondition()) return;
+        // Asked once, so that the act, which could for all the compiler knows change them, does not make each visit
+        // ask again.
+        const bool filtered = static_cast<bool>(filter);
+        const bool conditional = static_cast<bool>(continueCondition);
+        if (conditional && !continueCondition()) return;
         const auto visit = [&](int x, int y, BattleMapObj* obj) {
-            if (T* typed = As<T>(obj); typed && (!filter || filter(typed))) act(x, y, typed);
-            return !continueCondition || continueCondition();
+            if (T* typed = As<T>(obj); typed && (!filtered || filter(typed))) act(x, y, typed);
+            return !conditional || continueCondition();
         };
         // Squares are indexed in scan order, and an empty one has nothing to visit, so only the filled are looked at.
-        for (std::size_t index = NextFilled(0); index < squares.size(); index = NextFilled(index + 1)) {
-            const Square& square = squares[index];
-            const int x = static_cast<int>(index) / Height;
-            const int y = static_cast<int>(index) % Height;
+        // The lists of squares, cells and bits never change in size or place, only in what they hold, which each step
+        // reads afresh; held here, they need not be asked for again after every visit.
+        const Square* const allSquares = squares.data();
+        const Cell* const allCells = cells.data();
+        const std::uint64_t* const bits = filled.data();
+        const std::size_t count = squares.size();
+        for (std::size_t index = NextFilled(bits, count, 0); index < count;
+             index = NextFilled(bits, count, index + 1)) {
+            const Square& square = allSquares[index];
+            const auto [x, y] = allCells[index];
             if (square.Occupant && !visit(x, y, square.Occupant)) return;
-            for (std::size_t i = 0; square.LyingCount > 0 && i < objsWithoutSettingPos.size(); ++i) {
+            // What lies here, in the table's order, as if the whole table were gone through: the act may lay and
+            // lift things, and each step asks afresh.
+            std::size_t i = 0;
+            while (square.LyingCount > 0 && objsWithoutSettingPos.size() <= LyingBits) {
+                const std::uint64_t left = i < LyingBits ? square.LyingHere >> i << i : 0;
+                if (left == 0) {
+                    i = objsWithoutSettingPos.size();
+                    break;
+                }
+                i = static_cast<std::size_t>(std::countr_zero(left));
+                if (!visit(x, y, objsWithoutSettingPos[i].Obj)) return;
+                ++i;
+            }
+            for (; square.LyingCount > 0 && i < objsWithoutSettingPos.size(); ++i) {
                 const Lying entry = objsWithoutSettingPos[i];
                 if (entry.Obj && entry.Pos == Cell{x, y} && !visit(x, y, entry.Obj)) return;
             }
@@ -147,8 +170,10 @@ public:
     /// true: a test of every cell need not ask about the empty ones.
     template <class Visit>
     void ForeachFilledCell(Visit&& visit) const {
-        for (std::size_t index = NextFilled(0); index < squares.size(); index = NextFilled(index + 1)) {
-            if (!visit(static_cast<int>(index) / Height, static_cast<int>(index) % Height)) return;
+        const std::size_t count = squares.size();
+        for (std::size_t index = NextFilled(filled.data(), count, 0); index < count;
+             index = NextFilled(filled.data(), count, index + 1)) {
+            if (!visit(cells[index].X, cells[index].Y)) return;
         }
     }
 
@@ -193,18 +218,33 @@ public:
     }
     /// Whether a unit may pass through: team-mates let it by.
     bool WalkablePass(int x, int y, TileType tileMask, int team) const;
+    /// Whether the map is small enough for a bit per square.
+    bool FitsInBits() const { return squares.size() <= 64; }
+    /// A bit for each square, in scan order, where `WalkablePass` holds. Throws unless the map `FitsInBits`.
+    std::uint64_t PassableSquares(TileType tileMask, int team) const;
+    /// The cell of a square by its place in scan order, which is x * `Height` + y.
+    Cell CellOf(std::size_t index) const { return cells[index]; }
     bool CheckSpareSpace(int cx, int cy, TileType tileMask) const { return WalkableAt(cx, cy, tileMask); }
     /// Whether a path that is to end on (tx, ty) may enter the cell.
     bool CheckSpareSpaceWithTeam(int cx, int cy, TileType tileMask, int team, int tx, int ty) const;
     /// At most `maxSteps` cells towards the target, or towards the nearest cell that can be reached. It always ends
     /// on a free cell, and may be empty.
     Path FindPath(int fx, int fy, int tx, int ty, int maxSteps, TileType tileMask, int team) const;
+    /// The same, in place of what `path` held: searches made one after another can share its room.
+    void FindPath(int fx, int fy, int tx, int ty, int maxSteps, TileType tileMask, int team, Path& path) const;
 
 private:
+    // Its search reads the squares directly.
+    friend class PathFinder;
+
+    /// The places of the table of lying objects that a square can tell apart; past them scans go through the table.
+    static constexpr std::size_t LyingBits = 64;
     struct Square {
         BattleMapObj* Occupant = nullptr;
         TileType Tile{};
         int LyingCount = 0;
+        /// A bit for each place of the table, among the first `LyingBits`, that holds an object lying here.
+        std::uint64_t LyingHere = 0;
     };
     struct Lying {
         /// Null in a freed place.
@@ -213,15 +253,17 @@ private:
     };
 
     int Index(int x, int y) const { return x * Height + y; }
-    /// The first square from `index` on that holds or has lying on it anything; past the end for none.
-    std::size_t NextFilled(std::size_t index) const {
+    static bool LetsPass(const Square& square, TileType tileMask, int team);
+    /// The first of `count` squares from `index` on that holds or has lying on it anything, by the bits that mark
+    /// them; `count` for none.
+    static std::size_t NextFilled(const std::uint64_t* bits, std::size_t count, std::size_t index) {
         constexpr std::size_t Bits = 64;
-        for (std::size_t word = index / Bits; word < filled.size(); ++word) {
+        for (std::size_t word = index / Bits; word < (count + Bits - 1) / Bits; ++word) {
             const std::uint64_t left =
-                word == index / Bits ? filled[word] >> (index % Bits) << (index % Bits) : filled[word];
+                word == index / Bits ? bits[word] >> (index % Bits) << (index % Bits) : bits[word];
             if (left != 0) return word * Bits + static_cast<std::size_t>(std::countr_zero(left));
         }
-        return squares.size();
+        return count;
     }
     /// Notes whether the square is empty, after its occupant or what lies on it changed.
     void Refill(int x, int y);
@@ -240,6 +282,8 @@ private:
     Quorin::MapData mapData;
     int itemInMapIndex = 0;
     std::vector<Square> squares;
+    /// The cell of each square, by its index.
+    std::vector<Cell> cells;
     /// A bit for each square, in the order of the squares: set where anything occupies or lies on it.
     std::vector<std::uint64_t> filled;
     /// The order shows in scans: a new object takes the most recently freed place, or else goes last.

@@ -30,6 +30,13 @@ BattleMapObj* BattleMap::FindAt(int x, int y, ObjKind kind) const {
 
 BattleMapObj* BattleMap::FindLyingAt(int x, int y, ObjKind kind) const {
     if (!InArea(x, y) || squares[Index(x, y)].LyingCount == 0) return nullptr;
+    if (objsWithoutSettingPos.size() <= LyingBits) {
+        for (std::uint64_t left = squares[Index(x, y)].LyingHere; left != 0; left &= left - 1) {
+            BattleMapObj* obj = objsWithoutSettingPos[static_cast<std::size_t>(std::countr_zero(left))].Obj;
+            if (obj->IsKind(kind)) return obj;
+        }
+        return nullptr;
+    }
     for (const Lying& entry : objsWithoutSettingPos) {
         if (entry.Obj && entry.Pos == Cell{x, y} && entry.Obj->IsKind(kind)) return entry.Obj;
     }

@@ -5,6 +5,7 @@
 
 #include "battle/map/BattleMap.h"
 #include "battle/units/Warrior.h"
+#include "framework/Assert.h"
 
 namespace Quorin {
 
@@ -19,7 +20,9 @@ PathFinder::AStar::Grid PathFinder::BuildNodes(const BattleMap& map) {
     AStar::Grid grid(static_cast<std::size_t>(map.Width));
     for (int x = 0; x < map.Width; ++x) {
         grid[x].reserve(static_cast<std::size_t>(map.Height));
-        for (int y = 0; y < map.Height; ++y) grid[x].push_back(&pathNodes.emplace_back(PathNode{&map, {x, y}}));
+        for (int y = 0; y < map.Height; ++y) {
+            grid[x].push_back(&pathNodes.emplace_back(PathNode{&map.squares[map.Index(x, y)], {x, y}}));
+        }
     }
     return grid;
 }
@@ -27,24 +30,38 @@ PathFinder::AStar::Grid PathFinder::BuildNodes(const BattleMap& map) {
 // The map's test of passing is defined here, beside the search that asks it of nearly every cell it meets, so that the
 // search calls it in line.
 
-bool BattleMap::WalkablePass(int x, int y, TileType tileMask, int team) const {
-    if (!InArea(x, y)) return false;
-    const Square& square = squares[Index(x, y)];
+bool BattleMap::LetsPass(const Square& square, TileType tileMask, int team) {
     const auto* unit = As<Warrior>(square.Occupant);
     return Matches(square.Tile, tileMask) && (!square.Occupant || (unit && unit->Team == team));
+}
+
+bool BattleMap::WalkablePass(int x, int y, TileType tileMask, int team) const {
+    return InArea(x, y) && LetsPass(squares[Index(x, y)], tileMask, team);
+}
+
+std::uint64_t BattleMap::PassableSquares(TileType tileMask, int team) const {
+    FC::Assert(FitsInBits(), "the map has more squares than bits");
+    std::uint64_t passable = 0;
+    for (std::size_t index = 0; index < squares.size(); ++index) {
+        if (LetsPass(squares[index], tileMask, team)) passable |= std::uint64_t{1} << index;
+    }
+    return passable;
 }
 
 bool BattleMap::CheckSpareSpaceWithTeam(int cx, int cy, TileType tileMask, int team, int tx, int ty) const {
     return cx == tx && cy == ty ? WalkableAt(cx, cy, tileMask) : WalkablePass(cx, cy, tileMask, team);
 }
 
+// `CheckSpareSpaceWithTeam` on a cell that is known to be on the map.
 bool PathFinder::PathNode::IsWalkable(const FindPathData& walk) const {
-    return Map->CheckSpareSpaceWithTeam(Pos.X, Pos.Y, walk.tileMask, walk.Team, walk.tx, walk.ty);
+    const BattleMap::Square& square = *Square;
+    if (Pos == Cell{walk.tx, walk.ty}) return !square.Occupant && Matches(square.Tile, walk.tileMask);
+    return BattleMap::LetsPass(square, walk.tileMask, walk.Team);
 }
 
 // The map's own search is of a known type, so this lets the compiler call its step costs directly.
-[[gnu::flatten]] Path PathFinder::Search(int fx, int fy, const FindPathData& walk) {
-    Path path;
+[[gnu::flatten]] void PathFinder::Search(int fx, int fy, const FindPathData& walk, Path& path) {
+    path.clear();
     if (walk.maxSteps > 0)
         path.reserve(2 * static_cast<std::size_t>(std::min(walk.maxSteps, search.Width * search.Height)));
     int step = 0;
@@ -54,7 +71,6 @@ bool PathFinder::PathNode::IsWalkable(const FindPathData& walk) const {
                           if (step > 0 && step <= walk.maxSteps) path.insert(path.end(), {node->Pos.X, node->Pos.Y});
                           ++step;
                       });
-    return path;
 }
 
 } // namespace Quorin

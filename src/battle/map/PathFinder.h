@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/Forward.h"
+#include "battle/map/BattleMap.h"
 #include "battle/map/Cell.h"
 #include "data/TileType.h"
 #include "framework/grid/SpatialAStar.h"
@@ -23,17 +24,25 @@ class PathFinder {
 public:
     explicit PathFinder(const BattleMap& map);
 
-    /// The first `maxSteps` cells of the way to the target, or to the nearest cell that can be reached.
-    Path Search(int fx, int fy, const FindPathData& walk);
+    /// The first `maxSteps` cells of the way to the target, or to the nearest cell that can be reached, in place of
+    /// what `path` held.
+    void Search(int fx, int fy, const FindPathData& walk, Path& path);
 
 private:
     struct PathNode {
-        const BattleMap* Map;
+        /// The map's square at `Pos`, which lives as long as the map.
+        const BattleMap::Square* Square;
         Cell Pos;
 
         bool IsWalkable(const FindPathData& walk) const;
     };
-    using AStar = SpatialAStar<PathNode, FindPathData>;
+    /// The map's search goes only from side to side, and a side is a step of one, as the general step cost has it:
+    /// this says so to the compiler.
+    class AStar final : public SpatialAStar<PathNode, FindPathData> {
+    public:
+        using SpatialAStar::SpatialAStar;
+        double NeighborDistance(const GridSearch::PathNode&, const GridSearch::PathNode&) const override { return 1; }
+    };
 
     AStar::Grid BuildNodes(const BattleMap& map);
 

@@ -124,6 +124,7 @@ void Battle::ResetWarriorAI(Warrior* warrior) {
 
 std::vector<WarriorAI*> Battle::AIs(int team) const {
     std::vector<WarriorAI*> found;
+    found.reserve(ais.size());
     for (const RegisteredAI& entry : ais) {
         if (entry.Team == team && entry.Unit->AI) found.push_back(entry.Unit->AI.get());
     }
@@ -131,6 +132,10 @@ std::vector<WarriorAI*> Battle::AIs(int team) const {
 }
 
 void Battle::RunAIs(int team, std::function<void()> WarriorAI::*action) {
+    // Most turns of most teams have no AI to run.
+    if (std::ranges::none_of(ais, [&](const RegisteredAI& entry) { return entry.Team == team && entry.Unit->AI; })) {
+        return;
+    }
     std::vector<WarriorAI*> order = AIs(team);
     if (order.empty()) return;
     AIUtils::Resort(order);

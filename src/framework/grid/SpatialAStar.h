@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "framework/grid/GridSearch.h"
@@ -26,9 +27,10 @@ public:
 
     const Grid SearchSpace;
 
-    explicit SpatialAStar(const Grid& inGrid)
+    /// Takes the grid over; every battle's map makes one.
+    explicit SpatialAStar(Grid inGrid)
         : GridSearch(static_cast<int>(inGrid.size()), inGrid.empty() ? 0 : static_cast<int>(inGrid[0].size())),
-          SearchSpace(inGrid) {
+          SearchSpace(std::move(inGrid)) {
         static_assert(IPathNode<Node, Context>);
         for (const auto& column : SearchSpace) {
             if (std::ssize(column) != Height || std::ranges::count(column, nullptr) > 0) {

@@ -1,7 +1,9 @@
 #include "battle/RulesTest.h"
+#include "framework/random/SRandom.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -156,6 +158,80 @@ TEST(MapScans, ScansOfALargeMapFollowEveryPlacementMoveAndRemoval) {
     map.SetObjAt(9, 1, a);
     map.SetObjAt(9, 1, e);
     EXPECT_EQ(scan(), "c2,3 b9,0 a9,1 e9,1 d11,6 ");
+}
+
+/// What lies on each square is found without going through the whole table of lying objects, up to 64 places of it,
+/// and by the table beyond; either way in the table's order, which a plain model of the table gives here.
+TEST(MapScans, WhatLiesOnASquareComesInTheTablesOrderWhateverTheTablesSize) {
+    BattleMap map(10, 6);
+    std::vector<std::unique_ptr<MapDecoration>> objects;
+    struct Place {
+        MapDecoration* Obj;
+        Cell Pos;
+    };
+    std::vector<Place> table;
+    std::vector<std::size_t> freed;
+    const auto lift = [&](MapDecoration* obj) {
+        const auto place = std::ranges::find(table, obj, &Place::Obj);
+        if (place == table.end()) return;
+        place->Obj = nullptr;
+        freed.push_back(static_cast<std::size_t>(place - table.begin()));
+        map.RemoveObjWithoutPos(obj);
+    };
+    const auto lay = [&](MapDecoration* obj, Cell cell) {
+        lift(obj);
+        if (freed.empty()) {
+            table.push_back({obj, cell});
+        } else {
+            table[freed.back()] = {obj, cell};
+            freed.pop_back();
+        }
+        map.SetObjAt(cell.X, cell.Y, obj);
+    };
+    const auto expected = [&] {
+        std::string seen;
+        for (int x = 0; x < map.Width; ++x) {
+            for (int y = 0; y < map.Height; ++y) {
+                if (const BattleMapObj* occupant = map.OccupantAt(x, y)) seen += occupant->ID + " ";
+                for (const Place& place : table) {
+                    if (place.Obj && place.Pos == Cell{x, y}) seen += place.Obj->ID + " ";
+                }
+            }
+        }
+        return seen;
+    };
+    const auto scanned = [&] {
+        std::string seen;
+        map.ForeachObjs([&](int, int, BattleMapObj* obj) { seen += obj->ID + " "; });
+        return seen;
+    };
+
+    auto& wall = objects.emplace_back(std::make_unique<MapDecoration>(nullptr));
+    wall->ID = "wall";
+    wall->SetSetPos(true);
+    map.SetObjAt(3, 2, wall.get());
+    // Most objects pile onto a few squares, and the table grows past 64 places and shrinks back more than once.
+    SRandom random(23);
+    for (int step = 0; step < 3000; ++step) {
+        const int lying = static_cast<int>(std::ranges::count_if(table, [](const Place& p) { return p.Obj; }));
+        const bool growing = (step / 500) % 2 == 0;
+        const Cell cell = random.Next(3) == 0 ? Cell{random.Next(10), random.Next(6)} : Cell{3, random.Next(2, 4)};
+        if (random.Next(100) < (growing ? 75 : 25) || lying == 0) {
+            const bool fresh = random.Next(3) != 0 || objects.size() < 2;
+            if (fresh) {
+                auto& made = objects.emplace_back(std::make_unique<MapDecoration>(nullptr));
+                made->ID = fmt::format("o{}", objects.size());
+            }
+            lay(fresh ? objects.back().get() : objects[random.NextIndex(1, static_cast<int>(objects.size()))].get(),
+                cell);
+        } else {
+            lift(objects[random.NextIndex(1, static_cast<int>(objects.size()))].get());
+        }
+        ASSERT_EQ(scanned(), expected()) << "after step " << step << ", with " << table.size() << " places";
+        const auto first = std::ranges::find_if(table, [&](const Place& p) { return p.Obj && p.Pos == cell; });
+        ASSERT_EQ(map.GetObjWithoutPosAt<MapDecoration>(cell.X, cell.Y), first == table.end() ? nullptr : first->Obj);
+    }
+    EXPECT_GT(table.size(), 100U);
 }
 
 TEST_F(Maps, LookupsByCellAndSerialTakeTheFirstMet) {
