@@ -19,7 +19,7 @@ public:
 
     template <class T, class... Args>
     T* Make(Args&&... args) {
-        if constexpr (sizeof(T) > LargestShared || alignof(T) > alignof(std::max_align_t)) {
+        if constexpr (!SharesABlock(sizeof(T), alignof(T))) {
             return Adopt(std::make_unique<T>(std::forward<Args>(args)...));
         } else {
             void* room = Room(sizeof(T), alignof(T));
@@ -40,8 +40,11 @@ public:
 
 private:
     static constexpr std::size_t BlockSize = 16 * 1024;
-    /// Larger objects are few (the units) and get memory of their own.
+    /// A unit takes about 500 bytes; anything far larger gets memory of its own.
     static constexpr std::size_t LargestShared = BlockSize / 8;
+    static constexpr bool SharesABlock(std::size_t size, std::size_t alignment) {
+        return size <= LargestShared && alignment <= alignof(std::max_align_t);
+    }
 
     struct Entry {
         void* Object = nullptr;

@@ -12,7 +12,7 @@ namespace Quorin {
 namespace {
 
 /// Notes its name when it is destroyed, and checks that nothing else wrote over it meanwhile.
-template <std::size_t Size, std::size_t Alignment = alignof(int)>
+template <std::size_t Size, std::size_t Alignment = alignof(std::string)>
 struct alignas(Alignment) Piece {
     Piece(std::vector<std::string>& freed, std::string name) : Freed(freed), Name(std::move(name)) { Fill.fill(Seal); }
     ~Piece() {
@@ -40,7 +40,7 @@ TEST(Belongings, FreeWhatTheyMadeNewestFirstEachInARoomOfItsOwn) {
                 case 2: made = owner.Make<Piece<300>>(freed, name); break;
                 default: made = owner.Make<Piece<5000>>(freed, name); break;
             }
-            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(made) % (i % 4 == 1 ? 16 : alignof(int)), 0u);
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(made) % (i % 4 == 1 ? 16 : alignof(std::string)), 0u);
             expected.insert(expected.begin(), name);
         }
         owner.Adopt(std::make_unique<Piece<8>>(freed, "adopted"));
