@@ -75,10 +75,11 @@ void Subscriptions::Remember(const std::shared_ptr<HandlerList>& list, const Han
 }
 
 void Subscriptions::Clear() {
-    for (const Entry& entry : entries) {
+    // Taken out first: leaving a list frees its handler, which may free the owner of these subscriptions.
+    const InlineVector<Entry, 4> taken(std::move(entries));
+    for (const Entry& entry : taken) {
         if (const auto list = entry.List.lock()) list->Remove(entry.Id);
     }
-    entries.clear();
 }
 
 } // namespace Quorin

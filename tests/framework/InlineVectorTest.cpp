@@ -56,6 +56,12 @@ TEST(InlineVector, HoldsWhatAVectorWouldThroughGrowthErasuresAndClearing) {
                 // Only the two lists hold elements.
                 ASSERT_EQ(alive.use_count() - 1, 2 * static_cast<long>(expected.size()));
             }
+            // Moving out leaves the list empty and the elements where they were, in order.
+            InlineVector<Element, 3> taken(std::move(list));
+            ASSERT_EQ(Values(taken), Values(expected)) << "script " << script;
+            ASSERT_TRUE(list.empty()); // NOLINT(bugprone-use-after-move): moving out leaves it empty, to be used again
+            list.push_back(expected.empty() ? Element(alive, numbers.data()) : expected.front());
+            ASSERT_EQ(list.size(), 1u);
             expected.clear();
         }
         ASSERT_EQ(alive.use_count(), 1) << "script " << script << " left elements alive";

@@ -5,21 +5,36 @@
 #include <iterator>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 namespace Quorin {
 
 /// A list that keeps its first `Inline` elements within itself and allocates only past them: for the many small lists
-/// that are made and filled one element at a time, such as handlers and subscriptions. It stays where it is made.
+/// that are made and filled one element at a time, such as handlers and subscriptions. It can be moved out of, but not
+/// assigned or copied.
 template <class T, std::size_t Inline>
 class InlineVector {
     static_assert(Inline > 0);
+    static_assert(std::is_nothrow_move_constructible_v<T>);
 
 public:
     using iterator = T*;
     using const_iterator = const T*;
 
     InlineVector() = default;
+    /// Leaves `other` empty.
+    InlineVector(InlineVector&& other) noexcept {
+        if (other.first != other.Room()) {
+            first = std::exchange(other.first, other.Room());
+            count = std::exchange(other.count, 0);
+            room = std::exchange(other.room, Inline);
+            return;
+        }
+        std::uninitialized_move(other.begin(), other.end(), first);
+        count = other.count;
+        other.clear();
+    }
     InlineVector(const InlineVector&) = delete;
     InlineVector& operator=(const InlineVector&) = delete;
     ~InlineVector() {
