@@ -4,22 +4,13 @@
 
 namespace Quorin {
 
-namespace {
-
-/// Most lists and owners have a handful of handlers, added one by one while a battle is built: room for a few at once
-/// spares the first reallocations, which were most of the allocations of building a battle's effects.
-constexpr std::size_t FirstRoom = 4;
-
-} // namespace
-
 void HandlerList::Add(Handler handler) {
-    if (handlers.capacity() == 0) handlers.reserve(FirstRoom);
     handler.RemovedAt = OnTheList;
     handlers.push_back(std::move(handler));
     ++live;
 }
 
-void HandlerList::Take(std::vector<Handler>::iterator handler) {
+void HandlerList::Take(Handler* handler) {
     --live;
     // A firing under way may still have to call it.
     if (firings > 0) {
@@ -30,7 +21,7 @@ void HandlerList::Take(std::vector<Handler>::iterator handler) {
 }
 
 void HandlerList::Sweep() {
-    std::erase_if(handlers, [](const Handler& each) { return each.RemovedAt != OnTheList; });
+    handlers.EraseIf([](const Handler& each) { return each.RemovedAt != OnTheList; });
     removals = 0;
 }
 
@@ -54,8 +45,7 @@ bool HandlerList::Contains(const Identity& id) const {
 void HandlerList::RemoveAll(const void* object) {
     if (Empty()) return;
     if (firings == 0) {
-        live -= static_cast<std::size_t>(
-            std::erase_if(handlers, [&](const Handler& each) { return each.Id.Object == object; }));
+        live -= handlers.EraseIf([&](const Handler& each) { return each.Id.Object == object; });
         return;
     }
     for (Handler& each : handlers) {
@@ -79,17 +69,15 @@ void HandlerList::Clear() {
 }
 
 void Subscriptions::Remember(const std::shared_ptr<HandlerList>& list, const HandlerList::Identity& id) {
-    if (entries.capacity() == 0) {
-        entries.reserve(FirstRoom);
-    } else if (entries.size() == entries.capacity()) {
-        // An owner that outlives many events would otherwise keep an entry for each.
-        std::erase_if(entries, [](const Entry& entry) { return entry.List.expired(); });
-    }
+    // An owner that outlives many events would otherwise keep an entry for each.
+    if (entries.size() == entries.capacity()) entries.EraseIf([](const Entry& entry) { return entry.List.expired(); });
     entries.push_back({list, id});
 }
 
 void Subscriptions::Clear() {
-    for (const auto& entry : std::exchange(entries, {})) {
+    // Taken out first: leaving a list frees its handler, which may free the owner of these subscriptions.
+    const InlineVector<Entry, 4> taken(std::move(entries));
+    for (const Entry& entry : taken) {
         if (const auto list = entry.List.lock()) list->Remove(entry.Id);
     }
 }

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "framework/collections/InlineVector.h"
+
 namespace Quorin {
 
 /// The part of an `Event` that does not depend on its argument types.
@@ -75,10 +77,11 @@ private:
         HandlerList& list;
     };
 
-    void Take(std::vector<Handler>::iterator handler);
+    void Take(Handler* handler);
     void Sweep();
 
-    std::vector<Handler> handlers;
+    /// Most lists have a handful of handlers, added one by one while a battle is built.
+    InlineVector<Handler, 4> handlers;
     std::size_t live = 0;
     int firings = 0;
     /// Removals while a firing was under way, since the last sweep.
@@ -222,7 +225,8 @@ private:
     }
     void Remember(const std::shared_ptr<HandlerList>& list, const HandlerList::Identity& id);
 
-    std::vector<Entry> entries;
+    /// Most owners subscribe to a handful of events.
+    InlineVector<Entry, 4> entries;
 };
 
 } // namespace Quorin

@@ -75,6 +75,9 @@ public:
         index.clear();
     }
 
+    /// Makes room, so that adding up to that many entries allocates nothing past the index.
+    void Reserve(std::size_t count) { entries.reserve(count); }
+
     int Count() const { return static_cast<int>(entries.size()); }
     bool Empty() const { return entries.empty(); }
 

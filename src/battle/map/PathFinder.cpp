@@ -9,22 +9,22 @@
 
 namespace Quorin {
 
-PathFinder::PathFinder(const BattleMap& map) : search(BuildNodes(map)) {
+PathFinder::PathFinder(const BattleMap& map) : search(map.Width, map.Height, BuildNodes(map)) {
     search.Only4Adjacent = true;
     // The map's search keeps the straight line as its estimate.
     search.EstimateCoversRows = true;
 }
 
-PathFinder::AStar::Grid PathFinder::BuildNodes(const BattleMap& map) {
-    pathNodes.reserve(static_cast<std::size_t>(map.Width) * static_cast<std::size_t>(map.Height));
-    AStar::Grid grid(static_cast<std::size_t>(map.Width));
+std::vector<PathFinder::PathNode*> PathFinder::BuildNodes(const BattleMap& map) {
+    const auto cells = static_cast<std::size_t>(map.Width) * static_cast<std::size_t>(map.Height);
+    pathNodes.reserve(cells);
+    std::vector<PathNode*> nodes;
+    nodes.reserve(cells);
     for (int x = 0; x < map.Width; ++x) {
-        grid[x].reserve(static_cast<std::size_t>(map.Height));
-        for (int y = 0; y < map.Height; ++y) {
-            grid[x].push_back(&pathNodes.emplace_back(PathNode{&map.squares[map.Index(x, y)], {x, y}}));
-        }
+        for (int y = 0; y < map.Height; ++y)
+            nodes.push_back(&pathNodes.emplace_back(PathNode{&map.squares[map.Index(x, y)], {x, y}}));
     }
-    return grid;
+    return nodes;
 }
 
 // The map's test of passing is defined here, beside the search that asks it of nearly every cell it meets, so that the

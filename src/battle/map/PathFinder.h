@@ -44,7 +44,8 @@ private:
         double NeighborDistance(const GridSearch::PathNode&, const GridSearch::PathNode&) const override { return 1; }
     };
 
-    AStar::Grid BuildNodes(const BattleMap& map);
+    /// Column by column.
+    std::vector<PathNode*> BuildNodes(const BattleMap& map);
 
     std::vector<PathNode> pathNodes;
     AStar search;

@@ -163,6 +163,7 @@ void BattlePVE::OnAfterMoveOnPath(Warrior* warrior, int, int, const Path& path, 
     FC::Assert(std::ssize(AvailableCards) >= cells, "moved path grids should not be more than cards number");
     const BattleCards consumed(AvailableCards.begin(), AvailableCards.begin() + cells);
     CardsEnabled enabled;
+    enabled.Reserve(consumed.size());
     for (BattleCard* card : consumed) enabled.Set(card, true);
 
     PrepareCardsConsumed(warrior, path, consumed, enabled);
@@ -210,6 +211,7 @@ WalkEstimate BattlePVE::EstimateWalk(Warrior* walker, const Path& walk) {
     // and shield, so they are poured straight into the tally.
     const BattleCards consumed(AvailableCards.begin(), AvailableCards.begin() + steps);
     CardsEnabled enabled;
+    enabled.Reserve(consumed.size());
     for (BattleCard* card : consumed) enabled.Set(card, true);
     PrepareCardsConsumed(walker, walk, consumed, enabled);
     for (BattleCard* card : consumed) {

@@ -15,8 +15,10 @@ void GenCards::Deal(int team) {
 
     // The random cards are drawn first but dealt last, so a full hand drops them before the heroes' own.
     const BattleCards random = Battle().GenRandomCardsPerRound(team);
+    const std::vector<Hero*> heroes = WarriorEx::SortWarrior(Map().GetAllHerosOfTeam(team));
     BattleCards cards;
-    for (Hero* hero : WarriorEx::SortWarrior(Map().GetAllHerosOfTeam(team))) BT().GenCardPerRoundByHero(cards, hero);
+    cards.reserve(heroes.size() + random.size());
+    for (Hero* hero : heroes) BT().GenCardPerRoundByHero(cards, hero);
     cards.insert(cards.end(), random.begin(), random.end());
     BT().AddBattleCards(std::move(cards));
 }

@@ -15,11 +15,7 @@ Battle::Battle(std::unique_ptr<BattleMap> map, int randomSeed) : SRand(randomSee
     SetMap(std::move(map));
 }
 
-Battle::~Battle() {
-    // The newest first: what is freed leaves the handler lists of the battle and of the units made before it, where
-    // its handlers are the newest, so leaving takes no search. No destructor acts on the battle.
-    while (!owned.empty()) owned.pop_back();
-}
+Battle::~Battle() = default;
 
 std::unique_ptr<BattleMap> Battle::SetMap(std::unique_ptr<BattleMap> newMap) {
     FC::Assert(newMap != nullptr, "a battle needs a map");

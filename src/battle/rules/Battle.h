@@ -11,6 +11,7 @@
 
 #include "battle/rules/BattleHooks.h"
 #include "battle/rules/BattleObserver.h"
+#include "battle/rules/Belongings.h"
 #include "data/Enums.h"
 #include "framework/random/SRandom.h"
 
@@ -18,7 +19,10 @@ namespace Quorin {
 
 /// The rules of one battle. It never acts by itself: an operation runs to its end within the call, raising hooks on
 /// the way, and the same seed and operations always give the same battle. `BattlePVE` adds cards, energy and casting.
-class Battle : public BattleHooks {
+///
+/// What it makes, it keeps to its end (`Make`). Its belongings are a base ahead of its hooks, so that they are freed
+/// after the hooks: by then every handler list of the battle is gone, and what they subscribed has nothing to leave.
+class Battle : private Belongings, public BattleHooks {
 public:
     Battle(std::unique_ptr<BattleMap> map, int randomSeed);
     Battle(const Battle&) = delete;
@@ -65,15 +69,8 @@ public:
 
     // Ownership. Whatever is made for a battle lives as long as the battle does.
 
-    template <class T, class... Args>
-    T* Make(Args&&... args) {
-        return Adopt(std::make_unique<T>(std::forward<Args>(args)...));
-    }
-    template <class T>
-    T* Adopt(std::unique_ptr<T> object) {
-        Owned entry(object.release(), [](void* held) { std::default_delete<T>()(static_cast<T*>(held)); });
-        return static_cast<T*>(owned.emplace_back(std::move(entry)).get());
-    }
+    using Belongings::Adopt;
+    using Belongings::Make;
 
     // The kind of battle
 
@@ -244,7 +241,6 @@ protected:
     virtual void PlayerPreparedImpl(int team) = 0;
 
 private:
-    using Owned = std::unique_ptr<void, void (*)(void*)>;
     struct RegisteredAI {
         int Team;
         Warrior* Unit;
@@ -265,7 +261,6 @@ private:
     bool TakeAim(AttackerWrap& atker, TargetWrap* main, TargetList& additional, Skill* skill);
 
     std::unique_ptr<BattleMap> map;
-    std::vector<Owned> owned;
     std::vector<RegisteredAI> ais;
     /// The units whose death steps are running. A hook of a death that hurts or kills the unit again, as an explosion
     /// that the boss answers, must not start that death afresh, or the two would feed each other for ever.

@@ -21,6 +21,7 @@ int IndexOfCardType(std::string_view type) {
 
 std::vector<BattleCard*> Battle::GenRandomCards(int num, std::optional<std::string_view> type) {
     std::vector<BattleCard*> cards;
+    cards.reserve(static_cast<std::size_t>(std::max(num, 0)));
     for (int i = 0; i < num; ++i) {
         int index = type ? IndexOfCardType(*type) : SRand.NextIndex(BattleCard::CardTypes.size());
         BeforeGenRandomCards(index);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <numbers>
 #include <stdexcept>
 #include <utility>
@@ -183,11 +184,20 @@ private:
     /// The nodes next to a node, by their index, in the order of `Steps`; -1 off the grid.
     using Around = std::array<int, Steps.size()>;
 
+    /// What depends only on the grid's size: made once for each size, since every battle's map makes a search.
+    struct Layout {
+        /// Indexed like the nodes.
+        std::vector<Around> Neighbours;
+        /// The straight-line distance across each difference of columns and rows, indexed like the nodes.
+        std::vector<double> StraightLines;
+    };
+    static std::shared_ptr<const Layout> LayoutOf(int width, int height);
+
     std::vector<PathNode> nodes;
-    /// Indexed like the nodes.
-    std::vector<Around> neighbours;
-    /// The straight-line distance across each difference of columns and rows, indexed like the nodes.
-    std::vector<double> straightLines;
+    std::shared_ptr<const Layout> layout;
+    /// Into the layout.
+    const Around* neighbours = nullptr;
+    const double* straightLines = nullptr;
     PriorityQueue<PathNode> orderedOpenSet;
     /// The stamp of the search under way; nodes stamped otherwise are unseen by it.
     unsigned search = 0;

@@ -25,19 +25,18 @@ public:
     using Grid = std::vector<std::vector<Node*>>;
     using Path = std::vector<Node*>;
 
-    const Grid SearchSpace;
-
-    /// Takes the grid over; every battle's map makes one.
-    explicit SpatialAStar(Grid inGrid)
-        : GridSearch(static_cast<int>(inGrid.size()), inGrid.empty() ? 0 : static_cast<int>(inGrid[0].size())),
-          SearchSpace(std::move(inGrid)) {
+    explicit SpatialAStar(const Grid& inGrid)
+        : SpatialAStar(static_cast<int>(inGrid.size()), inGrid.empty() ? 0 : static_cast<int>(inGrid[0].size()),
+                       Flatten(inGrid)) {}
+    /// The nodes column by column, as `Grid` would hold them.
+    SpatialAStar(int width, int height, std::vector<Node*> inNodes)
+        : GridSearch(width, height), userNodes(std::move(inNodes)) {
         static_assert(IPathNode<Node, Context>);
-        for (const auto& column : SearchSpace) {
-            if (std::ssize(column) != Height || std::ranges::count(column, nullptr) > 0) {
-                throw std::invalid_argument("a cell of the grid has no node");
-            }
+        if (std::ssize(userNodes) != static_cast<std::ptrdiff_t>(Width) * Height ||
+            std::ranges::count(userNodes, nullptr) > 0) {
+            throw std::invalid_argument("a cell of the grid has no node");
         }
-        backwards.reserve(static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height));
+        backwards.reserve(userNodes.size());
     }
 
     /// The nodes from the start, which need not be walkable, to the end. When the end cannot be reached there is no
@@ -69,8 +68,22 @@ public:
     }
 
 private:
-    Node* UserNode(const PathNode& node) const { return SearchSpace[node.X][node.Y]; }
+    Node* UserNode(const PathNode& node) const {
+        return userNodes[static_cast<std::size_t>(node.X) * static_cast<std::size_t>(Height) +
+                         static_cast<std::size_t>(node.Y)];
+    }
 
+    static std::vector<Node*> Flatten(const Grid& grid) {
+        std::vector<Node*> flat;
+        for (const auto& column : grid) {
+            if (column.size() != grid.front().size()) throw std::invalid_argument("a cell of the grid has no node");
+            flat.insert(flat.end(), column.begin(), column.end());
+        }
+        return flat;
+    }
+
+    /// Indexed like the search's own nodes.
+    std::vector<Node*> userNodes;
     /// The last path, from its end; kept so that a search allocates nothing once the first has run.
     Path backwards;
 };
