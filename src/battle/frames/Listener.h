@@ -20,8 +20,9 @@ protected:
     }
     /// `Listen` to a hook and to its Sim twin with one rule, so that previews and the AI get the answer that the battle
     /// will give. The rule must only answer: whatever it changes goes into the delayed actions, which a preview drops.
-    template <class... Args, class Handler>
-    void ListenWithSim(Event<Args...>& real, Event<Args...>& sim, Handler handler) {
+    /// The twin may carry more, such as the forecast, which the rule leaves out.
+    template <class... Args, class... SimArgs, class Handler>
+    void ListenWithSim(Event<Args...>& real, Event<SimArgs...>& sim, Handler handler) {
         Listen(real, handler);
         Subscribe(sim, std::move(handler));
     }

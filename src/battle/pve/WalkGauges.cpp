@@ -59,6 +59,10 @@ int BattleGauges::ES(const Warrior& unit) const {
     return unit.ES;
 }
 
+int BattleGauges::HP(const Warrior& unit) const {
+    return unit.HP;
+}
+
 Cell BattleGauges::Position(const Warrior& unit) const {
     return unit.Pos();
 }
@@ -194,7 +198,7 @@ void WalkTally::AddHP(Warrior* unit, int dhp) {
     battle.SimDivertHP(unit, dhp, diverted, *this);
     if (diverted) return;
     Actions delayed;
-    const int decided = battle.SimulateAddHP(unit, dhp, delayed).value_or(0);
+    const int decided = battle.SimulateAddHP(unit, dhp, delayed, this).value_or(0);
     const int unclamped = HP(*unit) + decided;
     Keep(*unit).HP = MU::Clamp(unclamped, 0, unit->MaxHP);
     if (decided > 0 && unclamped > unit->MaxHP) battle.SimAfterHPOverflow(unit, unclamped - unit->MaxHP, *this);

@@ -21,6 +21,10 @@ public:
     virtual int Energy() const = 0;
     virtual int CardUsage() const = 0;
     virtual int ES(const Warrior& unit) const = 0;
+    /// The unit's health as the walk leaves it so far: a rule that decides on health, or on whether a unit lives,
+    /// reads it here.
+    virtual int HP(const Warrior& unit) const = 0;
+    bool Lives(const Warrior* unit) const { return unit && HP(*unit) > 0; }
     /// Where the unit stands when the walk's cards act: for the walker of a tally, where the walk ends.
     virtual Cell Position(const Warrior& unit) const = 0;
 
@@ -62,6 +66,7 @@ public:
     int Energy() const override;
     int CardUsage() const override;
     int ES(const Warrior& unit) const override;
+    int HP(const Warrior& unit) const override;
     Cell Position(const Warrior& unit) const override;
     void AddEN(int den) override;
     void ForceAddEN(int den) override;
@@ -99,6 +104,7 @@ public:
     int Energy() const override { return energy; }
     int CardUsage() const override { return cardUsage; }
     int ES(const Warrior& unit) const override;
+    int HP(const Warrior& unit) const override;
     Cell Position(const Warrior& unit) const override;
     void AddEN(int den) override;
     void ForceAddEN(int den) override;
@@ -123,7 +129,6 @@ private:
 
     const Kept* Find(const Warrior& unit) const;
     Kept& Keep(const Warrior& unit);
-    int HP(const Warrior& unit) const;
     /// The status of this ID that the unit holds, in the battle or in the tally, to which another one would add.
     Buff* Holding(const Warrior& unit, std::string_view id) const;
     /// What the unit holds in the battle, then what lands on it in the tally.

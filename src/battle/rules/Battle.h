@@ -129,9 +129,9 @@ public:
     /// A `finalDhp` is not scaled. `reason` reaches the death hooks.
     void AddHP(Warrior* warrior, int dhp, Warrior* by = nullptr, bool finalDhp = false, std::string_view reason = {});
     int SimulateAddHP(Warrior* warrior, int dhp, Warrior* by = nullptr, bool finalDhp = false);
-    /// As `SimulateAddHP`, for a forecast that follows the change: nothing when it is refused, and `delayed` receives
-    /// what the rules that answer it queue.
-    std::optional<int> SimulateAddHP(Warrior* warrior, int dhp, Actions& delayed);
+    /// As `SimulateAddHP`, for the forecast `walk` that follows the change: nothing when it is refused, and `delayed`
+    /// receives what the rules that answer it queue.
+    std::optional<int> SimulateAddHP(Warrior* warrior, int dhp, Actions& delayed, WalkGauges* walk);
     /// No effect can alter or refuse it. Does nothing to the dead.
     void ForceAddHP(Warrior* warrior, int dhp);
     void WarriorDie(Warrior* warrior, Warrior* by, std::string_view reason);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "battle/rules/Battle.h"
 #include "battle/units/Boss.h"
@@ -9,23 +10,38 @@ namespace Quorin {
 namespace {
 
 /// The hooks that decide a change of health: the real ones, or their Sim twins.
+template <class BasicHook, class FinalHook>
 struct HPHooks {
     const decltype(BattleHooks::PrepareAddHPIfTransform)& IfTransform;
-    const decltype(BattleHooks::PrepareAddHPBasic)& Basic;
+    const BasicHook& Basic;
     const decltype(BattleHooks::PrepareAddHPMulti)& Multi;
     const decltype(BattleHooks::FixAddHPNum)& Fix;
     const decltype(BattleHooks::IfUntreatable)& Untreatable;
-    const decltype(BattleHooks::PrepareAddHPFinal)& Final;
+    const FinalHook& Final;
 };
+using RealHPHooks = HPHooks<decltype(BattleHooks::PrepareAddHPBasic), decltype(BattleHooks::PrepareAddHPFinal)>;
+using SimHPHooks = HPHooks<decltype(BattleHooks::SimPrepareAddHPBasic), decltype(BattleHooks::SimPrepareAddHPFinal)>;
+
+/// Raises a hook with `walk` last where the hook carries the forecast.
+template <class... Args, class... Given>
+void Raise(const Event<Args...>& hook, WalkGauges* walk, Given&&... given) {
+    if constexpr (sizeof...(Args) > sizeof...(Given)) {
+        hook(std::forward<Given>(given)..., walk);
+    } else {
+        hook(std::forward<Given>(given)...);
+    }
+}
 
 /// Nothing when a handler refuses the change.
-std::optional<int> DecideHPChange(const HPHooks& hooks, Warrior* warrior, int dhp, bool finalDhp, Actions& delayed) {
+template <class Hooks>
+std::optional<int> DecideHPChange(const Hooks& hooks, Warrior* warrior, int dhp, bool finalDhp, Actions& delayed,
+                                  WalkGauges* walk) {
     bool cancel = false;
     hooks.IfTransform(warrior, dhp, cancel, delayed);
     if (cancel) return std::nullopt;
 
     if (!finalDhp) {
-        hooks.Basic(warrior, dhp, dhp, delayed);
+        Raise(hooks.Basic, walk, warrior, dhp, dhp, delayed);
         Percents percents;
         hooks.Multi(warrior, dhp, percents, delayed);
         dhp = Compound(dhp, percents);
@@ -39,7 +55,7 @@ std::optional<int> DecideHPChange(const HPHooks& hooks, Warrior* warrior, int dh
         if (untreatable) dhp = ScaleByPercent(dhp, Sum(percents));
     }
 
-    hooks.Final(warrior, dhp, cancel, delayed);
+    Raise(hooks.Final, walk, warrior, dhp, cancel, delayed);
     return cancel ? std::nullopt : std::optional(dhp);
 }
 
@@ -66,11 +82,11 @@ private:
 } // namespace
 
 void Battle::AddHP(Warrior* warrior, int dhp, Warrior* by, bool finalDhp, std::string_view reason) {
-    const HPHooks hooks{PrepareAddHPIfTransform, PrepareAddHPBasic, PrepareAddHPMulti, FixAddHPNum,
-                        IfUntreatable,           PrepareAddHPFinal};
+    const RealHPHooks hooks{PrepareAddHPIfTransform, PrepareAddHPBasic, PrepareAddHPMulti, FixAddHPNum,
+                            IfUntreatable,           PrepareAddHPFinal};
     Actions delayed;
     HPChangeAsked(warrior, dhp, by, finalDhp);
-    const auto decided = DecideHPChange(hooks, warrior, dhp, finalDhp, delayed);
+    const auto decided = DecideHPChange(hooks, warrior, dhp, finalDhp, delayed, nullptr);
     HPChangeDecided(warrior, decided.value_or(0));
     if (!decided) return RunAll(delayed);
     dhp = *decided;
@@ -91,16 +107,16 @@ void Battle::AddHP(Warrior* warrior, int dhp, Warrior* by, bool finalDhp, std::s
 }
 
 int Battle::SimulateAddHP(Warrior* warrior, int dhp, Warrior*, bool finalDhp) {
-    const HPHooks hooks{SimPrepareAddHPIfTransform, SimPrepareAddHPBasic, SimPrepareAddHPMulti, SimFixAddHPNum,
-                        SimIfUntreatable,           SimPrepareAddHPFinal};
+    const SimHPHooks hooks{SimPrepareAddHPIfTransform, SimPrepareAddHPBasic, SimPrepareAddHPMulti, SimFixAddHPNum,
+                           SimIfUntreatable,           SimPrepareAddHPFinal};
     Actions neverRun;
-    return DecideHPChange(hooks, warrior, dhp, finalDhp, neverRun).value_or(0);
+    return DecideHPChange(hooks, warrior, dhp, finalDhp, neverRun, nullptr).value_or(0);
 }
 
-std::optional<int> Battle::SimulateAddHP(Warrior* warrior, int dhp, Actions& delayed) {
-    const HPHooks hooks{SimPrepareAddHPIfTransform, SimPrepareAddHPBasic, SimPrepareAddHPMulti, SimFixAddHPNum,
-                        SimIfUntreatable,           SimPrepareAddHPFinal};
-    return DecideHPChange(hooks, warrior, dhp, false, delayed);
+std::optional<int> Battle::SimulateAddHP(Warrior* warrior, int dhp, Actions& delayed, WalkGauges* walk) {
+    const SimHPHooks hooks{SimPrepareAddHPIfTransform, SimPrepareAddHPBasic, SimPrepareAddHPMulti, SimFixAddHPNum,
+                           SimIfUntreatable,           SimPrepareAddHPFinal};
+    return DecideHPChange(hooks, warrior, dhp, false, delayed, walk);
 }
 
 void Battle::ForceAddHP(Warrior* warrior, int dhp) {

@@ -112,14 +112,18 @@ struct BattleHooks {
     // Health and death
 
     using HPVeto = Event<Warrior*, int /*dhp*/, bool& /*cancel*/, Actions& /*delayed*/>;
-    /// The steps that decide the amount of a change of health.
+    /// The steps that decide the amount of a change of health. The Sim twins of those whose rules decide on a gauge or
+    /// on health carry, as `SimPrepareAddBuffIfResisted` does, the forecast of the walk that the preview belongs to,
+    /// whose gauges they read; without one, the battle's.
     HPVeto PrepareAddHPIfTransform, SimPrepareAddHPIfTransform;
-    Event<Warrior*, int /*dhp*/, int& /*newDhp*/, Actions& /*delayed*/> PrepareAddHPBasic, SimPrepareAddHPBasic;
+    Event<Warrior*, int /*dhp*/, int& /*newDhp*/, Actions& /*delayed*/> PrepareAddHPBasic;
+    Event<Warrior*, int /*dhp*/, int& /*newDhp*/, Actions& /*delayed*/, WalkGauges* /*walk*/> SimPrepareAddHPBasic;
     Event<Warrior*, int /*dhp*/, Percents&, Actions& /*delayed*/> PrepareAddHPMulti, SimPrepareAddHPMulti;
     Event<Warrior*, int /*dhp*/, int& /*newDhp*/> FixAddHPNum, SimFixAddHPNum;
     /// Healing only. The percents are summed, and count only if `untreatable` is set.
     Event<Warrior*, Percents&, bool& /*untreatable*/> IfUntreatable, SimIfUntreatable;
-    HPVeto PrepareAddHPFinal, SimPrepareAddHPFinal;
+    HPVeto PrepareAddHPFinal;
+    Event<Warrior*, int /*dhp*/, bool& /*cancel*/, Actions& /*delayed*/, WalkGauges* /*walk*/> SimPrepareAddHPFinal;
 
     /// These carry the amount asked for, not what was left of it after clamping.
     Event<Warrior*, int /*dhp*/, Warrior* /*by*/> BeforeAddHP, AfterAddHP;

@@ -35,8 +35,9 @@ void ActAfterDamagedBuff::OnAttached() {
         BattleGauges gauges(BT());
         if (ServesLivingHero(hit.Target)) Act(UnitOf(atker), hit, gauges);
     });
+    // Whether the target lives is the forecast's to say.
     ListenToSim(BT().SimAfterDamaged, [this](AttackerWrap* atker, TargetWrap& hit, WalkGauges& gauges) {
-        if (ServesLivingHero(hit.Target)) Act(UnitOf(atker), hit, gauges);
+        if (ServesHero(hit.Target) && gauges.Lives(hit.Target)) Act(UnitOf(atker), hit, gauges);
     });
 }
 

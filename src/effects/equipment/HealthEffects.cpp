@@ -49,20 +49,30 @@ public:
 class EnergyHPBuff final : public EquipAttrBuff {
 public:
     void OnAttached() override {
-        ListenWithSim(Battle().PrepareAddHPBasic, Battle().SimPrepareAddHPBasic, &EnergyHPBuff::Absorb);
+        Listen(Battle().PrepareAddHPBasic, [this](Warrior* unit, int dhp, int& newDhp, Actions& delayed) {
+            const BattleGauges gauges(BT());
+            Absorb(unit, dhp, newDhp, delayed, gauges);
+        });
+        // A walk's forecast absorbs with the energy that the walk leaves, and spends it in its tally.
+        ListenToSim(BT().SimPrepareAddHPBasic,
+                    [this](Warrior* unit, int dhp, int& newDhp, Actions& delayed, WalkGauges* walk) {
+                        const BattleGauges battle(BT());
+                        Absorb(unit, dhp, newDhp, delayed, walk ? *walk : static_cast<const WalkGauges&>(battle));
+                    });
     }
 
 private:
-    void Absorb(Warrior* unit, int dhp, int& newDhp, Actions& delayed) {
-        const int energy = BT().Energy;
+    void Absorb(Warrior* unit, int dhp, int& newDhp, Actions& delayed, const WalkGauges& gauges) {
+        const int energy = gauges.Energy();
         if (!ServesHero(unit) || dhp >= 0 || energy == 0) return;
 
         const int cost = P0() == 0 ? 0 : (P0() - 1 - dhp) / P0();
         if (energy < cost) {
-            delayed.push_back([this] { BT().Energy = 0; });
+            // The battle's energy is emptied without a word to the stage.
+            delayed.push_back({[this] { BT().Energy = 0; }, [](WalkGauges& walk) { walk.ForceAddEN(-walk.Energy()); }});
             newDhp = dhp + energy * P0();
         } else {
-            delayed.push_back([this, cost] { BT().AddEN(-cost); });
+            delayed.push_back(ThroughGauges(BT(), [cost](WalkGauges& walk) { walk.AddEN(-cost); }));
             newDhp = 0;
         }
     }

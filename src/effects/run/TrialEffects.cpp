@@ -243,7 +243,7 @@ public:
 private:
     void Hurt(Buff* buff, Warrior* by, WalkGauges& gauges) {
         Warrior* controlled = buff->Owner;
-        if (!Is<ISkillWithControl>(buff) || !IsAlive(controlled) || !IsAlive(by)) return;
+        if (!Is<ISkillWithControl>(buff) || !gauges.Lives(controlled) || !gauges.Lives(by)) return;
         gauges.DirectDamage(controlled, by, Damage::Magic, P0 * controlled->MaxHP / 100);
     }
 };

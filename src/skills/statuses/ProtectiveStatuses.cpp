@@ -45,12 +45,21 @@ bool Precaution::Resist(const Buff* buff, const Warrior* unit, bool& cancel) con
 }
 
 void DeathWard::RefuseLethalLosses(const std::function<void(WalkGauges&)>& afterwards) {
-    const auto refuse = [this, afterwards](Warrior* unit, int dhp, bool& cancel, Actions& delayed) {
-        if (unit != Owner || cancel || dhp > 0 || -dhp < Owner->HP) return;
+    const auto refuse = [this, afterwards](Warrior* unit, int dhp, bool& cancel, Actions& delayed,
+                                           const WalkGauges& gauges) {
+        if (unit != Owner || cancel || dhp > 0 || -dhp < gauges.HP(*Owner) || gauges.Layers(*this) <= 0) return;
         cancel = true;
         if (afterwards) delayed.push_back(ThroughGauges(BT(), afterwards));
     };
-    ListenWithSim(Battle().PrepareAddHPFinal, Battle().SimPrepareAddHPFinal, refuse);
+    Listen(Battle().PrepareAddHPFinal, [this, refuse](Warrior* unit, int dhp, bool& cancel, Actions& delayed) {
+        refuse(unit, dhp, cancel, delayed, BattleGauges(BT()));
+    });
+    // A walk's forecast asks with the health that the walk leaves, and finds a ward that the walk has spent.
+    ListenToSim(Battle().SimPrepareAddHPFinal,
+                [this, refuse](Warrior* unit, int dhp, bool& cancel, Actions& delayed, WalkGauges* walk) {
+                    const BattleGauges battle(BT());
+                    refuse(unit, dhp, cancel, delayed, walk ? *walk : static_cast<const WalkGauges&>(battle));
+                });
 }
 
 void Blessing::OnAttached() {

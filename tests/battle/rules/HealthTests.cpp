@@ -49,12 +49,12 @@ TEST_F(Health, EachReplacingHandlerSeesTheOriginalAmountAndTheLastWins) {
 
 TEST_F(Health, ARefusalStillRunsWhatWasQueuedButNotInASimulation) {
     const Unit hero = AddHero();
-    for (auto hook : {&BattlePVE::PrepareAddHPFinal, &BattlePVE::SimPrepareAddHPFinal}) {
-        Watch(hook, [&](Warrior*, int, bool& cancel, Actions& delayed) {
-            cancel = true;
-            delayed.push_back([&] { Note("queued"); });
-        });
-    }
+    const auto refuse = [&](Warrior*, int, bool& cancel, Actions& delayed) {
+        cancel = true;
+        delayed.push_back([&] { Note("queued"); });
+    };
+    Watch(&BattlePVE::PrepareAddHPFinal, refuse);
+    Watch(&BattlePVE::SimPrepareAddHPFinal, refuse);
     EXPECT_EQ(Battle().SimulateAddHP(hero, -10), 0);
     Battle().AddHP(hero, -10);
     EXPECT_EQ(Heard(), "queued");

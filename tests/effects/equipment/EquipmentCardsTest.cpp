@@ -215,6 +215,72 @@ TEST_F(EquipmentCards, WhatAnswersAHealOfAnotherUnitThanTheWalkerIsForecast) {
     }
 }
 
+TEST_F(EquipmentCards, WhatABlowAtTheWalkerLeavesIsForecast) {
+    // Nerin ends her walk beside a foe of 1000 health, stuns it with the overflow of her potions' heals, and its hex
+    // strikes her with magic of a share of that health. A team-mate far away keeps the battle going if she falls.
+    const struct {
+        std::string Case;
+        std::vector<Brought> Effects;
+        int MaxHP;
+        std::string Cards;
+        int Shield, Energy;
+        bool Lives;
+        /// A second foe beside where the walk ends, whose hex strikes her after the first.
+        bool SecondFoe = false;
+    } cases[]{
+        // The 14 of the heals past full become shield, and each point of the energy card's 10 soaks up 2 of the loss
+        // past it: all of it for a blow of 20, which costs 3, and 20 of one of 40.
+        {"the energy that the walk gives soaks up the blow past the shield",
+         {{"DrugFixedHP", 7}, {"Hex", 2}, {"EnergyHP", 2}},
+         1000,
+         "PT EN PT",
+         0,
+         7,
+         true},
+        {"and is all spent on a greater blow",
+         {{"DrugFixedHP", 7}, {"Hex", 4}, {"EnergyHP", 2}},
+         1000,
+         "PT EN PT",
+         0,
+         0,
+         true},
+        // Of 100 health: the blessing keeps off the first foe's blow of 200 and heals 30, past full, so shield; the
+        // second foe's blow then kills her.
+        {"a blessing spent on the first lethal blow saves from no second",
+         {{"BlessingAfter3SameCard"}, {"DrugFixedHP", 7}, {"Hex", 20}},
+         100,
+         "PT PT PT",
+         0,
+         0,
+         false,
+         true},
+        // Of 100 health, the blow of 200 kills her, and what answers a hero who is hurt leaves the dead alone.
+        {"a walker killed by the blow is shielded for it by nothing",
+         {{"DrugFixedHP", 7}, {"Hex", 20}, {"DamagedSHD", 40}},
+         100,
+         "PT ES PT",
+         0,
+         0,
+         false},
+    };
+    for (const auto& row : cases) {
+        Duel(row.Effects,
+             {.Hero = {.ID = "Nerin", .MaxHP = row.MaxHP, .MaxES = 100, .RES = 0, .Runes = {"HeavyStrike"}},
+              .Foe = {.At = Cell{1, 2}}});
+        AddHero({.At = Cell{5, 0}});
+        Route route = Spending(hero, row.Cards);
+        route.back() = route.front();
+        if (row.SecondFoe) AddEnemy({.At = Cell{1, 0}});
+        const int energy = Battle().Energy;
+        const WalkEstimate forecast = Forecast(hero, route);
+        Move(hero, route);
+        EXPECT_EQ(std::tuple(hero->ES, Battle().Energy - energy, !hero->IsDead()),
+                  std::tuple(row.Shield, row.Energy, row.Lives))
+            << row.Case;
+        EXPECT_EQ(std::pair(forecast.ES, forecast.EN - energy), std::pair(row.Shield, row.Energy)) << row.Case;
+    }
+}
+
 TEST_F(EquipmentCards, TheShieldBeforeTheItemWhereTheWalkEndsIsForecastOnItsOwn) {
     // A pattern skill that the walk completes acts before the item is picked up, so the shield is also forecast as it
     // stands then: 20 of the card and 30 for the poison, and 30 more for the trap.

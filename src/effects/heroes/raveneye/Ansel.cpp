@@ -44,7 +44,15 @@ public:
     bool Trigger() const { return Owner->GetBuffSkill<ImmortalBarriering>(); }
 
     void OnAttached() override {
-        ListenWithSim(Battle().PrepareAddHPFinal, Battle().SimPrepareAddHPFinal, &ImmortalBarrier::OnPrepareAddHPFinal);
+        Listen(Battle().PrepareAddHPFinal, [this](Warrior* unit, int dhp, bool& cancel, Actions& delayed) {
+            OnPrepareAddHPFinal(unit, dhp, cancel, delayed, BattleGauges(BT()));
+        });
+        // A walk's forecast asks with the health that the walk leaves.
+        ListenToSim(BT().SimPrepareAddHPFinal, [this](Warrior* unit, int dhp, bool& cancel, Actions& delayed,
+                                                      WalkGauges* walk) {
+            const BattleGauges battle(BT());
+            OnPrepareAddHPFinal(unit, dhp, cancel, delayed, walk ? *walk : static_cast<const WalkGauges&>(battle));
+        });
         Listen(Battle().AfterDamaged, [this](AttackerWrap* atker, TargetWrap& target) {
             if (!EndlessSlaughter || UnitOf(atker) != Owner || !target.Target->IsDead()) return;
             if (auto* barrier = Owner->GetBuffSkill<ImmortalBarriering>()) ++barrier->RoundNum;
@@ -57,8 +65,8 @@ public:
     }
 
 private:
-    void OnPrepareAddHPFinal(Warrior* unit, int dhp, bool& cancel, Actions& delayed) {
-        if (unit != Owner || dhp > 0 || cancel || -dhp < Owner->HP || SoulofSteel || Trigger()) return;
+    void OnPrepareAddHPFinal(Warrior* unit, int dhp, bool& cancel, Actions& delayed, const WalkGauges& gauges) {
+        if (unit != Owner || dhp > 0 || cancel || -dhp < gauges.HP(*Owner) || SoulofSteel || Trigger()) return;
         cancel = true;
         delayed.push_back([this] { RefuseToFall(); });
     }

@@ -128,12 +128,20 @@ public:
     bool Trigger = false;
 
     void OnAttached() override {
-        ListenWithSim(Battle().PrepareAddHPFinal, Battle().SimPrepareAddHPFinal, &ImmortalCall::OnPrepareAddHPFinal);
+        Listen(Battle().PrepareAddHPFinal, [this](Warrior* unit, int dhp, bool& cancel, Actions& delayed) {
+            OnPrepareAddHPFinal(unit, dhp, cancel, delayed, BattleGauges(BT()));
+        });
+        // A walk's forecast asks with the health that the walk leaves.
+        ListenToSim(BT().SimPrepareAddHPFinal, [this](Warrior* unit, int dhp, bool& cancel, Actions& delayed,
+                                                      WalkGauges* walk) {
+            const BattleGauges battle(BT());
+            OnPrepareAddHPFinal(unit, dhp, cancel, delayed, walk ? *walk : static_cast<const WalkGauges&>(battle));
+        });
     }
 
 private:
-    void OnPrepareAddHPFinal(Warrior* unit, int dhp, bool& cancel, Actions& delayed) {
-        if (unit != Owner || dhp > 0 || cancel || -dhp < Owner->HP || Trigger) return;
+    void OnPrepareAddHPFinal(Warrior* unit, int dhp, bool& cancel, Actions& delayed, const WalkGauges& gauges) {
+        if (unit != Owner || dhp > 0 || cancel || -dhp < gauges.HP(*Owner) || Trigger) return;
         cancel = true;
         delayed.emplace_back([this] {
             Battle().GiveBuff("ImmortalCalling", Owner, Owner);
