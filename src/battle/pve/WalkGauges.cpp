@@ -194,7 +194,7 @@ void WalkTally::AddHP(Warrior* unit, int dhp) {
     battle.SimDivertHP(unit, dhp, diverted, *this);
     if (diverted) return;
     Actions delayed;
-    const int decided = battle.SimulateAddHP(unit, dhp, delayed).value_or(0);
+    const int decided = battle.SimulateAddHP(unit, dhp, delayed, *this).value_or(0);
     const int unclamped = HP(*unit) + decided;
     Keep(*unit).HP = MU::Clamp(unclamped, 0, unit->MaxHP);
     if (decided > 0 && unclamped > unit->MaxHP) battle.SimAfterHPOverflow(unit, unclamped - unit->MaxHP, *this);

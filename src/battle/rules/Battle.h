@@ -132,9 +132,12 @@ public:
     /// A `finalDhp` is not scaled. `reason` reaches the death hooks.
     void AddHP(Warrior* warrior, int dhp, Warrior* by = nullptr, bool finalDhp = false, std::string_view reason = {});
     int SimulateAddHP(Warrior* warrior, int dhp, Warrior* by = nullptr, bool finalDhp = false);
-    /// As `SimulateAddHP`, for a forecast that follows the change: nothing when it is refused, and `delayed` receives
-    /// what the rules that answer it queue.
-    std::optional<int> SimulateAddHP(Warrior* warrior, int dhp, Actions& delayed);
+    /// As `SimulateAddHP`, for the forecast of a walk that follows the change: nothing when it is refused, and
+    /// `delayed` receives what the rules that answer it queue. While it is decided, `DecidingWalk` is that walk.
+    std::optional<int> SimulateAddHP(Warrior* warrior, int dhp, Actions& delayed, const WalkGauges& walk);
+    /// The forecast of a walk whose change of health is being decided, if any: a status that the walk may already
+    /// have spent asks it for its layers there before it answers.
+    const WalkGauges* DecidingWalk() const { return decidingWalk; }
     /// No effect can alter or refuse it. Does nothing to the dead.
     void ForceAddHP(Warrior* warrior, int dhp);
     void WarriorDie(Warrior* warrior, Warrior* by, std::string_view reason);
@@ -270,6 +273,7 @@ private:
     /// The units whose death steps are running. A hook of a death that hurts or kills the unit again, as an explosion
     /// that the boss answers, must not start that death afresh, or the two would feed each other for ever.
     std::vector<const Warrior*> dying;
+    const WalkGauges* decidingWalk = nullptr;
     /// The teams after team 0, and those still to act in this round, the current one first.
     std::vector<int> players;
     std::vector<int> playerSeq;

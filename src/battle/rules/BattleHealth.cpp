@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "battle/rules/Battle.h"
 #include "battle/units/Boss.h"
@@ -97,10 +98,13 @@ int Battle::SimulateAddHP(Warrior* warrior, int dhp, Warrior*, bool finalDhp) {
     return DecideHPChange(hooks, warrior, dhp, finalDhp, neverRun).value_or(0);
 }
 
-std::optional<int> Battle::SimulateAddHP(Warrior* warrior, int dhp, Actions& delayed) {
+std::optional<int> Battle::SimulateAddHP(Warrior* warrior, int dhp, Actions& delayed, const WalkGauges& walk) {
     const HPHooks hooks{SimPrepareAddHPIfTransform, SimPrepareAddHPBasic, SimPrepareAddHPMulti, SimFixAddHPNum,
                         SimIfUntreatable,           SimPrepareAddHPFinal};
-    return DecideHPChange(hooks, warrior, dhp, false, delayed);
+    const WalkGauges* outer = std::exchange(decidingWalk, &walk);
+    const std::optional<int> decided = DecideHPChange(hooks, warrior, dhp, false, delayed);
+    decidingWalk = outer;
+    return decided;
 }
 
 void Battle::ForceAddHP(Warrior* warrior, int dhp) {

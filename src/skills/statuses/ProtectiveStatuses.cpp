@@ -47,6 +47,8 @@ bool Precaution::Resist(const Buff* buff, const Warrior* unit, bool& cancel) con
 void DeathWard::RefuseLethalLosses(const std::function<void(WalkGauges&)>& afterwards) {
     const auto refuse = [this, afterwards](Warrior* unit, int dhp, bool& cancel, Actions& delayed) {
         if (unit != Owner || cancel || dhp > 0 || -dhp < Owner->HP) return;
+        // One that an earlier loss of the same walk spent is gone by then.
+        if (const WalkGauges* walk = Battle().DecidingWalk(); walk && walk->Layers(*this) <= 0) return;
         cancel = true;
         if (afterwards) delayed.push_back(ThroughGauges(BT(), afterwards));
     };

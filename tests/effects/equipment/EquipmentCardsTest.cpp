@@ -215,6 +215,22 @@ TEST_F(EquipmentCards, WhatAnswersAHealOfAnotherUnitThanTheWalkerIsForecast) {
     }
 }
 
+TEST_F(EquipmentCards, ABlessingSpentOnOneBlowKeepsOffNoOtherInTheForecast) {
+    // As in the table's blessing row, and a second foe stands beside where Nerin's walk ends: her heal past full holds
+    // both, and each hex strikes her with 200. The blessing keeps off the first blow, whose shield of 30 the second
+    // breaks, and goes; so the second blow kills her, in the forecast as in play.
+    Duel({{"BlessingAfter3SameCard"}, {"DrugFixedHP", 7}, {"Hex", 20}},
+         {.Hero = {.ID = "Nerin", .MaxHP = 100, .MaxES = 100, .RES = 0, .Runes = {"HeavyStrike"}},
+          .Foe = {.At = Cell{1, 2}}});
+    Route route = Spending(hero, "PT PT PT");
+    route.back() = route.front();
+    AddEnemy({.At = Cell{route.back().X - 1, route.back().Y}});
+    const int forecast = Forecast(hero, route).ES;
+    Move(hero, route);
+    EXPECT_TRUE(hero->IsDead());
+    EXPECT_EQ(std::pair(forecast, hero->ES), std::pair(0, 0));
+}
+
 TEST_F(EquipmentCards, TheShieldBeforeTheItemWhereTheWalkEndsIsForecastOnItsOwn) {
     // A pattern skill that the walk completes acts before the item is picked up, so the shield is also forecast as it
     // stands then: 20 of the card and 30 for the poison, and 30 more for the trap.
