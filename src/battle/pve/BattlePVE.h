@@ -92,10 +92,11 @@ public:
     /// Given the walker, a rule that acts only for some walkers counts only when it would act for this one.
     int EstimatedAddENOnCardConsume(BattleCard* card, Warrior* walker = nullptr);
     /// The energy and the walker's shield once the cards of that walk (cells, without the start) and the rules that
-    /// count them have acted, as far as no draw decides them, with what rules make of the heals and statuses that they
-    /// give. Each of those is decided as the battle stands before the walk, so a status that a rule of the walk puts on
-    /// leaves the rest of the walk's forecast as it was; so is the status of the map item that the walk ends on, which
-    /// comes last. Pattern skills that the walk completes are not counted. Changes nothing.
+    /// count them have acted, as far as no draw decides them, with what rules make of the heals, statuses and blows
+    /// that they give, on the walker and on every unit that they reach. A status that a step would put on answers the
+    /// later steps as it will once it has landed, and the layers that a step spends are gone for the later ones; the
+    /// status of the map item that the walk ends on comes last. Pattern skills that the walk completes are not
+    /// counted. Changes nothing.
     WalkEstimate EstimateWalk(Warrior* walker, const Path& walk);
     /// The energy and the unit's shield once it has picked up the map item on the cell, as the battle stands now: what
     /// the item alone does, also after a pattern skill that acted between the walk and the item. Changes nothing.

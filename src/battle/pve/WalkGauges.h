@@ -92,8 +92,8 @@ DelayedAction ThroughGauges(BattlePVE& battle, std::function<void(WalkGauges&)> 
 /// forecast changes in the battle's place. The answers of the hooks that the battle's own gauges consult are asked for
 /// here too, and a heal, a status or a blow raises the Sim twins of what answers it, which pour into the tally in turn;
 /// nothing else is raised. A status that would land is kept here, never in the battle, and answers the later heals and
-/// statuses of the walk as it will then; so do the layers that the walk adds to the walker's statuses, spends or drives
-/// off, and a blow at the walker finds the attributes that the walk's statuses would give it.
+/// statuses of the walk as it will then; so do the layers that the walk adds to a unit's statuses, spends or drives
+/// off, and a blow at a unit finds the attributes that the walk's statuses would give it.
 class WalkTally final : public WalkGauges {
 public:
     WalkTally(BattlePVE& battle, const Warrior& walker, Cell end);
