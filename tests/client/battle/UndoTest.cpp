@@ -84,9 +84,11 @@ protected:
         for (int undo = 0; undo < times; ++undo) {
             ASSERT_TRUE(Running().CanHandOver()) << "undo " << undo;
             const RunningBattle* kept = Running().Kept();
+            const std::weak_ptr<RunningBattle> undone = StagedBattle::Stage().Running();
             staged.Undo();
             // The second of two undos running hands over a battle that it has caught up.
             if (undo == 0) ASSERT_EQ(&Running(), kept) << "the kept battle was not handed over";
+            EXPECT_TRUE(undone.expired()) << "the battle undone is still held";
         }
         const std::vector<std::string> handedOver = Shown();
         const std::string state = BattleDigest(StagedBattle::Battle());
