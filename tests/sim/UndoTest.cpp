@@ -23,6 +23,8 @@ TEST(Undo, OfTheGamesOwnBattlesHandsOverWhatAReplayWouldLeave) {
     Report report;
     int undos = 0;
     int handedOver = 0;
+    // Each battle undone, with the battle kept behind it, is freed.
+    std::vector<std::weak_ptr<RunningBattle>> undone;
     for (int seed = 1; seed <= 60; ++seed) {
         SCOPED_TRACE(seed);
         auto running = BeginRandomBattle(seed, report, seed % 3 == 0 ? BattleKinds::Bosses : BattleKinds::All);
@@ -40,6 +42,7 @@ TEST(Undo, OfTheGamesOwnBattlesHandsOverWhatAReplayWouldLeave) {
                 shortened.Messages.resize(BattleMessageLooper::KeptLength(shortened.Messages));
                 const std::string replayed = Digest(*RunningBattle::FromReplay(replaying, shortened));
                 const RunningBattle* kept = running->Kept();
+                undone.push_back(running);
                 running = running->Undo();
                 ++undos;
                 handedOver += running.get() == kept;
@@ -47,6 +50,7 @@ TEST(Undo, OfTheGamesOwnBattlesHandsOverWhatAReplayWouldLeave) {
             }
         }
     }
+    EXPECT_EQ(std::ranges::count_if(undone, [](const auto& battle) { return !battle.expired(); }), 0);
     EXPECT_GT(undos, 200);
     EXPECT_GT(handedOver, undos * 9 / 10);
 }

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/frames/Channeling.h"
 #include "battle/messages/BattleDigest.h"
+#include "battle/units/Boss.h"
 #include "battle/units/Hero.h"
 #include "client/battle/hud/UIBattleStage.h"
 #include "client/battle/stage/LightRenderer.h"
@@ -71,20 +73,32 @@ protected:
         return lines;
     }
 
-    void CompareUndos(const std::function<void()>& command) {
+    void CompareUndos(const std::function<void()>& command, int times = 1) {
         command();
         staged.Settle();
-        ASSERT_TRUE(Running().CanHandOver());
-        const RunningBattle* kept = Running().Kept();
-        staged.Undo();
-        ASSERT_EQ(&Running(), kept) << "the kept battle was not handed over";
+        CompareUndosOfWhatWasDone(command, times);
+    }
+
+    /// The command has just been given, as often as the undos that follow.
+    void CompareUndosOfWhatWasDone(const std::function<void()>& command, int times = 1) {
+        for (int undo = 0; undo < times; ++undo) {
+            ASSERT_TRUE(Running().CanHandOver()) << "undo " << undo;
+            const RunningBattle* kept = Running().Kept();
+            const std::weak_ptr<RunningBattle> undone = StagedBattle::Stage().Running();
+            staged.Undo();
+            // The second of two undos running hands over a battle that it has caught up.
+            if (undo == 0) ASSERT_EQ(&Running(), kept) << "the kept battle was not handed over";
+            EXPECT_TRUE(undone.expired()) << "the battle undone is still held";
+        }
         const std::vector<std::string> handedOver = Shown();
         const std::string state = BattleDigest(StagedBattle::Battle());
 
-        command();
-        staged.Settle();
+        for (int undo = 0; undo < times; ++undo) {
+            command();
+            staged.Settle();
+        }
         Running().Context.KeepForUndo = false;
-        staged.Undo();
+        for (int undo = 0; undo < times; ++undo) staged.Undo();
         EXPECT_EQ(BattleDigest(StagedBattle::Battle()), state);
         EXPECT_THAT(Differences(handedOver, Shown()), IsEmpty());
         EXPECT_THAT(staged.Mismatches(), IsEmpty());
@@ -92,6 +106,21 @@ protected:
     }
 
     static RunningBattle& Running() { return *StagedBattle::Stage().Running(); }
+
+    /// Commands the heroes one after another, ending each turn when none is left, until a command or the end of a
+    /// turn changes what `measure` reads; then undoes that.
+    void UndoTheFirstCommandThatChanges(const std::function<std::string()>& measure) {
+        for (int command = 0; command < 24 && !StagedBattle::Battle().Finished; ++command) {
+            const std::string before = measure();
+            const bool heroLeft = staged.CommandNextHero();
+            if (!heroLeft) StagedBattle::Room().ActionDone();
+            staged.Settle();
+            if (measure() == before) continue;
+            if (heroLeft) return CompareUndosOfWhatWasDone([this] { NextHero(); });
+            return CompareUndosOfWhatWasDone([] { StagedBattle::Room().ActionDone(); });
+        }
+        FAIL() << "no command made the change";
+    }
 
     void NextHero() { ASSERT_TRUE(staged.CommandNextHero()); }
 
@@ -142,6 +171,59 @@ TEST_F(Undo, AgainstABossOfSeveralCellsShowsWhatAReplayShows) {
     staged.PlayTurn();
     staged.PlayTurn();
     CompareUndos([this] { NextHero(); });
+}
+
+TEST_F(Undo, TwiceRunningShowsWhatTwoReplaysShow) {
+    staged.Begin({});
+    staged.Fight();
+    staged.PlayTurn();
+    NextHero();
+    staged.Settle();
+    CompareUndos([this] { NextHero(); }, 2);
+}
+
+TEST_F(Undo, OfABlowThatKillsShowsTheFallenAsAReplayDoes) {
+    staged.Begin({.Rig = [](BattlePVE& battle) {
+        // Every monster falls to the first blow.
+        battle.Map().ForeachObjs<Npc>([](int, int, Npc* monster) { monster->HP = 1; });
+    }});
+    staged.Fight();
+    UndoTheFirstCommandThatChanges([] {
+        int standing = 0;
+        StagedBattle::Battle().Map().ForeachObjs<Npc>(
+            [&](int, int, const Npc* monster) { standing += monster->Team == Teams::Enemy && !monster->IsDead(); });
+        return std::to_string(standing);
+    });
+}
+
+TEST_F(Undo, OfWhatChangesABossFormShowsTheNewFormAsAReplayDoes) {
+    staged.Begin({.Type = "Boss", .Boss = "Sakia", .Rig = [](BattlePVE& battle) {
+                      battle.Map().ForeachObjs<BossNpc>([](int, int, BossNpc* boss) { boss->HP = 1; });
+                  }});
+    staged.Fight();
+    UndoTheFirstCommandThatChanges([] {
+        const auto bosses = StagedBattle::Battle().Map().GetByType<BossNpc>("Sakia");
+        return bosses.empty() ? std::string() : bosses[0]->State;
+    });
+}
+
+TEST_F(Undo, WhileASpellIsChannelledShowsItInTheHudAsAReplayDoes) {
+    // Hakyo channels her ice nova.
+    staged.Begin({.Type = "Boss", .Boss = "Hakyo"});
+    staged.Fight();
+    const auto channelled = [] {
+        bool found = false;
+        StagedBattle::Battle().Map().ForeachObjs<Warrior>([&](int, int, const Warrior* unit) {
+            for (const Buff* buff : unit->Buffs()) found = found || Is<Channeling>(buff);
+        });
+        return found;
+    };
+    for (int command = 0; command < 40 && !channelled() && !StagedBattle::Battle().Finished; ++command) {
+        if (!staged.CommandNextHero()) StagedBattle::Room().ActionDone();
+        staged.Settle();
+    }
+    ASSERT_TRUE(channelled());
+    CompareUndos([] { StagedBattle::Room().ActionDone(); });
 }
 
 } // namespace

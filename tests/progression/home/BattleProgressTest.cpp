@@ -312,7 +312,9 @@ TEST_F(BattleProgress, AnUndoThatHandsOverTheBattleKeptBehindCountsAsAReplayDoes
     };
 
     int handedOver = 0;
-    const auto play = [&](const std::string& type, bool keep) {
+    // Now and then; or each end of a turn and the command after it, so that counts gained after an undo are undone.
+    using UndoRule = bool (*)(int n, SRandom& dice);
+    const auto play = [&](const std::string& type, bool keep, UndoRule undoes) {
         Tasks.DicTask = fresh;
         std::vector<std::vector<std::string>> afterUndos;
         auto battle = RunningBattle::Begin(
@@ -324,7 +326,7 @@ TEST_F(BattleProgress, AnUndoThatHandsOverTheBattleKeptBehindCountsAsAReplayDoes
         for (int n = 0; n < 100 && !battle->Battle->Finished; ++n) {
             CloseIn(*battle, n);
             battle->Step();
-            if (battle->Battle->Finished || dice.Next(0, 4) != 0) continue;
+            if (battle->Battle->Finished || !undoes(n, dice)) continue;
             const RunningBattle* kept = battle->Kept();
             battle = battle->Undo();
             handedOver += battle.get() == kept;
@@ -333,15 +335,19 @@ TEST_F(BattleProgress, AnUndoThatHandsOverTheBattleKeptBehindCountsAsAReplayDoes
         }
         return afterUndos;
     };
-    for (const std::string type : {"Normal", "Elite", "Boss"}) {
-        SCOPED_TRACE(type);
-        handedOver = 0;
-        const auto replayed = play(type, false);
-        EXPECT_EQ(handedOver, 0);
-        const auto handed = play(type, true);
-        ASSERT_GT(replayed.size(), 5u);
-        EXPECT_GT(handedOver, static_cast<int>(replayed.size()) * 9 / 10);
-        EXPECT_EQ(handed, replayed);
+    const UndoRule rules[] = {[](int, SRandom& dice) { return dice.Next(0, 4) == 0; },
+                              [](int n, SRandom&) { return n % 4 == 3 || n % 4 == 0; }};
+    for (const UndoRule undoes : rules) {
+        for (const std::string type : {"Normal", "Elite", "Boss"}) {
+            SCOPED_TRACE(type);
+            handedOver = 0;
+            const auto replayed = play(type, false, undoes);
+            EXPECT_EQ(handedOver, 0);
+            const auto handed = play(type, true, undoes);
+            ASSERT_GT(replayed.size(), 5u);
+            EXPECT_GT(handedOver, static_cast<int>(replayed.size()) * 9 / 10);
+            EXPECT_EQ(handed, replayed);
+        }
     }
 }
 

@@ -210,6 +210,9 @@ private:
     void OnTimeBackEnd() const {
         aniPlayer.Op([*this] { stage.TimeBackEnd(); });
         aniPlayer.Op([*this] {
+            for (Channeling* spell : std::exchange(stage.ChannelsBuilt, {})) stage.Hud().OnAddChanneling(spell);
+        });
+        aniPlayer.Op([*this] {
             stage.ForeachAvatar([&](MapAvatar& avatar) {
                 if (!avatar.HiddenAvatar()) avatar.SetAni(Names::IdleAni(avatar.Warrior), true);
                 aniPlayer.Op(avatar.DelayRefreshAttrs());

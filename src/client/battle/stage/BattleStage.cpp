@@ -178,8 +178,7 @@ void BattleStage::BuildStatuses() {
         for (Buff* buff : unit->Buffs()) {
             if (running->UnseenStatuses.contains(buff) || !seen.insert(buff).second) continue;
             CreateBuffEffect(buff, x, y);
-            // The HUD is entered after the stage is built, and starts with no spells.
-            if (auto* spell = As<Channeling>(buff)) AniPlayer->Op([this, spell] { Hud().OnAddChanneling(spell); });
+            if (auto* spell = As<Channeling>(buff)) ChannelsBuilt.push_back(spell);
         }
     });
 }
@@ -194,6 +193,7 @@ void BattleStage::Clear() {
     buffStartAnis.clear();
     buffEffects.clear();
     buffStartAniCount = 0;
+    ChannelsBuilt.clear();
     LabelsShown = true;
 }
 

@@ -85,6 +85,9 @@ public:
     bool LabelsShown = true;
     /// Buff start animations that were announced and have not finished.
     int buffStartAniCount = 0;
+    /// Spells channelled in a battle shown in mid-course, for the HUD once the undo ends: the HUD is entered after the
+    /// stage is built, and starts with no spells.
+    std::vector<Channeling*> ChannelsBuilt;
     /// What listens to the battle on show, until the stage is cleared.
     Subscriptions Bindings;
 
