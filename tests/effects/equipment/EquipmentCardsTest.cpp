@@ -227,6 +227,7 @@ TEST_F(EquipmentCards, WhatABlowAtTheWalkerLeavesIsForecast) {
         bool Lives;
         /// A second foe beside where the walk ends, whose hex strikes her after the first.
         bool SecondFoe = false;
+        std::vector<std::string> OnHero = {};
     } cases[]{
         // The 14 of the heals past full become shield, and each point of the energy card's 10 soaks up 2 of the loss
         // past it: all of it for a blow of 20, which costs 3, and 20 of one of 40.
@@ -254,6 +255,34 @@ TEST_F(EquipmentCards, WhatABlowAtTheWalkerLeavesIsForecast) {
          0,
          false,
          true},
+        // Of 100 health, each foe's blow is 80 of magic, and each leaves her a shield of 32 while she lives. The second
+        // is lethal only with the health that the first leaves, and a ward keeps it off.
+        {"a blessing keeps off a blow that is lethal only after the walk's first",
+         {{"BlessingAfter3SameCard"}, {"DrugFixedHP", 7}, {"Hex", 8}, {"DamagedSHD", 40}},
+         100,
+         "PT PT PT",
+         32,
+         0,
+         true,
+         true},
+        {"so does the barrier of the last stand",
+         {{"DrugFixedHP", 7}, {"Hex", 8}, {"DamagedSHD", 40}},
+         100,
+         "PT PT PT",
+         32,
+         0,
+         true,
+         true,
+         {"ImmortalBarrier"}},
+        {"and the call that puts death off",
+         {{"DrugFixedHP", 7}, {"Hex", 8}, {"DamagedSHD", 40}},
+         100,
+         "PT PT PT",
+         32,
+         0,
+         true,
+         true,
+         {"ImmortalCall"}},
         // Of 100 health, the blow of 200 kills her, and what answers a hero who is hurt leaves the dead alone.
         {"a walker killed by the blow is shielded for it by nothing",
          {{"DrugFixedHP", 7}, {"Hex", 20}, {"DamagedSHD", 40}},
@@ -266,7 +295,8 @@ TEST_F(EquipmentCards, WhatABlowAtTheWalkerLeavesIsForecast) {
     for (const auto& row : cases) {
         Duel(row.Effects,
              {.Hero = {.ID = "Nerin", .MaxHP = row.MaxHP, .MaxES = 100, .RES = 0, .Runes = {"HeavyStrike"}},
-              .Foe = {.At = Cell{1, 2}}});
+              .Foe = {.At = Cell{1, 2}},
+              .OnHero = row.OnHero});
         AddHero({.At = Cell{5, 0}});
         Route route = Spending(hero, row.Cards);
         route.back() = route.front();
