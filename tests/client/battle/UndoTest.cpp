@@ -87,7 +87,9 @@ protected:
             const std::weak_ptr<RunningBattle> undone = StagedBattle::Stage().Running();
             staged.Undo();
             // The second of two undos running hands over a battle that it has caught up.
-            if (undo == 0) ASSERT_EQ(&Running(), kept) << "the kept battle was not handed over";
+            if (undo == 0) {
+                ASSERT_EQ(&Running(), kept) << "the kept battle was not handed over";
+            }
             EXPECT_TRUE(undone.expired()) << "the battle undone is still held";
         }
         const std::vector<std::string> handedOver = Shown();
