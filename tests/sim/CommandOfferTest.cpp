@@ -44,6 +44,13 @@ struct Improver final : CommandChooser {
     }
 };
 
+/// Takes everything, as the random player does.
+struct Everything final : CommandChooser {
+    std::vector<std::pair<Command::Kind, Cell>> Taken;
+    bool Wants(const Command&) override { return true; }
+    void Take(const Command& command) override { Taken.emplace_back(command.What, command.Target); }
+};
+
 /// A chooser that only wants what would beat its best is handed exactly what it would take from the whole list of
 /// allowed commands, though what it does not want is never checked, nor the attacks that it rules out; and it is told
 /// where each walk ends and how long it is before anything after it.
@@ -66,11 +73,16 @@ TEST(CommandOffer, HandsAChooserWhatItWouldTakeFromEveryAllowedCommand) {
                 offer.After(walk, lazy);
             }
             Improver everything(salt);
+            Everything listed;
             for (const Command& command : CommandsAfter(hero, walk)) {
                 casts += command.What == Command::Kind::CastAt ? 1 : 0;
                 if (everything.Wants(command)) everything.Take(command);
+                listed.Take(command);
             }
             ASSERT_EQ(lazy.Taken, everything.Taken) << "seed " << at.Seed << ", operation " << at.Operation;
+            Everything offered;
+            offer.After(walk, offered);
+            ASSERT_EQ(offered.Taken, listed.Taken) << "seed " << at.Seed << ", operation " << at.Operation;
             ASSERT_EQ(lazy.WalkShown, std::pair(EndOf(hero, walk), StepsOf(walk))) << "walk " << index;
             ++offers;
         }

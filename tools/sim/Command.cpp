@@ -82,6 +82,34 @@ void SkillTargetsFrom(Hero& hero, const ActiveSkill& skill, Cell stand, std::spa
     SkillTargetsFrom(hero, tests, stand, cells, aimable);
 }
 
+/// Which of a list of targets the screens allow, checked together once the first of them is wanted: checking them one
+/// by one would check the walk and plan it again for each.
+class AllowedInOrder {
+public:
+    explicit AllowedInOrder(std::vector<Cell>& allowed) : allowed(allowed) {}
+
+    /// Whether the target at `index` is allowed; asked of rising indices. `check(rest)` puts into the list given to
+    /// the constructor those of the targets from `index` on that are allowed, in their order.
+    template <class Check>
+    bool Allows(std::span<const Cell> targets, std::size_t index, Check&& check) {
+        if (!checked) {
+            check(targets.subspan(index));
+            checked = true;
+        }
+        // The allowed are in the targets' order, and no target is listed twice.
+        const auto found =
+            std::find(allowed.begin() + static_cast<std::ptrdiff_t>(next), allowed.end(), targets[index]);
+        if (found == allowed.end()) return false;
+        next = static_cast<std::size_t>(found - allowed.begin()) + 1;
+        return true;
+    }
+
+private:
+    std::vector<Cell>& allowed;
+    bool checked = false;
+    std::size_t next = 0;
+};
+
 } // namespace
 
 void ShortestWalkTree::Grow(Hero& hero) {
@@ -315,11 +343,19 @@ void CommandOffer::OfferAfterWalk(CommandChooser& chooser) {
         return *planned;
     };
 
-    const bool attacksWanted = !foes.empty() && chooser.MayWantAttacks(offered, foes);
-    for (const Cell foe : attacksWanted ? std::span<const Cell>(foes) : std::span<const Cell>()) {
-        if (hero->InAttackRange(stand.X, stand.Y, foe.X, foe.Y) && wants(Attack, foe) &&
-            check.Attack(hero, foe, plan()))
-            chooser.Take(offered);
+    if (!foes.empty() && chooser.MayWantAttacks(offered, foes)) {
+        reachable.clear();
+        for (const Cell foe : foes) {
+            if (hero->InAttackRange(stand.X, stand.Y, foe.X, foe.Y)) reachable.push_back(foe);
+        }
+        AllowedInOrder attackable(allowed);
+        for (std::size_t at = 0; at < reachable.size(); ++at) {
+            if (!wants(Attack, reachable[at])) continue;
+            const auto checkAttacks = [&](std::span<const Cell> rest) {
+                check.AttacksAfter(hero, rest, plan(), allowed);
+            };
+            if (attackable.Allows(reachable, at, checkAttacks)) chooser.Take(offered);
+        }
     }
 
     if (!skill) return;
@@ -343,8 +379,13 @@ void CommandOffer::OfferAfterWalk(CommandChooser& chooser) {
     chooser.WantsCastsAt(offered, cells);
     if (cells.empty() || !pays()) return;
     SkillTargetsFrom(*hero, {ranged, targetFilter, tileFilter}, stand, cells, aimable);
-    for (const Cell cell : aimable) {
-        if (wants(CastAt, cell) && check.FireActiveSkillAt(hero, skill, cell, plan())) chooser.Take(offered);
+    AllowedInOrder castable(allowed);
+    for (std::size_t at = 0; at < aimable.size(); ++at) {
+        if (!wants(CastAt, aimable[at])) continue;
+        const auto checkCasts = [&](std::span<const Cell> rest) {
+            check.AimsAfter(hero, skill, rest, plan(), allowed);
+        };
+        if (castable.Allows(aimable, at, checkCasts)) chooser.Take(offered);
     }
 }
 

@@ -139,6 +139,10 @@ private:
     std::vector<Cell> cells;
     /// Those of `cells` that the skill may be aimed at.
     std::vector<Cell> aimable;
+    /// Those of `foes` that the hero can reach from where a walk ends.
+    std::vector<Cell> reachable;
+    /// What the screens allow of `reachable`, or of `aimable`.
+    std::vector<Cell> allowed;
     /// By the walk's steps.
     std::vector<std::optional<bool>> canPayAfter;
 };

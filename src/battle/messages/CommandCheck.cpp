@@ -124,14 +124,20 @@ Verdict CommandCheck::MayAttack(Warrior* unit) const {
     return Verdict::Yes();
 }
 
+CommandCheck::Miss CommandCheck::AttackMiss(const Warrior* attacker, Cell stand, Cell target) const {
+    const Warrior* aimed = battle.Map().GetAt(target.X, target.Y);
+    if (!aimed || aimed->Team == attacker->Team) return Miss::NoEnemy;
+    if (!attacker->InAttackRange(stand.X, stand.Y, target.X, target.Y)) return Miss::OutOfReach;
+    return Miss::None;
+}
+
 Verdict CommandCheck::AttackFrom(Warrior* attacker, Cell stand, Cell target) const {
     if (Verdict may = MayAttack(attacker); !may) return may;
-    const Warrior* aimed = battle.Map().GetAt(target.X, target.Y);
-    if (!aimed || aimed->Team == attacker->Team)
-        return No(fmt::format("no enemy stands on ({}, {})", target.X, target.Y));
-    if (!attacker->InAttackRange(stand.X, stand.Y, target.X, target.Y))
-        return No(fmt::format("({}, {}) is out of {}'s reach", target.X, target.Y, attacker->ID));
-    return Verdict::Yes();
+    switch (AttackMiss(attacker, stand, target)) {
+        case Miss::None: return Verdict::Yes();
+        case Miss::NoEnemy: return No(fmt::format("no enemy stands on ({}, {})", target.X, target.Y));
+        default: return No(fmt::format("({}, {}) is out of {}'s reach", target.X, target.Y, attacker->ID));
+    }
 }
 
 // Callers hand their judge by reference (`std::cref`), which the function holds without allocating: a closure of
@@ -182,23 +188,67 @@ Verdict CommandCheck::FireActiveSkillAt(Warrior* owner, ActiveSkill* skill, Cell
     return Planned(owner, walk, stand, std::cref(judge));
 }
 
-Verdict CommandCheck::AimFrom(Warrior* owner, const ActiveSkill& skill, Cell stand, Cell target) const {
-    if (!Is<ISkillWithPosSel>(&skill)) return No(skill.ID + " is not aimed");
+CommandCheck::AimTests::AimTests(const ActiveSkill& skill)
+    : Aimed(Is<ISkillWithPosSel>(&skill)),
+      Ranged(As<ISkillWithRange>(&skill)),
+      ByTarget(As<ISkillWithTargetFilter>(&skill)),
+      ByTile(As<ISkillWithTileFiter>(&skill)) {}
+
+CommandCheck::Miss CommandCheck::AimMiss(Warrior* owner, const AimTests& tests, Cell stand, Cell target) const {
+    if (!tests.Aimed) return Miss::NotAimed;
     BattleMap& map = battle.Map();
-    if (!map.InArea(target.X, target.Y)) return No(fmt::format("({}, {}) is outside the map", target.X, target.Y));
-    const auto* ranged = As<ISkillWithRange>(&skill);
-    if (ranged && !owner->InAttackRange(stand.X, stand.Y, target.X, target.Y, nullptr, &ranged->Range))
-        return No(fmt::format("({}, {}) is out of {}'s reach", target.X, target.Y, skill.ID));
+    if (!map.InArea(target.X, target.Y)) return Miss::OffMap;
+    if (tests.Ranged && !owner->InAttackRange(stand.X, stand.Y, target.X, target.Y, nullptr, &tests.Ranged->Range))
+        return Miss::OutOfReach;
 
     const Cell home = owner->Pos();
     if (stand != home) battle.MoveWarroirs(owner, stand.X, stand.Y);
-    const auto* byTarget = As<ISkillWithTargetFilter>(&skill);
-    const auto* byTile = As<ISkillWithTileFiter>(&skill);
-    const bool accepted = (!byTarget || byTarget->TargetFilter(map.GetAt<BattleMapObj>(target.X, target.Y))) &&
-                          (!byTile || byTile->TileFilter(target.X, target.Y, map.Tiles(target.X, target.Y)));
+    const bool accepted =
+        (!tests.ByTarget || tests.ByTarget->TargetFilter(map.GetAt<BattleMapObj>(target.X, target.Y))) &&
+        (!tests.ByTile || tests.ByTile->TileFilter(target.X, target.Y, map.Tiles(target.X, target.Y)));
     if (stand != home) battle.MoveWarroirs(owner, home.X, home.Y);
-    if (!accepted) return No(fmt::format("{} cannot be aimed at ({}, {})", skill.ID, target.X, target.Y));
-    return Verdict::Yes();
+    return accepted ? Miss::None : Miss::Refused;
+}
+
+Verdict CommandCheck::AimFrom(Warrior* owner, const ActiveSkill& skill, Cell stand, Cell target) const {
+    switch (AimMiss(owner, AimTests(skill), stand, target)) {
+        case Miss::None: return Verdict::Yes();
+        case Miss::NotAimed: return No(skill.ID + " is not aimed");
+        case Miss::OffMap: return No(fmt::format("({}, {}) is outside the map", target.X, target.Y));
+        case Miss::OutOfReach: return No(fmt::format("({}, {}) is out of {}'s reach", target.X, target.Y, skill.ID));
+        default: return No(fmt::format("{} cannot be aimed at ({}, {})", skill.ID, target.X, target.Y));
+    }
+}
+
+void CommandCheck::AttacksAfter(Warrior* attacker, std::span<const Cell> targets, const std::optional<Path>& walk,
+                                std::vector<Cell>& allowed) const {
+    allowed.clear();
+    Cell stand;
+    if (targets.empty() || !StandAfter(attacker, walk, stand)) return;
+    const auto judge = [&] {
+        if (Verdict may = MayAttack(attacker); !may) return may;
+        for (const Cell target : targets) {
+            if (AttackMiss(attacker, stand, target) == Miss::None) allowed.push_back(target);
+        }
+        return Verdict::Yes();
+    };
+    Planned(attacker, walk, stand, std::cref(judge));
+}
+
+void CommandCheck::AimsAfter(Warrior* owner, ActiveSkill* skill, std::span<const Cell> targets,
+                             const std::optional<Path>& walk, std::vector<Cell>& allowed) const {
+    allowed.clear();
+    Cell stand;
+    if (targets.empty() || !Commands(owner) || !StandAfter(owner, walk, stand)) return;
+    const auto judge = [&] {
+        if (Verdict may = MayCast(owner, skill); !may) return may;
+        const AimTests tests(*skill);
+        for (const Cell target : targets) {
+            if (AimMiss(owner, tests, stand, target) == Miss::None) allowed.push_back(target);
+        }
+        return Verdict::Yes();
+    };
+    Planned(owner, walk, stand, std::cref(judge));
 }
 
 Verdict CommandCheck::Idle(const Warrior* unit) const {

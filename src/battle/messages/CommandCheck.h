@@ -2,12 +2,18 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "battle/Forward.h"
 #include "battle/map/Cell.h"
 
 namespace Quorin {
+
+struct ISkillWithRange;
+class ISkillWithTargetFilter;
+class ISkillWithTileFiter;
 
 /// Yes, or the reason why not.
 class CommandVerdict {
@@ -79,7 +85,30 @@ public:
     /// since the skills judge their targets from where it is.
     CommandVerdict AimFrom(Warrior* owner, const ActiveSkill& skill, Cell stand, Cell target) const;
 
+    // Many commands after one walk, as a player that weighs every one of them asks: the walk is checked, and the unit
+    // planned where it ends, once for all of them.
+
+    /// Those of `targets` that `Attack` allows after the walk, in their order.
+    void AttacksAfter(Warrior* attacker, std::span<const Cell> targets, const std::optional<Path>& walk,
+                      std::vector<Cell>& allowed) const;
+    /// Those of `targets` that `FireActiveSkillAt` allows after the walk, in their order.
+    void AimsAfter(Warrior* owner, ActiveSkill* skill, std::span<const Cell> targets, const std::optional<Path>& walk,
+                   std::vector<Cell>& allowed) const;
+
 private:
+    /// What keeps a unit that may attack, or cast, from striking or aiming at a cell from where it stands or will.
+    enum class Miss { None, NoEnemy, NotAimed, OffMap, OutOfReach, Refused };
+    Miss AttackMiss(const Warrior* attacker, Cell stand, Cell target) const;
+    /// What a skill is tested for where it is aimed, asked once.
+    struct AimTests {
+        explicit AimTests(const ActiveSkill& skill);
+        bool Aimed;
+        const ISkillWithRange* Ranged;
+        const ISkillWithTargetFilter* ByTarget;
+        const ISkillWithTileFiter* ByTile;
+    };
+    Miss AimMiss(Warrior* owner, const AimTests& tests, Cell stand, Cell target) const;
+
     /// The first round has started.
     bool Begun() const;
     CommandVerdict OnTurn() const;
