@@ -113,7 +113,6 @@ private:
 } // namespace
 
 void ShortestWalkTree::Grow(Hero& hero) {
-    steps.clear();
     ends.clear();
     start = hero.Pos();
     const BattleMap& map = hero.Map();
@@ -135,23 +134,28 @@ void ShortestWalkTree::Grow(Hero& hero) {
     const std::array<std::ptrdiff_t, 4> offsets{offset(Directions[0]), offset(Directions[1]), offset(Directions[2]),
                                                 offset(Directions[3])};
     const std::size_t home = (static_cast<std::size_t>(start.X) + 1) * stride + static_cast<std::size_t>(start.Y) + 1;
-    steps.reserve(static_cast<std::size_t>(map.Width) * static_cast<std::size_t>(map.Height));
-    steps.push_back({start, 0, 0, home});
+    // Each cell is reached at most once: the room for all is made once, and filled without a test of its size.
+    const std::size_t cells = static_cast<std::size_t>(map.Width) * static_cast<std::size_t>(map.Height);
+    if (steps.size() < cells) steps.resize(cells);
+    if (ends.capacity() < cells) ends.reserve(cells);
+    Step* const reachedSteps = steps.data();
+    reachedSteps[0] = {start, 0, 0, home};
+    std::size_t count = 1;
     // Breadth first, so the first walk to reach a cell is the shortest. The start is never stepped on again, and a
-    // cell is asked about once: whether the hero may pass does not change while the walks are found.
+    // cell is asked about once: whether the hero may pass does not change while the walks are found. The walks are
+    // those that end where the hero may stand, in the order their ends are reached.
     reached[home] = 1;
-    for (std::size_t next = 0; next < steps.size() && steps[next].Steps < range; ++next) {
-        const Step from = steps[next];
+    for (std::size_t next = 0; next < count && reachedSteps[next].Steps < range; ++next) {
+        const Step from = reachedSteps[next];
         for (std::size_t way = 0; way < Directions.size(); ++way) {
             const std::size_t index = from.Index + static_cast<std::size_t>(offsets[way]);
             if (reached[index]) continue;
             reached[index] = 1;
             const Cell to{from.To.X + Directions[way].X, from.To.Y + Directions[way].Y};
-            if (map.WalkablePass(to.X, to.Y, tiles, team)) steps.push_back({to, next, from.Steps + 1, index});
+            if (!map.WalkablePass(to.X, to.Y, tiles, team)) continue;
+            if (map.WalkableAt(to.X, to.Y, tiles)) ends.push_back(count);
+            reachedSteps[count++] = {to, next, from.Steps + 1, index};
         }
-    }
-    for (std::size_t last = 1; last < steps.size(); ++last) {
-        if (map.WalkableAt(steps[last].To.X, steps[last].To.Y, tiles)) ends.push_back(last);
     }
 }
 
@@ -197,12 +201,27 @@ std::vector<Hero*> ReadyHeroes(const BattlePVE& battle) {
 }
 
 void ReadyHeroes(const BattlePVE& battle, std::vector<Hero*>& heroes) {
+    thread_local MetUnits met;
+    MeetUnits(battle.Map(), met);
+    ReadyHeroes(met, heroes);
+}
+
+void MeetUnits(const BattleMap& map, MetUnits& met) {
+    met.clear();
+    map.ForeachObjs<Warrior>([&](int x, int y, Warrior* unit) { met.emplace_back(Cell{x, y}, unit); });
+}
+
+void ReadyHeroes(const MetUnits& met, std::vector<Hero*>& heroes) {
     heroes.clear();
-    // As `GetAllHerosOfTeam` with a filter, without a list of its own.
-    battle.Map().ForeachUnitOnce<Hero>([&](int, int, Hero* hero) {
-        if (hero->Team != Teams::Player || hero->IsDead()) return;
+    for (const auto& [cell, unit] : met) {
+        // As `GetAllHerosOfTeam` with a filter: each hero once, a big one where `ForeachUnitOnce` meets it.
+        Hero* hero = As<Hero>(unit);
+        if (!hero) continue;
+        const IBigObj* big = hero->SetPos() ? hero->AsBigObj() : nullptr;
+        if (big && Cell{cell.X, cell.Y + big->H - 1} != hero->Pos()) continue;
+        if (hero->Team != Teams::Player || hero->IsDead()) continue;
         if (hero->CanAttack() || hero->CanMove() || hero->CanFireSkill()) heroes.push_back(hero);
-    });
+    }
 }
 
 std::vector<Path> ShortestWalks(Hero& hero) {
@@ -271,10 +290,17 @@ int StepsOf(const Path& walk) {
 
 void CommandChooser::WantsCastsAt(const Command& command, std::vector<Cell>& cells) {
     const BattleMap& map = command.Unit->Map();
-    cells.reserve(cells.size() + static_cast<std::size_t>(map.Width) * static_cast<std::size_t>(map.Height));
-    for (int x = 0; x < map.Width; ++x) {
-        for (int y = 0; y < map.Height; ++y) cells.push_back({x, y});
+    // Listed once for each size of map, since a chooser that wants them all is asked after every walk.
+    thread_local std::vector<Cell> all;
+    thread_local Cell size{0, 0};
+    if (size != Cell{map.Width, map.Height}) {
+        size = {map.Width, map.Height};
+        all.clear();
+        for (int x = 0; x < map.Width; ++x) {
+            for (int y = 0; y < map.Height; ++y) all.push_back({x, y});
+        }
     }
+    cells.insert(cells.end(), all.begin(), all.end());
 }
 
 bool CommandChooser::MayWantAfter(Cell, int, const CommandOffer&) {
@@ -286,6 +312,11 @@ bool CommandChooser::MayWantAttacks(const Command&, std::span<const Cell>) {
 }
 
 void CommandOffer::Renew(Hero& who) {
+    MeetUnits(who.Map(), units);
+    Renew(who, units);
+}
+
+void CommandOffer::Renew(Hero& who, const MetUnits& met) {
     hero = &who;
     foes.clear();
     skill = nullptr;
@@ -296,9 +327,9 @@ void CommandOffer::Renew(Hero& who) {
     canPayAfter.clear();
     const BattleMap& map = who.Map();
     if (who.CanAttack()) {
-        map.ForeachObjs<Warrior>([&](int x, int y, Warrior* unit) {
-            if (unit->Team != who.Team && map.GetAt(x, y) == unit) foes.push_back({x, y});
-        });
+        for (const auto& [cell, unit] : met) {
+            if (unit->Team != who.Team && map.GetAt(cell.X, cell.Y) == unit) foes.push_back(cell);
+        }
     }
     if (ActiveSkill* active = who.GetDefaultActiveSkill(); active && who.CanFireSkill()) {
         skill = active;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "battle/Effect.h"
@@ -30,9 +31,17 @@ struct Command {
 
 // What the screens would let the player do.
 
+/// The units that a scan of the map meets, in scan order, with the cell where it meets each: a big one at every cell
+/// it covers. A player asks both who is ready and whom each can strike of one scan, as long as the battle stands.
+using MetUnits = std::vector<std::pair<Cell, Warrior*>>;
+/// Into a list that the caller keeps.
+void MeetUnits(const BattleMap& map, MetUnits& met);
+
 std::vector<Hero*> ReadyHeroes(const BattlePVE& battle);
 /// The same into a list that the caller keeps, so that a player asking at every command allocates nothing.
 void ReadyHeroes(const BattlePVE& battle, std::vector<Hero*>& heroes);
+/// The same of the units met on the map as it stands.
+void ReadyHeroes(const MetUnits& met, std::vector<Hero*>& heroes);
 /// Standing still, and the shortest walk to every cell in reach.
 std::vector<Path> ShortestWalks(Hero& hero);
 /// The same walks as `ShortestWalks`, in the same order, found at once and spelt out one by one when asked for: a
@@ -57,7 +66,8 @@ private:
         /// Of its cell in `reached`.
         std::size_t Index = 0;
     };
-    /// In the order in which they were reached; the first is where the hero stands.
+    /// In the order in which they were reached; the first is where the hero stands. Room for every cell of the map,
+    /// of which only those reached are filled.
     std::vector<Step> steps;
     /// The steps that end where the hero may stand, which are the walks after standing still.
     std::vector<std::size_t> ends;
@@ -108,6 +118,8 @@ public:
 
     /// Offers what the hero can do as the battle stands now. An offer that is renewed keeps the room of its lists.
     void Renew(Hero& hero);
+    /// The same, with the units met on the map as it stands.
+    void Renew(Hero& hero, const MetUnits& met);
 
     void After(const Path& walk, CommandChooser& chooser);
     /// The same after the walk of that index, spelt out where the offer keeps its walk.
@@ -125,6 +137,8 @@ private:
     void OfferAfterWalk(CommandChooser& chooser);
 
     Hero* hero = nullptr;
+    /// Kept for `Renew` without the units met.
+    MetUnits units;
     /// The anchors of the units that are not the hero's, in scan order; none if the hero cannot attack.
     std::vector<Cell> foes;
     /// Null unless the hero can cast it.

@@ -496,8 +496,10 @@ Command PlayGreedily(BattlePVE& battle, SRandom&) {
     if (auto command = UseAnItem(battle)) return *command;
 
     // Kept from call to call, as are the judge's room, the walks and the offer below, so that their room is found once.
+    thread_local MetUnits met;
+    MeetUnits(battle.Map(), met);
     thread_local std::vector<Hero*> ready;
-    ReadyHeroes(battle, ready);
+    ReadyHeroes(met, ready);
     if (ready.empty()) return KeepACard(battle).value_or(Command());
 
     // The first command worth most: a command is only checked once it would beat the best so far.
@@ -532,7 +534,8 @@ Command PlayGreedily(BattlePVE& battle, SRandom&) {
         thread_local ShortestWalkTree walks;
         walks.Grow(*hero);
         thread_local CommandOffer offer;
-        offer.Renew(*hero);
+        // Planning puts back whatever it moves, so the units met before are where they were.
+        offer.Renew(*hero, met);
         for (std::size_t walk = 0; walk < walks.Count(); ++walk) offer.After(walks, walk, best);
         if (judge.PatternSteps > 0) {
             thread_local std::vector<Path> patternWalks;

@@ -30,8 +30,10 @@ Command PlayRandomly(BattlePVE& battle, SRandom& dice) {
     using enum Command::Kind;
     const int roll = dice.Next100();
     // Kept from command to command, as are the walks and the offer below, so that their room is found once.
+    thread_local MetUnits met;
+    MeetUnits(battle.Map(), met);
     thread_local std::vector<Hero*> ready;
-    ReadyHeroes(battle, ready);
+    ReadyHeroes(met, ready);
     Hero* hero = PickOne(ready, dice);
     if (!hero || roll < 3) return {EndTurn};
     if (roll < 8 && hero->PatternSkill()) return {SortCards, hero};
@@ -62,7 +64,8 @@ Command PlayRandomly(BattlePVE& battle, SRandom& dice) {
     thread_local Allowed allowed;
     allowed.Commands.clear();
     thread_local CommandOffer offer;
-    offer.Renew(*hero);
+    // Nothing has changed the battle since the units were met.
+    offer.Renew(*hero, met);
     offer.After(picked.Walk, allowed);
     std::tie(picked.What, picked.Target) = allowed.Commands.at(dice.NextIndex(allowed.Commands.size()));
     return picked;
