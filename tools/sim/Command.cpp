@@ -13,6 +13,8 @@ namespace Quorin::Sim {
 namespace {
 
 constexpr std::array<Cell, 4> Directions{{{1, 0}, {0, 1}, {0, -1}, {-1, 0}}};
+/// Up to how many cells to aim at are tested before whether the hero can pay for the cast is.
+constexpr std::size_t CellsTestedBeforePaying = 12;
 
 Path Extended(Path walk, Cell cell) {
     walk.insert(walk.end(), {cell.X, cell.Y});
@@ -392,10 +394,10 @@ void CommandOffer::OfferAfterWalk(CommandChooser& chooser) {
     if (!skill) return;
     // Whether the hero can pay depends only on the cards that the walk spends: asked once for each length, and only
     // when a cast is wanted.
+    const auto steps = static_cast<std::size_t>(StepsOf(walked));
+    if (canPayAfter.size() <= steps) canPayAfter.resize(steps + 1);
+    std::optional<bool>& known = canPayAfter[steps];
     const auto pays = [&] {
-        const auto steps = static_cast<std::size_t>(StepsOf(walked));
-        if (canPayAfter.size() <= steps) canPayAfter.resize(steps + 1);
-        std::optional<bool>& known = canPayAfter[steps];
         if (!known) known = CanPayAfter(*hero, *skill, walked);
         return *known;
     };
@@ -408,8 +410,12 @@ void CommandOffer::OfferAfterWalk(CommandChooser& chooser) {
     offered.What = CastAt;
     cells.clear();
     chooser.WantsCastsAt(offered, cells);
-    if (cells.empty() || !pays()) return;
+    // Either may make the other needless, and which goes first is only a matter of cost: paying, once for each
+    // length, costs about as much as finding the targets among a dozen cells.
+    if (cells.empty() || (known && !*known)) return;
+    if (cells.size() > CellsTestedBeforePaying && !pays()) return;
     SkillTargetsFrom(*hero, {ranged, targetFilter, tileFilter}, stand, cells, aimable);
+    if (aimable.empty() || !pays()) return;
     AllowedInOrder castable(allowed);
     for (std::size_t at = 0; at < aimable.size(); ++at) {
         if (!wants(CastAt, aimable[at])) continue;
