@@ -1,5 +1,7 @@
 #include "sim/Referee.h"
 
+#include <optional>
+
 #include "battle/messages/BattleDigest.h"
 #include "framework/FC.h"
 #include "framework/bytes/BufferExtension.h"
@@ -42,7 +44,11 @@ std::string KindOf(const BattlePVE& battle) {
 
 BattleOutcome Referee::Play(std::shared_ptr<RunningBattle> running) {
     SRandom dice(running->Looper.BattleReplay.SrandSeed);
-    SRandom undoDice(dice.Next());
+    // Only a verifying referee undoes, but the draw of the undo's seed is made all the same: it moves the player's
+    // dice on.
+    const int undoSeed = dice.Next();
+    std::optional<SRandom> undoDice;
+    if (Verify) undoDice.emplace(undoSeed);
     const std::string kind = KindOf(*running->Battle);
     forecasts.Reset();
     Watch(*running->Battle);
@@ -61,7 +67,7 @@ BattleOutcome Referee::Play(std::shared_ptr<RunningBattle> running) {
         const Command command = ++operations < MaxOperationsPerTurn ? Player(*running->Battle, dice) : Command();
         if (command.What == Command::Kind::EndTurn) operations = 0;
         // Sorting is not an operation of its own to an undo.
-        if (Verify && command.What != Command::Kind::SortCards && undoDice.Next100() < UndoPercent) {
+        if (Verify && command.What != Command::Kind::SortCards && undoDice->Next100() < UndoPercent) {
             running = SendAndUndo(running, command);
         } else {
             Send(*running, command);
