@@ -20,6 +20,7 @@ BattleMap::BattleMap(int width, int height, const TileFunction& tiles)
       squares(static_cast<std::size_t>(width * height)),
       cells(squares.size()),
       filled((squares.size() + 63) / 64),
+      unitSquares(filled.size()),
       pathFinder(std::make_unique<PathFinder>(*this)) {
     for (std::size_t index = 0; index < cells.size(); ++index) {
         cells[index] = {static_cast<int>(index) / height, static_cast<int>(index) % height};
@@ -140,6 +141,7 @@ void BattleMap::Lay(int x, int y, BattleMapObj* obj) {
     }
     if (place < LyingBits) square.LyingHere |= std::uint64_t{1} << place;
     ++square.LyingCount;
+    if (obj->IsKind(WarriorKind)) ++lyingUnits;
     Refill(x, y);
     obj->onMap = true;
     obj->anchor = {x, y};
@@ -151,6 +153,7 @@ void BattleMap::Lift(Lying& entry) {
     --square.LyingCount;
     if (place < LyingBits) square.LyingHere &= ~(std::uint64_t{1} << place);
     Refill(entry.Pos.X, entry.Pos.Y);
+    if (entry.Obj->IsKind(WarriorKind)) --lyingUnits;
     std::exchange(entry.Obj, nullptr)->onMap = false;
     freedPlaces.push_back(place);
 }
@@ -178,6 +181,11 @@ void BattleMap::Refill(int x, int y) {
         filled[index / 64] |= bit;
     } else {
         filled[index / 64] &= ~bit;
+    }
+    if (square.Occupant && square.Occupant->IsKind(WarriorKind)) {
+        unitSquares[index / 64] |= bit;
+    } else {
+        unitSquares[index / 64] &= ~bit;
     }
 }
 

@@ -234,6 +234,67 @@ TEST(MapScans, WhatLiesOnASquareComesInTheTablesOrderWhateverTheTablesSize) {
     EXPECT_GT(table.size(), 100U);
 }
 
+/// A scan for units passes over squares that no unit holds, and over what lies on them while no unit lies anywhere:
+/// it must still meet just what a scan of everything meets, through moves, removals and a boss's parts laid and lifted.
+TEST_F(Maps, ScansForUnitsMeetWhatAScanOfEverythingMeets) {
+    std::vector<Warrior*> units;
+    for (int i = 0; i < 4; ++i) units.push_back(AddHero({.Named = fmt::format("h{}", i), .At = {{i, 0}}}));
+    for (int i = 0; i < 3; ++i) units.push_back(AddEnemy({.Named = fmt::format("e{}", i), .At = {{9, i}}}));
+    BossNpc* boss = AddBoss({.Named = "B", .At = {{5, 3}}});
+    units.push_back(boss);
+    std::vector<BossPart*> parts;
+    const auto scanned = [&]<class T>(T*) {
+        std::string seen;
+        Map().ForeachObjs<T>([&](int x, int y, T* obj) { seen += fmt::format("{}@{},{} ", obj->ID, x, y); });
+        return seen;
+    };
+    const auto expected = [&]<class T>(T*) {
+        std::string seen;
+        Map().ForeachObjs([&](int x, int y, BattleMapObj* obj) {
+            if (Is<T>(obj)) seen += fmt::format("{}@{},{} ", obj->ID, x, y);
+        });
+        return seen;
+    };
+    SRandom random(41);
+    for (int step = 0; step < 600; ++step) {
+        const int what = random.Next(10);
+        if (what < 5) {
+            Warrior* unit = units[random.NextIndex(0, static_cast<int>(units.size()))];
+            const int x = random.Next(10), y = random.Next(6);
+            try {
+                Map().SetObjAt(x, y, unit);
+            } catch (const std::exception&) {
+                // Taken or off the map: nothing changed.
+            }
+        } else if (what < 6) {
+            Map().RemoveObj(units[random.NextIndex(0, static_cast<int>(units.size()))]);
+        } else if (what < 8 && boss->IsOnMap() && parts.size() < 6) {
+            parts.push_back(AddPart(boss, random.Next(2), -random.Next(2)));
+        } else if (what < 9 && !parts.empty()) {
+            const int index = random.NextIndex(0, static_cast<int>(parts.size()));
+            Map().RemoveObj(parts[index]);
+            parts.erase(parts.begin() + index);
+        } else {
+            auto* decoration = Battle().Make<MapDecoration>(&Battle());
+            decoration->ID = fmt::format("d{}", step);
+            Battle().AddObjAt(random.Next(10), random.Next(6), decoration);
+        }
+        ASSERT_EQ(scanned(static_cast<Warrior*>(nullptr)), expected(static_cast<Warrior*>(nullptr))) << step;
+        ASSERT_EQ(scanned(static_cast<Hero*>(nullptr)), expected(static_cast<Hero*>(nullptr))) << step;
+        ASSERT_EQ(scanned(static_cast<BossPart*>(nullptr)), expected(static_cast<BossPart*>(nullptr))) << step;
+    }
+}
+
+TEST_F(Maps, AUnitLaidDuringAScanForUnitsIsMetAsAScanOfEverythingWouldMeetIt) {
+    const Unit hero = AddHero({.Named = "H", .At = {{0, 0}}});
+    BossNpc* boss = AddBoss({.Named = "B", .At = {{5, 3}}});
+    Map().ForeachObjs<Warrior>([&](int, int, Warrior* unit) {
+        Note(unit->ID);
+        if (unit == hero) AddPart(boss, 1, 0);
+    });
+    EXPECT_EQ(Heard(), "H B B B B Part0");
+}
+
 TEST_F(Maps, LookupsByCellAndSerialTakeTheFirstMet) {
     const Unit stranger = AddHero({.Named = "Stranger"});
     Reset();
