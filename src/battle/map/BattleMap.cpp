@@ -84,19 +84,26 @@ void BattleMap::SetObjAt(int x, int y, BattleMapObj* obj) {
     if (!obj) return RemoveObjsAt(x, y, false);
     if (!obj->SetPos()) return Lay(x, y, obj);
 
-    obj->ForBody({x, y}, [&](Cell cell) {
-        const BattleMapObj* occupant = At(cell.X, cell.Y).Occupant;
-        FC::Assert(!occupant || occupant == obj,
-                   [&] { return fmt::format("position has already be occupied: {}, {}", x, y); });
-    });
-    if (obj->onMap) Vacate(obj);
-    obj->ForBody({x, y}, [&](Cell cell) {
-        At(cell.X, cell.Y).Occupant = obj;
-        Refill(cell.X, cell.Y);
-    });
+    // The body's cells as `ForBody` visits them, its size asked once: units move all the time.
     const IBigObj* big = obj->AsBigObj();
-    obj->placedW = big ? big->W : 1;
-    obj->placedH = big ? big->H : 1;
+    const int width = big ? big->W : 1;
+    const int height = big ? big->H : 1;
+    for (int dx = 0; dx < width; ++dx) {
+        for (int dy = 0; dy < height; ++dy) {
+            const BattleMapObj* occupant = At(x + dx, y - dy).Occupant;
+            FC::Assert(!occupant || occupant == obj,
+                       [&] { return fmt::format("position has already be occupied: {}, {}", x, y); });
+        }
+    }
+    if (obj->onMap) Vacate(obj);
+    for (int dx = 0; dx < width; ++dx) {
+        for (int dy = 0; dy < height; ++dy) {
+            squares[Index(x + dx, y - dy)].Occupant = obj;
+            Refill(x + dx, y - dy);
+        }
+    }
+    obj->placedW = width;
+    obj->placedH = height;
     obj->onMap = true;
     obj->anchor = {x, y};
 }

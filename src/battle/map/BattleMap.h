@@ -93,9 +93,11 @@ public:
     /// A boss part comes before the boss it lies on, and an occupant before anything else that lies there.
     template <class T = Warrior>
     T* GetAt(int x, int y) const {
-        // In line where nothing lies on the cell, which is nearly every cell that scans and players ask about.
+        // In line where nothing lies on the cell, which is nearly every cell that scans and players ask about, and
+        // for a unit while no unit lies anywhere.
         if (InArea(x, y)) {
-            if (const Square& square = squares[Index(x, y)]; square.LyingCount == 0) {
+            const Square& square = squares[Index(x, y)];
+            if (square.LyingCount == 0 || ((T::Kind & UnitKinds) != 0 && lyingUnits == 0)) {
                 return square.Occupant && square.Occupant->IsKind(T::Kind) ? static_cast<T*>(square.Occupant) : nullptr;
             }
         }

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -282,6 +283,19 @@ TEST_F(Maps, ScansForUnitsMeetWhatAScanOfEverythingMeets) {
         ASSERT_EQ(scanned(static_cast<Warrior*>(nullptr)), expected(static_cast<Warrior*>(nullptr))) << step;
         ASSERT_EQ(scanned(static_cast<Hero*>(nullptr)), expected(static_cast<Hero*>(nullptr))) << step;
         ASSERT_EQ(scanned(static_cast<BossPart*>(nullptr)), expected(static_cast<BossPart*>(nullptr))) << step;
+        // A lookup by cell gives a part lying there first, then the first unit met there.
+        std::map<std::pair<int, int>, std::vector<BattleMapObj*>> met;
+        Map().ForeachObjs([&](int x, int y, BattleMapObj* obj) { met[{x, y}].push_back(obj); });
+        for (int x = 0; x < Map().Width; ++x) {
+            for (int y = 0; y < Map().Height; ++y) {
+                const std::vector<BattleMapObj*>& here = met[{x, y}];
+                auto first = std::ranges::find_if(here, [](BattleMapObj* obj) { return Is<BossPart>(obj); });
+                if (first == here.end())
+                    first = std::ranges::find_if(here, [](BattleMapObj* obj) { return Is<Warrior>(obj); });
+                ASSERT_EQ(Map().GetAt(x, y), first == here.end() ? nullptr : *first)
+                    << step << " at " << x << ", " << y;
+            }
+        }
     }
 }
 
