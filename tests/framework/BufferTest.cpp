@@ -146,6 +146,29 @@ TEST(ByteReader, ReadsInPlaceAsARingBufferReadsACopy) {
     EXPECT_EQ(ReadMessage(reader), "Op 7 left 1");
 }
 
+/// A string read in place is the string read, for plain ASCII; it is left raw otherwise, fails as a read fails, and
+/// leaves the reader where a read would.
+TEST(ByteReader, AStringReadInPlaceIsTheStringReadAndFailsAsAReadFails) {
+    const auto inPlace = [](const char* hex) {
+        const Bytes bytes = Hex(hex);
+        ByteReader reader(bytes);
+        try {
+            const std::optional<std::string_view> text = reader.ReadStringInPlace();
+            return (text ? "[" + std::string(*text) + "]" : std::string("none")) + " left " +
+                   std::to_string(reader.Available());
+        } catch (const std::exception& error) {
+            return std::string("failed: ") + error.what();
+        }
+    };
+    EXPECT_EQ(inPlace("02 00 00 00 4F 70 07"), "[Op] left 1");
+    EXPECT_EQ(inPlace("00 00 00 00 07"), "[] left 1");
+    EXPECT_EQ(inPlace("FF FF FF FF 07"), "none left 1");
+    EXPECT_EQ(inPlace("02 00 00 00 C3 A9"), "[\xC3\xA9] left 0");
+    EXPECT_EQ(inPlace("03 00 00 00 4F 70"), std::string("failed: ") + Reading);
+    EXPECT_EQ(inPlace("FE FF FF FF 4F 70"), "failed: RingBuffer negative count");
+    EXPECT_EQ(inPlace("02 00"), std::string("failed: ") + Peeking);
+}
+
 TEST(RingBuffer, PeeksWaitForTheirBytes) {
     RingBuffer ring(true, true);
     bool flag = true;

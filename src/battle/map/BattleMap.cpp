@@ -20,6 +20,7 @@ BattleMap::BattleMap(int width, int height, const TileFunction& tiles)
       squares(static_cast<std::size_t>(width * height)),
       cells(squares.size()),
       filled((squares.size() + 63) / 64),
+      unitSquares(filled.size()),
       pathFinder(std::make_unique<PathFinder>(*this)) {
     for (std::size_t index = 0; index < cells.size(); ++index) {
         cells[index] = {static_cast<int>(index) / height, static_cast<int>(index) % height};
@@ -83,19 +84,26 @@ void BattleMap::SetObjAt(int x, int y, BattleMapObj* obj) {
     if (!obj) return RemoveObjsAt(x, y, false);
     if (!obj->SetPos()) return Lay(x, y, obj);
 
-    obj->ForBody({x, y}, [&](Cell cell) {
-        const BattleMapObj* occupant = At(cell.X, cell.Y).Occupant;
-        FC::Assert(!occupant || occupant == obj,
-                   [&] { return fmt::format("position has already be occupied: {}, {}", x, y); });
-    });
-    if (obj->onMap) Vacate(obj);
-    obj->ForBody({x, y}, [&](Cell cell) {
-        At(cell.X, cell.Y).Occupant = obj;
-        Refill(cell.X, cell.Y);
-    });
+    // The body's cells as `ForBody` visits them, its size asked once: units move all the time.
     const IBigObj* big = obj->AsBigObj();
-    obj->placedW = big ? big->W : 1;
-    obj->placedH = big ? big->H : 1;
+    const int width = big ? big->W : 1;
+    const int height = big ? big->H : 1;
+    for (int dx = 0; dx < width; ++dx) {
+        for (int dy = 0; dy < height; ++dy) {
+            const BattleMapObj* occupant = At(x + dx, y - dy).Occupant;
+            FC::Assert(!occupant || occupant == obj,
+                       [&] { return fmt::format("position has already be occupied: {}, {}", x, y); });
+        }
+    }
+    if (obj->onMap) Vacate(obj);
+    for (int dx = 0; dx < width; ++dx) {
+        for (int dy = 0; dy < height; ++dy) {
+            squares[Index(x + dx, y - dy)].Occupant = obj;
+            Refill(x + dx, y - dy);
+        }
+    }
+    obj->placedW = width;
+    obj->placedH = height;
     obj->onMap = true;
     obj->anchor = {x, y};
 }
@@ -140,6 +148,7 @@ void BattleMap::Lay(int x, int y, BattleMapObj* obj) {
     }
     if (place < LyingBits) square.LyingHere |= std::uint64_t{1} << place;
     ++square.LyingCount;
+    if (obj->IsKind(WarriorKind)) ++lyingUnits;
     Refill(x, y);
     obj->onMap = true;
     obj->anchor = {x, y};
@@ -151,6 +160,7 @@ void BattleMap::Lift(Lying& entry) {
     --square.LyingCount;
     if (place < LyingBits) square.LyingHere &= ~(std::uint64_t{1} << place);
     Refill(entry.Pos.X, entry.Pos.Y);
+    if (entry.Obj->IsKind(WarriorKind)) --lyingUnits;
     std::exchange(entry.Obj, nullptr)->onMap = false;
     freedPlaces.push_back(place);
 }
@@ -178,6 +188,11 @@ void BattleMap::Refill(int x, int y) {
         filled[index / 64] |= bit;
     } else {
         filled[index / 64] &= ~bit;
+    }
+    if (square.Occupant && square.Occupant->IsKind(WarriorKind)) {
+        unitSquares[index / 64] |= bit;
+    } else {
+        unitSquares[index / 64] &= ~bit;
     }
 }
 

@@ -93,6 +93,14 @@ public:
     /// A boss part comes before the boss it lies on, and an occupant before anything else that lies there.
     template <class T = Warrior>
     T* GetAt(int x, int y) const {
+        // In line where nothing lies on the cell, which is nearly every cell that scans and players ask about, and
+        // for a unit while no unit lies anywhere.
+        if (InArea(x, y)) {
+            const Square& square = squares[Index(x, y)];
+            if (square.LyingCount == 0 || ((T::Kind & UnitKinds) != 0 && lyingUnits == 0)) {
+                return square.Occupant && square.Occupant->IsKind(T::Kind) ? static_cast<T*>(square.Occupant) : nullptr;
+            }
+        }
         return static_cast<T*>(FindAt(x, y, T::Kind));
     }
     template <class T>
@@ -141,11 +149,18 @@ public:
         const Cell* const allCells = cells.data();
         const std::uint64_t* const bits = filled.data();
         const std::size_t count = squares.size();
-        for (std::size_t index = NextFilled(bits, count, 0); index < count;
-             index = NextFilled(bits, count, index + 1)) {
+        // Whatever a scan for units meets is a unit, and units lie on the map only in a boss's battle: while none
+        // lies there, such a scan need look only at the squares that a unit holds, and at nothing that lies on them.
+        // Which it may do is asked afresh at every step, since the act may lay a unit.
+        constexpr bool forUnits = (T::Kind & UnitKinds) != 0;
+        const auto nextFrom = [&](std::size_t index) {
+            return NextFilled(forUnits && lyingUnits == 0 ? unitSquares.data() : bits, count, index);
+        };
+        for (std::size_t index = nextFrom(0); index < count; index = nextFrom(index + 1)) {
             const Square& square = allSquares[index];
             const auto [x, y] = allCells[index];
             if (square.Occupant && !visit(x, y, square.Occupant)) return;
+            if (forUnits && lyingUnits == 0) continue;
             // What lies here, in the table's order, as if the whole table were gone through: the act may lay and
             // lift things, and each step asks afresh.
             std::size_t i = 0;
@@ -239,6 +254,8 @@ private:
 
     /// The places of the table of lying objects that a square can tell apart; past them scans go through the table.
     static constexpr std::size_t LyingBits = 64;
+    /// The classes that only units belong to.
+    static constexpr unsigned UnitKinds = WarriorKind | HeroKind | NpcKind | BossKind | BossPartKind;
     struct Square {
         BattleMapObj* Occupant = nullptr;
         TileType Tile{};
@@ -286,6 +303,10 @@ private:
     std::vector<Cell> cells;
     /// A bit for each square, in the order of the squares: set where anything occupies or lies on it.
     std::vector<std::uint64_t> filled;
+    /// The same, set where a unit occupies the square.
+    std::vector<std::uint64_t> unitSquares;
+    /// How many of the objects that lie on the map are units (a boss's parts).
+    std::size_t lyingUnits = 0;
     /// The order shows in scans: a new object takes the most recently freed place, or else goes last.
     std::vector<Lying> objsWithoutSettingPos;
     std::vector<std::size_t> freedPlaces;

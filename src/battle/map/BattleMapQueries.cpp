@@ -44,14 +44,27 @@ BattleMapObj* BattleMap::FindLyingAt(int x, int y, ObjKind kind) const {
 }
 
 BattleMapObj* BattleMap::FindByID(int idInMap, ObjKind kind) const {
-    BattleMapObj* found = nullptr;
-    if (idInMap < 0) return found;
-    ForeachObjs(
-        [&](int, int, BattleMapObj* obj) {
-            if (obj->IDInMap == idInMap && obj->IsKind(kind)) found = obj;
-        },
-        nullptr, [&] { return found == nullptr; });
-    return found;
+    if (idInMap < 0) return nullptr;
+    const auto matches = [&](const BattleMapObj* obj) { return obj && obj->IDInMap == idInMap && obj->IsKind(kind); };
+    // The first in scan order, as `ForeachObjs` would meet it; nothing moves meanwhile, so it needs none of its care.
+    const std::size_t count = squares.size();
+    for (std::size_t index = NextFilled(filled.data(), count, 0); index < count;
+         index = NextFilled(filled.data(), count, index + 1)) {
+        const Square& square = squares[index];
+        if (matches(square.Occupant)) return square.Occupant;
+        if (square.LyingCount == 0) continue;
+        if (objsWithoutSettingPos.size() <= LyingBits) {
+            for (std::uint64_t left = square.LyingHere; left != 0; left &= left - 1) {
+                BattleMapObj* obj = objsWithoutSettingPos[static_cast<std::size_t>(std::countr_zero(left))].Obj;
+                if (matches(obj)) return obj;
+            }
+            continue;
+        }
+        for (const Lying& entry : objsWithoutSettingPos) {
+            if (entry.Pos == cells[index] && matches(entry.Obj)) return entry.Obj;
+        }
+    }
+    return nullptr;
 }
 
 std::array<Cell, 8> BattleMap::CellsAround(int cx, int cy) {

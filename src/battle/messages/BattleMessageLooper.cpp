@@ -5,6 +5,7 @@
 #include "battle/units/Warrior.h"
 #include "framework/Assert.h"
 #include "framework/Log.h"
+#include "framework/Utf8.h"
 #include "framework/bytes/ByteReader.h"
 
 namespace Quorin {
@@ -76,13 +77,17 @@ void BattleMessageLooper::Dispatch(const Queued& msg) {
     if (OnMsgIn) OnMsgIn(SeqNo, msg.Message);
 
     ByteReader reader(msg.Message);
-    const std::string op = reader.ReadStringOrEmpty();
+    // Read where it lies: the message outlives its handling. A name that is not plain ASCII, which no operation has,
+    // is repaired as reading it would.
+    std::string_view op = reader.ReadStringInPlace().value_or("");
+    const std::string repaired = Utf8::IsAscii(op) ? std::string() : Utf8::Repaired(op);
+    if (!repaired.empty()) op = repaired;
     const int team = reader.ReadInt();
     // Held, since a handler may replace itself; the fallback is copied for the same reason (it holds no more than a
     // pointer or two, so the copy allocates nothing).
-    const std::shared_ptr<const Handler> handler = hs.GetOr(op, nullptr);
+    const std::shared_ptr<const Handler> handler = hs.Empty() ? nullptr : hs.GetOr(op, nullptr);
     const Fallback other = handler && *handler ? nullptr : fallback;
-    FC::Assert((handler && *handler) || other, [&] { return "no handler for message: " + op; });
+    FC::Assert((handler && *handler) || other, [&] { return "no handler for message: " + std::string(op); });
     // A handler may send messages of its own, which do not move this one.
     const Queued* outer = std::exchange(dispatching, &msg);
     bool handled = true;
@@ -97,7 +102,7 @@ void BattleMessageLooper::Dispatch(const Queued& msg) {
         throw;
     }
     dispatching = outer;
-    FC::Assert(handled, [&] { return "no handler for message: " + op; });
+    FC::Assert(handled, [&] { return "no handler for message: " + std::string(op); });
 }
 
 std::vector<Bytes> BattleMessageLooper::FilterReplayMsgs(std::vector<Bytes> msgs) {
@@ -109,10 +114,10 @@ std::vector<Bytes> BattleMessageLooper::FilterReplayMsgs(std::vector<Bytes> msgs
 std::size_t BattleMessageLooper::KeptLength(const std::vector<Bytes>& msgs) {
     std::size_t kept = msgs.size();
     while (kept > 0) {
-        const std::string op = BattleMessageOp(msgs[kept - 1]);
-        if (op == BattleOp::PlayerPrepared) break;
+        const Bytes& last = msgs[kept - 1];
+        if (IsBattleOp(last, BattleOp::PlayerPrepared)) break;
         --kept;
-        if (op != BattleOp::SortingBattleCards && op != BattleOp::TimeBackEnd) break;
+        if (!IsBattleOp(last, BattleOp::SortingBattleCards) && !IsBattleOp(last, BattleOp::TimeBackEnd)) break;
     }
     return kept;
 }

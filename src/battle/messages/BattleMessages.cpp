@@ -16,6 +16,14 @@ Bytes WriteBattleMessage(int team, std::string_view op, const IBtMsgSender::Writ
     return buffer.TakeDataBuffer();
 }
 
+bool IsBattleOp(const Bytes& message, std::string_view op) {
+    ByteReader reader(message);
+    // The names of operations are plain ASCII, which a name read in place equals just when the name read would.
+    const std::string_view name = reader.ReadStringInPlace().value_or("");
+    reader.ReadInt();
+    return name == op;
+}
+
 std::string BattleMessageOp(const Bytes& message) {
     ByteReader reader(message);
     std::string op = reader.ReadStringOrEmpty();

@@ -76,5 +76,8 @@ protected:
 Bytes WriteBattleMessage(int team, std::string_view op, const IBtMsgSender::Writer& writer = nullptr);
 /// Throws for a message too short to hold an operation and a team.
 std::string BattleMessageOp(const Bytes& message);
+/// Whether the message is of that operation, which is one of `BattleOp`'s; it copies nothing, and throws as
+/// `BattleMessageOp` does.
+bool IsBattleOp(const Bytes& message, std::string_view op);
 
 } // namespace Quorin

@@ -16,7 +16,7 @@ void BattleReplay::Init(std::optional<std::string> battleType, int srandSeed, He
 }
 
 void BattleReplay::AddMessage(const Bytes& msg) {
-    if (BattleMessageOp(msg) != BattleOp::TimeBackEnd) Messages.push_back(msg);
+    if (!IsBattleOp(msg, BattleOp::TimeBackEnd)) Messages.push_back(msg);
 }
 
 void BattleReplay::SaveOriHeroPos(const OrderedMap<std::string, Cell>& heropos) {

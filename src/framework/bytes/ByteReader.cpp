@@ -3,11 +3,36 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "framework/bytes/ByteOrder.h"
+
 namespace Quorin {
 
 void ByteReader::Skip(int count) {
     if (count < 0 || count > Available()) throw std::runtime_error("ByteReader skip overflow");
     position += static_cast<std::size_t>(count);
+}
+
+std::optional<std::string_view> ByteReader::ReadStringInPlace() {
+    // The count is decoded where it lies, as `ReadInt` decodes it. A string that does not read is read again the
+    // ordinary way, for its own failure.
+    EncodedNumber<int> encoded{};
+    const auto fail = [this] {
+        static_cast<void>(ReadString());
+        return std::logic_error("a string that does not fit was read");
+    };
+    if (bytes.size() - position < encoded.size()) throw fail();
+    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(position), encoded.size(), encoded.begin());
+    const int count = DecodeNumber<int>(encoded, ReadFromNetOrder);
+    if (count == AbsentCount) {
+        position += encoded.size();
+        return std::nullopt;
+    }
+    if (count < 0 || static_cast<std::size_t>(count) > bytes.size() - position - encoded.size()) throw fail();
+    position += encoded.size();
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data() + position),
+                                static_cast<std::size_t>(count));
+    position += static_cast<std::size_t>(count);
+    return text;
 }
 
 void ByteReader::TravelReplaceBytes4Read(int, int, const std::function<std::uint8_t(std::uint8_t)>& replace) {

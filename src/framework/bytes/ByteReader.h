@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "framework/bytes/IReadableBuffer.h"
 
 namespace Quorin {
@@ -11,6 +14,9 @@ public:
     explicit ByteReader(ByteView bytes) : bytes(bytes) {}
 
     int Available() const override { return static_cast<int>(bytes.size() - position); }
+    /// A string where it lies, neither copied nor repaired: what `ReadString` would give for plain ASCII, and so for
+    /// a comparison with a plain ASCII name. It fails as `ReadString` does.
+    std::optional<std::string_view> ReadStringInPlace();
     void Skip(int count) override;
     /// The bytes are not the reader's to change: this throws.
     void TravelReplaceBytes4Read(int offset, int count,

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -232,6 +233,80 @@ TEST(MapScans, WhatLiesOnASquareComesInTheTablesOrderWhateverTheTablesSize) {
         ASSERT_EQ(map.GetObjWithoutPosAt<MapDecoration>(cell.X, cell.Y), first == table.end() ? nullptr : first->Obj);
     }
     EXPECT_GT(table.size(), 100U);
+}
+
+/// A scan for units passes over squares that no unit holds, and over what lies on them while no unit lies anywhere:
+/// it must still meet just what a scan of everything meets, through moves, removals and a boss's parts laid and lifted.
+TEST_F(Maps, ScansForUnitsMeetWhatAScanOfEverythingMeets) {
+    std::vector<Warrior*> units;
+    for (int i = 0; i < 4; ++i) units.push_back(AddHero({.Named = fmt::format("h{}", i), .At = {{i, 0}}}));
+    for (int i = 0; i < 3; ++i) units.push_back(AddEnemy({.Named = fmt::format("e{}", i), .At = {{9, i}}}));
+    BossNpc* boss = AddBoss({.Named = "B", .At = {{5, 3}}});
+    units.push_back(boss);
+    std::vector<BossPart*> parts;
+    const auto scanned = [&]<class T>(T*) {
+        std::string seen;
+        Map().ForeachObjs<T>([&](int x, int y, T* obj) { seen += fmt::format("{}@{},{} ", obj->ID, x, y); });
+        return seen;
+    };
+    const auto expected = [&]<class T>(T*) {
+        std::string seen;
+        Map().ForeachObjs([&](int x, int y, BattleMapObj* obj) {
+            if (Is<T>(obj)) seen += fmt::format("{}@{},{} ", obj->ID, x, y);
+        });
+        return seen;
+    };
+    SRandom random(41);
+    for (int step = 0; step < 600; ++step) {
+        const int what = random.Next(10);
+        if (what < 5) {
+            Warrior* unit = units[random.NextIndex(0, static_cast<int>(units.size()))];
+            const int x = random.Next(10), y = random.Next(6);
+            try {
+                Map().SetObjAt(x, y, unit);
+            } catch (const std::exception&) {
+                // Taken or off the map: nothing changed.
+            }
+        } else if (what < 6) {
+            Map().RemoveObj(units[random.NextIndex(0, static_cast<int>(units.size()))]);
+        } else if (what < 8 && boss->IsOnMap() && parts.size() < 6) {
+            parts.push_back(AddPart(boss, random.Next(2), -random.Next(2)));
+        } else if (what < 9 && !parts.empty()) {
+            const int index = random.NextIndex(0, static_cast<int>(parts.size()));
+            Map().RemoveObj(parts[index]);
+            parts.erase(parts.begin() + index);
+        } else {
+            auto* decoration = Battle().Make<MapDecoration>(&Battle());
+            decoration->ID = fmt::format("d{}", step);
+            Battle().AddObjAt(random.Next(10), random.Next(6), decoration);
+        }
+        ASSERT_EQ(scanned(static_cast<Warrior*>(nullptr)), expected(static_cast<Warrior*>(nullptr))) << step;
+        ASSERT_EQ(scanned(static_cast<Hero*>(nullptr)), expected(static_cast<Hero*>(nullptr))) << step;
+        ASSERT_EQ(scanned(static_cast<BossPart*>(nullptr)), expected(static_cast<BossPart*>(nullptr))) << step;
+        // A lookup by cell gives a part lying there first, then the first unit met there.
+        std::map<std::pair<int, int>, std::vector<BattleMapObj*>> met;
+        Map().ForeachObjs([&](int x, int y, BattleMapObj* obj) { met[{x, y}].push_back(obj); });
+        for (int x = 0; x < Map().Width; ++x) {
+            for (int y = 0; y < Map().Height; ++y) {
+                const std::vector<BattleMapObj*>& here = met[{x, y}];
+                auto first = std::ranges::find_if(here, [](BattleMapObj* obj) { return Is<BossPart>(obj); });
+                if (first == here.end())
+                    first = std::ranges::find_if(here, [](BattleMapObj* obj) { return Is<Warrior>(obj); });
+                ASSERT_EQ(Map().GetAt(x, y), first == here.end() ? nullptr : *first)
+                    << step << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST_F(Maps, AUnitLaidDuringAScanForUnitsIsMetAsAScanOfEverythingWouldMeetIt) {
+    const Unit hero = AddHero({.Named = "H", .At = {{0, 0}}});
+    BossNpc* boss = AddBoss({.Named = "B", .At = {{5, 3}}});
+    Map().ForeachObjs<Warrior>([&](int, int, Warrior* unit) {
+        Note(unit->ID);
+        if (unit == hero) AddPart(boss, 1, 0);
+    });
+    EXPECT_EQ(Heard(), "H B B B B Part0");
 }
 
 TEST_F(Maps, LookupsByCellAndSerialTakeTheFirstMet) {
