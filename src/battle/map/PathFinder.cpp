@@ -1,7 +1,6 @@
 #include "battle/map/PathFinder.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <stdexcept>
 
@@ -95,13 +94,13 @@ void PathFinder::SearchBySideSteps(int fx, int fy, const FindPathData& walk, Pat
     const int length = search.StepsTo(last);
     const int taken = std::clamp(walk.maxSteps, 0, length);
     for (int skipped = length - taken; skipped > 0; --skipped) last = search.CameFrom(last);
-    std::array<int, SideStepSearch::MaxCells> cells{};
-    for (int at = taken; at > 0; last = search.CameFrom(last)) cells[static_cast<std::size_t>(--at)] = last;
+    // From the last cell back, each cell's row before its column, so that turning the list round gives the path.
     path.reserve(2 * static_cast<std::size_t>(taken));
-    for (int at = 0; at < taken; ++at) {
-        path.push_back(search.X(cells[static_cast<std::size_t>(at)]));
-        path.push_back(search.Y(cells[static_cast<std::size_t>(at)]));
+    for (int left = taken; left > 0; --left, last = search.CameFrom(last)) {
+        path.push_back(search.Y(last));
+        path.push_back(search.X(last));
     }
+    std::ranges::reverse(path);
 }
 
 // The map's own search is of a known type, so this lets the compiler call its step costs directly.
