@@ -35,6 +35,7 @@ void NormalNpcMonster(WarriorAI& ai, const AfterAIAttack& afterAttack, const Fla
 
     const std::vector<Reachable> reachable = FindTargetsReachable(unit);
     Targets candidates;
+    candidates.reserve(reachable.size());
     for (const Reachable& entry : reachable) candidates.push_back(entry.Candidate);
     const std::optional<TargetInfo> target = FindPriorTarget(unit, candidates);
     if (!target) {

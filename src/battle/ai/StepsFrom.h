@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
 #include "battle/Forward.h"
 #include "battle/map/Cell.h"
+#include "framework/collections/InlineVector.h"
 
 namespace Quorin::AIUtils {
 
@@ -13,13 +15,16 @@ namespace Quorin::AIUtils {
 class StepsFrom {
 public:
     explicit StepsFrom(const Warrior* warrior);
+    // The counts may lie within the object.
+    StepsFrom(const StepsFrom&) = delete;
+    StepsFrom& operator=(const StepsFrom&) = delete;
 
     /// False for a unit off the map, of which nothing is known.
     bool Placed() const { return !reached.empty(); }
     /// -1 where the unit cannot go.
     int To(Cell cell) const;
     /// The cells the unit can go to, nearest first, its own cell at the head; in no set order among equally near.
-    std::span<const Cell> Reached() const { return reached; }
+    std::span<const Cell> Reached() const { return {reached.begin(), reached.end()}; }
 
 private:
     int Index(Cell cell) const { return cell.X * height + cell.Y; }
@@ -30,8 +35,11 @@ private:
 
     int width;
     int height;
-    std::vector<int> steps;
-    std::vector<Cell> reached;
+    /// By square; for a map that fits in the bits, in `fewSteps`, which an enemy's turn makes without allocating.
+    int* steps;
+    std::array<int, 64> fewSteps;
+    std::vector<int> manySteps;
+    InlineVector<Cell, 64> reached;
 };
 
 } // namespace Quorin::AIUtils

@@ -8,6 +8,7 @@
 #include "battle/rules/Battle.h"
 #include "battle/units/Hero.h"
 #include "framework/BrenkSort.h"
+#include "framework/collections/InlineVector.h"
 #include "framework/grid/Walks.h"
 
 namespace Quorin {
@@ -115,18 +116,30 @@ std::optional<TargetInfo> FindPriorTarget(const Warrior* warrior, const Targets&
     if (targets.empty()) return std::nullopt;
     if (targets.size() == 1) return targets.front();
 
-    const Targets byHpAndEs = BrenkSort(Targets(targets), [](const TargetInfo& info) { return HpAndEs(info.Target); });
-    Warriors rivals;
-    for (const TargetInfo& info : targets) rivals.push_back(info.Target);
+    // A unit has a handful of candidates at most, and chooses every turn: the lists live on the stack.
+    InlineVector<TargetInfo, 8> byHpAndEs;
+    InlineVector<Warrior*, 8> rivals;
+    for (const TargetInfo& info : targets) {
+        byHpAndEs.push_back(info);
+        rivals.push_back(info.Target);
+    }
+    BrenkSort(byHpAndEs, [](const TargetInfo& info) { return HpAndEs(info.Target); });
 
     const SoftTargets soft(warrior, rivals);
-    std::vector<int> scores;
-    for (const Warrior* rival : rivals)
-        scores.push_back(GetTargetPriorityScore(warrior, rival, byHpAndEs) + soft.Bonus(rival));
-    return targets[std::ranges::max_element(scores) - scores.begin()];
+    // The first of the highest scores.
+    std::size_t best = 0;
+    int bestScore = 0;
+    for (std::size_t i = 0; i < rivals.size(); ++i) {
+        const int score = GetTargetPriorityScore(warrior, rivals[i], byHpAndEs) + soft.Bonus(rivals[i]);
+        if (i == 0 || score > bestScore) {
+            best = i;
+            bestScore = score;
+        }
+    }
+    return targets[best];
 }
 
-int GetTargetPriorityScore(const Warrior* warrior, const Warrior* target, const Targets& byHpAndEs) {
+int GetTargetPriorityScore(const Warrior* warrior, const Warrior* target, std::span<const TargetInfo> byHpAndEs) {
     const auto frailtyRank = std::ranges::find(byHpAndEs, target, &TargetInfo::Target) - byHpAndEs.begin();
     int score = WorthAsTarget(target) + std::max(5 - static_cast<int>(frailtyRank), 0);
     if (std::max(warrior->ATK, warrior->POW) >= HpAndEs(target)) score += 10;
@@ -135,7 +148,7 @@ int GetTargetPriorityScore(const Warrior* warrior, const Warrior* target, const 
     return score;
 }
 
-SoftTargets::SoftTargets(const Warrior* warrior, const Warriors& rivals) {
+SoftTargets::SoftTargets(const Warrior* warrior, std::span<Warrior* const> rivals) {
     if (rivals.empty()) return;
     const auto defence = [&](const Warrior* unit) { return unit->GetEstimatedDefence(warrior->AttackType); };
     Softest = *std::ranges::min_element(rivals, {}, defence);
