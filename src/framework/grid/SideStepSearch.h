@@ -86,9 +86,10 @@ private:
     std::uint64_t passes = 0;
     std::array<double, MaxCells> totals{};
     std::array<double, MaxCells> estimates{};
-    std::array<std::int8_t, MaxCells> steps{};
-    std::array<std::int8_t, MaxCells> from{};
-    std::array<std::int8_t, MaxCells> queue{};
+    // Not of a character type, whose stores the compiler must take to change anything, the bits above included.
+    std::array<std::int16_t, MaxCells> steps{};
+    std::array<std::int16_t, MaxCells> from{};
+    std::array<std::int16_t, MaxCells> queue{};
     int queued = 0;
 };
 
@@ -101,7 +102,7 @@ inline void SideStepSearch::Push(int cell) {
         queue[static_cast<std::size_t>(position)] = queue[static_cast<std::size_t>(parent)];
         position = parent;
     }
-    queue[static_cast<std::size_t>(position)] = static_cast<std::int8_t>(cell);
+    queue[static_cast<std::size_t>(position)] = static_cast<std::int16_t>(cell);
 }
 
 inline int SideStepSearch::Pop() {
@@ -124,7 +125,7 @@ inline int SideStepSearch::Pop() {
         queue[static_cast<std::size_t>(position)] = queue[static_cast<std::size_t>(smallest)];
         position = smallest;
     }
-    queue[static_cast<std::size_t>(position)] = static_cast<std::int8_t>(moved);
+    queue[static_cast<std::size_t>(position)] = static_cast<std::int16_t>(moved);
     return first;
 }
 
@@ -141,13 +142,13 @@ inline void SideStepSearch::Update(int cell) {
         queue[static_cast<std::size_t>(position)] = queue[static_cast<std::size_t>(position + 1)];
         ++position;
     }
-    queue[static_cast<std::size_t>(position)] = static_cast<std::int8_t>(cell);
+    queue[static_cast<std::size_t>(position)] = static_cast<std::int16_t>(cell);
 }
 
 inline void SideStepSearch::Reach(int cell, int cameFrom, int cost) {
     const auto at = static_cast<std::size_t>(cell);
-    from[at] = static_cast<std::int8_t>(cameFrom);
-    steps[at] = static_cast<std::int8_t>(cost);
+    from[at] = static_cast<std::int16_t>(cameFrom);
+    steps[at] = static_cast<std::int16_t>(cost);
     estimates[at] = Estimate(cell);
     // The same sum of doubles as the general search's, whose costs are whole numbers here.
     totals[at] = static_cast<double>(cost) + estimates[at];
