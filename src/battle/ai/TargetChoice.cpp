@@ -65,14 +65,31 @@ int WorthAsTarget(const Warrior* target) {
     return WarriorFactoryEx::IsSummoned(target) ? 1 : 0;
 }
 
+/// What the search for a place to strike from asks of the unit, asked once for all its enemies: looking through them
+/// changes none of it.
+struct Striker {
+    explicit Striker(const Warrior* unit)
+        : Unit(unit),
+          From(unit->Pos()),
+          Steps(StepsAvailable(unit)),
+          Reach(unit->AttackRange.empty() ? 0 : std::ranges::max(unit->AttackRange)) {}
+
+    const Warrior* Unit;
+    Cell From;
+    int Steps;
+    /// The longest of its ranges.
+    int Reach;
+};
+
 /// `path` is room for the search.
-std::optional<Cell> FindStand(const Warrior* warrior, int tx, int ty, Path& path) {
-    const auto [fx, fy] = warrior->Pos();
+std::optional<Cell> FindStand(const Striker& striker, int tx, int ty, Path& path) {
+    const Warrior* warrior = striker.Unit;
+    const auto [fx, fy] = striker.From;
     if (warrior->InAttackRange(fx, fy, tx, ty)) return Cell{fx, fy};
-    const int steps = StepsAvailable(warrior);
+    const int steps = striker.Steps;
     if (steps <= 0 || warrior->AttackRange.empty()) return std::nullopt;
     // Path searches are most of what an enemy turn costs, so skip those that cannot succeed.
-    if (warrior->MinDist(fx, fy, tx, ty) - steps > std::ranges::max(warrior->AttackRange)) return std::nullopt;
+    if (warrior->MinDist(fx, fy, tx, ty) - steps > striker.Reach) return std::nullopt;
 
     PathTo(warrior, {tx, ty}, path);
     for (std::size_t end = path.size(); end >= 2; end -= 2) {
@@ -104,11 +121,12 @@ void PathTo(const Warrior* warrior, Cell goal, Path& path) {
 std::vector<Reachable> FindTargetsReachable(const Warrior* warrior) {
     std::vector<Reachable> found;
     Path path;
-    warrior->Map().ForeachObjs<Warrior>(
-        [&](int x, int y, Warrior* enemy) {
-            if (const auto stand = FindStand(warrior, x, y, path)) found.push_back({{enemy, x, y}, *stand});
-        },
-        warrior->IsEnemy());
+    const Striker striker(warrior);
+    warrior->Map().ForeachObjs<Warrior>([&](int x, int y, Warrior* unit) {
+        // The enemies, told apart here rather than by a filter called for each unit.
+        if (unit->Team == warrior->Team) return;
+        if (const auto stand = FindStand(striker, x, y, path)) found.push_back({{unit, x, y}, *stand});
+    });
     return found;
 }
 
