@@ -88,9 +88,4 @@ void StepsFrom::CountOneByOne(const BattleMap& map, const Warrior* warrior) {
     }
 }
 
-int StepsFrom::To(Cell cell) const {
-    const bool inside = cell.X >= 0 && cell.X < width && cell.Y >= 0 && cell.Y < height;
-    return inside ? std::max(steps[Index(cell)], -1) : -1;
-}
-
 } // namespace Quorin::AIUtils

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
@@ -21,8 +22,11 @@ public:
 
     /// False for a unit off the map, of which nothing is known.
     bool Placed() const { return !reached.empty(); }
-    /// -1 where the unit cannot go.
-    int To(Cell cell) const;
+    /// -1 where the unit cannot go. In line: the walk towards a target asks it of many cells.
+    int To(Cell cell) const {
+        const bool inside = cell.X >= 0 && cell.X < width && cell.Y >= 0 && cell.Y < height;
+        return inside ? std::max(steps[Index(cell)], -1) : -1;
+    }
     /// The cells the unit can go to, nearest first, its own cell at the head; in no set order among equally near.
     std::span<const Cell> Reached() const { return {reached.begin(), reached.end()}; }
 
