@@ -60,7 +60,8 @@ public:
     std::span<WarriorAI*> Ranked() const { return ranked; }
 
 private:
-    std::array<WarriorAI*, 16> room{};
+    /// Written before it is read, so not cleared first.
+    std::array<WarriorAI*, 16> room;
     std::vector<WarriorAI*> more;
     std::span<WarriorAI*> ranked;
 };
@@ -83,7 +84,8 @@ public:
     std::span<std::pair<int, WarriorAI*>> Ranked() const { return scored; }
 
 private:
-    std::array<std::pair<int, WarriorAI*>, 16> room{};
+    /// Written before it is read, so not cleared first.
+    std::array<std::pair<int, WarriorAI*>, 16> room;
     std::vector<std::pair<int, WarriorAI*>> more;
     std::span<std::pair<int, WarriorAI*>> scored;
 };
