@@ -18,7 +18,7 @@ constexpr int Barred = -2;
 
 StepsFrom::StepsFrom(const Warrior* warrior) : width(warrior->Map().Width), height(warrior->Map().Height) {
     const BattleMap& map = warrior->Map();
-    const auto squares = static_cast<std::size_t>(width * height);
+    const std::size_t squares = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     if (squares <= fewSteps.size()) {
         steps = fewSteps.data();
     } else {

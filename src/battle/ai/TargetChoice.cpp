@@ -1,6 +1,7 @@
 #include "battle/ai/TargetChoice.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "battle/damage/CounterAttack.h"
@@ -136,12 +137,16 @@ std::optional<TargetInfo> FindPriorTarget(const Warrior* warrior, const Targets&
 
     // A unit has a handful of candidates at most, and chooses every turn: the lists live on the stack.
     InlineVector<TargetInfo, 8> byHpAndEs;
-    InlineVector<Warrior*, 8> rivals;
-    for (const TargetInfo& info : targets) {
-        byHpAndEs.push_back(info);
-        rivals.push_back(info.Target);
-    }
+    for (const TargetInfo& info : targets) byHpAndEs.push_back(info);
     BrenkSort(byHpAndEs, [](const TargetInfo& info) { return HpAndEs(info.Target); });
+    std::array<Warrior*, 8> fewRivals{};
+    Warriors manyRivals;
+    std::span<Warrior*> rivals = std::span(fewRivals).first(std::min(targets.size(), fewRivals.size()));
+    if (targets.size() > fewRivals.size()) {
+        manyRivals.resize(targets.size());
+        rivals = manyRivals;
+    }
+    std::ranges::transform(targets, rivals.begin(), &TargetInfo::Target);
 
     const SoftTargets soft(warrior, rivals);
     // The first of the highest scores.

@@ -27,12 +27,12 @@ std::shared_ptr<const SideStepSearch::Layout> SideStepSearch::LayoutOf(int width
     auto layout = std::make_shared<Layout>();
     const int cells = width * height;
     const auto cell = [&](int x, int y) {
-        return static_cast<std::int8_t>(x >= 0 && x < width && y >= 0 && y < height ? x * height + y : -1);
+        return static_cast<std::int16_t>(x >= 0 && x < width && y >= 0 && y < height ? x * height + y : -1);
     };
     for (int x = 0; x < width; ++x) {
         layout->ColumnTops |= Bit(x * height);
         for (int y = 0; y < height; ++y) {
-            const auto at = static_cast<std::size_t>(x * height + y);
+            const std::size_t at = static_cast<std::size_t>(cell(x, y));
             layout->Around[at] = {cell(x, y - 1), cell(x, y + 1), cell(x - 1, y), cell(x + 1, y)};
             layout->Xs[at] = static_cast<std::int8_t>(x);
             layout->Ys[at] = static_cast<std::int8_t>(y);

@@ -64,7 +64,7 @@ private:
     /// What depends on the grid's size alone: made once for each size, since every battle's map makes a search.
     struct Layout {
         /// The cells next to each, in the order of `GridSearch`: up, down, left, right; -1 off the grid.
-        std::array<std::array<std::int8_t, 4>, MaxCells> Around{};
+        std::array<std::array<std::int16_t, 4>, MaxCells> Around{};
         std::array<std::int8_t, MaxCells> Xs{};
         std::array<std::int8_t, MaxCells> Ys{};
         /// The straight-line distance from each end to each cell.
@@ -119,7 +119,7 @@ inline int SideStepSearch::Pop() {
             smallestTotal = totals[static_cast<std::size_t>(queue[static_cast<std::size_t>(left)])];
         }
         if (left + 1 < queued &&
-            totals[static_cast<std::size_t>(queue[static_cast<std::size_t>(left + 1)])] < smallestTotal)
+            totals[static_cast<std::size_t>(queue[static_cast<std::size_t>(left) + 1])] < smallestTotal)
             smallest = left + 1;
         if (smallest < 0) break;
         queue[static_cast<std::size_t>(position)] = queue[static_cast<std::size_t>(smallest)];
@@ -133,13 +133,13 @@ inline void SideStepSearch::Update(int cell) {
     int position = 0;
     while (queue[static_cast<std::size_t>(position)] != cell) ++position;
     const double total = totals[static_cast<std::size_t>(cell)];
-    while (position > 0 && total < totals[static_cast<std::size_t>(queue[static_cast<std::size_t>(position - 1)])]) {
-        queue[static_cast<std::size_t>(position)] = queue[static_cast<std::size_t>(position - 1)];
+    while (position > 0 && total < totals[static_cast<std::size_t>(queue[static_cast<std::size_t>(position) - 1])]) {
+        queue[static_cast<std::size_t>(position)] = queue[static_cast<std::size_t>(position) - 1];
         --position;
     }
     while (position + 1 < queued &&
-           totals[static_cast<std::size_t>(queue[static_cast<std::size_t>(position + 1)])] < total) {
-        queue[static_cast<std::size_t>(position)] = queue[static_cast<std::size_t>(position + 1)];
+           totals[static_cast<std::size_t>(queue[static_cast<std::size_t>(position) + 1])] < total) {
+        queue[static_cast<std::size_t>(position)] = queue[static_cast<std::size_t>(position) + 1];
         ++position;
     }
     queue[static_cast<std::size_t>(position)] = static_cast<std::int16_t>(cell);
