@@ -210,6 +210,9 @@ Path PathToPosCanAttack(const Warrior* warrior, const Warrior* target) {
     const auto towards = [&](int x, int y) {
         if (best.empty()) {
             if (kept.LeadsNowhere({x, y})) return;
+        } else if (best.size() <= 2) {
+            // No walk that moves is shorter than one cell.
+            return;
         } else {
             const int least = kept.AtLeast({x, y});
             // No walk that moves at all keeps fewer than one cell.
