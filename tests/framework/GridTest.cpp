@@ -303,6 +303,16 @@ TEST(SideSteps, GiveTheGeneralSearchsPathsOnCrowdedBoards) {
         EXPECT_GT(unreachable, 2000) << "most boards should test the nearest cell";
     }
     EXPECT_THROW(SideStepSearch(9, 8), std::invalid_argument);
+
+    // The way round that the queue's quirk leads to, as the general search gives it above.
+    SideStepSearch map(10, 6);
+    const std::vector<int> blocked{5, 7, 8, 14, 25, 38, 50, 57};
+    std::string cells;
+    for (int cell = map.Search(54, 8, [&](int index) { return std::ranges::count(blocked, index) == 0; }); cell >= 0;
+         cell = map.CameFrom(cell)) {
+        cells.insert(0, fmt::format("{}{} ", map.X(cell), map.Y(cell)));
+    }
+    EXPECT_EQ(cells, "90 80 70 60 50 40 30 20 10 00 01 02 ");
 }
 
 } // namespace
