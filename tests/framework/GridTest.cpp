@@ -1,5 +1,6 @@
 #include <bit>
 
+#include "framework/grid/SideStepSearch.h"
 #include "framework/grid/SpatialAStar.h"
 #include "framework/grid/Walks.h"
 #include "framework/random/SRandom.h"
@@ -250,6 +251,68 @@ TEST(NearestPaths, AFinderThatSearchedBeforeAnswersAsANewOne) {
                   cells(fresh.Search(fx, fy, tx, ty, &blocked, findNearest)))
             << "board " << board;
     }
+}
+
+/// The search by side steps must give the general search's paths with the map's settings (sides only, the nearest cell
+/// when the end cannot be reached), on crowded boards of several sizes and from one search after another, asking of
+/// each cell at most once and never of the start.
+TEST(SideSteps, GiveTheGeneralSearchsPathsOnCrowdedBoards) {
+    SRandom dice(20261231);
+    for (const auto& [width, height] : std::array<std::pair<int, int>, 5>{{{10, 6}, {8, 8}, {7, 9}, {1, 5}, {13, 1}}}) {
+        std::vector<BoardSquare> squares(static_cast<std::size_t>(width * height));
+        BoardFinder::Grid grid(static_cast<std::size_t>(width));
+        FC::For2(width, height, [&](int x, int y) {
+            squares[x * height + y].Index = x * height + y;
+            grid[x].push_back(&squares[x * height + y]);
+        });
+        BoardFinder general(grid);
+        general.Only4Adjacent = true;
+        general.EstimateCoversRows = true;
+        SideStepSearch sides(width, height);
+
+        int unreachable = 0;
+        for (int board = 0; board < 6000; ++board) {
+            std::vector<bool> blocked(squares.size());
+            const int share = dice.Next(70);
+            for (auto&& cell : blocked) cell = dice.Next(100) < share;
+            const int start = dice.Next(width) * height + dice.Next(height);
+            const int end = dice.Next(width) * height + dice.Next(height);
+            // Mostly ends that cannot be entered, as when a unit walks towards another.
+            if (dice.Next(4) != 0) blocked[end] = true;
+
+            std::vector<int> expected;
+            const auto path =
+                general.Search(start / height, start % height, end / height, end % height, &blocked, true);
+            for (const BoardSquare* square : path.value()) expected.push_back(square->Index);
+            std::vector<int> asked(squares.size());
+            std::vector<int> found;
+            for (int cell = sides.Search(start, end,
+                                         [&](int index) {
+                                             ++asked[index];
+                                             return !blocked[index];
+                                         });
+                 cell >= 0; cell = sides.CameFrom(cell)) {
+                found.insert(found.begin(), cell);
+            }
+            ASSERT_EQ(found, expected) << width << " by " << height << ", board " << board;
+            ASSERT_EQ(sides.StepsTo(found.back()), std::ssize(found) - 1);
+            EXPECT_EQ(asked[start], 0);
+            ASSERT_EQ(std::ranges::count_if(asked, [](int times) { return times > 1; }), 0) << "board " << board;
+            if (expected.back() != end) ++unreachable;
+        }
+        EXPECT_GT(unreachable, 2000) << "most boards should test the nearest cell";
+    }
+    EXPECT_THROW(SideStepSearch(9, 8), std::invalid_argument);
+
+    // The way round that the queue's quirk leads to, as the general search gives it above.
+    SideStepSearch map(10, 6);
+    const std::vector<int> blocked{5, 7, 8, 14, 25, 38, 50, 57};
+    std::string cells;
+    for (int cell = map.Search(54, 8, [&](int index) { return std::ranges::count(blocked, index) == 0; }); cell >= 0;
+         cell = map.CameFrom(cell)) {
+        cells.insert(0, fmt::format("{}{} ", map.X(cell), map.Y(cell)));
+    }
+    EXPECT_EQ(cells, "90 80 70 60 50 40 30 20 10 00 01 02 ");
 }
 
 } // namespace

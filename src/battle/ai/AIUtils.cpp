@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/ai/Behaviours.h"
@@ -59,9 +60,34 @@ public:
     std::span<WarriorAI*> Ranked() const { return ranked; }
 
 private:
-    std::array<WarriorAI*, 16> room{};
+    /// Written before it is read, so not cleared first.
+    std::array<WarriorAI*, 16> room;
     std::vector<WarriorAI*> more;
     std::span<WarriorAI*> ranked;
+};
+
+/// A team's units beside their scores, in room on the stack as `Ranking` is.
+class Scored {
+public:
+    template <class Score>
+    Scored(std::span<WarriorAI* const> ais, const Score& score) {
+        if (ais.size() <= room.size()) {
+            scored = std::span(room).first(ais.size());
+        } else {
+            more.resize(ais.size());
+            scored = more;
+        }
+        std::ranges::transform(ais, scored.begin(), [&](WarriorAI* ai) { return std::pair(score(ai), ai); });
+    }
+    Scored(const Scored&) = delete;
+    Scored& operator=(const Scored&) = delete;
+    std::span<std::pair<int, WarriorAI*>> Ranked() const { return scored; }
+
+private:
+    /// Written before it is read, so not cleared first.
+    std::array<std::pair<int, WarriorAI*>, 16> room;
+    std::vector<std::pair<int, WarriorAI*>> more;
+    std::span<std::pair<int, WarriorAI*>> scored;
 };
 
 } // namespace
@@ -78,7 +104,11 @@ void Resort(std::vector<WarriorAI*>& ais) {
     const Ranking atk(ais);
     const auto byHp = BrenkSort(hp.Ranked(), [](const WarriorAI* ai) { return -ai->Owner->HP; });
     const auto byAtk = BrenkSort(atk.Ranked(), [](const WarriorAI* ai) { return -(ai->Owner->ATK + ai->Owner->POW); });
-    BrenkSort(ais, [&](const WarriorAI* ai) { return AIActionScore(ai, byHp, byAtk); });
+    // The sort compares every pair, so each score is worked out once beforehand rather than at every comparison: the
+    // same keys leave the same order.
+    Scored scored(ais, [&](const WarriorAI* ai) { return AIActionScore(ai, byHp, byAtk); });
+    BrenkSort(scored.Ranked(), &std::pair<int, WarriorAI*>::first);
+    std::ranges::transform(scored.Ranked(), ais.begin(), &std::pair<int, WarriorAI*>::second);
 }
 
 int AIActionScore(const WarriorAI* ai, std::span<WarriorAI* const> byHp, std::span<WarriorAI* const> byAtk) {

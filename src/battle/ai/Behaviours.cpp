@@ -1,5 +1,9 @@
 #include "battle/ai/Behaviours.h"
 
+#include <algorithm>
+#include <iterator>
+#include <span>
+
 #include "battle/ai/Positioning.h"
 #include "battle/rules/Battle.h"
 #include "battle/units/Hero.h"
@@ -27,6 +31,15 @@ void Wear(Warrior* robot, int percent) {
     if (!robot->IsDead()) robot->Battle().ForceAddHP(robot, -(robot->MaxHP * percent / 100));
 }
 
+/// Where to strike the target from. A target listed once, as one of a single cell always is, has the one cell found
+/// for it, which is all the rules of position would have to choose from.
+Cell StandFor(const Warrior* unit, std::span<const Reachable> reachable, const Warrior* target) {
+    const auto isTarget = [&](const Reachable& entry) { return entry.Candidate.Target == target; };
+    const auto first = std::ranges::find_if(reachable, isTarget);
+    if (std::find_if(std::next(first), reachable.end(), isTarget) == reachable.end()) return first->Stand;
+    return CheckoutAttackingPosition(unit, GetPosListWithTargetReachable(reachable, target));
+}
+
 } // namespace
 
 void NormalNpcMonster(WarriorAI& ai, const AfterAIAttack& afterAttack, const FlagSet& flags) {
@@ -35,6 +48,7 @@ void NormalNpcMonster(WarriorAI& ai, const AfterAIAttack& afterAttack, const Fla
 
     const std::vector<Reachable> reachable = FindTargetsReachable(unit);
     Targets candidates;
+    candidates.reserve(reachable.size());
     for (const Reachable& entry : reachable) candidates.push_back(entry.Candidate);
     const std::optional<TargetInfo> target = FindPriorTarget(unit, candidates);
     if (!target) {
@@ -42,7 +56,7 @@ void NormalNpcMonster(WarriorAI& ai, const AfterAIAttack& afterAttack, const Fla
         return;
     }
 
-    const Cell stand = CheckoutAttackingPosition(unit, GetPosListWithTargetReachable(reachable, target->Target));
+    const Cell stand = StandFor(unit, reachable, target->Target);
     if (unit->CanMove()) Forward2Cell(unit, stand);
     if (!unit->CanAttack()) return;
     Strike(unit, *target, flags);

@@ -57,6 +57,21 @@ public:
         }
     }
 
+    /// Whether `AtLeast` is `None`, which is all there is to know while no walk has been found: any that moves is
+    /// better. It stops at the first cell nearer the goal than the unit's own.
+    bool LeadsNowhere(Cell goal) const {
+        if (!fewest.Placed()) return false;
+        const Cell start = warrior->Pos();
+        if (goal == start || !canStop) return true;
+        const int toGoal = fewest.To(goal);
+        if (toGoal >= 0 && warrior->Map().WalkableAt(goal.X, goal.Y, warrior->StandableTiles)) return false;
+        const int fromStart = Straight(start, goal);
+        for (const Cell cell : fewest.Reached().subspan(1)) {
+            if (cell != goal && Straight(cell, goal) < fromStart) return false;
+        }
+        return true;
+    }
+
     /// 0 when nothing is known.
     int AtLeast(Cell goal) const {
         if (!fewest.Placed()) return 0;
@@ -69,11 +84,7 @@ public:
         // count got to, but for the goal when a teammate stands there: the search does not go through the goal then.
         // That takes nothing nearer away, since the cell the count came to the goal from is next to it and was got to
         // without it.
-        const auto straight = [&](Cell cell) {
-            const int dx = cell.X - goal.X;
-            const int dy = cell.Y - goal.Y;
-            return dx * dx + dy * dy;
-        };
+        const auto straight = [&](Cell cell) { return Straight(cell, goal); };
         // Of several cells equally near, the search may take any: the fewest steps to any of them count.
         int nearest = straight(start);
         int stepsThere = 0;
@@ -93,6 +104,12 @@ public:
     }
 
 private:
+    /// The square of the straight line, which orders cells as the search's estimate does.
+    static int Straight(Cell cell, Cell goal) {
+        const int dx = cell.X - goal.X;
+        const int dy = cell.Y - goal.Y;
+        return dx * dx + dy * dy;
+    }
     int Kept(int steps) const { return keptAtLeast[std::min<std::size_t>(steps, keptAtLeast.size() - 1)]; }
 
     const Warrior* warrior;
@@ -191,9 +208,16 @@ Path PathToPosCanAttack(const Warrior* warrior, const Warrior* target) {
     best.clear();
     const KeptCells kept(warrior, fewest, stepsAvailable);
     const auto towards = [&](int x, int y) {
-        const int least = kept.AtLeast({x, y});
-        // No walk that moves at all keeps fewer than one cell.
-        if (least == KeptCells::None || (!best.empty() && 2 * std::max(least, 1) >= std::ssize(best))) return;
+        if (best.empty()) {
+            if (kept.LeadsNowhere({x, y})) return;
+        } else if (best.size() <= 2) {
+            // No walk that moves is shorter than one cell.
+            return;
+        } else {
+            const int least = kept.AtLeast({x, y});
+            // No walk that moves at all keeps fewer than one cell.
+            if (least == KeptCells::None || 2 * std::max(least, 1) >= std::ssize(best)) return;
+        }
         PathTo(warrior, {x, y}, path);
         if (!path.empty() && (best.empty() || path.size() < best.size())) std::swap(best, path);
     };

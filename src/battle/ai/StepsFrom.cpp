@@ -16,13 +16,19 @@ constexpr int Barred = -2;
 
 } // namespace
 
-StepsFrom::StepsFrom(const Warrior* warrior)
-    : width(warrior->Map().Width), height(warrior->Map().Height), steps(static_cast<std::size_t>(width * height), -1) {
+StepsFrom::StepsFrom(const Warrior* warrior) : width(warrior->Map().Width), height(warrior->Map().Height) {
     const BattleMap& map = warrior->Map();
+    const std::size_t squares = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (squares <= fewSteps.size()) {
+        steps = fewSteps.data();
+    } else {
+        manySteps.resize(squares);
+        steps = manySteps.data();
+    }
+    std::fill_n(steps, squares, -1);
     const Cell start = warrior->Pos();
     // Off the map nothing is known, and the searches say what they say about that.
     if (!map.InArea(start.X, start.Y)) return;
-    reached.reserve(steps.size());
     reached.push_back(start);
     steps[Index(start)] = 0;
     if (map.FitsInBits()) {
@@ -39,13 +45,13 @@ void StepsFrom::CountByLayers(const BattleMap& map, const Warrior* warrior) {
         if (by >= 64 || by <= -64) return std::uint64_t{0};
         return by >= 0 ? bits << by : bits >> -by;
     };
-    const std::uint64_t all = shifted(~std::uint64_t{0}, static_cast<int>(steps.size()) - 64);
+    const std::uint64_t all = shifted(~std::uint64_t{0}, width * height - 64);
     std::uint64_t top = 0;
     for (int x = 0; x < width; ++x) top |= std::uint64_t{1} << (x * height);
     const std::uint64_t bottom = top << (height - 1);
 
     const std::uint64_t open = map.PassableSquares(warrior->StandableTiles, warrior->Team) & all;
-    std::uint64_t seen = std::uint64_t{1} << Index(reached.front());
+    std::uint64_t seen = std::uint64_t{1} << Index(reached[0]);
     for (std::uint64_t layer = seen, count = 1; layer != 0; ++count) {
         const std::uint64_t around =
             shifted(layer & ~top, -1) | shifted(layer & ~bottom, 1) | shifted(layer, -height) | shifted(layer, height);
@@ -62,7 +68,7 @@ void StepsFrom::CountByLayers(const BattleMap& map, const Warrior* warrior) {
 void StepsFrom::CountOneByOne(const BattleMap& map, const Warrior* warrior) {
     const TileType tiles = warrior->StandableTiles;
     const int team = warrior->Team;
-    int* const count = steps.data();
+    int* const count = steps;
     const std::array<Cell, 4> sides{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
     for (std::size_t next = 0; next < reached.size(); ++next) {
         const Cell cell = reached[next];
@@ -80,11 +86,6 @@ void StepsFrom::CountOneByOne(const BattleMap& map, const Warrior* warrior) {
             reached.push_back(around);
         }
     }
-}
-
-int StepsFrom::To(Cell cell) const {
-    const bool inside = cell.X >= 0 && cell.X < width && cell.Y >= 0 && cell.Y < height;
-    return inside ? std::max(steps[Index(cell)], -1) : -1;
 }
 
 } // namespace Quorin::AIUtils

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <span>
 #include <vector>
 
 #include "battle/Forward.h"
 #include "battle/map/Cell.h"
+#include "framework/collections/InlineVector.h"
 
 namespace Quorin::AIUtils {
 
@@ -13,13 +16,19 @@ namespace Quorin::AIUtils {
 class StepsFrom {
 public:
     explicit StepsFrom(const Warrior* warrior);
+    // The counts may lie within the object.
+    StepsFrom(const StepsFrom&) = delete;
+    StepsFrom& operator=(const StepsFrom&) = delete;
 
     /// False for a unit off the map, of which nothing is known.
     bool Placed() const { return !reached.empty(); }
-    /// -1 where the unit cannot go.
-    int To(Cell cell) const;
+    /// -1 where the unit cannot go. In line: the walk towards a target asks it of many cells.
+    int To(Cell cell) const {
+        const bool inside = cell.X >= 0 && cell.X < width && cell.Y >= 0 && cell.Y < height;
+        return inside ? std::max(steps[Index(cell)], -1) : -1;
+    }
     /// The cells the unit can go to, nearest first, its own cell at the head; in no set order among equally near.
-    std::span<const Cell> Reached() const { return reached; }
+    std::span<const Cell> Reached() const { return {reached.begin(), reached.end()}; }
 
 private:
     int Index(Cell cell) const { return cell.X * height + cell.Y; }
@@ -30,8 +39,11 @@ private:
 
     int width;
     int height;
-    std::vector<int> steps;
-    std::vector<Cell> reached;
+    /// By square; for a map that fits in the bits, in `fewSteps`, which an enemy's turn makes without allocating.
+    int* steps;
+    std::array<int, 64> fewSteps;
+    std::vector<int> manySteps;
+    InlineVector<Cell, 64> reached;
 };
 
 } // namespace Quorin::AIUtils

@@ -1,6 +1,7 @@
 #include "battle/ai/TargetChoice.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "battle/damage/CounterAttack.h"
@@ -8,6 +9,7 @@
 #include "battle/rules/Battle.h"
 #include "battle/units/Hero.h"
 #include "framework/BrenkSort.h"
+#include "framework/collections/InlineVector.h"
 #include "framework/grid/Walks.h"
 
 namespace Quorin {
@@ -64,14 +66,31 @@ int WorthAsTarget(const Warrior* target) {
     return WarriorFactoryEx::IsSummoned(target) ? 1 : 0;
 }
 
+/// What the search for a place to strike from asks of the unit, asked once for all its enemies: looking through them
+/// changes none of it.
+struct Striker {
+    explicit Striker(const Warrior* unit)
+        : Unit(unit),
+          From(unit->Pos()),
+          Steps(StepsAvailable(unit)),
+          Reach(unit->AttackRange.empty() ? 0 : std::ranges::max(unit->AttackRange)) {}
+
+    const Warrior* Unit;
+    Cell From;
+    int Steps;
+    /// The longest of its ranges.
+    int Reach;
+};
+
 /// `path` is room for the search.
-std::optional<Cell> FindStand(const Warrior* warrior, int tx, int ty, Path& path) {
-    const auto [fx, fy] = warrior->Pos();
+std::optional<Cell> FindStand(const Striker& striker, int tx, int ty, Path& path) {
+    const Warrior* warrior = striker.Unit;
+    const auto [fx, fy] = striker.From;
     if (warrior->InAttackRange(fx, fy, tx, ty)) return Cell{fx, fy};
-    const int steps = StepsAvailable(warrior);
+    const int steps = striker.Steps;
     if (steps <= 0 || warrior->AttackRange.empty()) return std::nullopt;
     // Path searches are most of what an enemy turn costs, so skip those that cannot succeed.
-    if (warrior->MinDist(fx, fy, tx, ty) - steps > std::ranges::max(warrior->AttackRange)) return std::nullopt;
+    if (warrior->MinDist(fx, fy, tx, ty) - steps > striker.Reach) return std::nullopt;
 
     PathTo(warrior, {tx, ty}, path);
     for (std::size_t end = path.size(); end >= 2; end -= 2) {
@@ -103,11 +122,12 @@ void PathTo(const Warrior* warrior, Cell goal, Path& path) {
 std::vector<Reachable> FindTargetsReachable(const Warrior* warrior) {
     std::vector<Reachable> found;
     Path path;
-    warrior->Map().ForeachObjs<Warrior>(
-        [&](int x, int y, Warrior* enemy) {
-            if (const auto stand = FindStand(warrior, x, y, path)) found.push_back({{enemy, x, y}, *stand});
-        },
-        warrior->IsEnemy());
+    const Striker striker(warrior);
+    warrior->Map().ForeachObjs<Warrior>([&](int x, int y, Warrior* unit) {
+        // The enemies, told apart here rather than by a filter called for each unit.
+        if (unit->Team == warrior->Team) return;
+        if (const auto stand = FindStand(striker, x, y, path)) found.push_back({{unit, x, y}, *stand});
+    });
     return found;
 }
 
@@ -115,18 +135,34 @@ std::optional<TargetInfo> FindPriorTarget(const Warrior* warrior, const Targets&
     if (targets.empty()) return std::nullopt;
     if (targets.size() == 1) return targets.front();
 
-    const Targets byHpAndEs = BrenkSort(Targets(targets), [](const TargetInfo& info) { return HpAndEs(info.Target); });
-    Warriors rivals;
-    for (const TargetInfo& info : targets) rivals.push_back(info.Target);
+    // A unit has a handful of candidates at most, and chooses every turn: the lists live on the stack.
+    InlineVector<TargetInfo, 8> byHpAndEs;
+    for (const TargetInfo& info : targets) byHpAndEs.push_back(info);
+    BrenkSort(byHpAndEs, [](const TargetInfo& info) { return HpAndEs(info.Target); });
+    std::array<Warrior*, 8> fewRivals{};
+    Warriors manyRivals;
+    std::span<Warrior*> rivals = std::span(fewRivals).first(std::min(targets.size(), fewRivals.size()));
+    if (targets.size() > fewRivals.size()) {
+        manyRivals.resize(targets.size());
+        rivals = manyRivals;
+    }
+    std::ranges::transform(targets, rivals.begin(), &TargetInfo::Target);
 
     const SoftTargets soft(warrior, rivals);
-    std::vector<int> scores;
-    for (const Warrior* rival : rivals)
-        scores.push_back(GetTargetPriorityScore(warrior, rival, byHpAndEs) + soft.Bonus(rival));
-    return targets[std::ranges::max_element(scores) - scores.begin()];
+    // The first of the highest scores.
+    std::size_t best = 0;
+    int bestScore = 0;
+    for (std::size_t i = 0; i < rivals.size(); ++i) {
+        const int score = GetTargetPriorityScore(warrior, rivals[i], byHpAndEs) + soft.Bonus(rivals[i]);
+        if (i == 0 || score > bestScore) {
+            best = i;
+            bestScore = score;
+        }
+    }
+    return targets[best];
 }
 
-int GetTargetPriorityScore(const Warrior* warrior, const Warrior* target, const Targets& byHpAndEs) {
+int GetTargetPriorityScore(const Warrior* warrior, const Warrior* target, std::span<const TargetInfo> byHpAndEs) {
     const auto frailtyRank = std::ranges::find(byHpAndEs, target, &TargetInfo::Target) - byHpAndEs.begin();
     int score = WorthAsTarget(target) + std::max(5 - static_cast<int>(frailtyRank), 0);
     if (std::max(warrior->ATK, warrior->POW) >= HpAndEs(target)) score += 10;
@@ -135,7 +171,7 @@ int GetTargetPriorityScore(const Warrior* warrior, const Warrior* target, const 
     return score;
 }
 
-SoftTargets::SoftTargets(const Warrior* warrior, const Warriors& rivals) {
+SoftTargets::SoftTargets(const Warrior* warrior, std::span<Warrior* const> rivals) {
     if (rivals.empty()) return;
     const auto defence = [&](const Warrior* unit) { return unit->GetEstimatedDefence(warrior->AttackType); };
     Softest = *std::ranges::min_element(rivals, {}, defence);

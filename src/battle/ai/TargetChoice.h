@@ -38,10 +38,10 @@ std::vector<Reachable> FindTargetsReachable(const Warrior* warrior);
 /// The candidate with the best score; the softest gets 2 more, and the least dangerous 1.
 std::optional<TargetInfo> FindPriorTarget(const Warrior* warrior, const Targets& targets);
 /// `byHpAndEs` holds the candidates, the frailest first.
-int GetTargetPriorityScore(const Warrior* warrior, const Warrior* target, const Targets& byHpAndEs);
+int GetTargetPriorityScore(const Warrior* warrior, const Warrior* target, std::span<const TargetInfo> byHpAndEs);
 /// The bonuses that `FindPriorTarget` adds to the scores of `rivals`, found once for all of them.
 struct SoftTargets {
-    SoftTargets(const Warrior* warrior, const Warriors& rivals);
+    SoftTargets(const Warrior* warrior, std::span<Warrior* const> rivals);
     /// 2 for the first rival with the lowest defence against the unit's attack, 1 for the first with the lowest attack
     /// value, and both for one that is both.
     int Bonus(const Warrior* target) const { return (target == Softest ? 2 : 0) + (target == Mildest ? 1 : 0); }

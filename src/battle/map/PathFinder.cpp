@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "battle/map/BattleMap.h"
 #include "battle/units/Warrior.h"
@@ -9,10 +12,15 @@
 
 namespace Quorin {
 
-PathFinder::PathFinder(const BattleMap& map) : search(map.Width, map.Height, BuildNodes(map)) {
-    search.Only4Adjacent = true;
+PathFinder::PathFinder(const BattleMap& map) : map(map) {
+    if (map.Width > 0 && map.Height > 0 && map.Width * map.Height <= SideStepSearch::MaxCells) {
+        bySideSteps.emplace(map.Width, map.Height);
+        return;
+    }
+    byNodes = std::make_unique<AStar>(map.Width, map.Height, BuildNodes(map));
+    byNodes->Only4Adjacent = true;
     // The map's search keeps the straight line as its estimate.
-    search.EstimateCoversRows = true;
+    byNodes->EstimateCoversRows = true;
 }
 
 std::vector<PathFinder::PathNode*> PathFinder::BuildNodes(const BattleMap& map) {
@@ -59,18 +67,53 @@ bool PathFinder::PathNode::IsWalkable(const FindPathData& walk) const {
     return BattleMap::LetsPass(square, walk.tileMask, walk.Team);
 }
 
-// The map's own search is of a known type, so this lets the compiler call its step costs directly.
-[[gnu::flatten]] void PathFinder::Search(int fx, int fy, const FindPathData& walk, Path& path) {
+void PathFinder::Search(int fx, int fy, const FindPathData& walk, Path& path) {
     path.clear();
+    if (bySideSteps) {
+        SearchBySideSteps(fx, fy, walk, path);
+    } else {
+        SearchByNodes(fx, fy, walk, path);
+    }
+}
+
+void PathFinder::SearchBySideSteps(int fx, int fy, const FindPathData& walk, Path& path) {
+    if (!map.InArea(fx, fy) || !map.InArea(walk.tx, walk.ty))
+        throw std::out_of_range(
+            fmt::format("a path from ({}, {}) to ({}, {}) leaves the map", fx, fy, walk.tx, walk.ty));
+    const BattleMap::Square* const squares = map.squares.data();
+    const int end = map.Index(walk.tx, walk.ty);
+    // `CheckSpareSpaceWithTeam`, on a square that is known to be on the map.
+    const auto walkable = [&](int index) {
+        const BattleMap::Square& square = squares[index];
+        if (index == end) return !square.Occupant && Matches(square.Tile, walk.tileMask);
+        return BattleMap::LetsPass(square, walk.tileMask, walk.Team);
+    };
+    SideStepSearch& search = *bySideSteps;
+    int last = search.Search(map.Index(fx, fy), end, walkable);
+    // The start is where the unit stands already, and only the first steps of the way are taken.
+    const int length = search.StepsTo(last);
+    const int taken = std::clamp(walk.maxSteps, 0, length);
+    for (int skipped = length - taken; skipped > 0; --skipped) last = search.CameFrom(last);
+    // From the last cell back, each cell's row before its column, so that turning the list round gives the path.
+    path.reserve(2 * static_cast<std::size_t>(taken));
+    for (int left = taken; left > 0; --left, last = search.CameFrom(last)) {
+        path.push_back(search.Y(last));
+        path.push_back(search.X(last));
+    }
+    std::ranges::reverse(path);
+}
+
+// The map's own search is of a known type, so this lets the compiler call its step costs directly.
+[[gnu::flatten]] void PathFinder::SearchByNodes(int fx, int fy, const FindPathData& walk, Path& path) {
     if (walk.maxSteps > 0)
-        path.reserve(2 * static_cast<std::size_t>(std::min(walk.maxSteps, search.Width * search.Height)));
+        path.reserve(2 * static_cast<std::size_t>(std::min(walk.maxSteps, byNodes->Width * byNodes->Height)));
     int step = 0;
-    search.SearchEach(fx, fy, walk.tx, walk.ty, walk, /*findNearest=*/true, std::numeric_limits<int>::max(),
-                      [&](const PathNode* node) {
-                          // The start is where the unit stands already.
-                          if (step > 0 && step <= walk.maxSteps) path.insert(path.end(), {node->Pos.X, node->Pos.Y});
-                          ++step;
-                      });
+    byNodes->SearchEach(fx, fy, walk.tx, walk.ty, walk, /*findNearest=*/true, std::numeric_limits<int>::max(),
+                        [&](const PathNode* node) {
+                            // The start is where the unit stands already.
+                            if (step > 0 && step <= walk.maxSteps) path.insert(path.end(), {node->Pos.X, node->Pos.Y});
+                            ++step;
+                        });
 }
 
 } // namespace Quorin

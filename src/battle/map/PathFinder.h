@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "battle/Forward.h"
 #include "battle/map/BattleMap.h"
 #include "battle/map/Cell.h"
 #include "data/TileType.h"
+#include "framework/grid/SideStepSearch.h"
 #include "framework/grid/SpatialAStar.h"
 
 namespace Quorin {
@@ -19,7 +22,8 @@ struct FindPathData {
     int ty = 0;
 };
 
-/// A map's four-neighbour search, built once with it.
+/// A map's four-neighbour search, built once with it. A map of up to 64 squares is searched over bits; a larger one by
+/// the general search, which gives the same paths.
 class PathFinder {
 public:
     explicit PathFinder(const BattleMap& map);
@@ -46,9 +50,14 @@ private:
 
     /// Column by column.
     std::vector<PathNode*> BuildNodes(const BattleMap& map);
+    void SearchBySideSteps(int fx, int fy, const FindPathData& walk, Path& path);
+    void SearchByNodes(int fx, int fy, const FindPathData& walk, Path& path);
 
+    const BattleMap& map;
+    /// One of the two, by the map's size.
+    std::optional<SideStepSearch> bySideSteps;
     std::vector<PathNode> pathNodes;
-    AStar search;
+    std::unique_ptr<AStar> byNodes;
 };
 
 } // namespace Quorin
