@@ -28,6 +28,14 @@ public:
     static const BattleEffectInfo* GetBattleEffectInfo(std::string_view id);
     /// Null, after a line in the log, for an unknown ID.
     std::unique_ptr<TrialBattleEffect> CreateBattleEffect(std::string_view id) const;
+
+private:
+    using Class = SkillRegistry::Class;
+
+    /// Throws for an unknown ID.
+    const Class& Find(std::string_view id) const;
+    /// Gives the skill its ID and the numbers of its row.
+    static void Configure(Skill& skill, const Class& type, std::string_view id);
 };
 
 } // namespace Quorin

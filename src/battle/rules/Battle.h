@@ -72,6 +72,7 @@ public:
 
     using Belongings::Adopt;
     using Belongings::Make;
+    using Belongings::MakeIn;
 
     // The kind of battle
 
