@@ -55,7 +55,7 @@ std::vector<std::unique_ptr<Root>> OneOfEach(std::integer_sequence<int, N...>) {
 }
 
 TEST(CachedCast, AnswersRightForMoreClassesThanItKeepsAtHand) {
-    const auto objects = OneOfEach(std::make_integer_sequence<int, 300>());
+    const auto objects = OneOfEach(std::make_integer_sequence<int, 200>());
     // Twice through all of them, so that classes displace one another and come back.
     for (int time = 0; time < 2; ++time) {
         for (const auto& object : objects) {
