@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -20,10 +22,16 @@ class ClassRegistry {
 public:
     using Constructor = std::function<std::unique_ptr<Base>(Args...)>;
     using Setter = std::function<void(Base&, int)>;
+    /// Makes the object in `room`, which has `Size` bytes aligned to `Alignment`, for an owner that keeps many.
+    using Placement = std::function<Base*(void* room, Args...)>;
 
     struct Class {
         Constructor Create;
         OrderedMap<std::string, Setter> Setters;
+        /// Empty for a class added through `AddConstructor`.
+        Placement Place;
+        std::size_t Size = 0;
+        std::size_t Alignment = 0;
     };
 
     /// Names the parameters of the class just added; not to be kept.
@@ -57,9 +65,15 @@ public:
     /// `fixed` follows `Args` in the constructor call, so one class can serve many IDs that differ in a few values.
     template <class Derived, class... Fixed>
     Registration<Derived> Add(std::string id, Fixed... fixed) {
-        return Registration<Derived>(AddConstructor(std::move(id), [fixed...](Args... args) -> std::unique_ptr<Base> {
+        Class& added = AddConstructor(std::move(id), [fixed...](Args... args) -> std::unique_ptr<Base> {
             return std::make_unique<Derived>(std::forward<Args>(args)..., fixed...);
-        }));
+        });
+        added.Place = [fixed...](void* room, Args... args) -> Base* {
+            return new (room) Derived(std::forward<Args>(args)..., fixed...);
+        };
+        added.Size = sizeof(Derived);
+        added.Alignment = alignof(Derived);
+        return Registration<Derived>(added);
     }
     /// Throws when the ID is taken.
     Class& AddConstructor(std::string id, Constructor create) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <stdexcept>
@@ -28,6 +30,28 @@ public:
     OrderedMap(std::initializer_list<Entry> initial) {
         for (const auto& [key, value] : initial) Set(key, value);
     }
+    OrderedMap(const OrderedMap& other) : entries(other.entries), index(other.index) {}
+    OrderedMap(OrderedMap&& other) noexcept : entries(std::move(other.entries)), index(std::move(other.index)) {
+        other.Changed();
+    }
+    OrderedMap& operator=(const OrderedMap& other) {
+        if (this != &other) {
+            entries = other.entries;
+            index = other.index;
+            Changed();
+        }
+        return *this;
+    }
+    OrderedMap& operator=(OrderedMap&& other) noexcept {
+        if (this != &other) {
+            entries = std::move(other.entries);
+            index = std::move(other.index);
+            Changed();
+            other.Changed();
+        }
+        return *this;
+    }
+    ~OrderedMap() = default;
 
     Value* Find(const KeyView& key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }
     const Value* Find(const KeyView& key) const {
@@ -66,6 +90,7 @@ public:
         const auto position = PositionOf(key);
         if (position == entries.size()) return false;
         entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(position));
+        Changed();
         index.clear();
         ExtendIndex();
         return true;
@@ -73,10 +98,19 @@ public:
     void Clear() {
         entries.clear();
         index.clear();
+        Changed();
     }
 
     /// Makes room, so that adding up to that many entries allocates nothing past the index.
-    void Reserve(std::size_t count) { entries.reserve(count); }
+    void Reserve(std::size_t count) {
+        entries.reserve(count);
+        Changed();
+    }
+
+    /// Changes whenever an entry is added or removed, room is made or the map is assigned, and is never the same for
+    /// two maps of a type, so that a reader may keep pointers to entries for as long as it stays. Changing a value in
+    /// place leaves it.
+    std::uint64_t Revision() const { return revision; }
 
     int Count() const { return static_cast<int>(entries.size()); }
     bool Empty() const { return entries.empty(); }
@@ -132,6 +166,7 @@ private:
 
     Value& Append(Key key, Value value) {
         entries.emplace_back(std::move(key), std::move(value));
+        Changed();
         ExtendIndex();
         return entries.back().second;
     }
@@ -143,8 +178,15 @@ private:
         }
     }
 
+    static std::uint64_t NextRevision() {
+        static std::atomic<std::uint64_t> last{0};
+        return last.fetch_add(1, std::memory_order_relaxed) + 1;
+    }
+    void Changed() { revision = NextRevision(); }
+
     std::vector<Entry> entries;
     std::unordered_map<Key, std::size_t, Hash, std::equal_to<>> index;
+    std::uint64_t revision = NextRevision();
 };
 
 } // namespace Quorin

@@ -1,5 +1,11 @@
 #include "framework/CachedCast.h"
 
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
 namespace Quorin {
 namespace {
 
@@ -35,6 +41,28 @@ TEST(CachedCast, AnswersAsDynamicCastDoesForEveryObjectOfAClass) {
     }
     EXPECT_NE(static_cast<void*>(CachedCast<Capability>(static_cast<Root*>(&second))), static_cast<void*>(&second));
     EXPECT_EQ(CachedCast<Capability>(static_cast<Root*>(nullptr)), nullptr);
+}
+
+/// One of many classes, every other one with the capability at a distance.
+template <int N>
+struct Numbered : std::conditional_t<N % 2 == 0, Capable, Plain> {};
+
+template <int... N>
+std::vector<std::unique_ptr<Root>> OneOfEach(std::integer_sequence<int, N...>) {
+    std::vector<std::unique_ptr<Root>> made;
+    (made.push_back(std::make_unique<Numbered<N>>()), ...);
+    return made;
+}
+
+TEST(CachedCast, AnswersRightForMoreClassesThanItKeepsAtHand) {
+    const auto objects = OneOfEach(std::make_integer_sequence<int, 200>());
+    // Twice through all of them, so that classes displace one another and come back.
+    for (int time = 0; time < 2; ++time) {
+        for (const auto& object : objects) {
+            ASSERT_EQ(CachedCast<Capability>(object.get()), dynamic_cast<Capability*>(object.get()));
+            ASSERT_EQ(CachedCast<Plain>(object.get()), dynamic_cast<Plain*>(object.get()));
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "battle/frames/Buff.h"
 
 #include <stdexcept>
+#include <typeinfo>
 
 #include "battle/frames/Capabilities.h"
 #include "battle/rules/Battle.h"
@@ -17,8 +18,10 @@ void PermanentBattleBuff::OnDetached() {
 }
 
 void ISkillWithReplace::ReplaceBuff() {
-    const auto& self = dynamic_cast<const Buff&>(*this);
-    self.Battle().RemoveBuffByID(self.Owner, ReplaceBuffID());
+    // The library's cast walks the class tree by name; the remembered one costs a lookup.
+    const Buff* self = CachedCast<Buff>(this);
+    if (!self) throw std::bad_cast();
+    self->Battle().RemoveBuffByID(self->Owner, ReplaceBuffID());
 }
 
 } // namespace Quorin

@@ -1,6 +1,7 @@
 #include "battle/frames/SkillEx.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "battle/factories/WarriorFactory.h"
 #include "battle/frames/ActiveSkill.h"
@@ -11,6 +12,18 @@
 #include "framework/math/MU.h"
 
 namespace Quorin::SkillEx {
+
+namespace {
+
+/// Where the skill is aimed; throws as the library's cast would for one that aims at no cell.
+template <class S>
+auto* Aim(S* skill) {
+    auto* aim = As<ISkillWithPosSel>(skill);
+    if (!aim) throw std::bad_cast();
+    return aim;
+}
+
+} // namespace
 
 bool EnemyChecker(const Skill* skill, const BattleMapObj* obj) {
     const auto* unit = As<Warrior>(obj);
@@ -32,13 +45,13 @@ std::vector<BattleMapObj*> AllAvaliableTargets(const Skill* skill) {
 }
 
 void FireAt(ActiveSkill* skill, int x, int y) {
-    dynamic_cast<ISkillWithPosSel&>(*skill) = {x, y};
+    *Aim(skill) = {x, y};
     skill->Fire();
 }
 
 Warrior* Target(const Skill* skill) {
-    const auto& aim = dynamic_cast<const ISkillWithPosSel&>(*skill);
-    return skill->Map().GetAt(aim.TX, aim.TY);
+    const auto* aim = Aim(skill);
+    return skill->Map().GetAt(aim->TX, aim->TY);
 }
 
 void ExpandOverlay(ISkillWithOverlays* skill, int layers, int maxLayers) {

@@ -13,6 +13,7 @@
 #include "battle/rules/BattleObserver.h"
 #include "battle/rules/Belongings.h"
 #include "data/Enums.h"
+#include "framework/CachedCast.h"
 #include "framework/random/SRandom.h"
 
 namespace Quorin {
@@ -71,6 +72,7 @@ public:
 
     using Belongings::Adopt;
     using Belongings::Make;
+    using Belongings::MakeIn;
 
     // The kind of battle
 
@@ -105,7 +107,8 @@ public:
     /// Makes a skill or buff from its ID, with its numbers from the skill table. Throws unless it is a `T`.
     template <class T = Buff>
     T* Create(std::string_view id, Warrior* owner) {
-        T* created = dynamic_cast<T*>(CreateSkill(id, owner));
+        // Buffs are made at nearly every blow, and the library's cast compares class names along the way.
+        T* created = CachedCast<T>(CreateSkill(id, owner));
         if (!created) ThrowWrongClass(id);
         return created;
     }

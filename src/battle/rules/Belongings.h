@@ -32,6 +32,18 @@ public:
             return made;
         }
     }
+    /// For a class known only when the program runs: `construct(room)` makes a `T` of `size` bytes in `room`. Null,
+    /// with nothing made, for an object too large to share a block.
+    template <class T, class Construct>
+    T* MakeIn(std::size_t size, std::size_t alignment, Construct&& construct) {
+        if (!SharesABlock(size, alignment)) return nullptr;
+        void* room = Room(size, alignment);
+        const std::size_t slot = entries.size();
+        entries.emplace_back();
+        T* made = construct(room);
+        entries[slot] = {made, [](void* held) { static_cast<T*>(held)->~T(); }};
+        return made;
+    }
     template <class T>
     T* Adopt(std::unique_ptr<T> object) {
         entries.push_back({object.get(), [](void* held) { delete static_cast<T*>(held); }});

@@ -1,3 +1,10 @@
+#include <fmt/format.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "battle/RulesTest.h"
 #include "battle/factories/MapItemFactory.h"
 #include "battle/factories/SkillFactory.h"
@@ -28,6 +35,55 @@ TEST_F(SkillFrames, TheFactorySetsTheTablesNumbersOrSaysWhatIsWrong) {
     const CapturedLog log;
     EXPECT_EQ(SkillFactory::Instance().CreateBattleEffect("Nothing"), nullptr);
     EXPECT_THAT(log.Messages, ElementsAre("type doesn't exist : Nothing"));
+}
+
+TEST_F(SkillFrames, TheFactoryFollowsEveryChangeOfTheTableAndOfTheClasses) {
+    const auto numbers = [](std::string_view id) {
+        const auto skill = SkillFactory::Instance().CreateUnowned(id);
+        const auto* axy = As<ISkillWithAXY>(skill.get());
+        return std::array{axy->A, axy->X, axy->Y};
+    };
+    using Numbers = std::array<int, 3>;
+    auto& skills = Data().Skills;
+    skills.Set("SampleBolt", {{"A", 1}});
+    EXPECT_EQ(numbers("SampleBolt"), (Numbers{1, 0, 0}));
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a number changed in place", [&] { skills["SampleBolt"].Set("A", 2); }},
+        {"a number added", [&] { skills["SampleBolt"].Set("X", 3); }},
+        {"the row replaced by one as long",
+         [&] {
+             skills.Set("SampleBolt", {{"Y", 4}, {"A", 5}});
+         }},
+        {"the rows moved",
+         [&] {
+             for (int i = 0; i < 50; ++i) skills.Set("Filler" + std::to_string(i), {});
+         }},
+        {"the row gone", [&] { skills.Remove("SampleBolt"); }},
+        {"the table made anew",
+         [&] {
+             auto copy = skills;
+             copy.Set("SampleBolt", {{"X", 6}});
+             skills = std::move(copy);
+         }},
+        {"the classes moved",
+         [&] {
+             for (int i = 0; i < 50; ++i) Classes().Skills.Add<Sample::Bolt>(fmt::format("Bolt{}", i));
+         }},
+    };
+    const Numbers expected[] = {{2, 0, 0}, {2, 3, 0}, {5, 0, 4}, {5, 0, 4}, {0, 0, 0}, {0, 6, 0}, {0, 6, 0}};
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        changes[i].second();
+        EXPECT_EQ(numbers("SampleBolt"), expected[i]) << changes[i].first;
+    }
+
+    // A row that the class cannot take fails each time, and once mended makes skills again.
+    skills.Set("SampleBolt", {{"A", 7}, {"Nope", 1}});
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(FailureOf([&] { numbers("SampleBolt"); }), "no such a property: Nope for Quorin.SampleBolt");
+    }
+    skills["SampleBolt"].Remove("Nope");
+    EXPECT_EQ(numbers("SampleBolt"), (Numbers{7, 0, 0}));
 }
 
 TEST_F(SkillFrames, TheLastActiveSkillIsTheDefaultAndOnlyABornOneGetsItsCompanion) {

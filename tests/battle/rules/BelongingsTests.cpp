@@ -73,5 +73,37 @@ TEST(Belongings, WhatAFailedObjectMadeIsStillFreedAndTheFailedOneIsNot) {
     EXPECT_EQ(freed, (std::vector<std::string>{"last", "made inside", "maker", "made inside", "first"}));
 }
 
+struct Shape {
+    virtual ~Shape() = default;
+};
+
+/// A class that the owner knows only through its base, as a registry makes it.
+template <std::size_t Size>
+struct Drawn final : Shape {
+    Drawn(std::vector<std::string>& freed, std::string name) : Inside(freed, std::move(name)) {}
+    Piece<Size> Inside;
+};
+
+TEST(Belongings, MakeWhatIsKnownOnlyByItsBaseAndLeaveOnesTooLargeToTheCaller) {
+    std::vector<std::string> freed;
+    {
+        Belongings owner;
+        int constructed = 0;
+        const auto drawn = [&]<std::size_t Size>(std::string name) {
+            return owner.MakeIn<Shape>(sizeof(Drawn<Size>), alignof(Drawn<Size>), [&](void* room) -> Shape* {
+                ++constructed;
+                return new (room) Drawn<Size>(freed, std::move(name));
+            });
+        };
+        EXPECT_NE(drawn.operator()<24>("small"), nullptr);
+        owner.Make<Piece<16>>(freed, "between");
+        EXPECT_NE(drawn.operator()<700>("larger"), nullptr);
+        EXPECT_EQ(drawn.operator()<5000>("too large"), nullptr);
+        EXPECT_EQ(constructed, 2);
+    }
+    // Destroyed through the base, newest first, each whole.
+    EXPECT_EQ(freed, (std::vector<std::string>{"larger", "between", "small"}));
+}
+
 } // namespace
 } // namespace Quorin
