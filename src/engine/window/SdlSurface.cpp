@@ -25,6 +25,9 @@ SDL_BlendMode PremultipliedBlend() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+/// Of the area around a batch's vertices, what a later cover must hide for the batch to be drawn around it.
+constexpr float ShareWorthAHole = 0.125f;
+
 /// As long as the driver keeps a picture of its own that is not drawn.
 constexpr int FramesUnusedKept = 300;
 
@@ -45,6 +48,29 @@ std::vector<Rect> PiecesOf(const ClipRegion& clip) {
             {{all.Min.x, hole.Max.y}, all.Max},
             {{all.Min.x, hole.Min.y}, {hole.Min.x, hole.Max.y}},
             {{hole.Max.x, hole.Min.y}, {all.Max.x, hole.Max.y}}};
+}
+
+/// Whether each triangle lays the texture's texels on the screen's pixels one for one, shifted by whole pixels.
+/// Filtering then samples every texel at its centre, which gives the texel itself, as the nearest sampling does for
+/// less: it reads one texel a pixel rather than four.
+bool OneTexelAPixel(std::span<const SDL_Vertex> vertices, std::span<const int> indices, Vector2 texels) {
+    // Far below what a filter's weights resolve.
+    constexpr float slack = 1.0f / 512;
+    const auto shift = [&](int index) {
+        const SDL_Vertex& vertex = vertices[Index(index)];
+        return Vector2{vertex.tex_coord.x * texels.x - vertex.position.x,
+                       vertex.tex_coord.y * texels.y - vertex.position.y};
+    };
+    const auto near = [&](Vector2 a, Vector2 b) {
+        return std::abs(a.x - b.x) <= slack && std::abs(a.y - b.y) <= slack;
+    };
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vector2 first = shift(indices[i]);
+        if (!near(first, {std::round(first.x), std::round(first.y)}) || !near(first, shift(indices[i + 1])) ||
+            !near(first, shift(indices[i + 2])))
+            return false;
+    }
+    return true;
 }
 
 /// In pixels, as the batch would cover the screen by itself.
@@ -280,7 +306,9 @@ void SdlSurface::DrawBatches(const DrawList& frame, std::size_t begin, std::size
                  std::span(frame.Vertices).subspan(batch.FirstVertex, batch.VertexCount))
                 bounds = bounds.Union({vertex.Position, vertex.Position});
             bounds = bounds.Intersection(clip.Inside);
-            float most = 0;
+            // A hole splits the call into up to four, each of which the driver goes over whole: a small share of a
+            // large batch, such as the tray under the light over the board, costs more than it saves.
+            float most = bounds.Empty() ? INFINITY : ShareWorthAHole * bounds.Width() * bounds.Height();
             for (const DrawList::Cover& cover : covers) {
                 const Rect taken = cover.Area.Intersection(bounds);
                 if (!std::cmp_less(index, cover.Batch) || taken.Empty() || taken.Width() * taken.Height() <= most)
@@ -306,6 +334,7 @@ void SdlSurface::Gather(const DrawList& frame, const DrawList::Batch& batch, flo
         calls.push_back(
             {place.Texture, state.Opaque, clip, static_cast<int>(vertices.size()), static_cast<int>(indices.size())});
     DrawCall& call = calls.back();
+    const std::size_t firstVertex = vertices.size();
 
     for (const DrawList::Vertex& vertex : std::span(frame.Vertices).subspan(batch.FirstVertex, batch.VertexCount)) {
         call.Bounds = call.Bounds.Union({vertex.Position, vertex.Position});
@@ -317,12 +346,25 @@ void SdlSurface::Gather(const DrawList& frame, const DrawList::Batch& batch, flo
     }
     for (const int index : std::span(frame.Indices).subspan(batch.FirstIndex, batch.IndexCount))
         indices.push_back(call.VertexCount + index);
+    if (place.Texture && call.Nearest &&
+        !(state.Look == DrawList::Look::Plain && state.Reduction == 0 && state.Texture->IsSoft())) {
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(place.Texture, nullptr, nullptr, &width, &height);
+        // The batch's indices count from its own first vertex.
+        call.Nearest = OneTexelAPixel(std::span(vertices).subspan(firstVertex),
+                                      std::span(frame.Indices).subspan(batch.FirstIndex, batch.IndexCount),
+                                      {static_cast<float>(width), static_cast<float>(height)});
+    }
     call.VertexCount += batch.VertexCount;
     call.IndexCount += batch.IndexCount;
 }
 
 void SdlSurface::Submit(const DrawCall& call, float screenHeight) {
-    if (call.Texture) SDL_SetTextureBlendMode(call.Texture, call.Opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
+    if (call.Texture) {
+        SDL_SetTextureBlendMode(call.Texture, call.Opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
+        SetSampling(call.Texture, call.Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    }
     for (const Rect& piece : PiecesOf(call.Clip)) {
         if (piece.Intersection(call.Bounds).Empty()) continue;
         const int left = Rounded(piece.Min.x);
@@ -333,6 +375,7 @@ void SdlSurface::Submit(const DrawCall& call, float screenHeight) {
         SDL_RenderGeometry(renderer.get(), call.Texture, vertices.data() + call.FirstVertex, call.VertexCount,
                            indices.data() + call.FirstIndex, call.IndexCount);
         ++stats.Calls;
+        if (call.Texture && call.Nearest) ++stats.NearestCalls;
         const Rect area{{static_cast<float>(scissor.x), static_cast<float>(scissor.y)},
                         {static_cast<float>(scissor.x + scissor.w), static_cast<float>(scissor.y + scissor.h)}};
         const auto corner = [&](int i) {
@@ -342,6 +385,15 @@ void SdlSurface::Submit(const DrawCall& call, float screenHeight) {
         for (int i = 0; i + 2 < call.IndexCount; i += 3)
             stats.Pixels += CoveredArea(corner(i), corner(i + 1), corner(i + 2), area);
     }
+}
+
+void SdlSurface::SetSampling(SDL_Texture* texture, SDL_ScaleMode mode) {
+    SDL_ScaleMode current = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(texture, &current);
+    if (current == mode) return;
+    // The driver takes the texture's sampling when the queued calls are sent, not when they are queued.
+    SDL_RenderFlush(renderer.get());
+    SDL_SetTextureScaleMode(texture, mode);
 }
 
 } // namespace Quorin

@@ -43,6 +43,9 @@ private:
         int FirstIndex;
         int VertexCount = 0;
         int IndexCount = 0;
+        /// Whether each of its batches is a soft picture or lays texels on pixels one for one: then the nearest texel
+        /// gives what filtering would, or within a step of it, for less.
+        bool Nearest = true;
         /// Around its vertices, so that a piece of its region that lies beside them costs no call.
         Rect Bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
     };
@@ -75,6 +78,8 @@ private:
     void DrawBatches(const DrawList& frame, std::size_t begin, std::size_t end, float screenHeight);
     void Gather(const DrawList& frame, const DrawList::Batch& batch, float screenHeight, const ClipRegion& clip);
     void Submit(const DrawCall& call, float screenHeight);
+    /// Sends what is queued first where it changes.
+    void SetSampling(SDL_Texture* texture, SDL_ScaleMode mode);
 
     Video video;
     SdlOwned<SDL_Window> window;
