@@ -28,6 +28,9 @@ SDL_BlendMode PremultipliedBlend() {
 /// Of the area around a batch's vertices, what a later cover must hide for the batch to be drawn around it.
 constexpr float ShareWorthAHole = 0.125f;
 
+/// In pixels, what a batch must cover to be sampled otherwise than its neighbours on the same texture.
+constexpr double OwnSamplingArea = 128 * 128;
+
 /// As long as the driver keeps a picture of its own that is not drawn.
 constexpr int FramesUnusedKept = 300;
 
@@ -328,34 +331,39 @@ void SdlSurface::Gather(const DrawList& frame, const DrawList::Batch& batch, flo
     const TextureStore::Place place = state.Texture ? textures->Find(state) : TextureStore::Place{};
     if (state.Texture && !place.Texture) return;
 
-    const bool continues = !calls.empty() && calls.back().Texture == place.Texture &&
-                           calls.back().Opaque == state.Opaque && calls.back().Clip == clip;
-    if (!continues)
-        calls.push_back(
-            {place.Texture, state.Opaque, clip, static_cast<int>(vertices.size()), static_cast<int>(indices.size())});
-    DrawCall& call = calls.back();
     const std::size_t firstVertex = vertices.size();
-
     for (const DrawList::Vertex& vertex : std::span(frame.Vertices).subspan(batch.FirstVertex, batch.VertexCount)) {
-        call.Bounds = call.Bounds.Union({vertex.Position, vertex.Position});
         // SDL refuses a whole call over one coordinate that rounding has put outside the texture.
         const Vector2 at = place.Area.PointAt(vertex.TextureCoordinate);
         vertices.push_back({{vertex.Position.x, screenHeight - vertex.Position.y},
                             {vertex.Rgba[0], vertex.Rgba[1], vertex.Rgba[2], vertex.Rgba[3]},
                             {std::clamp(at.x, 0.0f, 1.0f), std::clamp(at.y, 0.0f, 1.0f)}});
     }
-    for (const int index : std::span(frame.Indices).subspan(batch.FirstIndex, batch.IndexCount))
-        indices.push_back(call.VertexCount + index);
-    if (place.Texture && call.Nearest &&
-        !(state.Look == DrawList::Look::Plain && state.Reduction == 0 && state.Texture->IsSoft())) {
+    const auto batchIndices = std::span(frame.Indices).subspan(batch.FirstIndex, batch.IndexCount);
+    // A small picture changes sampling, and so sends what is queued, for less than it saves.
+    bool nearest = false;
+    if (place.Texture && AreaOf(frame, batch) >= OwnSamplingArea) {
         int width = 0;
         int height = 0;
         SDL_QueryTexture(place.Texture, nullptr, nullptr, &width, &height);
         // The batch's indices count from its own first vertex.
-        call.Nearest = OneTexelAPixel(std::span(vertices).subspan(firstVertex),
-                                      std::span(frame.Indices).subspan(batch.FirstIndex, batch.IndexCount),
-                                      {static_cast<float>(width), static_cast<float>(height)});
+        nearest = (state.Look == DrawList::Look::Plain && state.Reduction == 0 && state.Texture->IsSoft()) ||
+                  OneTexelAPixel(std::span(vertices).subspan(firstVertex), batchIndices,
+                                 {static_cast<float>(width), static_cast<float>(height)});
     }
+
+    // A picture that can be sampled by the nearest texel is not joined to one that cannot: the light over the board
+    // shares the sheet with the marks drawn after it.
+    const bool continues = !calls.empty() && calls.back().Texture == place.Texture &&
+                           calls.back().Opaque == state.Opaque && calls.back().Clip == clip &&
+                           calls.back().Nearest == nearest;
+    if (!continues)
+        calls.push_back({place.Texture, state.Opaque, nearest, clip, static_cast<int>(firstVertex),
+                         static_cast<int>(indices.size())});
+    DrawCall& call = calls.back();
+    for (const DrawList::Vertex& vertex : std::span(frame.Vertices).subspan(batch.FirstVertex, batch.VertexCount))
+        call.Bounds = call.Bounds.Union({vertex.Position, vertex.Position});
+    for (const int index : batchIndices) indices.push_back(call.VertexCount + index);
     call.VertexCount += batch.VertexCount;
     call.IndexCount += batch.IndexCount;
 }

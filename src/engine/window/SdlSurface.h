@@ -37,15 +37,15 @@ private:
     struct DrawCall {
         SDL_Texture* Texture;
         bool Opaque;
+        /// Each of its batches is a soft picture or lays texels on pixels one for one: then the nearest texel gives
+        /// what filtering would, or within a step of it, for less.
+        bool Nearest;
         /// The batch's own, or with a hole where a later batch covers what it would draw.
         ClipRegion Clip;
         int FirstVertex;
         int FirstIndex;
         int VertexCount = 0;
         int IndexCount = 0;
-        /// Whether each of its batches is a soft picture or lays texels on pixels one for one: then the nearest texel
-        /// gives what filtering would, or within a step of it, for less.
-        bool Nearest = true;
         /// Around its vertices, so that a piece of its region that lies beside them costs no call.
         Rect Bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
     };
