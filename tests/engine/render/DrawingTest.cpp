@@ -414,9 +414,12 @@ TEST_F(Drawing, ASoftPictureDrawnLargeIsSampledByItsNearestTexelWithinAStepOfFil
                             .At(Anchor::TopLeft)
                             .Offset({-20.4f, 20.3f})
                             .Into(canvas);
+        // A small sharp picture after it on the same sheet, as marks follow the light over the board.
+        Node& mark = Picture(Banded()).Size(32).At(Anchor::TopRight).Into(canvas);
         Bitmap shot = application.Screenshot();
         nearestCalls = Window::Instance().LastDrawn().NearestCalls;
         picture.Destroy();
+        mark.Destroy();
         return shot;
     };
     int softNearest = 0;
