@@ -253,7 +253,7 @@ bool SdlSurface::ComposeStill(const DrawList& frame, Vector2 size) {
                                              Rounded(size.x), Rounded(size.y)));
         if (!still.Target) return false;
         SDL_SetTextureBlendMode(still.Target.get(), SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(still.Target.get(), SDL_ScaleModeNearest);
+        SetSampling(still.Target.get(), SDL_ScaleModeNearest);
     }
     if (SDL_SetRenderTarget(renderer.get(), still.Target.get()) != 0) {
         still.Target.reset();
@@ -402,6 +402,10 @@ void SdlSurface::SetSampling(SDL_Texture* texture, SDL_ScaleMode mode) {
     // The driver takes the texture's sampling when the queued calls are sent, not when they are queued.
     SDL_RenderFlush(renderer.get());
     SDL_SetTextureScaleMode(texture, mode);
+    // Setting it binds the texture behind the renderer's back: binding and unbinding it through the renderer has it
+    // bind its next texture afresh.
+    SDL_GL_BindTexture(texture, nullptr, nullptr);
+    SDL_GL_UnbindTexture(texture);
 }
 
 } // namespace Quorin
