@@ -37,6 +37,28 @@ void Texture::Examine() const {
     opaque = std::ranges::all_of(picture.Pixels, [](Pixel pixel) { return pixel.a == 255; });
     FindClearCells();
     if (!opaque) FindOpaqueSquares();
+    FindSoftness();
+}
+
+void Texture::FindSoftness() const {
+    constexpr int SmallestSide = 128;
+    soft = false;
+    if (bitmap.Width < SmallestSide || bitmap.Height < SmallestSide) return;
+    const auto near = [](Pixel a, Pixel b) {
+        return std::abs(a.b - b.b) <= 1 && std::abs(a.g - b.g) <= 1 && std::abs(a.r - b.r) <= 1 &&
+               std::abs(a.a - b.a) <= 1;
+    };
+    // Each pair of neighbours once: right, below, and the two below diagonally.
+    for (int y = 0; y < bitmap.Height; ++y) {
+        for (int x = 0; x < bitmap.Width; ++x) {
+            const Pixel here = bitmap.At(x, y);
+            if (x + 1 < bitmap.Width && !near(here, bitmap.At(x + 1, y))) return;
+            if (y + 1 == bitmap.Height) continue;
+            for (int column = std::max(x - 1, 0); column <= std::min(x + 1, bitmap.Width - 1); ++column)
+                if (!near(here, bitmap.At(column, y + 1))) return;
+        }
+    }
+    soft = true;
 }
 
 void Texture::FindOpaqueSquares() const {

@@ -53,6 +53,15 @@ public:
         return reduced ? coarse : fine;
     }
 
+    /// Whether every texel differs from each of its eight neighbours by at most one step in every channel, as in a
+    /// picture of soft light. Filtering mixes the texels around a point, so it then gives within a step of the
+    /// nearest of them, which a driver without a graphics card samples for much less. Only pictures large enough to
+    /// cost many pixels are looked at.
+    bool IsSoft() const {
+        Examine();
+        return soft;
+    }
+
     /// Whether every texel of the region, in texels from the top left corner, is opaque: known by squares of 8, so a
     /// region that reaches into a square with a texel that is not says no.
     bool IsOpaqueWithin(const Rect& texels) const;
@@ -62,6 +71,7 @@ private:
     void Examine() const;
     void FindClearCells() const;
     void FindOpaqueSquares() const;
+    void FindSoftness() const;
 
     mutable Bitmap bitmap;
     std::filesystem::path source;
@@ -69,6 +79,7 @@ private:
     mutable bool examined = false;
     mutable bool opaque = false;
     mutable bool kept = false;
+    mutable bool soft = false;
     mutable std::vector<Rect> coarse;
     mutable std::vector<Rect> fine;
     /// By squares of `OpaqueSide` texels, row by row; empty where none is wholly opaque.

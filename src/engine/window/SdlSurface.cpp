@@ -25,6 +25,12 @@ SDL_BlendMode PremultipliedBlend() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+/// Of the area around a batch's vertices, what a later cover must hide for the batch to be drawn around it.
+constexpr float ShareWorthAHole = 0.125f;
+
+/// In pixels, what a batch must cover to be sampled otherwise than its neighbours on the same texture.
+constexpr double OwnSamplingArea = 128 * 128;
+
 /// As long as the driver keeps a picture of its own that is not drawn.
 constexpr int FramesUnusedKept = 300;
 
@@ -45,6 +51,29 @@ std::vector<Rect> PiecesOf(const ClipRegion& clip) {
             {{all.Min.x, hole.Max.y}, all.Max},
             {{all.Min.x, hole.Min.y}, {hole.Min.x, hole.Max.y}},
             {{hole.Max.x, hole.Min.y}, {all.Max.x, hole.Max.y}}};
+}
+
+/// Whether each triangle lays the texture's texels on the screen's pixels one for one, shifted by whole pixels.
+/// Filtering then samples every texel at its centre, which gives the texel itself, as the nearest sampling does for
+/// less: it reads one texel a pixel rather than four.
+bool OneTexelAPixel(std::span<const SDL_Vertex> vertices, std::span<const int> indices, Vector2 texels) {
+    // Far below what a filter's weights resolve.
+    constexpr float slack = 1.0f / 512;
+    const auto shift = [&](int index) {
+        const SDL_Vertex& vertex = vertices[Index(index)];
+        return Vector2{vertex.tex_coord.x * texels.x - vertex.position.x,
+                       vertex.tex_coord.y * texels.y - vertex.position.y};
+    };
+    const auto near = [&](Vector2 a, Vector2 b) {
+        return std::abs(a.x - b.x) <= slack && std::abs(a.y - b.y) <= slack;
+    };
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vector2 first = shift(indices[i]);
+        if (!near(first, {std::round(first.x), std::round(first.y)}) || !near(first, shift(indices[i + 1])) ||
+            !near(first, shift(indices[i + 2])))
+            return false;
+    }
+    return true;
 }
 
 /// In pixels, as the batch would cover the screen by itself.
@@ -224,7 +253,7 @@ bool SdlSurface::ComposeStill(const DrawList& frame, Vector2 size) {
                                              Rounded(size.x), Rounded(size.y)));
         if (!still.Target) return false;
         SDL_SetTextureBlendMode(still.Target.get(), SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(still.Target.get(), SDL_ScaleModeNearest);
+        SetSampling(still.Target.get(), SDL_ScaleModeNearest);
     }
     if (SDL_SetRenderTarget(renderer.get(), still.Target.get()) != 0) {
         still.Target.reset();
@@ -280,7 +309,9 @@ void SdlSurface::DrawBatches(const DrawList& frame, std::size_t begin, std::size
                  std::span(frame.Vertices).subspan(batch.FirstVertex, batch.VertexCount))
                 bounds = bounds.Union({vertex.Position, vertex.Position});
             bounds = bounds.Intersection(clip.Inside);
-            float most = 0;
+            // A hole splits the call into up to four, each of which the driver goes over whole: a small share of a
+            // large batch, such as the tray under the light over the board, costs more than it saves.
+            float most = bounds.Empty() ? INFINITY : ShareWorthAHole * bounds.Width() * bounds.Height();
             for (const DrawList::Cover& cover : covers) {
                 const Rect taken = cover.Area.Intersection(bounds);
                 if (!std::cmp_less(index, cover.Batch) || taken.Empty() || taken.Width() * taken.Height() <= most)
@@ -300,29 +331,48 @@ void SdlSurface::Gather(const DrawList& frame, const DrawList::Batch& batch, flo
     const TextureStore::Place place = state.Texture ? textures->Find(state) : TextureStore::Place{};
     if (state.Texture && !place.Texture) return;
 
-    const bool continues = !calls.empty() && calls.back().Texture == place.Texture &&
-                           calls.back().Opaque == state.Opaque && calls.back().Clip == clip;
-    if (!continues)
-        calls.push_back(
-            {place.Texture, state.Opaque, clip, static_cast<int>(vertices.size()), static_cast<int>(indices.size())});
-    DrawCall& call = calls.back();
-
+    const std::size_t firstVertex = vertices.size();
     for (const DrawList::Vertex& vertex : std::span(frame.Vertices).subspan(batch.FirstVertex, batch.VertexCount)) {
-        call.Bounds = call.Bounds.Union({vertex.Position, vertex.Position});
         // SDL refuses a whole call over one coordinate that rounding has put outside the texture.
         const Vector2 at = place.Area.PointAt(vertex.TextureCoordinate);
         vertices.push_back({{vertex.Position.x, screenHeight - vertex.Position.y},
                             {vertex.Rgba[0], vertex.Rgba[1], vertex.Rgba[2], vertex.Rgba[3]},
                             {std::clamp(at.x, 0.0f, 1.0f), std::clamp(at.y, 0.0f, 1.0f)}});
     }
-    for (const int index : std::span(frame.Indices).subspan(batch.FirstIndex, batch.IndexCount))
-        indices.push_back(call.VertexCount + index);
+    const auto batchIndices = std::span(frame.Indices).subspan(batch.FirstIndex, batch.IndexCount);
+    // A small picture changes sampling, and so sends what is queued, for less than it saves.
+    bool nearest = false;
+    if (place.Texture && AreaOf(frame, batch) >= OwnSamplingArea) {
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(place.Texture, nullptr, nullptr, &width, &height);
+        // The batch's indices count from its own first vertex.
+        nearest = (state.Look == DrawList::Look::Plain && state.Reduction == 0 && state.Texture->IsSoft()) ||
+                  OneTexelAPixel(std::span(vertices).subspan(firstVertex), batchIndices,
+                                 {static_cast<float>(width), static_cast<float>(height)});
+    }
+
+    // A picture that can be sampled by the nearest texel is not joined to one that cannot: the light over the board
+    // shares the sheet with the marks drawn after it.
+    const bool continues = !calls.empty() && calls.back().Texture == place.Texture &&
+                           calls.back().Opaque == state.Opaque && calls.back().Clip == clip &&
+                           calls.back().Nearest == nearest;
+    if (!continues)
+        calls.push_back({place.Texture, state.Opaque, nearest, clip, static_cast<int>(firstVertex),
+                         static_cast<int>(indices.size())});
+    DrawCall& call = calls.back();
+    for (const DrawList::Vertex& vertex : std::span(frame.Vertices).subspan(batch.FirstVertex, batch.VertexCount))
+        call.Bounds = call.Bounds.Union({vertex.Position, vertex.Position});
+    for (const int index : batchIndices) indices.push_back(call.VertexCount + index);
     call.VertexCount += batch.VertexCount;
     call.IndexCount += batch.IndexCount;
 }
 
 void SdlSurface::Submit(const DrawCall& call, float screenHeight) {
-    if (call.Texture) SDL_SetTextureBlendMode(call.Texture, call.Opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
+    if (call.Texture) {
+        SDL_SetTextureBlendMode(call.Texture, call.Opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
+        SetSampling(call.Texture, call.Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    }
     for (const Rect& piece : PiecesOf(call.Clip)) {
         if (piece.Intersection(call.Bounds).Empty()) continue;
         const int left = Rounded(piece.Min.x);
@@ -333,6 +383,7 @@ void SdlSurface::Submit(const DrawCall& call, float screenHeight) {
         SDL_RenderGeometry(renderer.get(), call.Texture, vertices.data() + call.FirstVertex, call.VertexCount,
                            indices.data() + call.FirstIndex, call.IndexCount);
         ++stats.Calls;
+        if (call.Texture && call.Nearest) ++stats.NearestCalls;
         const Rect area{{static_cast<float>(scissor.x), static_cast<float>(scissor.y)},
                         {static_cast<float>(scissor.x + scissor.w), static_cast<float>(scissor.y + scissor.h)}};
         const auto corner = [&](int i) {
@@ -342,6 +393,19 @@ void SdlSurface::Submit(const DrawCall& call, float screenHeight) {
         for (int i = 0; i + 2 < call.IndexCount; i += 3)
             stats.Pixels += CoveredArea(corner(i), corner(i + 1), corner(i + 2), area);
     }
+}
+
+void SdlSurface::SetSampling(SDL_Texture* texture, SDL_ScaleMode mode) {
+    SDL_ScaleMode current = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(texture, &current);
+    if (current == mode) return;
+    // The driver takes the texture's sampling when the queued calls are sent, not when they are queued.
+    SDL_RenderFlush(renderer.get());
+    SDL_SetTextureScaleMode(texture, mode);
+    // Setting it binds the texture behind the renderer's back: binding and unbinding it through the renderer has it
+    // bind its next texture afresh.
+    SDL_GL_BindTexture(texture, nullptr, nullptr);
+    SDL_GL_UnbindTexture(texture);
 }
 
 } // namespace Quorin

@@ -37,6 +37,9 @@ private:
     struct DrawCall {
         SDL_Texture* Texture;
         bool Opaque;
+        /// Each of its batches is a soft picture or lays texels on pixels one for one: then the nearest texel gives
+        /// what filtering would, or within a step of it, for less.
+        bool Nearest;
         /// The batch's own, or with a hole where a later batch covers what it would draw.
         ClipRegion Clip;
         int FirstVertex;
@@ -75,6 +78,8 @@ private:
     void DrawBatches(const DrawList& frame, std::size_t begin, std::size_t end, float screenHeight);
     void Gather(const DrawList& frame, const DrawList::Batch& batch, float screenHeight, const ClipRegion& clip);
     void Submit(const DrawCall& call, float screenHeight);
+    /// Sends what is queued first where it changes.
+    void SetSampling(SDL_Texture* texture, SDL_ScaleMode mode);
 
     Video video;
     SdlOwned<SDL_Window> window;

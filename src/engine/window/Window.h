@@ -16,6 +16,8 @@ enum class WindowMode { Windowed, Borderless, ExclusiveFullScreen };
 /// What the driver was asked to do for a frame.
 struct DrawStats {
     int Calls = 0;
+    /// Of those, the ones that sample the nearest texel rather than filter, which costs a software driver less.
+    int NearestCalls = 0;
     /// In pixels, counting a pixel again each time it is drawn over; the clearing of the screen included.
     double Pixels = 0;
     /// As many as the frame would have covered had every batch been drawn as it came, with nothing kept.

@@ -236,6 +236,26 @@ TEST_F(Drawing, WhatAnOpaquePanelCoversIsNeitherCopiedNorDrawnAndNoPixelChanges)
     EXPECT_GT(plainPixels - Window::Instance().LastDrawn().Pixels, 268 * 118 + 264 * 118 + 10000);
 }
 
+TEST_F(Drawing, ABatchIsDrawnAroundACoverOnlyWhereTheCoverHidesAGoodShareOfIt) {
+    // Each of the four rectangles around a hole is a call of its own, which the driver goes over whole. Covers are
+    // looked for over a composed ground.
+    Node& ground = Picture(SpriteOf(Bitmap(64, 64, BluePixel))).Fill().Into(canvas);
+    ground.Still = true;
+    Solid(Color::White.WithAlpha(0.5f)).Fill().Into(canvas);
+    const SpriteRef opaque = SpriteOf(Bitmap(256, 256, RedPixel));
+    const struct {
+        float Width, Height;
+        int Calls;
+    } cases[] = {{200, 200, 2}, {1200, 900, 5}};
+    for (const auto& given : cases) {
+        Node& panel = Picture(opaque).Size(given.Width, given.Height).Into(canvas);
+        for (int frame = 0; frame < 3; ++frame) application.Screenshot();
+        // The ground's copy around the panel, the light over it, the panel.
+        EXPECT_EQ(Window::Instance().LastDrawn().Calls, 4 + given.Calls) << given.Width;
+        panel.Destroy();
+    }
+}
+
 TEST_F(Drawing, AnOpaqueBackdropKeptComposedIsCopiedFromThereAlone) {
     Window::Instance().SetMode(WindowMode::Windowed, Vector2{600, 300});
     scene.SetScreenSize({600, 300});
@@ -375,6 +395,81 @@ TEST_F(Drawing, ACutPictureChangesNoPixelThatTheWholeOneWould) {
             worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
         }
         EXPECT_LE(worst, 1) << given.Side;
+    }
+}
+
+TEST_F(Drawing, ASoftPictureDrawnLargeIsSampledByItsNearestTexelWithinAStepOfFiltering) {
+    // Neighbours, diagonal ones too, differ by at most a step, as in a picture of soft light.
+    Bitmap soft(200, 150);
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 200; ++x)
+            soft.At(x, y) = {static_cast<std::uint8_t>(180 - y / 3), static_cast<std::uint8_t>(100 + x / 5),
+                             static_cast<std::uint8_t>(40 + (x + y) / 4), 200};
+    // The same with one sharp texel in a corner that is drawn out of sight, with all that filtering reaches from it.
+    Bitmap sharp = soft;
+    sharp.At(0, 0) = {};
+    const auto shoot = [&](Bitmap bitmap, int& nearestCalls) {
+        Node& picture = Picture(SpriteOf(std::move(bitmap)))
+                            .Size(800, 600)
+                            .At(Anchor::TopLeft)
+                            .Offset({-20.4f, 20.3f})
+                            .Into(canvas);
+        // A small sharp picture after it on the same sheet, as marks follow the light over the board.
+        Node& mark = Picture(Banded()).Size(32).At(Anchor::TopRight).Into(canvas);
+        Bitmap shot = application.Screenshot();
+        nearestCalls = Window::Instance().LastDrawn().NearestCalls;
+        picture.Destroy();
+        mark.Destroy();
+        return shot;
+    };
+    int softNearest = 0;
+    int sharpNearest = 0;
+    const Bitmap drawnSoft = shoot(soft, softNearest);
+    const Bitmap drawnSharp = shoot(sharp, sharpNearest);
+    EXPECT_GE(softNearest, 1);
+    EXPECT_EQ(sharpNearest, 0);
+    int worst = 0;
+    for (std::size_t i = 0; i < drawnSoft.Pixels.size(); ++i) {
+        const Pixel a = drawnSoft.Pixels[i];
+        const Pixel b = drawnSharp.Pixels[i];
+        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    EXPECT_LE(worst, 1);
+}
+
+TEST_F(Drawing, APictureLaidOnWholePixelsAtItsSizeIsSampledByItsNearestTexelAndComesOutExact) {
+    // Opaque noise, which any filtering would smear.
+    Bitmap noise(300, 200);
+    unsigned state = 12345;
+    for (Pixel& pixel : noise.Pixels) {
+        state = state * 1103515245 + 12345;
+        pixel = {static_cast<std::uint8_t>(state >> 8), static_cast<std::uint8_t>(state >> 16),
+                 static_cast<std::uint8_t>(state >> 24), 255};
+    }
+    const SpriteRef sprite = SpriteOf(noise);
+    const struct {
+        const char* Name;
+        Vector2 Size;
+        Vector2 Offset;
+        bool Nearest;
+    } cases[] = {
+        {"on whole pixels", {300, 200}, {37, -12}, true},
+        {"half a pixel off", {300, 200}, {37.5f, -12}, false},
+        {"enlarged", {600, 400}, {37, -12}, false},
+    };
+    for (const auto& given : cases) {
+        Node& picture =
+            Picture(sprite).Size(given.Size.x, given.Size.y).At(Anchor::TopLeft).Offset(given.Offset).Into(canvas);
+        const Bitmap shot = application.Screenshot();
+        EXPECT_EQ(Window::Instance().LastDrawn().NearestCalls > 0, given.Nearest) << given.Name;
+        if (given.Nearest) {
+            int wrong = 0;
+            for (int y = 0; y < noise.Height; ++y)
+                for (int x = 0; x < noise.Width; ++x)
+                    if (shot.At(37 + x, 12 + y) != noise.At(x, y)) ++wrong;
+            EXPECT_EQ(wrong, 0) << given.Name;
+        }
+        picture.Destroy();
     }
 }
 
