@@ -1,5 +1,6 @@
 #include "framework/bytes/IReadableBuffer.h"
 
+#include <cstring>
 #include <stdexcept>
 
 #include "framework/Utf8.h"
@@ -21,6 +22,13 @@ void IReadableBuffer::Require(int count, const char* message) const {
 
 template <class T>
 T IReadableBuffer::ReadNumber(bool bigEndian) {
+    if (readsInPlace) {
+        if (static_cast<std::size_t>(unreadEnd - unreadBegin) < sizeof(T)) throw std::runtime_error(PeekingOverflow);
+        EncodedNumber<T> bytes{};
+        std::memcpy(bytes.data(), unreadBegin, sizeof(T));
+        unreadBegin += sizeof(T);
+        return DecodeNumber<T>(bytes, bigEndian);
+    }
     const auto lock = Lock();
     Require(sizeof(T), PeekingOverflow);
     EncodedNumber<T> bytes{};
