@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <thread>
 
 #include "framework/bytes/ByteReader.h"
@@ -82,6 +83,32 @@ TEST(WriteBuffer, StorageStartsExactAndDoubles) {
     EXPECT_EQ(writer.DataBuffer(), Hex("01"));
 }
 
+/// Appends that fit the storage and appends that grow it leave the storage the first append's size, doubled as often
+/// as it takes, holding what was written and then zeros, whatever room was set aside.
+TEST(WriteBuffer, StorageIsTheFirstAppendDoubledWhateverAppendsFitInBetween) {
+    const std::vector<std::vector<int>> scripts = {
+        {4, 1, 1, 1, 1, 8, 2}, {1, 1, 1, 1, 1}, {0, 3, 3, 0, 1}, {16, 1, 15}};
+    for (const std::vector<int>& sizes : scripts)
+        for (const int room : {0, 64}) {
+            WriteBuffer writer;
+            writer.ExpectBytes(static_cast<std::size_t>(room));
+            std::size_t written = 0;
+            std::size_t storage = 0;
+            for (const int size : sizes) {
+                writer.Write(Bytes(static_cast<std::size_t>(size), static_cast<std::uint8_t>(size + 1)));
+                written += static_cast<std::size_t>(size);
+                storage = storage == 0 ? written : storage;
+                while (storage < written) storage *= 2;
+            }
+            SCOPED_TRACE(testing::PrintToString(sizes) + " room " + std::to_string(room));
+            const Bytes& buffer = writer.DataBuffer();
+            ASSERT_EQ(buffer.size(), storage);
+            EXPECT_EQ(Bytes(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(written)), writer.Data());
+            EXPECT_TRUE(std::all_of(buffer.begin() + static_cast<std::ptrdiff_t>(written), buffer.end(),
+                                    [](std::uint8_t byte) { return byte == 0; }));
+        }
+}
+
 TEST(WriteBuffer, ReservedSlotsAreFilledLater) {
     WriteBuffer writer;
     const int slot = writer.ReserveInt();
@@ -144,6 +171,44 @@ TEST(ByteReader, ReadsInPlaceAsARingBufferReadsACopy) {
     const Bytes message = Hex("02 00 00 00 4F 70 07 00 00 00 FF FF FF FF 00");
     ByteReader reader(message);
     EXPECT_EQ(ReadMessage(reader), "Op 7 left 1");
+}
+
+/// Every width of number, in either byte order, is read in place as a copy reads it, up to a failure at the same
+/// number when the bytes run out.
+TEST(ByteReader, ReadsEveryNumberInPlaceAsARingBufferReadsIt) {
+    for (const bool netOrder : {false, true}) {
+        WriteBuffer writer(netOrder);
+        writer.Write(true);
+        writer.Write(static_cast<std::int16_t>(-2));
+        writer.Write(0x01020304);
+        writer.Write(static_cast<std::int64_t>(-0x0102030405060708));
+        writer.Write(static_cast<std::uint64_t>(0xF0E0D0C0B0A09080));
+        writer.Write(1.5F);
+        writer.Write(-2.25);
+        writer.Write(u'\u00E9');
+        const Bytes all = writer.Data();
+        const auto readAll = [](IReadableBuffer& reader) {
+            std::string read;
+            try {
+                read += std::to_string(reader.ReadBool()) + " " + std::to_string(reader.ReadShort());
+                read += " " + std::to_string(reader.ReadInt()) + " " + std::to_string(reader.ReadLong());
+                read += " " + std::to_string(reader.ReadULong()) + " " + std::to_string(reader.ReadFloat());
+                read += " " + std::to_string(reader.ReadDouble());
+                read += " " + std::to_string(static_cast<int>(reader.ReadChar()));
+            } catch (const std::exception& error) {
+                read += std::string(" failed: ") + error.what();
+            }
+            return read + " left " + std::to_string(reader.Available());
+        };
+        for (std::size_t length = 0; length <= all.size(); ++length) {
+            SCOPED_TRACE(length);
+            const Bytes bytes(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(length));
+            ByteReader inPlace(bytes);
+            RingBuffer copy(netOrder, netOrder, bytes);
+            inPlace.ReadFromNetOrder = netOrder;
+            EXPECT_EQ(readAll(inPlace), readAll(copy));
+        }
+    }
 }
 
 /// A string read in place is the string read, for plain ASCII; it is left raw otherwise, fails as a read fails, and

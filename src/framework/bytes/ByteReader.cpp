@@ -9,7 +9,7 @@ namespace Quorin {
 
 void ByteReader::Skip(int count) {
     if (count < 0 || count > Available()) throw std::runtime_error("ByteReader skip overflow");
-    position += static_cast<std::size_t>(count);
+    unreadBegin += count;
 }
 
 std::optional<std::string_view> ByteReader::ReadStringInPlace() {
@@ -20,18 +20,18 @@ std::optional<std::string_view> ByteReader::ReadStringInPlace() {
         static_cast<void>(ReadString());
         return std::logic_error("a string that does not fit was read");
     };
-    if (bytes.size() - position < encoded.size()) throw fail();
-    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(position), encoded.size(), encoded.begin());
+    const auto unread = static_cast<std::size_t>(unreadEnd - unreadBegin);
+    if (unread < encoded.size()) throw fail();
+    std::copy_n(unreadBegin, encoded.size(), encoded.begin());
     const int count = DecodeNumber<int>(encoded, ReadFromNetOrder);
     if (count == AbsentCount) {
-        position += encoded.size();
+        unreadBegin += encoded.size();
         return std::nullopt;
     }
-    if (count < 0 || static_cast<std::size_t>(count) > bytes.size() - position - encoded.size()) throw fail();
-    position += encoded.size();
-    const std::string_view text(reinterpret_cast<const char*>(bytes.data() + position),
-                                static_cast<std::size_t>(count));
-    position += static_cast<std::size_t>(count);
+    if (count < 0 || static_cast<std::size_t>(count) > unread - encoded.size()) throw fail();
+    unreadBegin += encoded.size();
+    const std::string_view text(reinterpret_cast<const char*>(unreadBegin), static_cast<std::size_t>(count));
+    unreadBegin += count;
     return text;
 }
 
@@ -40,7 +40,7 @@ void ByteReader::TravelReplaceBytes4Read(int, int, const std::function<std::uint
 }
 
 void ByteReader::CopyUnread(int offset, std::span<std::uint8_t> target) const {
-    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(position + offset), target.size(), target.begin());
+    std::copy_n(unreadBegin + offset, target.size(), target.begin());
 }
 
 } // namespace Quorin

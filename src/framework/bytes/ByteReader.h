@@ -11,9 +11,13 @@ namespace Quorin {
 /// outlive the reader and stay as they are.
 class ByteReader final : public IReadableBuffer {
 public:
-    explicit ByteReader(ByteView bytes) : bytes(bytes) {}
+    explicit ByteReader(ByteView bytes) {
+        readsInPlace = true;
+        unreadBegin = bytes.data();
+        unreadEnd = bytes.data() + bytes.size();
+    }
 
-    int Available() const override { return static_cast<int>(bytes.size() - position); }
+    int Available() const override { return static_cast<int>(unreadEnd - unreadBegin); }
     /// A string where it lies, neither copied nor repaired: what `ReadString` would give for plain ASCII, and so for
     /// a comparison with a plain ASCII name. It fails as `ReadString` does.
     std::optional<std::string_view> ReadStringInPlace();
@@ -25,9 +29,6 @@ public:
 private:
     void CopyUnread(int offset, std::span<std::uint8_t> target) const override;
     std::unique_lock<std::recursive_mutex> Lock() const override { return {}; }
-
-    ByteView bytes;
-    std::size_t position = 0;
 };
 
 } // namespace Quorin

@@ -1,6 +1,9 @@
 #include "framework/bytes/IReadableBuffer.h"
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
+#include <type_traits>
 
 #include "framework/Utf8.h"
 #include "framework/bytes/ByteOrder.h"
@@ -21,6 +24,13 @@ void IReadableBuffer::Require(int count, const char* message) const {
 
 template <class T>
 T IReadableBuffer::ReadNumber(bool bigEndian) {
+    if (readsInPlace) {
+        if (static_cast<std::size_t>(unreadEnd - unreadBegin) < sizeof(T)) throw std::runtime_error(PeekingOverflow);
+        EncodedNumber<T> bytes{};
+        std::memcpy(bytes.data(), unreadBegin, sizeof(T));
+        unreadBegin += sizeof(T);
+        return DecodeNumber<T>(bytes, bigEndian);
+    }
     const auto lock = Lock();
     Require(sizeof(T), PeekingOverflow);
     EncodedNumber<T> bytes{};
@@ -36,8 +46,12 @@ IReadableBuffer::Array<T> IReadableBuffer::ReadArray(T (IReadableBuffer::*readIt
     if (count == AbsentCount) return std::nullopt;
     if (count < 0) throw std::runtime_error(NegativeCount);
 
-    // Not reserved: four hostile bytes could ask for gigabytes.
+    // Never reserved beyond the bytes that are there: four hostile bytes could ask for gigabytes. A number takes its
+    // own size, so room for as many as the bytes could hold is no more than those bytes.
     std::vector<T> items;
+    if constexpr (std::is_arithmetic_v<T>) {
+        items.reserve(std::min(static_cast<std::size_t>(count), static_cast<std::size_t>(Available()) / sizeof(T)));
+    }
     for (int i = 0; i < count; ++i) items.push_back((this->*readItem)());
     return items;
 }

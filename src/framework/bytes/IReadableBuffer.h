@@ -70,6 +70,12 @@ protected:
     /// Keeps other threads out for the length of one read.
     virtual std::unique_lock<std::recursive_mutex> Lock() const = 0;
 
+    /// A reader whose unread bytes lie in one run for one thread keeps them here, and sets `readsInPlace`: numbers
+    /// are then read straight from the run rather than through the calls above, which cost more than the number.
+    bool readsInPlace = false;
+    const std::uint8_t* unreadBegin = nullptr;
+    const std::uint8_t* unreadEnd = nullptr;
+
 private:
     void Require(int count, const char* message) const;
 

@@ -1,5 +1,6 @@
 #include "framework/bytes/WriteBuffer.h"
 
+#include <cstring>
 #include <utility>
 
 #include "framework/bytes/ByteOrder.h"
@@ -34,6 +35,12 @@ std::int64_t WriteBuffer::PeekLong(int offset) const {
 }
 
 void WriteBuffer::Append(ByteView bytes) {
+    // Most appends fit in the storage as it is, which `Extend` would then leave as it is.
+    if (bytes.size() <= data.size() - static_cast<std::size_t>(wPos)) {
+        if (!bytes.empty()) std::memcpy(data.data() + wPos, bytes.data(), bytes.size());
+        wPos += static_cast<int>(bytes.size());
+        return;
+    }
     const int start = Extend(bytes.size());
     std::ranges::copy(bytes, data.begin() + start);
 }
