@@ -340,7 +340,7 @@ TEST(MapPaths, ASmallMapsSearchGivesTheSamePathsAsALargeMaps) {
     SRandom dice(20261230);
     std::vector<TileType> tiles(60);
     const auto tileAt = [&](int x, int y) {
-        return y < 6 ? tiles[static_cast<std::size_t>(x * 6 + y)] : TileType::Obstacle;
+        return y < 6 ? tiles.at((static_cast<std::size_t>(x) * 6) + static_cast<std::size_t>(y)) : TileType::Obstacle;
     };
     BattleMap small(10, 6), large(10, 7);
     int cut = 0, nearest = 0;
