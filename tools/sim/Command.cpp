@@ -219,8 +219,7 @@ void ReadyHeroes(const MetUnits& met, std::vector<Hero*>& heroes) {
         // As `GetAllHerosOfTeam` with a filter: each hero once, a big one where `ForeachUnitOnce` meets it.
         Hero* hero = As<Hero>(unit);
         if (!hero) continue;
-        const IBigObj* big = hero->SetPos() ? hero->AsBigObj() : nullptr;
-        if (big && Cell{cell.X, cell.Y + big->H - 1} != hero->Pos()) continue;
+        if (!BattleMap::MetFirstAt(*hero, cell)) continue;
         if (hero->Team != Teams::Player || hero->IsDead()) continue;
         if (hero->CanAttack() || hero->CanMove() || hero->CanFireSkill()) heroes.push_back(hero);
     }

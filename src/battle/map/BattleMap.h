@@ -207,9 +207,16 @@ public:
     template <class Unit = Warrior, class Act>
     void ForeachUnitOnce(Act&& act) const {
         ForeachObjs<Unit>([&](int x, int y, Unit* unit) {
-            const IBigObj* big = unit->SetPos() ? unit->AsBigObj() : nullptr;
-            if (!big || Cell{x, y + big->H - 1} == unit->Pos()) act(x, y, unit);
+            if (MetFirstAt(*unit, {x, y})) act(x, y, unit);
         });
+    }
+    /// Whether a scan meets the object at that cell before any other of its own: a big object that occupies its cells
+    /// is met first at the top of its anchor's column, anything else at each cell where it is met. Of the object's own
+    /// class, so that the calls are made directly where that class is known.
+    template <class Obj>
+    static bool MetFirstAt(const Obj& obj, Cell cell) {
+        const IBigObj* big = obj.SetPos() ? obj.AsBigObj() : nullptr;
+        return !big || Cell{cell.X, cell.Y + big->H - 1} == obj.Pos();
     }
 
     // Living units, each listed once

@@ -60,11 +60,15 @@ bool BattleMap::CheckSpareSpaceWithTeam(int cx, int cy, TileType tileMask, int t
     return cx == tx && cy == ty ? WalkableAt(cx, cy, tileMask) : WalkablePass(cx, cy, tileMask, team);
 }
 
-// `CheckSpareSpaceWithTeam` on a cell that is known to be on the map.
+// `CheckSpareSpaceWithTeam` on a cell that is known to be on the map: both searches ask this one test, so that they
+// cannot come to differ on where a walk may go.
+inline bool PathFinder::Enters(const BattleMap::Square& square, bool isEnd, TileType tileMask, int team) {
+    if (isEnd) return !square.Occupant && Matches(square.Tile, tileMask);
+    return BattleMap::LetsPass(square, tileMask, team);
+}
+
 bool PathFinder::PathNode::IsWalkable(const FindPathData& walk) const {
-    const BattleMap::Square& square = *Square;
-    if (Pos == Cell{walk.tx, walk.ty}) return !square.Occupant && Matches(square.Tile, walk.tileMask);
-    return BattleMap::LetsPass(square, walk.tileMask, walk.Team);
+    return Enters(*Square, Pos == Cell{walk.tx, walk.ty}, walk.tileMask, walk.Team);
 }
 
 void PathFinder::Search(int fx, int fy, const FindPathData& walk, Path& path) {
@@ -82,12 +86,9 @@ void PathFinder::SearchBySideSteps(int fx, int fy, const FindPathData& walk, Pat
             fmt::format("a path from ({}, {}) to ({}, {}) leaves the map", fx, fy, walk.tx, walk.ty));
     const BattleMap::Square* const squares = map.squares.data();
     const int end = map.Index(walk.tx, walk.ty);
-    // `CheckSpareSpaceWithTeam`, on a square that is known to be on the map.
-    const auto walkable = [&](int index) {
-        const BattleMap::Square& square = squares[index];
-        if (index == end) return !square.Occupant && Matches(square.Tile, walk.tileMask);
-        return BattleMap::LetsPass(square, walk.tileMask, walk.Team);
-    };
+    const TileType tileMask = walk.tileMask;
+    const int team = walk.Team;
+    const auto walkable = [&](int index) { return Enters(squares[index], index == end, tileMask, team); };
     SideStepSearch& search = *bySideSteps;
     int last = search.Search(map.Index(fx, fy), end, walkable);
     // The start is where the unit stands already, and only the first steps of the way are taken.

@@ -48,6 +48,8 @@ private:
         double NeighborDistance(const GridSearch::PathNode&, const GridSearch::PathNode&) const override { return 1; }
     };
 
+    /// Whether a walk may enter the square, which is its end or a cell on the way.
+    static bool Enters(const BattleMap::Square& square, bool isEnd, TileType tileMask, int team);
     /// Column by column.
     std::vector<PathNode*> BuildNodes(const BattleMap& map);
     void SearchBySideSteps(int fx, int fy, const FindPathData& walk, Path& path);

@@ -332,6 +332,41 @@ TEST_F(Maps, TheNearestEnemyIsTheFirstAmongEqualsAndABossCountsAtEachCell) {
     EXPECT_EQ(Map().FindNearestTarget(hero), (TargetInfo{boss, 2, 3}));
 }
 
+/// A map of up to 64 squares searches over bits, a larger one by the general search, and both must give the same
+/// paths. A map one row taller whose last row no unit can enter holds the same ways, so each board is searched both
+/// ways and compared: steps cut short, ends that cannot be entered, starts on any ground.
+TEST(MapPaths, ASmallMapsSearchGivesTheSamePathsAsALargeMaps) {
+    constexpr auto flier = TileType::LowLand | TileType::Ground | TileType::HighLand;
+    SRandom dice(20261230);
+    std::vector<TileType> tiles(60);
+    const auto tileAt = [&](int x, int y) {
+        return y < 6 ? tiles.at((static_cast<std::size_t>(x) * 6) + static_cast<std::size_t>(y)) : TileType::Obstacle;
+    };
+    BattleMap small(10, 6), large(10, 7);
+    int cut = 0, nearest = 0;
+    for (int board = 0; board < 3000; ++board) {
+        const int share = dice.Next(60);
+        for (TileType& tile : tiles) {
+            const int roll = dice.Next(100);
+            tile = roll < share ? TileType::Obstacle : roll < share + 10 ? TileType::LowLand : TileType::Ground;
+        }
+        small.ResetTiles(tileAt);
+        large.ResetTiles(tileAt);
+        for (int walk = 0; walk < 4; ++walk) {
+            const int fx = dice.Next(10), fy = dice.Next(6), tx = dice.Next(10), ty = dice.Next(6);
+            const int steps = dice.Next(-1, 15);
+            const TileType mask = dice.Next(3) == 0 ? flier : TileType::Ground;
+            const Path path = small.FindPath(fx, fy, tx, ty, steps, mask, Teams::Player);
+            ASSERT_EQ(path, large.FindPath(fx, fy, tx, ty, steps, mask, Teams::Player))
+                << "board " << board << ", (" << fx << ", " << fy << ") to (" << tx << ", " << ty << ") in " << steps;
+            if (!path.empty() && path.size() == 2 * static_cast<std::size_t>(steps)) ++cut;
+            if (!small.WalkableAt(tx, ty, mask)) ++nearest;
+        }
+    }
+    EXPECT_GT(cut, 1000) << "many walks should be cut short";
+    EXPECT_GT(nearest, 2000) << "many walks should end as near as they can";
+}
+
 TEST_F(Maps, PathsPassTeamMatesButEndOnFreeCells) {
     const auto path = [&](int tx, int steps, TileType mask = TileType::Ground) {
         return Map().FindPath(0, 0, tx, 0, steps, mask, Teams::Player);
