@@ -254,8 +254,8 @@ TEST(NearestPaths, AFinderThatSearchedBeforeAnswersAsANewOne) {
 }
 
 /// The search by side steps must give the general search's paths with the map's settings (sides only, the nearest cell
-/// when the end cannot be reached), on crowded boards of several sizes and from one search after another, asking of
-/// each cell at most once and never of the start.
+/// when the end cannot be reached), on crowded boards of several sizes and from one search after another, whatever the
+/// start's own bit says.
 TEST(SideSteps, GiveTheGeneralSearchsPathsOnCrowdedBoards) {
     SRandom dice(20261231);
     for (const auto& [width, height] : std::array<std::pair<int, int>, 5>{{{10, 6}, {8, 8}, {7, 9}, {1, 5}, {13, 1}}}) {
@@ -284,20 +284,17 @@ TEST(SideSteps, GiveTheGeneralSearchsPathsOnCrowdedBoards) {
             const auto path =
                 general.Search(start / height, start % height, end / height, end % height, &blocked, true);
             for (const BoardSquare* square : path.value()) expected.push_back(square->Index);
-            std::vector<int> asked(squares.size());
+            // The start's bit is not read: set it at random.
+            std::uint64_t passable = dice.Next(2) == 0 ? 0 : std::uint64_t{1} << start;
+            for (int cell = 0; cell < std::ssize(blocked); ++cell) {
+                if (!blocked[cell] && cell != start) passable |= std::uint64_t{1} << cell;
+            }
             std::vector<int> found;
-            for (int cell = sides.Search(start, end,
-                                         [&](int index) {
-                                             ++asked[index];
-                                             return !blocked[index];
-                                         });
-                 cell >= 0; cell = sides.CameFrom(cell)) {
+            for (int cell = sides.Search(start, end, passable); cell >= 0; cell = sides.CameFrom(cell)) {
                 found.insert(found.begin(), cell);
             }
             ASSERT_EQ(found, expected) << width << " by " << height << ", board " << board;
             ASSERT_EQ(sides.StepsTo(found.back()), std::ssize(found) - 1);
-            EXPECT_EQ(asked[start], 0);
-            ASSERT_EQ(std::ranges::count_if(asked, [](int times) { return times > 1; }), 0) << "board " << board;
             if (expected.back() != end) ++unreachable;
         }
         EXPECT_GT(unreachable, 2000) << "most boards should test the nearest cell";
@@ -306,10 +303,10 @@ TEST(SideSteps, GiveTheGeneralSearchsPathsOnCrowdedBoards) {
 
     // The way round that the queue's quirk leads to, as the general search gives it above.
     SideStepSearch map(10, 6);
-    const std::vector<int> blocked{5, 7, 8, 14, 25, 38, 50, 57};
+    std::uint64_t passable = ~std::uint64_t{0};
+    for (const int cell : {5, 7, 8, 14, 25, 38, 50, 57}) passable &= ~(std::uint64_t{1} << cell);
     std::string cells;
-    for (int cell = map.Search(54, 8, [&](int index) { return std::ranges::count(blocked, index) == 0; }); cell >= 0;
-         cell = map.CameFrom(cell)) {
+    for (int cell = map.Search(54, 8, passable); cell >= 0; cell = map.CameFrom(cell)) {
         cells.insert(0, fmt::format("{}{} ", map.X(cell), map.Y(cell)));
     }
     EXPECT_EQ(cells, "90 80 70 60 50 40 30 20 10 00 01 02 ");

@@ -21,6 +21,7 @@ BattleMap::BattleMap(int width, int height, const TileFunction& tiles)
       cells(squares.size()),
       filled((squares.size() + 63) / 64),
       unitSquares(filled.size()),
+      occupiedSquares(filled.size()),
       pathFinder(std::make_unique<PathFinder>(*this)) {
     for (std::size_t index = 0; index < cells.size(); ++index) {
         cells[index] = {static_cast<int>(index) / height, static_cast<int>(index) % height};
@@ -188,6 +189,11 @@ void BattleMap::Refill(int x, int y) {
         filled[index / 64] |= bit;
     } else {
         filled[index / 64] &= ~bit;
+    }
+    if (square.Occupant) {
+        occupiedSquares[index / 64] |= bit;
+    } else {
+        occupiedSquares[index / 64] &= ~bit;
     }
     if (square.Occupant && square.Occupant->IsKind(WarriorKind)) {
         unitSquares[index / 64] |= bit;

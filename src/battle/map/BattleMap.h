@@ -61,7 +61,10 @@ public:
 
     /// Both throw outside the map.
     TileType Tiles(int x, int y) const { return At(x, y).Tile; }
-    void SetTile(int x, int y, TileType tile) { At(x, y).Tile = tile; }
+    void SetTile(int x, int y, TileType tile) {
+        At(x, y).Tile = tile;
+        tileSquares.clear();
+    }
     void ResetTiles(const TileFunction& tiles);
 
     bool IsTileRespawnForChamp(int x, int y) const;
@@ -244,6 +247,8 @@ public:
     bool FitsInBits() const { return squares.size() <= 64; }
     /// A bit for each square, in scan order, where `WalkablePass` holds. Throws unless the map `FitsInBits`.
     std::uint64_t PassableSquares(TileType tileMask, int team) const;
+    /// The same where `WalkableAt` holds.
+    std::uint64_t StandableSquares(TileType tileMask) const;
     /// The cell of a square by its place in scan order, which is x * `Height` + y.
     Cell CellOf(std::size_t index) const { return cells[index]; }
     bool CheckSpareSpace(int cx, int cy, TileType tileMask) const { return WalkableAt(cx, cy, tileMask); }
@@ -278,6 +283,7 @@ private:
 
     int Index(int x, int y) const { return x * Height + y; }
     static bool LetsPass(const Square& square, TileType tileMask, int team);
+    std::uint64_t SquaresOfTile(TileType tileMask) const;
     /// The first of `count` squares from `index` on that holds or has lying on it anything, by the bits that mark
     /// them; `count` for none.
     static std::size_t NextFilled(const std::uint64_t* bits, std::size_t count, std::size_t index) {
@@ -312,6 +318,11 @@ private:
     std::vector<std::uint64_t> filled;
     /// The same, set where a unit occupies the square.
     std::vector<std::uint64_t> unitSquares;
+    /// The same, set where anything occupies the square.
+    std::vector<std::uint64_t> occupiedSquares;
+    /// For a map that fits in the bits, those of the squares whose tile matches each mask asked about, for the few
+    /// masks that units walk by; emptied when a tile changes.
+    mutable std::vector<std::pair<TileType, std::uint64_t>> tileSquares;
     /// How many of the objects that lie on the map are units (a boss's parts).
     std::size_t lyingUnits = 0;
     /// The order shows in scans: a new object takes the most recently freed place, or else goes last.

@@ -1,6 +1,7 @@
 #include "battle/map/PathFinder.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <stdexcept>
 
@@ -47,21 +48,42 @@ bool BattleMap::WalkablePass(int x, int y, TileType tileMask, int team) const {
     return InArea(x, y) && LetsPass(squares[Index(x, y)], tileMask, team);
 }
 
+std::uint64_t BattleMap::SquaresOfTile(TileType tileMask) const {
+    for (const auto& [mask, bits] : tileSquares) {
+        if (mask == tileMask) return bits;
+    }
+    std::uint64_t bits = 0;
+    for (std::size_t index = 0; index < squares.size(); ++index) {
+        if (Matches(squares[index].Tile, tileMask)) bits |= std::uint64_t{1} << index;
+    }
+    tileSquares.emplace_back(tileMask, bits);
+    return bits;
+}
+
+// From the bits the map keeps, rather than square by square: the searches ask this of every walk.
 std::uint64_t BattleMap::PassableSquares(TileType tileMask, int team) const {
     FC::Assert(FitsInBits(), "the map has more squares than bits");
-    std::uint64_t passable = 0;
-    for (std::size_t index = 0; index < squares.size(); ++index) {
-        if (LetsPass(squares[index], tileMask, team)) passable |= std::uint64_t{1} << index;
+    std::uint64_t teammates = 0;
+    for (std::uint64_t units = unitSquares[0]; units != 0; units &= units - 1) {
+        const int index = std::countr_zero(units);
+        if (static_cast<const Warrior*>(squares[static_cast<std::size_t>(index)].Occupant)->Team == team)
+            teammates |= std::uint64_t{1} << index;
     }
-    return passable;
+    return SquaresOfTile(tileMask) & (~occupiedSquares[0] | teammates);
+}
+
+std::uint64_t BattleMap::StandableSquares(TileType tileMask) const {
+    FC::Assert(FitsInBits(), "the map has more squares than bits");
+    return SquaresOfTile(tileMask) & ~occupiedSquares[0];
 }
 
 bool BattleMap::CheckSpareSpaceWithTeam(int cx, int cy, TileType tileMask, int team, int tx, int ty) const {
     return cx == tx && cy == ty ? WalkableAt(cx, cy, tileMask) : WalkablePass(cx, cy, tileMask, team);
 }
 
-// `CheckSpareSpaceWithTeam` on a cell that is known to be on the map: both searches ask this one test, so that they
-// cannot come to differ on where a walk may go.
+// `CheckSpareSpaceWithTeam` on a cell that is known to be on the map, for the general search. The search by side steps
+// reads the same rule from the map's bits (`PassableSquares`, `StandableSquares`); the map tests hold both searches to
+// the same paths.
 inline bool PathFinder::Enters(const BattleMap::Square& square, bool isEnd, TileType tileMask, int team) {
     if (isEnd) return !square.Occupant && Matches(square.Tile, tileMask);
     return BattleMap::LetsPass(square, tileMask, team);
@@ -84,24 +106,23 @@ void PathFinder::SearchBySideSteps(int fx, int fy, const FindPathData& walk, Pat
     if (!map.InArea(fx, fy) || !map.InArea(walk.tx, walk.ty))
         throw std::out_of_range(
             fmt::format("a path from ({}, {}) to ({}, {}) leaves the map", fx, fy, walk.tx, walk.ty));
-    const BattleMap::Square* const squares = map.squares.data();
     const int end = map.Index(walk.tx, walk.ty);
-    const TileType tileMask = walk.tileMask;
-    const int team = walk.Team;
-    const auto walkable = [&](int index) { return Enters(squares[index], index == end, tileMask, team); };
+    // Where a walk may go, the end by the end's own test (`Enters`).
+    const std::uint64_t endBit = std::uint64_t{1} << end;
+    const std::uint64_t passable =
+        (map.PassableSquares(walk.tileMask, walk.Team) & ~endBit) | (map.StandableSquares(walk.tileMask) & endBit);
     SideStepSearch& search = *bySideSteps;
-    int last = search.Search(map.Index(fx, fy), end, walkable);
+    int last = search.Search(map.Index(fx, fy), end, passable);
     // The start is where the unit stands already, and only the first steps of the way are taken.
     const int length = search.StepsTo(last);
     const int taken = std::clamp(walk.maxSteps, 0, length);
     for (int skipped = length - taken; skipped > 0; --skipped) last = search.CameFrom(last);
-    // From the last cell back, each cell's row before its column, so that turning the list round gives the path.
-    path.reserve(2 * static_cast<std::size_t>(taken));
-    for (int left = taken; left > 0; --left, last = search.CameFrom(last)) {
-        path.push_back(search.Y(last));
-        path.push_back(search.X(last));
+    // Written from the last cell back.
+    path.resize(2 * static_cast<std::size_t>(taken));
+    for (auto cell = path.end(); cell != path.begin(); last = search.CameFrom(last)) {
+        *--cell = search.Y(last);
+        *--cell = search.X(last);
     }
-    std::ranges::reverse(path);
 }
 
 // The map's own search is of a known type, so this lets the compiler call its step costs directly.

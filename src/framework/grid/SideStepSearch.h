@@ -12,9 +12,9 @@ namespace Quorin {
 /// The search of `GridSearch` in the one form a battle map asks for, on a grid of at most 64 cells: steps to the four
 /// sides only, each costing one, the straight line as the estimate, and the nearest cell when the end cannot be
 /// reached. It takes the cells off its queue and breaks every tie as `GridSearch` and its `PriorityQueue` do, the
-/// queue's quirk included, so its paths are the same; it keeps what a search has seen in a bit for each cell, so that a
-/// search clears nothing and the look for an unseen cell nearer than the nearest goes over bits. Cells are numbered
-/// column by column, x * height + y. Not re-entrant.
+/// queue's quirk included, so its paths are the same; it keeps what a search has seen, and where it may go, in a bit
+/// for each cell, so that a search clears nothing and the look for an unseen cell nearer than the nearest goes over
+/// bits. Cells are numbered column by column, x * height + y. Not re-entrant.
 class SideStepSearch {
 public:
     static constexpr int MaxCells = 64;
@@ -26,10 +26,9 @@ public:
     const int Height;
 
     /// The last cell of the path from `start` to `end`, or to the nearest cell that can be reached; `CameFrom` leads
-    /// back from it to the start. `isWalkable(cell)` is asked at most once of each cell in a search, never of the
-    /// start, and must answer the same throughout. Both cells must be on the grid.
-    template <class WalkableTest>
-    int Search(int start, int end, const WalkableTest& isWalkable);
+    /// back from it to the start. `passable` has a bit for each cell that the path may enter, the end's by whatever
+    /// test the end takes; the start's is not read. Both cells must be on the grid.
+    int Search(int start, int end, std::uint64_t passable);
     /// The cell before `cell` on the last search's path; -1 for the start.
     int CameFrom(int cell) const { return from[static_cast<std::size_t>(cell)]; }
     /// The steps from the start to a cell that the last search reached.
@@ -41,25 +40,15 @@ private:
     static std::uint64_t Bit(int cell) { return std::uint64_t{1} << cell; }
 
     double Estimate(int cell) const { return toEnd[cell]; }
-    template <class WalkableTest>
-    bool Walkable(int cell, const WalkableTest& isWalkable) {
-        if ((asked & Bit(cell)) == 0) {
-            asked |= Bit(cell);
-            if (isWalkable(cell)) passes |= Bit(cell);
-        }
-        return (passes & Bit(cell)) != 0;
-    }
-    template <class WalkableTest>
-    int UnseenNearerThan(int nearest, int end, const WalkableTest& isWalkable);
-    void Reach(int cell, int cameFrom, int cost);
+    int UnseenNearerThan(int nearest, int end) const;
 
     // The queue as `PriorityQueue` keeps it, comparing the same totals in the same order; it moves a hole rather than
-    // swapping, which changes no comparison.
-    void Push(int cell);
+    // swapping, which changes no comparison, and holds each total beside its cell.
+    void Push(int cell, double total);
     int Pop();
     /// Moves a cell whose total fell along the list, not the heap, as `PriorityQueue::Update` does. It is rare, so the
     /// cell's place is looked for rather than kept.
-    void Update(int cell);
+    void Update(int cell, double total);
 
     /// What depends on the grid's size alone: made once for each size, since every battle's map makes a search.
     struct Layout {
@@ -75,6 +64,11 @@ private:
     };
     static std::shared_ptr<const Layout> LayoutOf(int width, int height);
 
+    struct Queued {
+        double Total;
+        int Cell;
+    };
+
     std::shared_ptr<const Layout> layout;
     /// The estimates towards the end of the search under way.
     const double* toEnd = nullptr;
@@ -82,92 +76,67 @@ private:
     // The search under way. What is known of a cell is only read once its bit says it was set in this search.
     std::uint64_t open = 0;
     std::uint64_t closed = 0;
-    std::uint64_t asked = 0;
     std::uint64_t passes = 0;
-    std::array<double, MaxCells> totals{};
-    std::array<double, MaxCells> estimates{};
     // Not of a character type, whose stores the compiler must take to change anything, the bits above included.
     std::array<std::int16_t, MaxCells> steps{};
     std::array<std::int16_t, MaxCells> from{};
-    std::array<std::int16_t, MaxCells> queue{};
+    std::array<Queued, MaxCells> queue{};
     int queued = 0;
 };
 
-inline void SideStepSearch::Push(int cell) {
-    const double total = totals[static_cast<std::size_t>(cell)];
+inline void SideStepSearch::Push(int cell, double total) {
     int position = queued++;
     while (position > 0) {
         const int parent = (position - 1) / 2;
-        if (!(total < totals[static_cast<std::size_t>(queue[static_cast<std::size_t>(parent)])])) break;
+        if (!(total < queue[static_cast<std::size_t>(parent)].Total)) break;
         queue[static_cast<std::size_t>(position)] = queue[static_cast<std::size_t>(parent)];
         position = parent;
     }
-    queue[static_cast<std::size_t>(position)] = static_cast<std::int16_t>(cell);
+    queue[static_cast<std::size_t>(position)] = {total, cell};
 }
 
 inline int SideStepSearch::Pop() {
-    const int first = queue[0];
-    const int moved = queue[static_cast<std::size_t>(--queued)];
-    const double total = totals[static_cast<std::size_t>(moved)];
+    const int first = queue[0].Cell;
+    const Queued moved = queue[static_cast<std::size_t>(--queued)];
     int position = 0;
     for (;;) {
         int smallest = -1;
-        double smallestTotal = total;
+        double smallestTotal = moved.Total;
         const int left = 2 * position + 1;
-        if (left < queued && totals[static_cast<std::size_t>(queue[static_cast<std::size_t>(left)])] < smallestTotal) {
+        if (left < queued && queue[static_cast<std::size_t>(left)].Total < smallestTotal) {
             smallest = left;
-            smallestTotal = totals[static_cast<std::size_t>(queue[static_cast<std::size_t>(left)])];
+            smallestTotal = queue[static_cast<std::size_t>(left)].Total;
         }
-        if (left + 1 < queued &&
-            totals[static_cast<std::size_t>(queue[static_cast<std::size_t>(left) + 1])] < smallestTotal)
-            smallest = left + 1;
+        if (left + 1 < queued && queue[static_cast<std::size_t>(left) + 1].Total < smallestTotal) smallest = left + 1;
         if (smallest < 0) break;
         queue[static_cast<std::size_t>(position)] = queue[static_cast<std::size_t>(smallest)];
         position = smallest;
     }
-    queue[static_cast<std::size_t>(position)] = static_cast<std::int16_t>(moved);
+    queue[static_cast<std::size_t>(position)] = moved;
     return first;
 }
 
-inline void SideStepSearch::Update(int cell) {
+inline void SideStepSearch::Update(int cell, double total) {
     int position = 0;
-    while (queue[static_cast<std::size_t>(position)] != cell) ++position;
-    const double total = totals[static_cast<std::size_t>(cell)];
-    while (position > 0 && total < totals[static_cast<std::size_t>(queue[static_cast<std::size_t>(position) - 1])]) {
+    while (queue[static_cast<std::size_t>(position)].Cell != cell) ++position;
+    while (position > 0 && total < queue[static_cast<std::size_t>(position) - 1].Total) {
         queue[static_cast<std::size_t>(position)] = queue[static_cast<std::size_t>(position) - 1];
         --position;
     }
-    while (position + 1 < queued &&
-           totals[static_cast<std::size_t>(queue[static_cast<std::size_t>(position) + 1])] < total) {
+    while (position + 1 < queued && queue[static_cast<std::size_t>(position) + 1].Total < total) {
         queue[static_cast<std::size_t>(position)] = queue[static_cast<std::size_t>(position) + 1];
         ++position;
     }
-    queue[static_cast<std::size_t>(position)] = static_cast<std::int16_t>(cell);
+    queue[static_cast<std::size_t>(position)] = {total, cell};
 }
 
-inline void SideStepSearch::Reach(int cell, int cameFrom, int cost) {
-    const auto at = static_cast<std::size_t>(cell);
-    from[at] = static_cast<std::int16_t>(cameFrom);
-    steps[at] = static_cast<std::int16_t>(cost);
-    estimates[at] = Estimate(cell);
-    // The same sum of doubles as the general search's, whose costs are whole numbers here.
-    totals[at] = static_cast<double>(cost) + estimates[at];
-    if ((open & Bit(cell)) != 0) {
-        Update(cell);
-    } else {
-        open |= Bit(cell);
-        Push(cell);
-    }
-}
-
-template <class WalkableTest>
-int SideStepSearch::UnseenNearerThan(int nearest, int end, const WalkableTest& isWalkable) {
-    if ((open & Bit(end)) != 0 || ((closed & Bit(end)) == 0 && Walkable(end, isWalkable))) return end;
+inline int SideStepSearch::UnseenNearerThan(int nearest, int end) const {
+    if ((open & Bit(end)) != 0 || ((closed & Bit(end)) == 0 && (passes & Bit(end)) != 0)) return end;
     // The straight line is never below the larger difference of columns or rows, so only the square around the end
     // that reaches as far as the nearest can hold a nearer cell; cells are tried in their order, as the general
     // search tries them.
-    const double nearestEstimate = estimates[static_cast<std::size_t>(nearest)];
-    std::uint64_t unseen = layout->All & ~(open | closed);
+    const double nearestEstimate = Estimate(nearest);
+    std::uint64_t unseen = layout->All & passes & ~(open | closed);
     if (nearestEstimate < static_cast<double>(std::max(Width, Height))) {
         const int endX = X(end);
         const int endY = Y(end);
@@ -185,18 +154,21 @@ int SideStepSearch::UnseenNearerThan(int nearest, int end, const WalkableTest& i
     }
     for (; unseen != 0; unseen &= unseen - 1) {
         const int cell = std::countr_zero(unseen);
-        if (Estimate(cell) < nearestEstimate && Walkable(cell, isWalkable)) return cell;
+        if (Estimate(cell) < nearestEstimate) return cell;
     }
     return -1;
 }
 
-template <class WalkableTest>
-int SideStepSearch::Search(int start, int end, const WalkableTest& isWalkable) {
-    open = closed = asked = passes = 0;
-    queued = 0;
+inline int SideStepSearch::Search(int start, int end, std::uint64_t passable) {
+    open = Bit(start);
+    closed = 0;
+    passes = passable;
     toEnd = layout->Estimates[static_cast<std::size_t>(end)].data();
     const auto& around = layout->Around;
-    Reach(start, -1, 0);
+    from[static_cast<std::size_t>(start)] = -1;
+    steps[static_cast<std::size_t>(start)] = 0;
+    queue[0] = {Estimate(start), start};
+    queued = 1;
     int nearest = start;
     // When the end cannot be reached, the nearest cell is known once it is closed and no unseen cell could be
     // nearer: see `GridSearch::FindLastNode`.
@@ -207,21 +179,29 @@ int SideStepSearch::Search(int start, int end, const WalkableTest& isWalkable) {
         if (current == end) return current;
         open &= ~Bit(current);
         closed |= Bit(current);
+        // Cells that a step cannot lead to, or need not: impassable or closed.
+        const std::uint64_t shut = closed | ~passable;
         const int cost = steps[static_cast<std::size_t>(current)] + 1;
         for (const int side : around[static_cast<std::size_t>(current)]) {
-            if (side < 0 || (closed & Bit(side)) != 0 || !Walkable(side, isWalkable)) continue;
+            if (side < 0 || (shut & Bit(side)) != 0) continue;
+            const auto at = static_cast<std::size_t>(side);
             if ((open & Bit(side)) == 0) {
-                Reach(side, current, cost);
-                if (estimates[static_cast<std::size_t>(side)] < estimates[static_cast<std::size_t>(nearest)])
-                    nearest = side;
-            } else if (cost < steps[static_cast<std::size_t>(side)]) {
-                Reach(side, current, cost);
+                open |= Bit(side);
+                from[at] = static_cast<std::int16_t>(current);
+                steps[at] = static_cast<std::int16_t>(cost);
+                // The same sum of doubles as the general search's, whose costs are whole numbers here.
+                Push(side, static_cast<double>(cost) + Estimate(side));
+                if (Estimate(side) < Estimate(nearest)) nearest = side;
+            } else if (cost < steps[at]) {
+                from[at] = static_cast<std::int16_t>(current);
+                steps[at] = static_cast<std::int16_t>(cost);
+                Update(side, static_cast<double>(cost) + Estimate(side));
             }
         }
         if ((closed & Bit(nearest)) != 0 && (nearer != nearest || (closed & Bit(mayBeNearer)) != 0 ||
                                              ((open & Bit(mayBeNearer)) != 0 && mayBeNearer != end))) {
             nearer = nearest;
-            mayBeNearer = UnseenNearerThan(nearest, end, isWalkable);
+            mayBeNearer = UnseenNearerThan(nearest, end);
             if (mayBeNearer < 0) return nearest;
         }
     }
