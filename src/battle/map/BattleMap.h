@@ -283,7 +283,10 @@ private:
 
     int Index(int x, int y) const { return x * Height + y; }
     static bool LetsPass(const Square& square, TileType tileMask, int team);
+    /// For a map that `FitsInBits`, as the two below are.
     std::uint64_t SquaresOfTile(TileType tileMask) const;
+    /// Where a unit of the team occupies the square.
+    std::uint64_t TeammateSquares(int team) const;
     /// The first of `count` squares from `index` on that holds or has lying on it anything, by the bits that mark
     /// them; `count` for none.
     static std::size_t NextFilled(const std::uint64_t* bits, std::size_t count, std::size_t index) {

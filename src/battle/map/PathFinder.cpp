@@ -1,6 +1,7 @@
 #include "battle/map/PathFinder.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <limits>
 #include <stdexcept>
@@ -60,16 +61,20 @@ std::uint64_t BattleMap::SquaresOfTile(TileType tileMask) const {
     return bits;
 }
 
-// From the bits the map keeps, rather than square by square: the searches ask this of every walk.
-std::uint64_t BattleMap::PassableSquares(TileType tileMask, int team) const {
-    FC::Assert(FitsInBits(), "the map has more squares than bits");
+std::uint64_t BattleMap::TeammateSquares(int team) const {
     std::uint64_t teammates = 0;
     for (std::uint64_t units = unitSquares[0]; units != 0; units &= units - 1) {
         const int index = std::countr_zero(units);
         if (static_cast<const Warrior*>(squares[static_cast<std::size_t>(index)].Occupant)->Team == team)
             teammates |= std::uint64_t{1} << index;
     }
-    return SquaresOfTile(tileMask) & (~occupiedSquares[0] | teammates);
+    return teammates;
+}
+
+// From the bits the map keeps, rather than square by square: the searches ask this of every walk.
+std::uint64_t BattleMap::PassableSquares(TileType tileMask, int team) const {
+    FC::Assert(FitsInBits(), "the map has more squares than bits");
+    return SquaresOfTile(tileMask) & (~occupiedSquares[0] | TeammateSquares(team));
 }
 
 std::uint64_t BattleMap::StandableSquares(TileType tileMask) const {
@@ -107,22 +112,27 @@ void PathFinder::SearchBySideSteps(int fx, int fy, const FindPathData& walk, Pat
         throw std::out_of_range(
             fmt::format("a path from ({}, {}) to ({}, {}) leaves the map", fx, fy, walk.tx, walk.ty));
     const int end = map.Index(walk.tx, walk.ty);
-    // Where a walk may go, the end by the end's own test (`Enters`).
+    // Where a walk may go, as `PassableSquares` has it, but the end only where a unit may stand (`Enters`); the
+    // squares of the tile are looked up once for both.
     const std::uint64_t endBit = std::uint64_t{1} << end;
+    const std::uint64_t tiles = map.SquaresOfTile(walk.tileMask);
+    const std::uint64_t empty = ~map.occupiedSquares[0];
     const std::uint64_t passable =
-        (map.PassableSquares(walk.tileMask, walk.Team) & ~endBit) | (map.StandableSquares(walk.tileMask) & endBit);
+        (tiles & (empty | map.TeammateSquares(walk.Team)) & ~endBit) | (tiles & empty & endBit);
     SideStepSearch& search = *bySideSteps;
     int last = search.Search(map.Index(fx, fy), end, passable);
     // The start is where the unit stands already, and only the first steps of the way are taken.
     const int length = search.StepsTo(last);
     const int taken = std::clamp(walk.maxSteps, 0, length);
     for (int skipped = length - taken; skipped > 0; --skipped) last = search.CameFrom(last);
-    // Written from the last cell back.
-    path.resize(2 * static_cast<std::size_t>(taken));
-    for (auto cell = path.end(); cell != path.begin(); last = search.CameFrom(last)) {
-        *--cell = search.Y(last);
-        *--cell = search.X(last);
+    // Written from the last cell back, then copied whole.
+    std::array<int, 2 * SideStepSearch::MaxCells> cells;
+    auto first = cells.end();
+    for (int left = taken; left > 0; --left, last = search.CameFrom(last)) {
+        *--first = search.Y(last);
+        *--first = search.X(last);
     }
+    path.assign(first, cells.end());
 }
 
 // The map's own search is of a known type, so this lets the compiler call its step costs directly.

@@ -21,13 +21,6 @@ int BossNpc::MinDist(int fx, int fy, int tx, int ty, Cell* nearest) const {
     return Warrior::MinDist(MU::Clamp(tx, fx, fx + W - 1), MU::Clamp(ty, fy - H + 1, fy), tx, ty, nearest);
 }
 
-bool BossNpc::InAttackRange(int fx, int fy, int tx, int ty, Cell* hit, const Distances* range) const {
-    bool inRange = false;
-    ForBody({fx, fy},
-            [&](Cell cell) { inRange = inRange || Warrior::InAttackRange(cell.X, cell.Y, tx, ty, hit, range); });
-    return inRange;
-}
-
 void BossNpc::ForAroundArea(int range, bool includingSelf, const std::function<void(int x, int y)>& action) const {
     if (!action) return;
     const auto [ax, ay] = Pos();

@@ -23,11 +23,8 @@ public:
     const IBigObj* AsBigObj() const override { return this; }
 
     using Warrior::ForAroundArea;
-    using Warrior::InAttackRange;
     using Warrior::MinDist;
     int MinDist(int fx, int fy, int tx, int ty, Cell* nearest = nullptr) const override;
-    bool InAttackRange(int fx, int fy, int tx, int ty, Cell* hit = nullptr,
-                       const Distances* range = nullptr) const override;
     /// Every cell within `range` of the body, column by column.
     void ForAroundArea(int range, bool includingSelf, const std::function<void(int x, int y)>& action) const;
     /// With `includingSelf` the boss is listed once per body cell, at (sx, sy) as given.

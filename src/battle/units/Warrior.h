@@ -156,9 +156,12 @@ public:
     int MinDist(int tx, int ty, Cell* nearest = nullptr) const;
     int MinDist(const Warrior* target, Cell* nearest = nullptr) const;
 
-    /// `hit` receives the cell that is in range, or `NoCell`. `range` replaces the unit's own `AttackRange`.
-    virtual bool InAttackRange(int fx, int fy, int tx, int ty, Cell* hit = nullptr,
-                               const Distances* range = nullptr) const;
+    /// `hit` receives the cell that is in range, or `NoCell`. `range` replaces the unit's own `AttackRange`. A boss
+    /// strikes from every cell of its body. In line, the boss told apart by its class: searches ask it of many cells.
+    bool InAttackRange(int fx, int fy, int tx, int ty, Cell* hit = nullptr, const Distances* range = nullptr) const {
+        return IsKind(BossKind) ? BodyInAttackRange(fx, fy, tx, ty, hit, range)
+                                : CellInAttackRange(fx, fy, tx, ty, hit, range);
+    }
     bool InAttackRange(int tx, int ty, Cell* hit = nullptr, const Distances* range = nullptr) const;
     bool InAttackRange(const Warrior* target, Cell* hit = nullptr, const Distances* range = nullptr) const;
 
@@ -208,6 +211,14 @@ protected:
     virtual std::vector<Cell> AroundCells(int range) const;
 
 private:
+    bool CellInAttackRange(int fx, int fy, int tx, int ty, Cell* hit, const Distances* range) const {
+        const Distances& distances = range ? *range : AttackRange;
+        const bool inRange = std::ranges::find(distances, Distance({fx, fy}, {tx, ty})) != distances.end();
+        if (hit) *hit = inRange ? Cell{tx, ty} : NoCell;
+        return inRange;
+    }
+    bool BodyInAttackRange(int fx, int fy, int tx, int ty, Cell* hit, const Distances* range) const;
+
     template <class T, class Held>
     static T* FirstOf(const std::vector<Held*>& skills) {
         for (Held* skill : skills) {

@@ -55,10 +55,9 @@ int Warrior::MinDist(const Warrior* target, Cell* nearest) const {
     return shortest;
 }
 
-bool Warrior::InAttackRange(int fx, int fy, int tx, int ty, Cell* hit, const Distances* range) const {
-    const Distances& distances = range ? *range : AttackRange;
-    const bool inRange = std::ranges::find(distances, Distance({fx, fy}, {tx, ty})) != distances.end();
-    if (hit) *hit = inRange ? Cell{tx, ty} : NoCell;
+bool Warrior::BodyInAttackRange(int fx, int fy, int tx, int ty, Cell* hit, const Distances* range) const {
+    bool inRange = false;
+    ForBody({fx, fy}, [&](Cell cell) { inRange = inRange || CellInAttackRange(cell.X, cell.Y, tx, ty, hit, range); });
     return inRange;
 }
 

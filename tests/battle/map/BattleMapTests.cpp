@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -237,7 +238,7 @@ TEST(MapScans, WhatLiesOnASquareComesInTheTablesOrderWhateverTheTablesSize) {
 
 /// A scan for units passes over squares that no unit holds, and over what lies on them while no unit lies anywhere:
 /// it must still meet just what a scan of everything meets, through moves, removals and a boss's parts laid and lifted.
-TEST_F(Maps, ScansForUnitsMeetWhatAScanOfEverythingMeets) {
+TEST_F(Maps, ScansForUnitsAndTheSquaresAWalkMayTakeMeetWhatAScanOfEverythingMeets) {
     std::vector<Warrior*> units;
     for (int i = 0; i < 4; ++i) units.push_back(AddHero({.Named = fmt::format("h{}", i), .At = {{i, 0}}}));
     for (int i = 0; i < 3; ++i) units.push_back(AddEnemy({.Named = fmt::format("e{}", i), .At = {{9, i}}}));
@@ -279,6 +280,24 @@ TEST_F(Maps, ScansForUnitsMeetWhatAScanOfEverythingMeets) {
             auto* decoration = Battle().Make<MapDecoration>(&Battle());
             decoration->ID = fmt::format("d{}", step);
             Battle().AddObjAt(random.Next(10), random.Next(6), decoration);
+        }
+        if (random.Next(8) == 0) {
+            const int x = random.Next(10), y = random.Next(6);
+            Map().SetTile(x, y, random.Next(2) == 0 ? TileType::Obstacle : TileType::Ground);
+        }
+        // The squares a walk may pass or stop on, from the bits the map keeps, as the square by square tests have them.
+        const TileType walking = TileType::Ground | TileType::LowLand;
+        for (const int team : {Teams::Player, Teams::Enemy}) {
+            std::uint64_t passable = 0, standable = 0;
+            for (int x = 0; x < Map().Width; ++x) {
+                for (int y = 0; y < Map().Height; ++y) {
+                    const std::uint64_t bit = std::uint64_t{1} << (x * Map().Height + y);
+                    if (Map().WalkablePass(x, y, walking, team)) passable |= bit;
+                    if (Map().WalkableAt(x, y, walking)) standable |= bit;
+                }
+            }
+            ASSERT_EQ(Map().PassableSquares(walking, team), passable) << step;
+            ASSERT_EQ(Map().StandableSquares(walking), standable) << step;
         }
         ASSERT_EQ(scanned(static_cast<Warrior*>(nullptr)), expected(static_cast<Warrior*>(nullptr))) << step;
         ASSERT_EQ(scanned(static_cast<Hero*>(nullptr)), expected(static_cast<Hero*>(nullptr))) << step;
