@@ -74,11 +74,14 @@ std::uint64_t BattleMap::TeammateSquares(int team) const {
 // From the bits the map keeps, rather than square by square: the searches ask this of every walk.
 std::uint64_t BattleMap::PassableSquares(TileType tileMask, int team) const {
     FC::Assert(FitsInBits(), "the map has more squares than bits");
+    // A map without squares keeps no words of bits.
+    if (squares.empty()) return 0;
     return SquaresOfTile(tileMask) & (~occupiedSquares[0] | TeammateSquares(team));
 }
 
 std::uint64_t BattleMap::StandableSquares(TileType tileMask) const {
     FC::Assert(FitsInBits(), "the map has more squares than bits");
+    if (squares.empty()) return 0;
     return SquaresOfTile(tileMask) & ~occupiedSquares[0];
 }
 

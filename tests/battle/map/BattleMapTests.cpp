@@ -29,6 +29,12 @@ TEST(MapFiles, TilesAreLaidRowByRow) {
     EXPECT_ANY_THROW(map.SetMapData(file));
 }
 
+TEST(MapFiles, AMapWithoutSquaresHasNoneToWalkOn) {
+    const BattleMap map(0, 0);
+    EXPECT_EQ(map.PassableSquares(TileType::All, Teams::Player), 0u);
+    EXPECT_EQ(map.StandableSquares(TileType::All), 0u);
+}
+
 TEST(MapFiles, StartCellsAreShuffledWithOneDrawEachOverTheWholeList) {
     for (const int count : {0, 1, 5}) {
         BattleMap::StartCells cells;
