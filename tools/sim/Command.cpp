@@ -154,8 +154,11 @@ void ShortestWalkTree::Grow(Hero& hero) {
             if (reached[index]) continue;
             reached[index] = 1;
             const Cell to{from.To.X + Directions[way].X, from.To.Y + Directions[way].Y};
-            if (!map.WalkablePass(to.X, to.Y, tiles, team)) continue;
-            if (map.WalkableAt(to.X, to.Y, tiles)) ends.push_back(count);
+            // A cell the hero may stand on it may pass, and an empty one that it may not stand on it may not pass:
+            // only an occupied cell needs the test of who lets it by, which is not made in line.
+            const bool stands = map.WalkableAt(to.X, to.Y, tiles);
+            if (!stands && (!map.OccupantAt(to.X, to.Y) || !map.WalkablePass(to.X, to.Y, tiles, team))) continue;
+            if (stands) ends.push_back(count);
             reachedSteps[count++] = {to, next, from.Steps + 1, index};
         }
     }
