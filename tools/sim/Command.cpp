@@ -149,18 +149,24 @@ void ShortestWalkTree::Grow(Hero& hero) {
     reached[home] = 1;
     for (std::size_t next = 0; next < count && reachedSteps[next].Steps < range; ++next) {
         const Step from = reachedSteps[next];
-        for (std::size_t way = 0; way < Directions.size(); ++way) {
+        const auto stepTo = [&](std::size_t way) __attribute__((always_inline)) {
             const std::size_t index = from.Index + static_cast<std::size_t>(offsets[way]);
-            if (reached[index]) continue;
+            if (reached[index]) return;
             reached[index] = 1;
             const Cell to{from.To.X + Directions[way].X, from.To.Y + Directions[way].Y};
             // A cell the hero may stand on it may pass, and an empty one that it may not stand on it may not pass:
             // only an occupied cell needs the test of who lets it by, which is not made in line.
             const bool stands = map.WalkableAt(to.X, to.Y, tiles);
-            if (!stands && (!map.OccupantAt(to.X, to.Y) || !map.WalkablePass(to.X, to.Y, tiles, team))) continue;
+            if (!stands && (!map.OccupantAt(to.X, to.Y) || !map.WalkablePass(to.X, to.Y, tiles, team))) return;
             if (stands) ends.push_back(count);
             reachedSteps[count++] = {to, next, from.Steps + 1, index};
-        }
+        };
+        // Spelt out, so that each direction is a constant.
+        static_assert(Directions.size() == 4);
+        stepTo(0);
+        stepTo(1);
+        stepTo(2);
+        stepTo(3);
     }
 }
 
