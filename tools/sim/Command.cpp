@@ -298,7 +298,7 @@ int StepsOf(const Path& walk) {
     return static_cast<int>(walk.size() / 2);
 }
 
-void CommandChooser::WantsCastsAt(const Command& command, std::vector<Cell>& cells) {
+std::span<const Cell> CommandChooser::WantsCastsAt(const Command& command, std::vector<Cell>&) {
     const BattleMap& map = command.Unit->Map();
     // Listed once for each size of map, since a chooser that wants them all is asked after every walk.
     thread_local std::vector<Cell> all;
@@ -310,7 +310,7 @@ void CommandChooser::WantsCastsAt(const Command& command, std::vector<Cell>& cel
             for (int y = 0; y < map.Height; ++y) all.push_back({x, y});
         }
     }
-    cells.insert(cells.end(), all.begin(), all.end());
+    return all;
 }
 
 bool CommandChooser::MayWantAfter(Cell, int, const CommandOffer&) {
@@ -417,12 +417,12 @@ void CommandOffer::OfferAfterWalk(CommandChooser& chooser) {
     // put where the walk ends once for all of them.
     offered.What = CastAt;
     cells.clear();
-    chooser.WantsCastsAt(offered, cells);
+    const std::span<const Cell> wanted = chooser.WantsCastsAt(offered, cells);
     // Either may make the other needless, and which goes first is only a matter of cost: paying, once for each
     // length, costs about as much as finding the targets among a dozen cells.
-    if (cells.empty() || (known && !*known)) return;
-    if (cells.size() > CellsTestedBeforePaying && !pays()) return;
-    SkillTargetsFrom(*hero, {ranged, targetFilter, tileFilter}, stand, cells, aimable);
+    if (wanted.empty() || (known && !*known)) return;
+    if (wanted.size() > CellsTestedBeforePaying && !pays()) return;
+    SkillTargetsFrom(*hero, {ranged, targetFilter, tileFilter}, stand, wanted, aimable);
     if (aimable.empty() || !pays()) return;
     AllowedInOrder castable(allowed);
     for (std::size_t at = 0; at < aimable.size(); ++at) {
