@@ -17,12 +17,9 @@ class NameSet {
 public:
     /// Whether the name was new.
     bool Insert(std::string_view name) {
-        if (2 * (count + 1) > slots.size()) Grow();
         const std::uint64_t hash = Hash(name);
-        Slot& slot = slots[Find(name, hash)];
-        if (slot.Used) return false;
-        slot = {std::string(name), hash, true};
-        ++count;
+        if (!slots.empty() && slots[Find(name, hash)].Used) return false;
+        Add(name, hash);
         return true;
     }
 
@@ -66,6 +63,13 @@ private:
             const Slot& slot = slots[at];
             if (!slot.Used || (slot.Hash == hash && slot.Name == name)) return at;
         }
+    }
+
+    /// Out of line, so that asking for a name already held, as nearly every call does, stays short.
+    [[gnu::noinline]] void Add(std::string_view name, std::uint64_t hash) {
+        if (2 * (count + 1) > slots.size()) Grow();
+        slots[Find(name, hash)] = {std::string(name), hash, true};
+        ++count;
     }
 
     void Grow() {
