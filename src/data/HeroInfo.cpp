@@ -23,13 +23,21 @@ void HeroInfo::SetCurrentBattleCardIndex(int index) {
     currentBattleCardIndex = index;
 }
 
+const WarriorConfig& HeroInfo::Config() const {
+    const auto& heroes = GameData::Instance().Heros;
+    // A table made anew, or one that gained or lost a row, may have moved the rows; a row changed in place is read
+    // afresh through the pointer.
+    if (known.Revision != heroes.Revision() || known.ID != ID) known = {heroes.Revision(), ID, heroes.Find(ID)};
+    if (!known.Row) throw std::runtime_error("can not find cfg of " + ID);
+    return *known.Row;
+}
+
 const std::string& HeroInfo::CardType(int index) const {
-    const WarriorConfig* config = GameData::Instance().Heros.Find(ID);
-    if (!config) throw std::runtime_error("can not find cfg of " + ID);
-    if (index < 0 || index >= std::ssize(config->CardTypes)) {
+    const WarriorConfig& config = Config();
+    if (index < 0 || index >= std::ssize(config.CardTypes)) {
         throw std::out_of_range(fmt::format("hero {} has no card type {}", ID, index));
     }
-    return config->CardTypes[index];
+    return config.CardTypes[index];
 }
 
 std::vector<int> HeroInfo::EquippedRuneSlots() const {

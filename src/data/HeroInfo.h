@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "framework/bytes/SerializableData.h"
 
 namespace Quorin {
+
+struct WarriorConfig;
 
 /// A hero of a run.
 class HeroInfo final : public SerializableData, public ITrialElem {
@@ -50,8 +53,17 @@ protected:
 
 private:
     const std::string& CardType(int index) const;
+    const WarriorConfig& Config() const;
 
     int currentBattleCardIndex = 0;
+    /// The hero's row, remembered with the revision of the table that held it (no two tables share one) and the ID it
+    /// was found by: every round deals the hero's cards by type.
+    struct KnownRow {
+        std::uint64_t Revision = 0;
+        std::string ID;
+        const WarriorConfig* Row = nullptr;
+    };
+    mutable KnownRow known;
 };
 
 namespace HeroInfoExt {

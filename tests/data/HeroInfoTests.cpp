@@ -54,6 +54,30 @@ TEST(HeroInfo, ChoosesBetweenItsTwoCardTypes) {
               "can not set CurrentBattleCardIndex as 2 to hero: Al");
 }
 
+/// The hero's row is looked up once, so what it reads must follow the row, the table, a table made anew and the ID.
+TEST(HeroInfo, ReadsItsCardTypesFromTheTableAsItNowStands) {
+    GameData data;
+    data.Heros.Set("Al", {.CardTypes = {"ATK", "EN"}});
+    data.Heros.Set("Bo", {.CardTypes = {"PT", "ES"}});
+    HeroInfo hero("Al");
+    EXPECT_EQ(hero.CurrentCardType(), "ATK");
+
+    data.Heros.Find("Al")->CardTypes[0] = "ES";
+    EXPECT_EQ(hero.CurrentCardType(), "ES") << "a row changed in place";
+    data.Heros.Remove("Al");
+    EXPECT_EQ(FailureOf([&] { (void)hero.CurrentCardType(); }), "can not find cfg of Al");
+    data.Heros.Set("Al", {.CardTypes = {"EN", "ATK"}});
+    EXPECT_EQ(hero.CurrentCardType(), "EN") << "a row added again";
+    hero.ID = "Bo";
+    EXPECT_EQ(hero.CurrentCardType(), "PT") << "another hero";
+    {
+        GameData other;
+        other.Heros.Set("Bo", {.CardTypes = {"ATK", "EN"}});
+        EXPECT_EQ(hero.CurrentCardType(), "ATK") << "the tables of the newest data";
+    }
+    EXPECT_EQ(hero.CurrentCardType(), "PT") << "the first tables again";
+}
+
 TEST(HeroInfo, SortsByHealthThenLevelThenID) {
     std::vector<std::shared_ptr<HeroInfo>> heros;
     for (const auto& [id, lv] : {std::pair{"Dead", 4}, {"ab", 1}, {"a", 1}, {"Z", 1}, {"z", 2}}) {

@@ -149,15 +149,24 @@ void ShortestWalkTree::Grow(Hero& hero) {
     reached[home] = 1;
     for (std::size_t next = 0; next < count && reachedSteps[next].Steps < range; ++next) {
         const Step from = reachedSteps[next];
-        for (std::size_t way = 0; way < Directions.size(); ++way) {
+        const auto stepTo = [&](std::size_t way) __attribute__((always_inline)) {
             const std::size_t index = from.Index + static_cast<std::size_t>(offsets[way]);
-            if (reached[index]) continue;
+            if (reached[index]) return;
             reached[index] = 1;
             const Cell to{from.To.X + Directions[way].X, from.To.Y + Directions[way].Y};
-            if (!map.WalkablePass(to.X, to.Y, tiles, team)) continue;
-            if (map.WalkableAt(to.X, to.Y, tiles)) ends.push_back(count);
+            // A cell the hero may stand on it may pass, and an empty one that it may not stand on it may not pass:
+            // only an occupied cell needs the test of who lets it by, which is not made in line.
+            const bool stands = map.WalkableAt(to.X, to.Y, tiles);
+            if (!stands && (!map.OccupantAt(to.X, to.Y) || !map.WalkablePass(to.X, to.Y, tiles, team))) return;
+            if (stands) ends.push_back(count);
             reachedSteps[count++] = {to, next, from.Steps + 1, index};
-        }
+        };
+        // Spelt out, so that each direction is a constant.
+        static_assert(Directions.size() == 4);
+        stepTo(0);
+        stepTo(1);
+        stepTo(2);
+        stepTo(3);
     }
 }
 
@@ -289,7 +298,7 @@ int StepsOf(const Path& walk) {
     return static_cast<int>(walk.size() / 2);
 }
 
-void CommandChooser::WantsCastsAt(const Command& command, std::vector<Cell>& cells) {
+std::span<const Cell> CommandChooser::WantsCastsAt(const Command& command, std::vector<Cell>&) {
     const BattleMap& map = command.Unit->Map();
     // Listed once for each size of map, since a chooser that wants them all is asked after every walk.
     thread_local std::vector<Cell> all;
@@ -301,7 +310,7 @@ void CommandChooser::WantsCastsAt(const Command& command, std::vector<Cell>& cel
             for (int y = 0; y < map.Height; ++y) all.push_back({x, y});
         }
     }
-    cells.insert(cells.end(), all.begin(), all.end());
+    return all;
 }
 
 bool CommandChooser::MayWantAfter(Cell, int, const CommandOffer&) {
@@ -408,12 +417,12 @@ void CommandOffer::OfferAfterWalk(CommandChooser& chooser) {
     // put where the walk ends once for all of them.
     offered.What = CastAt;
     cells.clear();
-    chooser.WantsCastsAt(offered, cells);
+    const std::span<const Cell> wanted = chooser.WantsCastsAt(offered, cells);
     // Either may make the other needless, and which goes first is only a matter of cost: paying, once for each
     // length, costs about as much as finding the targets among a dozen cells.
-    if (cells.empty() || (known && !*known)) return;
-    if (cells.size() > CellsTestedBeforePaying && !pays()) return;
-    SkillTargetsFrom(*hero, {ranged, targetFilter, tileFilter}, stand, cells, aimable);
+    if (wanted.empty() || (known && !*known)) return;
+    if (wanted.size() > CellsTestedBeforePaying && !pays()) return;
+    SkillTargetsFrom(*hero, {ranged, targetFilter, tileFilter}, stand, wanted, aimable);
     if (aimable.empty() || !pays()) return;
     AllowedInOrder castable(allowed);
     for (std::size_t at = 0; at < aimable.size(); ++at) {

@@ -95,8 +95,10 @@ public:
     /// follow a walk; by default yes. When it says no, the walk is not spelt out and nothing after it is asked about.
     virtual bool MayWantAfter(Cell end, int steps, const CommandOffer& offer);
     /// The cells at which a cast like `command` (which is aimed at one of them) is wanted, in the map's scan order,
-    /// column by column: by default every cell. The cells in it are still asked about one by one.
-    virtual void WantsCastsAt(const Command& command, std::vector<Cell>& cells);
+    /// column by column: by default every cell. The cells in it are still asked about one by one. A chooser may list
+    /// them in `room`, which is handed over empty, or answer with a list of its own that stays as it is while the offer
+    /// goes on.
+    virtual std::span<const Cell> WantsCastsAt(const Command& command, std::vector<Cell>& room);
     /// Whether any attack at one of `foes` after the walk of `command` (the walk alone) could be wanted; by default
     /// yes. When it says no, none of those attacks is looked at or asked about.
     virtual bool MayWantAttacks(const Command& command, std::span<const Cell> foes);

@@ -509,8 +509,9 @@ Command PlayGreedily(BattlePVE& battle, SRandom&) {
         Command Chosen;
         int Worth = std::numeric_limits<int>::min();
 
-        void WantsCastsAt(const Command& command, std::vector<Cell>& cells) override {
-            Weigher->CellsWorthCastingAt(command, Worth, cells);
+        std::span<const Cell> WantsCastsAt(const Command& command, std::vector<Cell>& room) override {
+            Weigher->CellsWorthCastingAt(command, Worth, room);
+            return room;
         }
         bool MayWantAfter(Cell end, int steps, const CommandOffer& offer) override {
             return Weigher->MayBeatAfter(end, steps, offer, Worth);

@@ -69,7 +69,7 @@ std::string Report::Tables() const {
 std::string Report::Json(double seconds) const {
     std::set<std::string> unused;
     for (const std::string& id : RegisteredIDs()) {
-        if (!used.contains(id)) unused.insert('"' + id + '"');
+        if (!used.Contains(id)) unused.insert('"' + id + '"');
     }
     return fmt::format(
         R"({{"count": {}, "wins": {}, "operations": {}, "seconds": {:.3f}, "errors": {}, "mismatches": {}, "forecasts": {}, "forecast_mismatches": {}, "shields_left_out": {}, "unused": [{}]}})",

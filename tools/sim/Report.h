@@ -5,8 +5,9 @@
 #include <set>
 #include <stdexcept>
 #include <string>
-#include <unordered_set>
 #include <vector>
+
+#include "sim/NameSet.h"
 
 namespace Quorin {
 
@@ -49,14 +50,14 @@ public:
 
     /// Notes every effect that the battle holds now or gains later.
     void Watch(BattlePVE& battle);
-    void NoteUse(const std::string& id) { used.insert(id); }
+    void NoteUse(std::string_view id) { used.Insert(id); }
 
     std::string Tables() const;
     std::string Json(double seconds) const;
 
 private:
     /// Only ever asked whether it holds an ID, so its order reaches nothing; noted at every buff that is added.
-    std::unordered_set<std::string> used;
+    NameSet used;
 };
 
 } // namespace Sim

@@ -141,7 +141,9 @@ public:
         const bool filtered = static_cast<bool>(filter);
         const bool conditional = static_cast<bool>(continueCondition);
         if (conditional && !continueCondition()) return;
-        const auto visit = [&](int x, int y, BattleMapObj* obj) {
+        // Put in line by force: met from two places below, it was left a call of its own, which every object met in
+        // every scan of the game paid for.
+        const auto visit = [&](int x, int y, BattleMapObj* obj) __attribute__((always_inline)) {
             if (T* typed = As<T>(obj); typed && (!filtered || filter(typed))) act(x, y, typed);
             return !conditional || continueCondition();
         };
