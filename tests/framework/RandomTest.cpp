@@ -181,13 +181,22 @@ TEST(Picks, OnlyPairsArePaddedWhenCandidatesRunOut) {
 }
 
 // Picks without a filter drop each pick and its equals from a pool instead of checking every candidate against every
-// pick; both ways must give the same picks from the same draws, with repeats and absent elements among the candidates.
+// pick, and a single one is taken in place; both ways must give the same picks from the same draws, with repeats and
+// absent elements among the candidates.
 TEST(Picks, APickWithoutAFilterDrawsAsAFilteredOne) {
     using Cell = std::pair<int, int>;
     const auto always = [](const auto&) { return true; };
     const std::vector<std::string> names = {"a", "", "b", "a", "c", "", "b", "d"};
     const std::vector<Cell> cells = {{1, 2}, {}, {1, 2}, {3, 4}, {}, {5, 6}};
     for (int seed = 0; seed < 200; ++seed) {
+        for (std::size_t size = 0; size <= names.size(); ++size) {
+            const auto some = FC::SubArray(names, 0, static_cast<int>(size));
+            SRandom plain(seed), filtered(seed);
+            for (int pick = 0; pick < 3; ++pick) {
+                EXPECT_EQ(FC::GetRandomOne(some, plain), FC::GetRamdomElemWithFilter(some, always, filtered));
+            }
+            EXPECT_EQ(plain.Draws(), filtered.Draws());
+        }
         for (const int num : {1, 3, 6, 9}) {
             SRandom plain(seed), filtered(seed);
             EXPECT_EQ(FC::Detail::PickDistinct(names, num, nullptr, false, plain),
@@ -199,6 +208,19 @@ TEST(Picks, APickWithoutAFilterDrawsAsAFilteredOne) {
                           FC::Detail::PickDistinct(cells, num, always, padded, filteredCells));
                 EXPECT_EQ(plainCells.Draws(), filteredCells.Draws());
             }
+        }
+    }
+}
+
+TEST(Picks, PicksOfDistinctElementsAreThePicksOfAnyElements) {
+    const std::vector<std::string> names = {"e", "a", "c", "b", "d", "f", "g"};
+    for (int seed = 0; seed < 300; ++seed) {
+        for (const int num : {0, 1, 2, 4, 7, 8}) {
+            SRandom compared(seed), distinct(seed);
+            std::vector<std::string> picked;
+            for (const std::string* name : FC::GetRandomOfDistinct(names, num, distinct)) picked.push_back(*name);
+            EXPECT_EQ(picked, FC::GetRandom(names, num, compared));
+            EXPECT_EQ(distinct.Draws(), compared.Draws());
         }
     }
 }
