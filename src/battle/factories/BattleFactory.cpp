@@ -235,7 +235,7 @@ private:
 
 std::shared_ptr<BattlePVE> BattleFactory::CreatePVE(std::string_view id, int seed, std::shared_ptr<IBattleRun> run,
                                                     const StatueLevels& statues, BattleObserver& observer) {
-    Log::Info(fmt::format("create battle {} with seed {}", id, seed));
+    if (Log::Heard()) Log::Info(fmt::format("create battle {} with seed {}", id, seed));
     const BattlePVEConfig* config = GameData::Instance().Battles.Find(id);
     FC::Assert(config, [&] { return fmt::format("no such a battle: {}", id); });
     FC::Assert(run != nullptr, "a battle needs a run");
