@@ -119,13 +119,14 @@ std::vector<const ElementOf<Set>*> GetRandomOfDistinct(const Set& set, int num, 
         for (const auto& element : set) picked.push_back(&element);
         return picked;
     }
-    std::vector<const ElementOf<Set>*> pool;
-    pool.reserve(static_cast<std::size_t>(count));
-    for (const auto& element : set) pool.push_back(&element);
-    for (int round = 0; round < num && !pool.empty(); ++round) {
-        const auto at = pool.begin() + srand.NextIndex(pool.size());
-        picked.push_back(*at);
-        pool.erase(at);
+    // The pool is the places not taken yet, in order; the few taken are listed instead, in order of place.
+    std::vector<std::size_t> taken;
+    for (int round = 0; round < num && std::ssize(taken) < count; ++round) {
+        auto place = static_cast<std::size_t>(srand.NextIndex(static_cast<std::size_t>(count) - taken.size()));
+        auto before = taken.begin();
+        for (; before != taken.end() && *before <= place; ++before) ++place;
+        taken.insert(before, place);
+        picked.push_back(&std::ranges::begin(set)[static_cast<std::ptrdiff_t>(place)]);
     }
     return picked;
 }
