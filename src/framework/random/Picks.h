@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <ranges>
 #include <type_traits>
 #include <vector>
@@ -121,6 +122,9 @@ std::vector<const ElementOf<Set>*> GetRandomOfDistinct(const Set& set, int num, 
     }
     // The pool is the places not taken yet, in order; the few taken are listed instead, in order of place.
     std::vector<std::size_t> taken;
+    const auto most = static_cast<std::size_t>(std::max(num, 0));
+    picked.reserve(most);
+    taken.reserve(most);
     for (int round = 0; round < num && std::ssize(taken) < count; ++round) {
         auto place = static_cast<std::size_t>(srand.NextIndex(static_cast<std::size_t>(count) - taken.size()));
         auto before = taken.begin();
