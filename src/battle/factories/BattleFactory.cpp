@@ -158,8 +158,7 @@ private:
     void GiveCardFactory(const StatueLevels& statues) {
         Table<int> idols;
         for (const auto& [statue, level] : statues) {
-            idols.Add(statue,
-                      battle->IsEscapeBattle() ? 0 : BattleFactory::GetIdolEffectValue(run.get(), statue, level));
+            idols.Add(statue, battle->IsEscapeBattle() ? 0 : BattleFactory::GetIdolEffectValue(&terms, statue, level));
         }
         battle->BCF = battle->Make<BattleCardFactory>(*battle, std::move(idols));
     }
@@ -284,13 +283,18 @@ BattlePVE& BattleFactory::FakeBattle() {
 }
 
 int BattleFactory::GetIdolEffectValue(const IBattleRun* run, std::string_view statue, int level) {
+    if (!run) return GetIdolEffectValue(static_cast<const RunTerms*>(nullptr), statue, level);
+    const RunTerms terms = run->Terms();
+    return GetIdolEffectValue(&terms, statue, level);
+}
+
+int BattleFactory::GetIdolEffectValue(const RunTerms* terms, std::string_view statue, int level) {
     const ConfigManager& tables = GameData::Instance().Config;
     const std::vector<int>& values = tables.idolEffects.At(statue);
     FC::Assert(!values.empty(), [&] { return fmt::format("statue {} has no values", statue); });
-    if (run) {
-        const RunTerms terms = run->Terms();
-        if (terms.GameMode == GameMode::Fixed) level = tables.StatueUpGradeDic.Count();
-        if (terms.GameMode == GameMode::Faction && !terms.IdolEffect) level = 0;
+    if (terms) {
+        if (terms->GameMode == GameMode::Fixed) level = tables.StatueUpGradeDic.Count();
+        if (terms->GameMode == GameMode::Faction && !terms->IdolEffect) level = 0;
     }
     return values[std::clamp(level, 0, static_cast<int>(values.size()) - 1)];
 }
