@@ -193,15 +193,7 @@ private:
     }
 
     void PlaceRandomItems() {
-        std::vector<Cell> free;
-        for (int x = 0; x < Map().Width; ++x) {
-            for (int y = 0; y < Map().Height; ++y) {
-                const bool isGround = Matches(Map().Tiles(x, y), TileType::Ground);
-                if (isGround && !Map().GetAt<BattleMapObj>(x, y) && !Map().IsTileRespawnForChamp(x, y)) {
-                    free.push_back({x, y});
-                }
-            }
-        }
+        std::vector<Cell> free = Map().FreeGround();
         BrenkRandomSort(free, battle->SRand);
 
         const auto& range = Map().MapData().RandomItemsNum;

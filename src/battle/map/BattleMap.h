@@ -65,6 +65,8 @@ public:
     void ResetTiles(const TileFunction& tiles);
 
     bool IsTileRespawnForChamp(int x, int y) const;
+    /// Ground cells that nothing occupies or lies on and where no hero starts, in scan order: where random items go.
+    std::vector<Cell> FreeGround() const;
     bool IsTileRespawnForEnemy(int x, int y) const;
     /// Shuffles the heroes' start cells, then the enemies'.
     void RandomSpawnPositions();
