@@ -9,13 +9,23 @@ Event<std::string_view, std::string_view, LogType>& Received() {
     return received;
 }
 
+Event<std::string_view, LogType>& Failures() {
+    static Event<std::string_view, LogType> failures;
+    return failures;
+}
+
 void Write(LogType type, std::string_view message, std::string_view detail) {
-    if (Received().Empty() && type != LogType::Log) fmt::print(stderr, "{}\n", message);
+    if (Received().Empty() && Failures().Empty() && type != LogType::Log) fmt::print(stderr, "{}\n", message);
+    if (type != LogType::Log && type != LogType::Warning) Failures()(message, type);
     Received()(message, detail, type);
 }
 
 void Info(std::string_view message) {
     Write(LogType::Log, message);
+}
+
+bool Heard() {
+    return !Received().Empty();
 }
 
 void Warning(std::string_view message) {

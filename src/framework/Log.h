@@ -16,10 +16,15 @@ namespace Log {
 
 /// Message, stack trace or other detail, type. While nobody listens, all but plain messages go to standard error.
 Event<std::string_view, std::string_view, LogType>& Received();
+/// Errors, assertions and exceptions only, with their message and type. Listening here rather than to `Received`
+/// spares the composing of plain messages that nobody reads.
+Event<std::string_view, LogType>& Failures();
 
 void Write(LogType type, std::string_view message, std::string_view detail = {});
 
 void Info(std::string_view message);
+/// Whether plain messages go anywhere: while nobody listens to `Received` they are dropped, and need not be composed.
+bool Heard();
 void Warning(std::string_view message);
 /// The client turns every error, assertion and exception into a bug report.
 void Error(std::string_view message);

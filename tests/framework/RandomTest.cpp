@@ -53,6 +53,45 @@ TEST(SRandom, SeedsGiveTheirKnownSequences) {
     for (const int expected : {1976681210, 551155468, 2145952487}) EXPECT_EQ(random.Next(), expected);
 }
 
+/// The seeding as the generator is defined, one entry at a time, with the index taken modulo each time.
+std::vector<int> SeededPlainly(int seed) {
+    constexpr int Big = IntMax;
+    const auto wrapped = [](int a, int b) {
+        return static_cast<int>(static_cast<unsigned>(a) - static_cast<unsigned>(b));
+    };
+    std::vector<int> table(56);
+    int mj = wrapped(161803398, seed == IntMin ? Big : std::abs(seed));
+    int mk = 1;
+    table[55] = mj;
+    for (int i = 1; i < 55; ++i) {
+        const int ii = 21 * i % 55;
+        table[ii] = mk;
+        int t = wrapped(mj, mk);
+        if (t < 0) t = wrapped(t, -Big);
+        mj = table[ii];
+        mk = t;
+    }
+    for (int pass = 0; pass < 4; ++pass) {
+        for (int i = 1; i <= 55; ++i) {
+            table[i] = wrapped(table[i], table[1 + (i + 30) % 55]);
+            if (table[i] < 0) table[i] = wrapped(table[i], -Big);
+        }
+    }
+    return table;
+}
+
+TEST(SRandom, SeedsGiveTheTableOfTheirDefinitionAcrossTheWholeRange) {
+    std::vector<int> seeds{0, 1, -1, 161803398, 161803399, -161803399, IntMax, IntMin, IntMin + 1};
+    for (int i = 0; i < 2000; ++i) seeds.push_back(static_cast<int>(0x9E3779B9U * static_cast<unsigned>(i)));
+    for (const int seed : seeds) {
+        WriteBuffer writer;
+        SRandom(seed).Serialize(writer);
+        RingBuffer reader(writer.Data());
+        reader.ReadBytes(12);
+        ASSERT_EQ(reader.ReadIntArrOrEmpty(), SeededPlainly(seed)) << "seed " << seed;
+    }
+}
+
 TEST(SRandom, RangesDecideWhetherADrawIsTaken) {
     Loaded random({0.9, 0.9, 0.75, 0.5, 1.0});
     EXPECT_EQ(random.Next(5, 5), 5);
@@ -142,13 +181,22 @@ TEST(Picks, OnlyPairsArePaddedWhenCandidatesRunOut) {
 }
 
 // Picks without a filter drop each pick and its equals from a pool instead of checking every candidate against every
-// pick; both ways must give the same picks from the same draws, with repeats and absent elements among the candidates.
+// pick, and a single one is taken in place; both ways must give the same picks from the same draws, with repeats and
+// absent elements among the candidates.
 TEST(Picks, APickWithoutAFilterDrawsAsAFilteredOne) {
     using Cell = std::pair<int, int>;
     const auto always = [](const auto&) { return true; };
     const std::vector<std::string> names = {"a", "", "b", "a", "c", "", "b", "d"};
     const std::vector<Cell> cells = {{1, 2}, {}, {1, 2}, {3, 4}, {}, {5, 6}};
     for (int seed = 0; seed < 200; ++seed) {
+        for (std::size_t size = 0; size <= names.size(); ++size) {
+            const auto some = FC::SubArray(names, 0, static_cast<int>(size));
+            SRandom plain(seed), filtered(seed);
+            for (int pick = 0; pick < 3; ++pick) {
+                EXPECT_EQ(FC::GetRandomOne(some, plain), FC::GetRamdomElemWithFilter(some, always, filtered));
+            }
+            EXPECT_EQ(plain.Draws(), filtered.Draws());
+        }
         for (const int num : {1, 3, 6, 9}) {
             SRandom plain(seed), filtered(seed);
             EXPECT_EQ(FC::Detail::PickDistinct(names, num, nullptr, false, plain),
@@ -160,6 +208,19 @@ TEST(Picks, APickWithoutAFilterDrawsAsAFilteredOne) {
                           FC::Detail::PickDistinct(cells, num, always, padded, filteredCells));
                 EXPECT_EQ(plainCells.Draws(), filteredCells.Draws());
             }
+        }
+    }
+}
+
+TEST(Picks, PicksOfDistinctElementsAreThePicksOfAnyElements) {
+    const std::vector<std::string> names = {"e", "a", "c", "b", "d", "f", "g"};
+    for (int seed = 0; seed < 300; ++seed) {
+        for (const int num : {0, 1, 2, 4, 7, 8}) {
+            SRandom compared(seed), distinct(seed);
+            std::vector<std::string> picked;
+            for (const std::string* name : FC::GetRandomOfDistinct(names, num, distinct)) picked.push_back(*name);
+            EXPECT_EQ(picked, FC::GetRandom(names, num, compared));
+            EXPECT_EQ(distinct.Draws(), compared.Draws());
         }
     }
 }

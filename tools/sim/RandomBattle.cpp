@@ -10,21 +10,45 @@
 namespace Quorin::Sim {
 namespace {
 
+/// Names that several distinct ones are drawn from.
+struct Names {
+    std::vector<std::string> All;
+    /// Whether no name is listed twice, as among a table's keys.
+    bool Distinct = true;
+
+    Names() = default;
+    explicit Names(std::vector<std::string> names) : All(std::move(names)) {
+        for (auto name = All.begin(); name != All.end() && Distinct; ++name)
+            Distinct = std::find(All.begin(), name, *name) == name;
+    }
+
+    std::vector<const std::string*> Pick(int count, SRandom& dice) const {
+        if (Distinct) return FC::GetRandomOfDistinct(All, count, dice);
+        std::vector<const std::string*> picked;
+        for (const std::string& name : FC::GetRandom(All, count, dice))
+            picked.push_back(&*std::ranges::find(All, name));
+        return picked;
+    }
+};
+
 /// What battles are drawn from, listed once: the tables stay as they were read for as long as the sim runs.
 struct Choices {
-    std::vector<std::string> Roster, Battles, Equips, Enchantments, BattleEffects, Bosses;
+    Names Roster, Equips, BattleEffects;
+    std::vector<std::string> Battles, Enchantments, Bosses;
 
     static const Choices& Instance() {
         static const Choices choices = [] {
             const GameData& data = GameData::Instance();
             Choices made;
+            std::vector<std::string> roster;
             for (const auto& [id, faction] : data.Config.FactionInfoDic) {
-                std::ranges::copy(faction.GetAllHeros(), back_inserter(made.Roster));
+                std::ranges::copy(faction.GetAllHeros(), back_inserter(roster));
             }
+            made.Roster = Names(std::move(roster));
             made.Battles = data.Battles.Keys();
-            made.Equips = data.Equips.Keys();
+            made.Equips = Names(data.Equips.Keys());
             made.Enchantments = data.EnchantAttrs.Keys();
-            made.BattleEffects = data.BattleEffects.Keys();
+            made.BattleEffects = Names(data.BattleEffects.Keys());
             made.Bosses = data.Bosses.Keys();
             return made;
         }();
@@ -33,7 +57,8 @@ struct Choices {
 };
 
 void AddParty(PlayerInfo& run, int size, bool withRunes, SRandom& dice) {
-    FC::ForEach(FC::GetRandom(Choices::Instance().Roster, size, dice), [&](int slot, const std::string& id) {
+    FC::ForEach(Choices::Instance().Roster.Pick(size, dice), [&](int slot, const std::string* picked) {
+        const std::string& id = *picked;
         const auto hero = std::make_shared<HeroInfo>(id, dice.Next(0, HeroInfo::MaxLv + 1));
         for (int rune = 0; withRunes && hero->RuneUnlocked(rune); ++rune) hero->Runes.at(rune) = dice.Next100() < 70;
         hero->SetCurrentBattleCardIndex(dice.Next(0, 2));
@@ -45,8 +70,8 @@ void AddParty(PlayerInfo& run, int size, bool withRunes, SRandom& dice) {
 void AddEquipment(PlayerInfo& run, SRandom& dice) {
     const Choices& choices = Choices::Instance();
     const EquipFactory& factory = EquipFactory::Instance();
-    for (const std::string& id : FC::GetRandom(choices.Equips, dice.Next(0, 6), dice)) {
-        const EquipPtr piece = factory.CreateEquip(id);
+    for (const std::string* id : choices.Equips.Pick(dice.Next(0, 6), dice)) {
+        const EquipPtr piece = factory.CreateEquip(*id);
         for (int left = piece->Enchantable ? dice.Next(0, 3) : 0; left > 0; --left) {
             if (choices.Enchantments.empty()) throw std::runtime_error("Config/enchantattr holds no enchantment");
             const std::string enchantment = FC::GetRandomOne(choices.Enchantments, dice);
@@ -90,9 +115,9 @@ std::shared_ptr<RunningBattle> BeginRandomBattle(int seed, Report& report, Battl
     run->Difficulty = FC::GetRandomOne(std::array{Difficulty::Easy, Difficulty::Normal, Difficulty::Hard}, dice);
     AddParty(*run, isEscape ? 1 : PlayerInfo::HeroNum, !isEscape, dice);
     AddEquipment(*run, dice);
-    for (const std::string& id : FC::GetRandom(Choices::Instance().BattleEffects, dice.Next(0, 3), dice)) {
-        run->AddBattleEffect(id).Lv = dice.Next(1, TrialBattleEffect::Levels);
-        report.NoteUse(id);
+    for (const std::string* id : Choices::Instance().BattleEffects.Pick(dice.Next(0, 3), dice)) {
+        run->AddBattleEffect(*id).Lv = dice.Next(1, TrialBattleEffect::Levels);
+        report.NoteUse(*id);
     }
     if (type == "Boss") StandBeforeABoss(*run, kinds, dice);
 

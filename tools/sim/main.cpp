@@ -80,9 +80,7 @@ void PlaySeries(const Options& options, Report& report, const std::function<void
         fmt::print(stderr, "seed {}: {}\n", seed, message);
     };
     Subscriptions log;
-    log.Listen(Log::Received(), [&](std::string_view message, std::string_view, LogType type) {
-        if (type != LogType::Log && type != LogType::Warning) fail(report.Errors, message);
-    });
+    log.Listen(Log::Failures(), [&](std::string_view message, LogType) { fail(report.Errors, message); });
 
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> digests(nullptr, &std::fclose);
     if (!options.Digests.empty()) {

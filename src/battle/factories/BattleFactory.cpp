@@ -158,8 +158,7 @@ private:
     void GiveCardFactory(const StatueLevels& statues) {
         Table<int> idols;
         for (const auto& [statue, level] : statues) {
-            idols.Add(statue,
-                      battle->IsEscapeBattle() ? 0 : BattleFactory::GetIdolEffectValue(run.get(), statue, level));
+            idols.Add(statue, battle->IsEscapeBattle() ? 0 : BattleFactory::GetIdolEffectValue(&terms, statue, level));
         }
         battle->BCF = battle->Make<BattleCardFactory>(*battle, std::move(idols));
     }
@@ -194,15 +193,7 @@ private:
     }
 
     void PlaceRandomItems() {
-        std::vector<Cell> free;
-        for (int x = 0; x < Map().Width; ++x) {
-            for (int y = 0; y < Map().Height; ++y) {
-                const bool isGround = Matches(Map().Tiles(x, y), TileType::Ground);
-                if (isGround && !Map().GetAt<BattleMapObj>(x, y) && !Map().IsTileRespawnForChamp(x, y)) {
-                    free.push_back({x, y});
-                }
-            }
-        }
+        std::vector<Cell> free = Map().FreeGround();
         BrenkRandomSort(free, battle->SRand);
 
         const auto& range = Map().MapData().RandomItemsNum;
@@ -235,7 +226,7 @@ private:
 
 std::shared_ptr<BattlePVE> BattleFactory::CreatePVE(std::string_view id, int seed, std::shared_ptr<IBattleRun> run,
                                                     const StatueLevels& statues, BattleObserver& observer) {
-    Log::Info(fmt::format("create battle {} with seed {}", id, seed));
+    if (Log::Heard()) Log::Info(fmt::format("create battle {} with seed {}", id, seed));
     const BattlePVEConfig* config = GameData::Instance().Battles.Find(id);
     FC::Assert(config, [&] { return fmt::format("no such a battle: {}", id); });
     FC::Assert(run != nullptr, "a battle needs a run");
@@ -284,13 +275,18 @@ BattlePVE& BattleFactory::FakeBattle() {
 }
 
 int BattleFactory::GetIdolEffectValue(const IBattleRun* run, std::string_view statue, int level) {
+    if (!run) return GetIdolEffectValue(static_cast<const RunTerms*>(nullptr), statue, level);
+    const RunTerms terms = run->Terms();
+    return GetIdolEffectValue(&terms, statue, level);
+}
+
+int BattleFactory::GetIdolEffectValue(const RunTerms* terms, std::string_view statue, int level) {
     const ConfigManager& tables = GameData::Instance().Config;
     const std::vector<int>& values = tables.idolEffects.At(statue);
     FC::Assert(!values.empty(), [&] { return fmt::format("statue {} has no values", statue); });
-    if (run) {
-        const RunTerms terms = run->Terms();
-        if (terms.GameMode == GameMode::Fixed) level = tables.StatueUpGradeDic.Count();
-        if (terms.GameMode == GameMode::Faction && !terms.IdolEffect) level = 0;
+    if (terms) {
+        if (terms->GameMode == GameMode::Fixed) level = tables.StatueUpGradeDic.Count();
+        if (terms->GameMode == GameMode::Faction && !terms->IdolEffect) level = 0;
     }
     return values[std::clamp(level, 0, static_cast<int>(values.size()) - 1)];
 }

@@ -37,6 +37,8 @@ public:
 
     /// What a statue of that level is worth in the run, or outside any when `run` is null.
     static int GetIdolEffectValue(const IBattleRun* run, std::string_view statue, int level);
+    /// The same, for a run whose terms are already known, or outside any.
+    static int GetIdolEffectValue(const RunTerms* terms, std::string_view statue, int level);
 
 private:
     using MapsByEnv = Table<std::vector<std::string>>;

@@ -65,6 +65,19 @@ bool BattleMap::IsTileRespawnForChamp(int x, int y) const {
     return HoldsCell(mapData.RespawnForChamp, x, y);
 }
 
+std::vector<Cell> BattleMap::FreeGround() const {
+    std::vector<Cell> free;
+    free.reserve(squares.size());
+    for (std::size_t index = 0; index < squares.size(); ++index) {
+        const auto [x, y] = cells[index];
+        if (Matches(squares[index].Tile, TileType::Ground) && !GetAt<BattleMapObj>(x, y) &&
+            !IsTileRespawnForChamp(x, y)) {
+            free.push_back(cells[index]);
+        }
+    }
+    return free;
+}
+
 bool BattleMap::IsTileRespawnForEnemy(int x, int y) const {
     return HoldsCell(mapData.RespawnForEnemy, x, y);
 }

@@ -59,8 +59,8 @@ public:
     const auto& Npc2ProtectInfo() const { return mapData.Npc2Protect; }
     const auto& EscapePortInfo() const { return mapData.EscapePort; }
 
-    /// Both throw outside the map.
-    TileType Tiles(int x, int y) const { return At(x, y).Tile; }
+    /// Both throw outside the map. In line, since a battle's building asks of every cell.
+    TileType Tiles(int x, int y) const { return InArea(x, y) ? squares[Index(x, y)].Tile : At(x, y).Tile; }
     void SetTile(int x, int y, TileType tile) {
         At(x, y).Tile = tile;
         tileSquares.clear();
@@ -68,6 +68,8 @@ public:
     void ResetTiles(const TileFunction& tiles);
 
     bool IsTileRespawnForChamp(int x, int y) const;
+    /// Ground cells that nothing occupies or lies on and where no hero starts, in scan order: where random items go.
+    std::vector<Cell> FreeGround() const;
     bool IsTileRespawnForEnemy(int x, int y) const;
     /// Shuffles the heroes' start cells, then the enemies'.
     void RandomSpawnPositions();

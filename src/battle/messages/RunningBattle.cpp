@@ -17,6 +17,7 @@ namespace {
 constexpr std::size_t CatchUpPerStep = 32;
 
 void LogReplay(std::string_view verb, const BattleReplay& replay) {
+    if (!Log::Heard()) return;
     Log::Info(fmt::format("{} replay {} {} {}", verb, std::hash<const void*>()(&replay), replay.BTType.value_or(""),
                           replay.SrandSeed));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <ranges>
 #include <type_traits>
 #include <vector>
@@ -14,7 +15,13 @@ namespace Quorin::FC {
 /// `GetRamdomElemWithFilter` for element types whose default value could be mistaken for a pick.
 template <Sequence Set, class Filter>
 std::optional<ElementOf<Set>> TryGetRandomOne(const Set& set, Filter&& filter, SRandom& srand) {
-    if constexpr (std::is_lvalue_reference_v<std::ranges::range_reference_t<const Set&>>) {
+    if constexpr (std::is_null_pointer_v<std::remove_cvref_t<Filter>> && std::ranges::random_access_range<const Set&> &&
+                  std::ranges::sized_range<const Set&>) {
+        // Every element is a candidate, in place: no list of them is needed.
+        const auto count = std::ranges::size(set);
+        if (count == 0) return std::nullopt;
+        return std::ranges::begin(set)[srand.NextIndex(static_cast<std::size_t>(count))];
+    } else if constexpr (std::is_lvalue_reference_v<std::ranges::range_reference_t<const Set&>>) {
         // Only the pick is copied: lists of names are drawn from many times a battle.
         std::vector<const ElementOf<Set>*> candidates;
         if constexpr (std::ranges::sized_range<const Set&>) candidates.reserve(std::ranges::size(set));
@@ -101,6 +108,31 @@ std::vector<ElementOf<Set>> GetRandom(const Set& set, int num, SRandom& srand) {
     bool padded = false;
     if constexpr (Detail::Pair<ElementOf<Set>>) padded = FC::Contains(set, ElementOf<Set>{});
     return Detail::PickDistinct(set, num, nullptr, padded, srand);
+}
+
+/// `GetRandom` of elements that are known to differ from one another, such as a table's keys: the same picks from the
+/// same draws, found without comparing elements.
+template <std::ranges::random_access_range Set>
+std::vector<const ElementOf<Set>*> GetRandomOfDistinct(const Set& set, int num, SRandom& srand) {
+    const auto count = static_cast<std::ptrdiff_t>(std::ranges::size(set));
+    std::vector<const ElementOf<Set>*> picked;
+    if (count < num) {
+        for (const auto& element : set) picked.push_back(&element);
+        return picked;
+    }
+    // The pool is the places not taken yet, in order; the few taken are listed instead, in order of place.
+    std::vector<std::size_t> taken;
+    const auto most = static_cast<std::size_t>(std::max(num, 0));
+    picked.reserve(most);
+    taken.reserve(most);
+    for (int round = 0; round < num && std::ssize(taken) < count; ++round) {
+        auto place = static_cast<std::size_t>(srand.NextIndex(static_cast<std::size_t>(count) - taken.size()));
+        auto before = taken.begin();
+        for (; before != taken.end() && *before <= place; ++before) ++place;
+        taken.insert(before, place);
+        picked.push_back(&std::ranges::begin(set)[static_cast<std::ptrdiff_t>(place)]);
+    }
+    return picked;
 }
 
 template <Sequence Set, class Action>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "framework/Assert.h"
@@ -24,18 +25,38 @@ SRandom::SRandom(int seed) : Seed(seed) {
     int mj = MSEED - (seed == std::numeric_limits<int>::min() ? MBIG : std::abs(seed));
     int mk = 1;
     seedArray[Last] = mj;
-    // Entry 21 * i % Last, stepped without a division: seeding happens for every enchantment made.
-    for (int i = 1, at = 21; i < Last; ++i, at = at + 21 < Last ? at + 21 : at + 21 - Last) {
-        int& entry = seedArray[at];
-        entry = mk;
-        mk = Difference(mj, mk);
-        mj = entry;
+    // Entry 21 * i % Last for i from 1, looked up rather than worked out: seeding happens for every enchantment made.
+    static constexpr auto Places = [] {
+        std::array<std::uint8_t, Last - 1> places{};
+        for (int i = 1; i < Last; ++i) places[i - 1] = static_cast<std::uint8_t>(21 * i % Last);
+        return places;
+    }();
+    for (const std::uint8_t at : Places) {
+        seedArray[at] = mk;
+        const int next = Difference(mj, mk);
+        mj = mk;
+        mk = next;
     }
-    // Each entry takes in entry 1 + (i + 30) % Last, in the same order: i + 31 up to 24, then i - 24.
+    // Each entry takes in entry 1 + (i + 30) % Last, in the same order: i + 31 up to 24, then i - 24. No entry
+    // takes in one of the four before it, so four at a time give the same table: a battle seeds several generators.
     for (int pass = 0; pass < 4; ++pass) {
-        for (int i = 1; i <= 24; ++i) seedArray[i] = Difference(seedArray[i], seedArray[i + 31]);
-        for (int i = 25; i <= Last; ++i) seedArray[i] = Difference(seedArray[i], seedArray[i - 24]);
+        int i = 1;
+        for (; i + 3 <= 24; i += 4) TakeInFour(i, i + 31);
+        for (; i + 3 <= Last; i += 4) TakeInFour(i, i - 24);
+        for (; i <= Last; ++i) seedArray[i] = Difference(seedArray[i], seedArray[i - 24]);
     }
+}
+
+void SRandom::TakeInFour(int at, int from) {
+    using Four = int __attribute__((vector_size(16)));
+    Four entries;
+    Four taken;
+    std::memcpy(&entries, &seedArray[at], sizeof entries);
+    std::memcpy(&taken, &seedArray[from], sizeof taken);
+    const Four difference = entries - taken;
+    // Wraps as `Difference` does, since the build wraps signed arithmetic; the shift fills with the sign.
+    const Four fixed = difference + ((difference >> 31) & MBIG);
+    std::memcpy(&seedArray[at], &fixed, sizeof fixed);
 }
 
 int SRandom::Difference(int a, int b) {

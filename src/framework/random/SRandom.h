@@ -48,6 +48,8 @@ private:
     static constexpr int TableSize = 56;
 
     static int Difference(int a, int b);
+    /// `Difference` of the four entries from `at` on and the four from `from` on, into the first four.
+    void TakeInFour(int at, int from);
 
     std::uint64_t draws = 0;
     int inext = 0;
