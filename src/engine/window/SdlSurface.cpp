@@ -131,6 +131,7 @@ SdlSurface::SdlSurface(Kind kind, const std::string& title, Vector2 size) : vide
         throw std::runtime_error(
             fmt::format("The game needs OpenGL, which could not be started. ({})", SDL_GetError()));
     textures.emplace(*renderer);
+    litCopy.emplace(*renderer);
 }
 
 Vector2 SdlSurface::PixelSize() const {
@@ -164,8 +165,8 @@ void SdlSurface::Render(const DrawList& frame) {
     const auto stillCount = static_cast<std::size_t>(frame.StillBatches);
     if (first < stillCount && ComposeStill(frame, size)) {
         FindCovers(frame, stillCount);
-        CopyStill(size);
-        DrawBatches(frame, stillCount, frame.Batches.size(), size.y);
+        const bool overlaid = CopyStill(frame, size);
+        DrawBatches(frame, stillCount + (overlaid ? 1 : 0), frame.Batches.size(), size.y);
         still.FramesUnused = 0;
     } else {
         // A layer that nothing shows is let go, since a software driver keeps it in the program's memory: at once when
@@ -218,7 +219,7 @@ void SdlSurface::FindCovers(const DrawList& frame, std::size_t begin) {
     }
 }
 
-void SdlSurface::CopyStill(Vector2 size) {
+bool SdlSurface::CopyStill(const DrawList& frame, Vector2 size) {
     SDL_RenderSetClipRect(renderer.get(), nullptr);
     // The screen less every cover, as rectangles.
     std::vector<Rect> pieces{{{}, size}};
@@ -229,16 +230,138 @@ void SdlSurface::CopyStill(Vector2 size) {
                 if (!part.Empty()) left.push_back(part);
         pieces = std::move(left);
     }
-    for (const Rect& piece : pieces) {
-        // Pixel for pixel, so a piece is copied exactly as the whole would be.
+    // Pixel for pixel, so a piece is copied exactly as the whole would be.
+    const auto pixels = [&](const Rect& piece) {
         const int left = Rounded(piece.Min.x);
         const int top = Rounded(size.y - piece.Max.y);
-        const SDL_Rect area{left, top, Rounded(piece.Max.x) - left, Rounded(size.y - piece.Min.y) - top};
+        return SDL_Rect{left, top, Rounded(piece.Max.x) - left, Rounded(size.y - piece.Min.y) - top};
+    };
+    std::vector<SDL_Rect> copied;
+    std::vector<LitCopy::Area> lit;
+    const std::optional<Overlay> overlay = OverlayOf(frame, static_cast<std::size_t>(frame.StillBatches), size);
+    for (Rect piece : pieces) {
+        std::vector<Rect> left{piece};
+        if (overlay) {
+            for (const Overlay::Copy& copy : overlay->Copies) {
+                const SDL_Rect area = pixels(piece.Intersection(copy.Area));
+                if (!SDL_RectEmpty(&area)) lit.push_back({area, copy.Offset});
+                std::vector<Rect> rest;
+                for (const Rect& part : left)
+                    for (const Rect& outside : PiecesOf({part, copy.Area}))
+                        if (!outside.Empty()) rest.push_back(outside);
+                left = std::move(rest);
+            }
+        }
+        for (const Rect& part : left) copied.push_back(pixels(part));
+    }
+
+    bool overlaid = false;
+    if (!lit.empty()) {
+        SetSampling(overlay->Light.Texture, SDL_ScaleModeNearest);
+        overlaid = litCopy->Draw(still.Target.get(), overlay->Light, size, lit);
+    }
+    if (overlaid) {
+        ++stats.Calls;
+        ++stats.NearestCalls;
+    }
+    for (const LitCopy::Area& area : lit) {
+        if (overlaid)
+            stats.Pixels += static_cast<double>(area.Pixels.w) * area.Pixels.h;
+        else
+            copied.push_back(area.Pixels);
+    }
+    for (const SDL_Rect& area : copied) {
         if (SDL_RectEmpty(&area)) continue;
         SDL_RenderCopy(renderer.get(), still.Target.get(), &area, &area);
         ++stats.Calls;
         stats.Pixels += static_cast<double>(area.w) * area.h;
     }
+    return overlaid;
+}
+
+std::optional<SdlSurface::Overlay> SdlSurface::OverlayOf(const DrawList& frame, std::size_t index, Vector2 size) {
+    if (index >= frame.Batches.size()) return {};
+    const DrawList::Batch& batch = frame.Batches[index];
+    const DrawList::State& state = batch.State;
+    // A soft picture, as the light over the board, is sampled by the nearest texel however it is drawn.
+    if (!state.Texture || state.Opaque || state.Look != DrawList::Look::Plain || state.Reduction != 0 ||
+        (state.Clip.Hole && !state.Clip.Hole->Empty()) || batch.IndexCount < 3)
+        return {};
+    if (AreaOf(frame, batch) < OwnSamplingArea || !state.Texture->IsSoft()) return {};
+    const TextureStore::Place place = textures->Find(state);
+    if (!place.Texture) return {};
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(place.Texture, nullptr, nullptr, &width, &height);
+    const Vector2 texels{static_cast<float>(width), static_cast<float>(height)};
+
+    // Laid over rectangles, each copy of the picture must follow the screen there as each of its triangles does: by
+    // one mapping from pixels to texels that neither turns nor leans, shared by all but for where it starts, in one
+    // colour. Pixels here count from the top left, as the window's do.
+    const auto vertex = [&](int i) -> const DrawList::Vertex& {
+        return frame.Vertices[Index(batch.FirstVertex + frame.Indices[Index(batch.FirstIndex + i)])];
+    };
+    const auto pixel = [&](const DrawList::Vertex& at) { return Vector2{at.Position.x, size.y - at.Position.y}; };
+    const auto texel = [&](const DrawList::Vertex& at) { return place.Area.PointAt(at.TextureCoordinate); };
+    Overlay overlay;
+    LitCopy::Light& light = overlay.Light;
+    light.Texture = place.Texture;
+    for (int channel = 0; channel < 4; ++channel) light.Tint[channel] = vertex(0).Rgba[channel] / 255.0f;
+    {
+        // From the first triangle with a side along each axis.
+        bool across = false;
+        bool down = false;
+        for (int i = 0; i + 2 < batch.IndexCount && !(across && down); i += 3) {
+            for (int side = 0; side < 3; ++side) {
+                const DrawList::Vertex& a = vertex(i + side);
+                const DrawList::Vertex& b = vertex(i + (side + 1) % 3);
+                const Vector2 step = pixel(b) - pixel(a);
+                if (!across && std::abs(step.x) >= 1 && step.y == 0) {
+                    light.Scale.x = (texel(b).x - texel(a).x) / step.x;
+                    across = true;
+                }
+                if (!down && std::abs(step.y) >= 1 && step.x == 0) {
+                    light.Scale.y = (texel(b).y - texel(a).y) / step.y;
+                    down = true;
+                }
+            }
+        }
+        if (!across || !down) return {};
+    }
+    // Far below a texel, as rounding leaves the corners of its pieces.
+    constexpr float slack = 1.0f / 64;
+    const auto near = [&](Vector2 a, Vector2 b) {
+        return std::abs(a.x - b.x) * texels.x <= slack && std::abs(a.y - b.y) * texels.y <= slack;
+    };
+    for (int i = 0; i + 2 < batch.IndexCount; i += 3) {
+        const auto offsetOf = [&](const DrawList::Vertex& at) {
+            return texel(at) - Vector2{light.Scale.x * pixel(at).x, light.Scale.y * pixel(at).y};
+        };
+        const Vector2 offset = offsetOf(vertex(i));
+        auto copy =
+            std::ranges::find_if(overlay.Copies, [&](const Overlay::Copy& c) { return near(c.Offset, offset); });
+        if (copy == overlay.Copies.end()) copy = overlay.Copies.insert(copy, {offset});
+        for (int corner = 0; corner < 3; ++corner) {
+            const DrawList::Vertex& at = vertex(i + corner);
+            if (!near(offsetOf(at), offset) || !std::equal(at.Rgba, at.Rgba + 4, vertex(0).Rgba)) return {};
+            copy->Area = copy->Area.Union({at.Position, at.Position});
+        }
+    }
+    // The pixels whose centres lie within a copy's vertices, as the driver fills a triangle; the rest of them show
+    // only the ground, since each piece of a soft picture keeps all that its nearest texels reach. Copies that
+    // overlap would blend, which this pass does not.
+    const auto from = [](float edge) { return std::ceil(edge - 0.5f); };
+    const Rect clip = state.Clip.Inside.Intersection({{}, size});
+    const Rect inside{{std::ceil(clip.Min.x), std::ceil(clip.Min.y)}, {std::floor(clip.Max.x), std::floor(clip.Max.y)}};
+    for (Overlay::Copy& copy : overlay.Copies)
+        copy.Area = Rect{{from(copy.Area.Min.x), from(copy.Area.Min.y)}, {from(copy.Area.Max.x), from(copy.Area.Max.y)}}
+                        .Intersection(inside);
+    std::erase_if(overlay.Copies, [](const Overlay::Copy& copy) { return copy.Area.Empty(); });
+    for (std::size_t a = 0; a < overlay.Copies.size(); ++a)
+        for (std::size_t b = a + 1; b < overlay.Copies.size(); ++b)
+            if (!overlay.Copies[a].Area.Intersection(overlay.Copies[b].Area).Empty()) return {};
+    if (overlay.Copies.empty()) return {};
+    return overlay;
 }
 
 bool SdlSurface::ComposeStill(const DrawList& frame, Vector2 size) {

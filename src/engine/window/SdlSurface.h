@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/window/LitCopy.h"
 #include "engine/window/TextureStore.h"
 #include "engine/window/Window.h"
 
@@ -66,14 +67,27 @@ private:
         void Keep(const DrawList& frame, Vector2 size);
     };
 
+    /// A batch laid over the composed ground in the pass that copies it: one picture, in copies apart.
+    struct Overlay {
+        LitCopy::Light Light;
+        struct Copy {
+            Vector2 Offset;
+            /// Around its vertices, and then in whole pixels.
+            Rect Area{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+        };
+        std::vector<Copy> Copies;
+    };
+
     void Render(const DrawList& frame);
     /// The first batch that is not wholly covered by a later one.
     std::size_t FirstSeen(const DrawList& frame, Vector2 size);
     bool ComposeStill(const DrawList& frame, Vector2 size);
     /// The rectangles that batches from `begin` on are sure to paint opaque.
     void FindCovers(const DrawList& frame, std::size_t begin);
-    /// The composed ground, but for what the covers hide.
-    void CopyStill(Vector2 size);
+    /// The composed ground, but for what the covers hide; with the batch that follows it laid over it where it can
+    /// be, which is then drawn. Whether it was.
+    bool CopyStill(const DrawList& frame, Vector2 size);
+    std::optional<Overlay> OverlayOf(const DrawList& frame, std::size_t index, Vector2 size);
     void Clear(Color background, Vector2 size);
     void DrawBatches(const DrawList& frame, std::size_t begin, std::size_t end, float screenHeight);
     void Gather(const DrawList& frame, const DrawList::Batch& batch, float screenHeight, const ClipRegion& clip);
@@ -85,6 +99,7 @@ private:
     SdlOwned<SDL_Window> window;
     SdlOwned<SDL_Renderer> renderer;
     std::optional<TextureStore> textures;
+    std::optional<LitCopy> litCopy;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     std::vector<DrawCall> calls;
