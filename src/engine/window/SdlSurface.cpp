@@ -31,6 +31,12 @@ constexpr float ShareWorthAHole = 0.125f;
 /// In pixels, what a batch must cover to be sampled otherwise than its neighbours on the same texture.
 constexpr double OwnSamplingArea = 128 * 128;
 
+/// In pixels, the side of the squares by which what lies between the ground and the light over it is found.
+constexpr int ZoneSide = 16;
+
+/// As many batches between the ground and the light over it as are looked through for the light.
+constexpr std::size_t BatchesBeforeTheLight = 16;
+
 /// As long as the driver keeps a picture of its own that is not drawn.
 constexpr int FramesUnusedKept = 300;
 
@@ -165,8 +171,14 @@ void SdlSurface::Render(const DrawList& frame) {
     const auto stillCount = static_cast<std::size_t>(frame.StillBatches);
     if (first < stillCount && ComposeStill(frame, size)) {
         FindCovers(frame, stillCount);
-        const bool overlaid = CopyStill(frame, size);
-        DrawBatches(frame, stillCount + (overlaid ? 1 : 0), frame.Batches.size(), size.y);
+        if (const std::optional<std::size_t> laid = CopyStill(frame, size)) {
+            // What lies between the ground and the light is drawn under the light's rest.
+            DrawBatches(frame, stillCount, *laid, size.y);
+            DrawOverZones();
+            DrawBatches(frame, *laid + 1, frame.Batches.size(), size.y);
+        } else {
+            DrawBatches(frame, stillCount, frame.Batches.size(), size.y);
+        }
         still.FramesUnused = 0;
     } else {
         // A layer that nothing shows is let go, since a software driver keeps it in the program's memory: at once when
@@ -219,7 +231,7 @@ void SdlSurface::FindCovers(const DrawList& frame, std::size_t begin) {
     }
 }
 
-bool SdlSurface::CopyStill(const DrawList& frame, Vector2 size) {
+std::optional<std::size_t> SdlSurface::CopyStill(const DrawList& frame, Vector2 size) {
     SDL_RenderSetClipRect(renderer.get(), nullptr);
     // The screen less every cover, as rectangles.
     std::vector<Rect> pieces{{{}, size}};
@@ -236,47 +248,147 @@ bool SdlSurface::CopyStill(const DrawList& frame, Vector2 size) {
         const int top = Rounded(size.y - piece.Max.y);
         return SDL_Rect{left, top, Rounded(piece.Max.x) - left, Rounded(size.y - piece.Min.y) - top};
     };
-    std::vector<SDL_Rect> copied;
+    const auto copy = [&](const SDL_Rect& area) {
+        if (SDL_RectEmpty(&area)) return;
+        SDL_RenderCopy(renderer.get(), still.Target.get(), &area, &area);
+        ++stats.Calls;
+        stats.Pixels += static_cast<double>(area.w) * area.h;
+    };
+    const auto copyAll = [&]() -> std::optional<std::size_t> {
+        for (const Rect& piece : pieces) copy(pixels(piece));
+        return {};
+    };
+
+    // The soft light over the ground, past the few things that may lie between them, such as ripples on water.
+    const auto stillCount = static_cast<std::size_t>(frame.StillBatches);
+    std::optional<Overlay> overlay;
+    std::size_t laid = stillCount;
+    for (; laid < std::min(frame.Batches.size(), stillCount + BatchesBeforeTheLight + 1) && !overlay; ++laid)
+        overlay = OverlayOf(frame, laid, size);
+    if (!overlay) return copyAll();
+    --laid;
+    const std::vector<std::vector<Zone>> zones = ZonesOf(frame, stillCount, laid, size);
+
     std::vector<LitCopy::Area> lit;
-    const std::optional<Overlay> overlay = OverlayOf(frame, static_cast<std::size_t>(frame.StillBatches), size);
-    for (Rect piece : pieces) {
+    groundInZones.Clear();
+    lightInZones.Clear();
+    std::vector<SDL_Rect> copied;
+    for (const Rect& piece : pieces) {
         std::vector<Rect> left{piece};
-        if (overlay) {
-            for (const Overlay::Copy& copy : overlay->Copies) {
-                const SDL_Rect area = pixels(piece.Intersection(copy.Area));
-                if (!SDL_RectEmpty(&area)) lit.push_back({area, copy.Offset});
-                std::vector<Rect> rest;
-                for (const Rect& part : left)
-                    for (const Rect& outside : PiecesOf({part, copy.Area}))
-                        if (!outside.Empty()) rest.push_back(outside);
-                left = std::move(rest);
+        for (const Overlay::Copy& light : overlay->Copies) {
+            std::vector<Rect> rest;
+            for (const Rect& part : left)
+                for (const Rect& outside : PiecesOf({part, light.Area}))
+                    if (!outside.Empty()) rest.push_back(outside);
+            left = std::move(rest);
+
+            const Rect lighted = piece.Intersection(light.Area);
+            if (lighted.Empty()) continue;
+            if (zones.empty()) {
+                lit.push_back({pixels(lighted), light.Offset});
+                continue;
+            }
+            const auto firstRow = static_cast<std::size_t>(std::max(0.0f, std::floor(lighted.Min.y / ZoneSide)));
+            for (std::size_t row = firstRow; row < zones.size() && row * ZoneSide < lighted.Max.y; ++row) {
+                for (const Zone& zone : zones[row]) {
+                    const SDL_Rect area = pixels(lighted.Intersection(zone.Area));
+                    if (SDL_RectEmpty(&area)) continue;
+                    if (!zone.Taken) {
+                        lit.push_back({area, light.Offset});
+                        continue;
+                    }
+                    AddQuad(groundInZones, area, {1 / size.x, 1 / size.y}, {}, {255, 255, 255, 255});
+                    AddQuad(lightInZones, area, overlay->Light.Scale, light.Offset, overlay->Colour);
+                }
             }
         }
         for (const Rect& part : left) copied.push_back(pixels(part));
     }
+    if (lit.empty()) return copyAll();
+    SetSampling(overlay->Light.Texture, SDL_ScaleModeNearest);
+    if (!litCopy->Draw(still.Target.get(), overlay->Light, size, lit)) return copyAll();
+    ++stats.Calls;
+    ++stats.NearestCalls;
+    for (const LitCopy::Area& area : lit) stats.Pixels += static_cast<double>(area.Pixels.w) * area.Pixels.h;
+    for (const SDL_Rect& area : copied) copy(area);
+    zoneLight = overlay->Light.Texture;
+    DrawQuads(still.Target.get(), groundInZones);
+    return laid;
+}
 
-    bool overlaid = false;
-    if (!lit.empty()) {
-        SetSampling(overlay->Light.Texture, SDL_ScaleModeNearest);
-        overlaid = litCopy->Draw(still.Target.get(), overlay->Light, size, lit);
+std::vector<std::vector<SdlSurface::Zone>> SdlSurface::ZonesOf(const DrawList& frame, std::size_t begin,
+                                                               std::size_t end, Vector2 size) {
+    if (begin == end) return {};
+    const auto columns = static_cast<std::size_t>(std::ceil(size.x / ZoneSide));
+    const auto rows = static_cast<std::size_t>(std::ceil(size.y / ZoneSide));
+    std::vector<bool> taken(columns * rows);
+    const Rect screen{{}, size};
+    for (std::size_t index = begin; index < end; ++index) {
+        const DrawList::Batch& batch = frame.Batches[index];
+        const Rect clip = batch.State.Clip.Inside.Intersection(screen);
+        const auto corner = [&](int i) {
+            return frame.Vertices[Index(batch.FirstVertex + frame.Indices[Index(batch.FirstIndex + i)])].Position;
+        };
+        for (int i = 0; i + 2 < batch.IndexCount; i += 3) {
+            Rect bounds{corner(i), corner(i)};
+            bounds = bounds.Union({corner(i + 1), corner(i + 1)}).Union({corner(i + 2), corner(i + 2)});
+            bounds = bounds.Intersection(clip);
+            if (bounds.Empty()) continue;
+            const auto cell = [](float at) { return static_cast<std::size_t>(std::max(0.0f, at / ZoneSide)); };
+            for (std::size_t row = cell(bounds.Min.y); row < rows && row * ZoneSide < bounds.Max.y; ++row)
+                for (std::size_t column = cell(bounds.Min.x); column < columns && column * ZoneSide < bounds.Max.x;
+                     ++column)
+                    taken[row * columns + column] = true;
+        }
     }
-    if (overlaid) {
-        ++stats.Calls;
-        ++stats.NearestCalls;
+    // Each row of squares as runs of those taken and those left.
+    std::vector<std::vector<Zone>> zones(rows);
+    for (std::size_t row = 0; row < rows; ++row) {
+        for (std::size_t column = 0; column < columns;) {
+            const bool kind = taken[row * columns + column];
+            std::size_t next = column;
+            while (next < columns && taken[row * columns + next] == kind) ++next;
+            const auto at = [](std::size_t cell) { return static_cast<float>(cell * ZoneSide); };
+            zones[row].push_back({Rect{{at(column), at(row)}, {at(next), at(row + 1)}}.Intersection(screen), kind});
+            column = next;
+        }
     }
-    for (const LitCopy::Area& area : lit) {
-        if (overlaid)
-            stats.Pixels += static_cast<double>(area.Pixels.w) * area.Pixels.h;
-        else
-            copied.push_back(area.Pixels);
+    return zones;
+}
+
+void SdlSurface::AddQuad(Quads& quads, const SDL_Rect& area, Vector2 scale, Vector2 offset, SDL_Color colour) {
+    const int first = static_cast<int>(quads.Vertices.size());
+    for (const auto& [x, y] : {std::pair{area.x, area.y}, std::pair{area.x + area.w, area.y},
+                               std::pair{area.x + area.w, area.y + area.h}, std::pair{area.x, area.y + area.h}}) {
+        const SDL_FPoint at{static_cast<float>(x), static_cast<float>(y)};
+        // SDL refuses a whole call over one coordinate that rounding has put outside the texture.
+        quads.Vertices.push_back(
+            {at,
+             colour,
+             {std::clamp(scale.x * at.x + offset.x, 0.0f, 1.0f), std::clamp(scale.y * at.y + offset.y, 0.0f, 1.0f)}});
     }
-    for (const SDL_Rect& area : copied) {
-        if (SDL_RectEmpty(&area)) continue;
-        SDL_RenderCopy(renderer.get(), still.Target.get(), &area, &area);
-        ++stats.Calls;
-        stats.Pixels += static_cast<double>(area.w) * area.h;
+    quads.Indices.insert(quads.Indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+void SdlSurface::DrawQuads(SDL_Texture* texture, const Quads& quads) {
+    if (quads.Vertices.empty()) return;
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    SDL_RenderGeometry(renderer.get(), texture, quads.Vertices.data(), static_cast<int>(quads.Vertices.size()),
+                       quads.Indices.data(), static_cast<int>(quads.Indices.size()));
+    ++stats.Calls;
+    for (std::size_t i = 0; i < quads.Vertices.size(); i += 4) {
+        const SDL_FPoint& from = quads.Vertices[i].position;
+        const SDL_FPoint& to = quads.Vertices[i + 2].position;
+        stats.Pixels += static_cast<double>(to.x - from.x) * (to.y - from.y);
     }
-    return overlaid;
+}
+
+void SdlSurface::DrawOverZones() {
+    if (lightInZones.Vertices.empty()) return;
+    SDL_SetTextureBlendMode(zoneLight, PremultipliedBlend());
+    SetSampling(zoneLight, SDL_ScaleModeNearest);
+    DrawQuads(zoneLight, lightInZones);
+    ++stats.NearestCalls;
 }
 
 std::optional<SdlSurface::Overlay> SdlSurface::OverlayOf(const DrawList& frame, std::size_t index, Vector2 size) {
@@ -307,6 +419,7 @@ std::optional<SdlSurface::Overlay> SdlSurface::OverlayOf(const DrawList& frame, 
     LitCopy::Light& light = overlay.Light;
     light.Texture = place.Texture;
     for (int channel = 0; channel < 4; ++channel) light.Tint[channel] = vertex(0).Rgba[channel] / 255.0f;
+    overlay.Colour = {vertex(0).Rgba[0], vertex(0).Rgba[1], vertex(0).Rgba[2], vertex(0).Rgba[3]};
     {
         // From the first triangle with a side along each axis.
         bool across = false;

@@ -448,6 +448,9 @@ TEST_F(Drawing, ASoftLightOverTheComposedGroundIsLaidOnItInTheCopyAndChangesNoPi
             pattern.At(x, y) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
                                 static_cast<std::uint8_t>(x * 7 + y * 3), 255};
     Node& ground = Picture(SpriteOf(std::move(pattern))).Size(6, 3).Into(scene.Root());
+    // Between the ground and the light, as ripples on water: from (125, 205) to (175, 255), in squares of 16 from
+    // (112, 192) to (176, 256).
+    Solid(Color::White.WithAlpha(0.5f)).Size(0.5f).Offset({-1.5f, 0.8f}).Into(scene.Root());
     // Two copies of one soft light, a little clear around it, off whole pixels; the second runs off the screen
     // and under an opaque panel.
     Bitmap soft(200, 150, {});
@@ -468,8 +471,9 @@ TEST_F(Drawing, ASoftLightOverTheComposedGroundIsLaidOnItInTheCopyAndChangesNoPi
     Bitmap shot;
     for (int frame = 0; frame < 3; ++frame) shot = application.Screenshot();
     const DrawStats drawn = Window::Instance().LastDrawn();
-    // The ground's copy, the light with it, the panel and the mark: each pixel once, but the mark's.
-    EXPECT_NEAR(drawn.Pixels, 600 * 300 + 32 * 32, 1);
+    // The ground's copy, the light with it, the panel and the mark: each pixel once, but the mark's, the square
+    // between and the light over the squares it takes.
+    EXPECT_NEAR(drawn.Pixels, 600 * 300 + 32 * 32 + 50 * 50 + 64 * 64, 1);
     EXPECT_GE(drawn.NearestCalls, 1);
     int worst = 0;
     for (std::size_t i = 0; i < plain.Pixels.size(); ++i) {
