@@ -31,6 +31,12 @@ constexpr float ShareWorthAHole = 0.125f;
 /// In pixels, what a batch must cover to be sampled otherwise than its neighbours on the same texture.
 constexpr double OwnSamplingArea = 128 * 128;
 
+/// In pixels, the side of the squares by which what lies between the ground and the light over it is found.
+constexpr int ZoneSide = 16;
+
+/// As many batches between the ground and the light over it as are looked through for the light.
+constexpr std::size_t BatchesBeforeTheLight = 16;
+
 /// As long as the driver keeps a picture of its own that is not drawn.
 constexpr int FramesUnusedKept = 300;
 
@@ -131,6 +137,7 @@ SdlSurface::SdlSurface(Kind kind, const std::string& title, Vector2 size) : vide
         throw std::runtime_error(
             fmt::format("The game needs OpenGL, which could not be started. ({})", SDL_GetError()));
     textures.emplace(*renderer);
+    litCopy.emplace(*renderer);
 }
 
 Vector2 SdlSurface::PixelSize() const {
@@ -164,8 +171,14 @@ void SdlSurface::Render(const DrawList& frame) {
     const auto stillCount = static_cast<std::size_t>(frame.StillBatches);
     if (first < stillCount && ComposeStill(frame, size)) {
         FindCovers(frame, stillCount);
-        CopyStill(size);
-        DrawBatches(frame, stillCount, frame.Batches.size(), size.y);
+        if (const std::optional<std::size_t> laid = CopyStill(frame, size)) {
+            // What lies between the ground and the light is drawn under the light's rest.
+            DrawBatches(frame, stillCount, *laid, size.y);
+            DrawOverZones();
+            DrawBatches(frame, *laid + 1, frame.Batches.size(), size.y);
+        } else {
+            DrawBatches(frame, stillCount, frame.Batches.size(), size.y);
+        }
         still.FramesUnused = 0;
     } else {
         // A layer that nothing shows is let go, since a software driver keeps it in the program's memory: at once when
@@ -218,7 +231,7 @@ void SdlSurface::FindCovers(const DrawList& frame, std::size_t begin) {
     }
 }
 
-void SdlSurface::CopyStill(Vector2 size) {
+std::optional<std::size_t> SdlSurface::CopyStill(const DrawList& frame, Vector2 size) {
     SDL_RenderSetClipRect(renderer.get(), nullptr);
     // The screen less every cover, as rectangles.
     std::vector<Rect> pieces{{{}, size}};
@@ -229,16 +242,239 @@ void SdlSurface::CopyStill(Vector2 size) {
                 if (!part.Empty()) left.push_back(part);
         pieces = std::move(left);
     }
-    for (const Rect& piece : pieces) {
-        // Pixel for pixel, so a piece is copied exactly as the whole would be.
+    // Pixel for pixel, so a piece is copied exactly as the whole would be.
+    const auto pixels = [&](const Rect& piece) {
         const int left = Rounded(piece.Min.x);
         const int top = Rounded(size.y - piece.Max.y);
-        const SDL_Rect area{left, top, Rounded(piece.Max.x) - left, Rounded(size.y - piece.Min.y) - top};
-        if (SDL_RectEmpty(&area)) continue;
+        return SDL_Rect{left, top, Rounded(piece.Max.x) - left, Rounded(size.y - piece.Min.y) - top};
+    };
+    const auto copy = [&](const SDL_Rect& area) {
+        if (SDL_RectEmpty(&area)) return;
         SDL_RenderCopy(renderer.get(), still.Target.get(), &area, &area);
         ++stats.Calls;
         stats.Pixels += static_cast<double>(area.w) * area.h;
+    };
+    const auto copyAll = [&]() -> std::optional<std::size_t> {
+        for (const Rect& piece : pieces) copy(pixels(piece));
+        return {};
+    };
+
+    // The soft light over the ground, past the few things that may lie between them, such as ripples on water.
+    const auto stillCount = static_cast<std::size_t>(frame.StillBatches);
+    std::optional<Overlay> overlay;
+    std::size_t laid = stillCount;
+    for (; laid < std::min(frame.Batches.size(), stillCount + BatchesBeforeTheLight + 1) && !overlay; ++laid)
+        overlay = OverlayOf(frame, laid, size);
+    if (!overlay) return copyAll();
+    --laid;
+    const std::vector<std::vector<Zone>> zones = ZonesOf(frame, stillCount, laid, size);
+
+    std::vector<LitCopy::Area> lit;
+    groundInZones.Clear();
+    lightInZones.Clear();
+    std::vector<SDL_Rect> copied;
+    for (const Rect& piece : pieces) {
+        std::vector<Rect> left{piece};
+        for (const Overlay::Copy& light : overlay->Copies) {
+            std::vector<Rect> rest;
+            for (const Rect& part : left)
+                for (const Rect& outside : PiecesOf({part, light.Area}))
+                    if (!outside.Empty()) rest.push_back(outside);
+            left = std::move(rest);
+
+            const Rect lighted = piece.Intersection(light.Area);
+            if (lighted.Empty()) continue;
+            if (zones.empty()) {
+                lit.push_back({pixels(lighted), light.Offset});
+                continue;
+            }
+            const auto firstRow = static_cast<std::size_t>(std::max(0.0f, std::floor(lighted.Min.y / ZoneSide)));
+            for (std::size_t row = firstRow; row < zones.size() && row * ZoneSide < lighted.Max.y; ++row) {
+                for (const Zone& zone : zones[row]) {
+                    const SDL_Rect area = pixels(lighted.Intersection(zone.Area));
+                    if (SDL_RectEmpty(&area)) continue;
+                    if (!zone.Taken) {
+                        lit.push_back({area, light.Offset});
+                        continue;
+                    }
+                    AddQuad(groundInZones, area, {1 / size.x, 1 / size.y}, {}, {255, 255, 255, 255});
+                    AddQuad(lightInZones, area, overlay->Light.Scale, light.Offset, overlay->Colour);
+                }
+            }
+        }
+        for (const Rect& part : left) copied.push_back(pixels(part));
     }
+    if (lit.empty()) return copyAll();
+    SetSampling(overlay->Light.Texture, SDL_ScaleModeNearest);
+    if (!litCopy->Draw(still.Target.get(), overlay->Light, size, lit)) return copyAll();
+    ++stats.Calls;
+    ++stats.NearestCalls;
+    for (const LitCopy::Area& area : lit) stats.Pixels += static_cast<double>(area.Pixels.w) * area.Pixels.h;
+    for (const SDL_Rect& area : copied) copy(area);
+    zoneLight = overlay->Light.Texture;
+    DrawQuads(still.Target.get(), groundInZones);
+    return laid;
+}
+
+std::vector<std::vector<SdlSurface::Zone>> SdlSurface::ZonesOf(const DrawList& frame, std::size_t begin,
+                                                               std::size_t end, Vector2 size) {
+    if (begin == end) return {};
+    const auto columns = static_cast<std::size_t>(std::ceil(size.x / ZoneSide));
+    const auto rows = static_cast<std::size_t>(std::ceil(size.y / ZoneSide));
+    std::vector<bool> taken(columns * rows);
+    const Rect screen{{}, size};
+    for (std::size_t index = begin; index < end; ++index) {
+        const DrawList::Batch& batch = frame.Batches[index];
+        const Rect clip = batch.State.Clip.Inside.Intersection(screen);
+        const auto corner = [&](int i) {
+            return frame.Vertices[Index(batch.FirstVertex + frame.Indices[Index(batch.FirstIndex + i)])].Position;
+        };
+        for (int i = 0; i + 2 < batch.IndexCount; i += 3) {
+            Rect bounds{corner(i), corner(i)};
+            bounds = bounds.Union({corner(i + 1), corner(i + 1)}).Union({corner(i + 2), corner(i + 2)});
+            bounds = bounds.Intersection(clip);
+            if (bounds.Empty()) continue;
+            const auto cell = [](float at) { return static_cast<std::size_t>(std::max(0.0f, at / ZoneSide)); };
+            for (std::size_t row = cell(bounds.Min.y); row < rows && row * ZoneSide < bounds.Max.y; ++row)
+                for (std::size_t column = cell(bounds.Min.x); column < columns && column * ZoneSide < bounds.Max.x;
+                     ++column)
+                    taken[row * columns + column] = true;
+        }
+    }
+    // Each row of squares as runs of those taken and those left.
+    std::vector<std::vector<Zone>> zones(rows);
+    for (std::size_t row = 0; row < rows; ++row) {
+        for (std::size_t column = 0; column < columns;) {
+            const bool kind = taken[row * columns + column];
+            std::size_t next = column;
+            while (next < columns && taken[row * columns + next] == kind) ++next;
+            const auto at = [](std::size_t cell) { return static_cast<float>(cell * ZoneSide); };
+            zones[row].push_back({Rect{{at(column), at(row)}, {at(next), at(row + 1)}}.Intersection(screen), kind});
+            column = next;
+        }
+    }
+    return zones;
+}
+
+void SdlSurface::AddQuad(Quads& quads, const SDL_Rect& area, Vector2 scale, Vector2 offset, SDL_Color colour) {
+    const int first = static_cast<int>(quads.Vertices.size());
+    for (const auto& [x, y] : {std::pair{area.x, area.y}, std::pair{area.x + area.w, area.y},
+                               std::pair{area.x + area.w, area.y + area.h}, std::pair{area.x, area.y + area.h}}) {
+        const SDL_FPoint at{static_cast<float>(x), static_cast<float>(y)};
+        // SDL refuses a whole call over one coordinate that rounding has put outside the texture.
+        quads.Vertices.push_back(
+            {at,
+             colour,
+             {std::clamp(scale.x * at.x + offset.x, 0.0f, 1.0f), std::clamp(scale.y * at.y + offset.y, 0.0f, 1.0f)}});
+    }
+    quads.Indices.insert(quads.Indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+void SdlSurface::DrawQuads(SDL_Texture* texture, const Quads& quads) {
+    if (quads.Vertices.empty()) return;
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    SDL_RenderGeometry(renderer.get(), texture, quads.Vertices.data(), static_cast<int>(quads.Vertices.size()),
+                       quads.Indices.data(), static_cast<int>(quads.Indices.size()));
+    ++stats.Calls;
+    for (std::size_t i = 0; i < quads.Vertices.size(); i += 4) {
+        const SDL_FPoint& from = quads.Vertices[i].position;
+        const SDL_FPoint& to = quads.Vertices[i + 2].position;
+        stats.Pixels += static_cast<double>(to.x - from.x) * (to.y - from.y);
+    }
+}
+
+void SdlSurface::DrawOverZones() {
+    if (lightInZones.Vertices.empty()) return;
+    SDL_SetTextureBlendMode(zoneLight, PremultipliedBlend());
+    SetSampling(zoneLight, SDL_ScaleModeNearest);
+    DrawQuads(zoneLight, lightInZones);
+    ++stats.NearestCalls;
+}
+
+std::optional<SdlSurface::Overlay> SdlSurface::OverlayOf(const DrawList& frame, std::size_t index, Vector2 size) {
+    if (index >= frame.Batches.size()) return {};
+    const DrawList::Batch& batch = frame.Batches[index];
+    const DrawList::State& state = batch.State;
+    // A soft picture, as the light over the board, is sampled by the nearest texel however it is drawn.
+    if (!state.Texture || state.Opaque || state.Look != DrawList::Look::Plain || state.Reduction != 0 ||
+        (state.Clip.Hole && !state.Clip.Hole->Empty()) || batch.IndexCount < 3)
+        return {};
+    if (AreaOf(frame, batch) < OwnSamplingArea || !state.Texture->IsSoft()) return {};
+    const TextureStore::Place place = textures->Find(state);
+    if (!place.Texture) return {};
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(place.Texture, nullptr, nullptr, &width, &height);
+    const Vector2 texels{static_cast<float>(width), static_cast<float>(height)};
+
+    // Laid over rectangles, each copy of the picture must follow the screen there as each of its triangles does: by
+    // one mapping from pixels to texels that neither turns nor leans, shared by all but for where it starts, in one
+    // colour. Pixels here count from the top left, as the window's do.
+    const auto vertex = [&](int i) -> const DrawList::Vertex& {
+        return frame.Vertices[Index(batch.FirstVertex + frame.Indices[Index(batch.FirstIndex + i)])];
+    };
+    const auto pixel = [&](const DrawList::Vertex& at) { return Vector2{at.Position.x, size.y - at.Position.y}; };
+    const auto texel = [&](const DrawList::Vertex& at) { return place.Area.PointAt(at.TextureCoordinate); };
+    Overlay overlay;
+    LitCopy::Light& light = overlay.Light;
+    light.Texture = place.Texture;
+    for (int channel = 0; channel < 4; ++channel) light.Tint[channel] = vertex(0).Rgba[channel] / 255.0f;
+    overlay.Colour = {vertex(0).Rgba[0], vertex(0).Rgba[1], vertex(0).Rgba[2], vertex(0).Rgba[3]};
+    {
+        // From the first triangle with a side along each axis.
+        bool across = false;
+        bool down = false;
+        for (int i = 0; i + 2 < batch.IndexCount && !(across && down); i += 3) {
+            for (int side = 0; side < 3; ++side) {
+                const DrawList::Vertex& a = vertex(i + side);
+                const DrawList::Vertex& b = vertex(i + (side + 1) % 3);
+                const Vector2 step = pixel(b) - pixel(a);
+                if (!across && std::abs(step.x) >= 1 && step.y == 0) {
+                    light.Scale.x = (texel(b).x - texel(a).x) / step.x;
+                    across = true;
+                }
+                if (!down && std::abs(step.y) >= 1 && step.x == 0) {
+                    light.Scale.y = (texel(b).y - texel(a).y) / step.y;
+                    down = true;
+                }
+            }
+        }
+        if (!across || !down) return {};
+    }
+    // Far below a texel, as rounding leaves the corners of its pieces.
+    constexpr float slack = 1.0f / 64;
+    const auto near = [&](Vector2 a, Vector2 b) {
+        return std::abs(a.x - b.x) * texels.x <= slack && std::abs(a.y - b.y) * texels.y <= slack;
+    };
+    for (int i = 0; i + 2 < batch.IndexCount; i += 3) {
+        const auto offsetOf = [&](const DrawList::Vertex& at) {
+            return texel(at) - Vector2{light.Scale.x * pixel(at).x, light.Scale.y * pixel(at).y};
+        };
+        const Vector2 offset = offsetOf(vertex(i));
+        auto copy =
+            std::ranges::find_if(overlay.Copies, [&](const Overlay::Copy& c) { return near(c.Offset, offset); });
+        if (copy == overlay.Copies.end()) copy = overlay.Copies.insert(copy, {offset});
+        for (int corner = 0; corner < 3; ++corner) {
+            const DrawList::Vertex& at = vertex(i + corner);
+            if (!near(offsetOf(at), offset) || !std::equal(at.Rgba, at.Rgba + 4, vertex(0).Rgba)) return {};
+            copy->Area = copy->Area.Union({at.Position, at.Position});
+        }
+    }
+    // The pixels whose centres lie within a copy's vertices, as the driver fills a triangle; the rest of them show
+    // only the ground, since each piece of a soft picture keeps all that its nearest texels reach. Copies that
+    // overlap would blend, which this pass does not.
+    const auto from = [](float edge) { return std::ceil(edge - 0.5f); };
+    const Rect clip = state.Clip.Inside.Intersection({{}, size});
+    const Rect inside{{std::ceil(clip.Min.x), std::ceil(clip.Min.y)}, {std::floor(clip.Max.x), std::floor(clip.Max.y)}};
+    for (Overlay::Copy& copy : overlay.Copies)
+        copy.Area = Rect{{from(copy.Area.Min.x), from(copy.Area.Min.y)}, {from(copy.Area.Max.x), from(copy.Area.Max.y)}}
+                        .Intersection(inside);
+    std::erase_if(overlay.Copies, [](const Overlay::Copy& copy) { return copy.Area.Empty(); });
+    for (std::size_t a = 0; a < overlay.Copies.size(); ++a)
+        for (std::size_t b = a + 1; b < overlay.Copies.size(); ++b)
+            if (!overlay.Copies[a].Area.Intersection(overlay.Copies[b].Area).Empty()) return {};
+    if (overlay.Copies.empty()) return {};
+    return overlay;
 }
 
 bool SdlSurface::ComposeStill(const DrawList& frame, Vector2 size) {

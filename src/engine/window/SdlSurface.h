@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/window/LitCopy.h"
 #include "engine/window/TextureStore.h"
 #include "engine/window/Window.h"
 
@@ -66,14 +67,50 @@ private:
         void Keep(const DrawList& frame, Vector2 size);
     };
 
+    /// A batch laid over the composed ground in the pass that copies it: one picture, in copies apart.
+    struct Overlay {
+        LitCopy::Light Light;
+        struct Copy {
+            Vector2 Offset;
+            /// Around its vertices, and then in whole pixels.
+            Rect Area{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+        };
+        std::vector<Copy> Copies;
+        SDL_Color Colour;
+    };
+    /// A run of squares of a row, taken or not by what lies between the ground and the light over it.
+    struct Zone {
+        Rect Area;
+        bool Taken;
+    };
+    /// Rectangles of whole pixels, with texture coordinates that follow them.
+    struct Quads {
+        std::vector<SDL_Vertex> Vertices;
+        std::vector<int> Indices;
+
+        void Clear() {
+            Vertices.clear();
+            Indices.clear();
+        }
+    };
+
     void Render(const DrawList& frame);
     /// The first batch that is not wholly covered by a later one.
     std::size_t FirstSeen(const DrawList& frame, Vector2 size);
     bool ComposeStill(const DrawList& frame, Vector2 size);
     /// The rectangles that batches from `begin` on are sure to paint opaque.
     void FindCovers(const DrawList& frame, std::size_t begin);
-    /// The composed ground, but for what the covers hide.
-    void CopyStill(Vector2 size);
+    /// The composed ground, but for what the covers hide, with a soft light laid over it where it can be. The light's
+    /// batch, if it was: what comes between is to be drawn next, then the light over it (`DrawOverZones`).
+    std::optional<std::size_t> CopyStill(const DrawList& frame, Vector2 size);
+    std::optional<Overlay> OverlayOf(const DrawList& frame, std::size_t index, Vector2 size);
+    /// By rows of squares, those that the batches from `begin` to `end` may draw on.
+    static std::vector<std::vector<Zone>> ZonesOf(const DrawList& frame, std::size_t begin, std::size_t end,
+                                                  Vector2 size);
+    static void AddQuad(Quads& quads, const SDL_Rect& area, Vector2 scale, Vector2 offset, SDL_Color colour);
+    void DrawQuads(SDL_Texture* texture, const Quads& quads);
+    /// The light over what lies between it and the ground.
+    void DrawOverZones();
     void Clear(Color background, Vector2 size);
     void DrawBatches(const DrawList& frame, std::size_t begin, std::size_t end, float screenHeight);
     void Gather(const DrawList& frame, const DrawList::Batch& batch, float screenHeight, const ClipRegion& clip);
@@ -85,6 +122,10 @@ private:
     SdlOwned<SDL_Window> window;
     SdlOwned<SDL_Renderer> renderer;
     std::optional<TextureStore> textures;
+    std::optional<LitCopy> litCopy;
+    Quads groundInZones;
+    Quads lightInZones;
+    SDL_Texture* zoneLight = nullptr;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     std::vector<DrawCall> calls;

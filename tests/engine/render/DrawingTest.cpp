@@ -437,6 +437,56 @@ TEST_F(Drawing, ASoftPictureDrawnLargeIsSampledByItsNearestTexelWithinAStepOfFil
     EXPECT_LE(worst, 1);
 }
 
+TEST_F(Drawing, ASoftLightOverTheComposedGroundIsLaidOnItInTheCopyAndChangesNoPixelByMoreThanAStep) {
+    Window::Instance().SetMode(WindowMode::Windowed, Vector2{600, 300});
+    scene.SetScreenSize({600, 300});
+    scene.GetCamera().HalfHeight = 1.5f;
+    // A ground of its own in every pixel, so that a copy from the wrong place shows.
+    Bitmap pattern(600, 300);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 600; ++x)
+            pattern.At(x, y) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                                static_cast<std::uint8_t>(x * 7 + y * 3), 255};
+    Node& ground = Picture(SpriteOf(std::move(pattern))).Size(6, 3).Into(scene.Root());
+    // Between the ground and the light, as ripples on water: from (125, 205) to (175, 255), in squares of 16 from
+    // (112, 192) to (176, 256).
+    Solid(Color::White.WithAlpha(0.5f)).Size(0.5f).Offset({-1.5f, 0.8f}).Into(scene.Root());
+    // Two copies of one soft light, a little clear around it, off whole pixels; the second runs off the screen
+    // and under an opaque panel.
+    Bitmap soft(200, 150, {});
+    for (int y = 20; y < 130; ++y) {
+        for (int x = 20; x < 180; ++x) {
+            const auto alpha = static_cast<std::uint8_t>(std::min({x - 20, 179 - x, y - 20, 129 - y, 40}));
+            soft.At(x, y) = {alpha, static_cast<std::uint8_t>(alpha / 2), static_cast<std::uint8_t>(alpha / 3), alpha};
+        }
+    }
+    const SpriteRef light = SpriteOf(std::move(soft));
+    Picture(light).Size(2.6f, 1.9f).Offset({-1.903f, 0.546f}).Into(scene.Root());
+    Picture(light).Size(2.6f, 1.9f).Offset({1.406f, -0.602f}).Into(scene.Root());
+    Picture(SpriteOf(Bitmap(160, 160, BluePixel))).Size(1.6f).Offset({2.2f, -0.7f}).Into(scene.Root());
+    Picture(Banded()).Size(0.32f).Offset({-0.2f, -1}).Into(scene.Root());
+
+    const Bitmap plain = application.Screenshot();
+    ground.Still = true;
+    Bitmap shot;
+    for (int frame = 0; frame < 3; ++frame) shot = application.Screenshot();
+    const DrawStats drawn = Window::Instance().LastDrawn();
+    // The ground's copy, the light with it, the panel and the mark: each pixel once, but the mark's, the square
+    // between and the light over the squares it takes.
+    EXPECT_NEAR(drawn.Pixels, 600 * 300 + 32 * 32 + 50 * 50 + 64 * 64, 1);
+    EXPECT_GE(drawn.NearestCalls, 1);
+    int worst = 0;
+    for (std::size_t i = 0; i < plain.Pixels.size(); ++i) {
+        const Pixel a = plain.Pixels[i];
+        const Pixel b = shot.Pixels[i];
+        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    EXPECT_LE(worst, 1);
+    // Where no light falls, the ground is copied exactly.
+    EXPECT_EQ(shot.At(0, 299), plain.At(0, 299));
+    EXPECT_EQ(shot.At(250, 150), plain.At(250, 150));
+}
+
 TEST_F(Drawing, APictureLaidOnWholePixelsAtItsSizeIsSampledByItsNearestTexelAndComesOutExact) {
     // Opaque noise, which any filtering would smear.
     Bitmap noise(300, 200);
