@@ -161,8 +161,11 @@ void BattlePVE::OnAfterMoveOnPath(Warrior* warrior, int, int, const Path& path, 
 
     const auto cells = std::ssize(path) / 2;
     FC::Assert(std::ssize(AvailableCards) >= cells, "moved path grids should not be more than cards number");
-    const BattleCards consumed(AvailableCards.begin(), AvailableCards.begin() + cells);
-    CardsEnabled enabled;
+    auto consumedLoan = spareCards.Borrow();
+    auto enabledLoan = spareEnabled.Borrow();
+    BattleCards& consumed = *consumedLoan;
+    CardsEnabled& enabled = *enabledLoan;
+    consumed.assign(AvailableCards.begin(), AvailableCards.begin() + cells);
     enabled.Reserve(consumed.size());
     for (BattleCard* card : consumed) enabled.Set(card, true);
 
@@ -184,8 +187,10 @@ void BattlePVE::ApplyPotions(Warrior* warrior, const BattleCards& consumed, Walk
     if (!Allows(BeforeGetDrugEffect, warrior)) return;
 
     // One list of each for the three rounds: each round starts them afresh, in the room of the one before.
-    CardEffects effects;
-    Warriors targets;
+    auto effectsLoan = spareEffects.Borrow();
+    auto targetsLoan = SpareUnits.Borrow();
+    CardEffects& effects = *effectsLoan;
+    Warriors& targets = *targetsLoan;
     const auto round = [&](auto& getEffects, auto& simGetEffects, const auto& getTargets) {
         effects.clear();
         (forecast ? simGetEffects : getEffects)(warrior, consumed, effects, gauges);
@@ -209,8 +214,11 @@ WalkEstimate BattlePVE::EstimateWalk(Warrior* walker, const Path& walk) {
 
     // The steps of `OnAfterMoveOnPath`, each rule asked through its Sim twin. The cards' own effects are only energy
     // and shield, so they are poured straight into the tally.
-    const BattleCards consumed(AvailableCards.begin(), AvailableCards.begin() + steps);
-    CardsEnabled enabled;
+    auto consumedLoan = spareCards.Borrow();
+    auto enabledLoan = spareEnabled.Borrow();
+    BattleCards& consumed = *consumedLoan;
+    CardsEnabled& enabled = *enabledLoan;
+    consumed.assign(AvailableCards.begin(), AvailableCards.begin() + steps);
     enabled.Reserve(consumed.size());
     for (BattleCard* card : consumed) enabled.Set(card, true);
     PrepareCardsConsumed(walker, walk, consumed, enabled);

@@ -14,6 +14,7 @@
 #include "battle/rules/Belongings.h"
 #include "data/Enums.h"
 #include "framework/CachedCast.h"
+#include "framework/collections/Spares.h"
 #include "framework/random/SRandom.h"
 
 namespace Quorin {
@@ -63,6 +64,11 @@ public:
     std::vector<Buff*> GroundBuffs;
     /// Every piece that was applied, and whether it still is.
     OrderedMap<EquipPtr, bool> Equips;
+
+    /// Room lent to the steps of an operation, such as the cells of a walk and the units an enemy's turn goes over,
+    /// and kept from one operation to the next.
+    Spares<std::vector<int>> SpareNumbers;
+    Spares<Warriors> SpareUnits;
 
     BattleMap& Map() const { return *map; }
     /// Gives back the map held so far.
@@ -158,9 +164,9 @@ public:
 
     // Moving, placing and removing
 
-    /// Walks the unit's `MovingPath`, whose cells are not checked. Gives the cells walked: none if the unit may not
-    /// move, and no list at all if the path is longer than its move range.
-    std::optional<Path> MoveOnPath(Warrior* warrior, bool forceMove = false);
+    /// Walks the unit's `MovingPath`, whose cells are not checked. Gives how many cells it walked, the first ones of
+    /// the path: none if the unit may not move, and no count at all if the path is longer than its move range.
+    std::optional<int> MoveOnPath(Warrior* warrior, bool forceMove = false);
     /// Walks, and ends the unit's action.
     void CompleteMoveOnPath(Warrior* warrior, bool forceMove = false);
     /// Raises no hooks.
