@@ -152,10 +152,6 @@ private:
     bool MayCast(Warrior* warrior, ActiveSkill* skill, bool moved);
 
     bool playerPrepared = false;
-    /// Room for the cards of each walk and forecast, and for what they take effect as.
-    Spares<BattleCards> spareCards;
-    Spares<CardsEnabled> spareEnabled;
-    Spares<CardEffects> spareEffects;
 };
 
 } // namespace Quorin

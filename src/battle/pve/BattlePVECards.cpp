@@ -10,6 +10,7 @@
 #include "battle/units/Hero.h"
 #include "framework/Assert.h"
 #include "framework/PlayerOpLog.h"
+#include "framework/collections/Spares.h"
 
 namespace Quorin {
 namespace {
@@ -161,8 +162,8 @@ void BattlePVE::OnAfterMoveOnPath(Warrior* warrior, int, int, const Path& path, 
 
     const auto cells = std::ssize(path) / 2;
     FC::Assert(std::ssize(AvailableCards) >= cells, "moved path grids should not be more than cards number");
-    auto consumedLoan = spareCards.Borrow();
-    auto enabledLoan = spareEnabled.Borrow();
+    auto consumedLoan = ThreadSpares<BattleCards>().Borrow();
+    auto enabledLoan = ThreadSpares<CardsEnabled>().Borrow();
     BattleCards& consumed = *consumedLoan;
     CardsEnabled& enabled = *enabledLoan;
     consumed.assign(AvailableCards.begin(), AvailableCards.begin() + cells);
@@ -187,8 +188,8 @@ void BattlePVE::ApplyPotions(Warrior* warrior, const BattleCards& consumed, Walk
     if (!Allows(BeforeGetDrugEffect, warrior)) return;
 
     // One list of each for the three rounds: each round starts them afresh, in the room of the one before.
-    auto effectsLoan = spareEffects.Borrow();
-    auto targetsLoan = SpareUnits.Borrow();
+    auto effectsLoan = ThreadSpares<CardEffects>().Borrow();
+    auto targetsLoan = ThreadSpares<Warriors>().Borrow();
     CardEffects& effects = *effectsLoan;
     Warriors& targets = *targetsLoan;
     const auto round = [&](auto& getEffects, auto& simGetEffects, const auto& getTargets) {
@@ -214,8 +215,8 @@ WalkEstimate BattlePVE::EstimateWalk(Warrior* walker, const Path& walk) {
 
     // The steps of `OnAfterMoveOnPath`, each rule asked through its Sim twin. The cards' own effects are only energy
     // and shield, so they are poured straight into the tally.
-    auto consumedLoan = spareCards.Borrow();
-    auto enabledLoan = spareEnabled.Borrow();
+    auto consumedLoan = ThreadSpares<BattleCards>().Borrow();
+    auto enabledLoan = ThreadSpares<CardsEnabled>().Borrow();
     BattleCards& consumed = *consumedLoan;
     CardsEnabled& enabled = *enabledLoan;
     consumed.assign(AvailableCards.begin(), AvailableCards.begin() + steps);

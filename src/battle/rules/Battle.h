@@ -14,7 +14,6 @@
 #include "battle/rules/Belongings.h"
 #include "data/Enums.h"
 #include "framework/CachedCast.h"
-#include "framework/collections/Spares.h"
 #include "framework/random/SRandom.h"
 
 namespace Quorin {
@@ -64,11 +63,6 @@ public:
     std::vector<Buff*> GroundBuffs;
     /// Every piece that was applied, and whether it still is.
     OrderedMap<EquipPtr, bool> Equips;
-
-    /// Room lent to the steps of an operation, such as the cells of a walk and the units an enemy's turn goes over,
-    /// and kept from one operation to the next.
-    Spares<std::vector<int>> SpareNumbers;
-    Spares<Warriors> SpareUnits;
 
     BattleMap& Map() const { return *map; }
     /// Gives back the map held so far.

@@ -7,6 +7,7 @@
 #include "battle/units/Hero.h"
 #include "framework/Assert.h"
 #include "framework/Log.h"
+#include "framework/collections/Spares.h"
 
 namespace Quorin {
 
@@ -19,7 +20,7 @@ std::optional<int> Battle::MoveOnPath(Warrior* warrior, bool forceMove) {
 
     BeforeMoveOnPath(warrior, forceMove);
     // A copy: the hooks on the way may plan the unit's path anew.
-    auto loan = SpareNumbers.Borrow();
+    auto loan = ThreadSpares<Path>().Borrow();
     Path& walked = *loan;
     walked = planned;
     const Cell from = warrior->LastPosBeforeMove = warrior->Pos();

@@ -7,8 +7,8 @@ namespace Quorin {
 
 /// Lists lent for the length of a call and taken back with their room, for the work that every operation of a battle
 /// repeats (the cards a walk spends, the units an enemy's turn goes over). A call made while a loan is out, as a hook
-/// that walks another unit, borrows a list of its own, so lending may be re-entered. Whoever owns the spares owns their
-/// room: it is as large as the largest lists lent at once, and goes with the owner.
+/// that walks another unit, borrows a list of its own, so lending may be re-entered. The room is as large as the
+/// largest lists lent at once, and goes with the spares.
 template <class List>
 class Spares {
 public:
@@ -61,5 +61,13 @@ private:
     std::vector<std::unique_ptr<List>> made;
     std::vector<List*> free;
 };
+
+/// This thread's spares for lists of one type. They outlive the battles on purpose: a battle's first operations find
+/// room already made, and freeing a battle frees none of it.
+template <class List>
+Spares<List>& ThreadSpares() {
+    thread_local Spares<List> spares;
+    return spares;
+}
 
 } // namespace Quorin
