@@ -254,6 +254,7 @@ private:
     void OnAfterPlayerPrepared();
     void RefillPlayerSeq();
     void RunAIs(int team, std::function<void()> WarriorAI::*action);
+    void ListAIs(int team, std::vector<WarriorAI*>& found) const;
     BattleOutcome Outcome(WinInfo result) const;
 
     Skill* CreateSkill(std::string_view id, Warrior* owner);
