@@ -69,8 +69,11 @@ void BattlePVE::RemoveBattleCard(BattleCard* card) {
     ResetMoveRange();
 }
 
-void BattlePVE::RemoveBattleCards(BattleCards cards) {
-    for (BattleCard* card : cards) RemoveSingleBattleCard(card);
+void BattlePVE::RemoveBattleCards(const BattleCards& cards) {
+    // A copy, since the list may be the hand itself.
+    auto loan = ThreadSpares<BattleCards>().Borrow();
+    loan->assign(cards.begin(), cards.end());
+    for (BattleCard* card : *loan) RemoveSingleBattleCard(card);
     ResetMoveRange();
 }
 
