@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/collections/InlineVector.h"
+#include "framework/collections/RecyclingAllocator.h"
 
 namespace Quorin {
 
@@ -185,7 +186,8 @@ private:
     }
 
     void Insert(Handler handler) {
-        if (!list) list = std::make_shared<HandlerList>();
+        // A battle makes dozens of lists and frees them all at its end.
+        if (!list) list = std::allocate_shared<HandlerList>(RecyclingAllocator<HandlerList>());
         list->Add(std::move(handler));
     }
 
