@@ -181,7 +181,8 @@ private:
         const Thunk thunk = [](const Handler& handler, Args&... args) {
             CallWithLeading(*static_cast<Function*>(handler.Closure.get()), args...);
         };
-        auto closure = std::make_shared<Function>(std::move(function));
+        // Recycled like the lists: effects attached as a battle is built subscribe closures, all freed at its end.
+        auto closure = std::allocate_shared<Function>(RecyclingAllocator<Function>(), std::move(function));
         return {{const_cast<void*>(owner), {closure.get()}}, reinterpret_cast<void (*)()>(thunk), closure};
     }
 
