@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/collections/InlineVector.h"
+#include "framework/collections/RecyclingAllocator.h"
 
 namespace Quorin {
 
@@ -180,12 +181,14 @@ private:
         const Thunk thunk = [](const Handler& handler, Args&... args) {
             CallWithLeading(*static_cast<Function*>(handler.Closure.get()), args...);
         };
-        auto closure = std::make_shared<Function>(std::move(function));
+        // Recycled like the lists: effects attached as a battle is built subscribe closures, all freed at its end.
+        auto closure = std::allocate_shared<Function>(RecyclingAllocator<Function>(), std::move(function));
         return {{const_cast<void*>(owner), {closure.get()}}, reinterpret_cast<void (*)()>(thunk), closure};
     }
 
     void Insert(Handler handler) {
-        if (!list) list = std::make_shared<HandlerList>();
+        // A battle makes dozens of lists and frees them all at its end.
+        if (!list) list = std::allocate_shared<HandlerList>(RecyclingAllocator<HandlerList>());
         list->Add(std::move(handler));
     }
 

@@ -9,7 +9,10 @@
 namespace Quorin {
 
 Hits::Hits(Battle& battle, AttackerWrap& atker, TargetWrap* main, TargetSpan additional)
-    : battle(battle), atker(atker) {
+    : battle(battle),
+      atker(atker),
+      targetsLoan(ThreadSpares<std::vector<TargetWrap*>>().Borrow()),
+      targets(*targetsLoan) {
     targets.reserve(additional.size() + 1);
     if (main) targets.push_back(main);
     for (TargetWrap& target : additional) targets.push_back(&target);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/damage/Wraps.h"
+#include "framework/collections/Spares.h"
 
 namespace Quorin {
 
@@ -23,7 +24,9 @@ public:
 private:
     Battle& battle;
     AttackerWrap& atker;
-    std::vector<TargetWrap*> targets;
+    /// Every blow lists its targets, so the list is borrowed with its room.
+    Spares<std::vector<TargetWrap*>>::Loan targetsLoan;
+    std::vector<TargetWrap*>& targets;
     TargetList transfers;
 };
 

@@ -70,7 +70,7 @@ public:
     /// A full hand drops the new card.
     void AddSingleBattleCard(BattleCard* card);
     void RemoveBattleCard(BattleCard* card);
-    void RemoveBattleCards(BattleCards cards);
+    void RemoveBattleCards(const BattleCards& cards);
     void RemoveSingleBattleCard(BattleCard* card);
     /// The player's heroes can walk one cell for each card in hand.
     void ResetMoveRange();

@@ -10,6 +10,7 @@
 #include "battle/units/Hero.h"
 #include "framework/Assert.h"
 #include "framework/PlayerOpLog.h"
+#include "framework/collections/Spares.h"
 
 namespace Quorin {
 namespace {
@@ -68,8 +69,11 @@ void BattlePVE::RemoveBattleCard(BattleCard* card) {
     ResetMoveRange();
 }
 
-void BattlePVE::RemoveBattleCards(BattleCards cards) {
-    for (BattleCard* card : cards) RemoveSingleBattleCard(card);
+void BattlePVE::RemoveBattleCards(const BattleCards& cards) {
+    // A copy, since the list may be the hand itself.
+    auto loan = ThreadSpares<BattleCards>().Borrow();
+    loan->assign(cards.begin(), cards.end());
+    for (BattleCard* card : *loan) RemoveSingleBattleCard(card);
     ResetMoveRange();
 }
 
@@ -161,8 +165,11 @@ void BattlePVE::OnAfterMoveOnPath(Warrior* warrior, int, int, const Path& path, 
 
     const auto cells = std::ssize(path) / 2;
     FC::Assert(std::ssize(AvailableCards) >= cells, "moved path grids should not be more than cards number");
-    const BattleCards consumed(AvailableCards.begin(), AvailableCards.begin() + cells);
-    CardsEnabled enabled;
+    auto consumedLoan = ThreadSpares<BattleCards>().Borrow();
+    auto enabledLoan = ThreadSpares<CardsEnabled>().Borrow();
+    BattleCards& consumed = *consumedLoan;
+    CardsEnabled& enabled = *enabledLoan;
+    consumed.assign(AvailableCards.begin(), AvailableCards.begin() + cells);
     enabled.Reserve(consumed.size());
     for (BattleCard* card : consumed) enabled.Set(card, true);
 
@@ -184,8 +191,10 @@ void BattlePVE::ApplyPotions(Warrior* warrior, const BattleCards& consumed, Walk
     if (!Allows(BeforeGetDrugEffect, warrior)) return;
 
     // One list of each for the three rounds: each round starts them afresh, in the room of the one before.
-    CardEffects effects;
-    Warriors targets;
+    auto effectsLoan = ThreadSpares<CardEffects>().Borrow();
+    auto targetsLoan = ThreadSpares<Warriors>().Borrow();
+    CardEffects& effects = *effectsLoan;
+    Warriors& targets = *targetsLoan;
     const auto round = [&](auto& getEffects, auto& simGetEffects, const auto& getTargets) {
         effects.clear();
         (forecast ? simGetEffects : getEffects)(warrior, consumed, effects, gauges);
@@ -209,8 +218,11 @@ WalkEstimate BattlePVE::EstimateWalk(Warrior* walker, const Path& walk) {
 
     // The steps of `OnAfterMoveOnPath`, each rule asked through its Sim twin. The cards' own effects are only energy
     // and shield, so they are poured straight into the tally.
-    const BattleCards consumed(AvailableCards.begin(), AvailableCards.begin() + steps);
-    CardsEnabled enabled;
+    auto consumedLoan = ThreadSpares<BattleCards>().Borrow();
+    auto enabledLoan = ThreadSpares<CardsEnabled>().Borrow();
+    BattleCards& consumed = *consumedLoan;
+    CardsEnabled& enabled = *enabledLoan;
+    consumed.assign(AvailableCards.begin(), AvailableCards.begin() + steps);
     enabled.Reserve(consumed.size());
     for (BattleCard* card : consumed) enabled.Set(card, true);
     PrepareCardsConsumed(walker, walk, consumed, enabled);

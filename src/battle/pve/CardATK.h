@@ -13,6 +13,10 @@ public:
     int ATK = 0;
 
     void OnAttached() override;
+
+private:
+    void AddMulti(Warrior* attacker, Warrior* target, Modifiers& modifiers);
+    void EndWithAction(Warrior* unit, bool done);
 };
 
 } // namespace Quorin

@@ -140,7 +140,9 @@ const WalkTally::Kept* WalkTally::Find(const Warrior& unit) const {
 
 WalkTally::Kept& WalkTally::Keep(const Warrior& unit) {
     const auto found = std::ranges::find(kept, &unit, &Kept::Unit);
-    return found != kept.end() ? *found : kept.emplace_back(Kept{.Unit = &unit, .HP = unit.HP, .ES = unit.ES});
+    if (found != kept.end()) return *found;
+    kept.push_back(Kept{.Unit = &unit, .HP = unit.HP, .ES = unit.ES});
+    return kept.back();
 }
 
 int WalkTally::ES(const Warrior& unit) const {

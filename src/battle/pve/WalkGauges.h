@@ -10,6 +10,7 @@
 #include "battle/damage/Damage.h"
 #include "battle/map/Cell.h"
 #include "battle/pve/BattleCard.h"
+#include "framework/collections/InlineVector.h"
 
 namespace Quorin {
 
@@ -143,7 +144,7 @@ private:
     int energy = 0;
     int cardUsage = 0;
     /// In the order in which the walk first changes them; a walk's rules reach a handful of units.
-    std::vector<Kept> kept;
+    InlineVector<Kept, 4> kept;
     std::vector<std::unique_ptr<Skill>> landed;
     /// The layers of the statuses whose layers the walk changes, as it leaves them.
     std::vector<std::pair<const Buff*, int>> layers;

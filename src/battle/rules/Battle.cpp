@@ -1,4 +1,5 @@
 #include "battle/rules/Battle.h"
+#include "framework/collections/Spares.h"
 
 #include <fmt/format.h>
 
@@ -121,10 +122,14 @@ void Battle::ResetWarriorAI(Warrior* warrior) {
 std::vector<WarriorAI*> Battle::AIs(int team) const {
     std::vector<WarriorAI*> found;
     found.reserve(ais.size());
+    ListAIs(team, found);
+    return found;
+}
+
+void Battle::ListAIs(int team, std::vector<WarriorAI*>& found) const {
     for (const RegisteredAI& entry : ais) {
         if (entry.Team == team && entry.Unit->AI) found.push_back(entry.Unit->AI.get());
     }
-    return found;
 }
 
 void Battle::RunAIs(int team, std::function<void()> WarriorAI::*action) {
@@ -132,7 +137,9 @@ void Battle::RunAIs(int team, std::function<void()> WarriorAI::*action) {
     if (std::ranges::none_of(ais, [&](const RegisteredAI& entry) { return entry.Team == team && entry.Unit->AI; })) {
         return;
     }
-    std::vector<WarriorAI*> order = AIs(team);
+    auto loan = ThreadSpares<std::vector<WarriorAI*>>().Borrow();
+    std::vector<WarriorAI*>& order = *loan;
+    ListAIs(team, order);
     if (order.empty()) return;
     AIUtils::Resort(order);
     for (const WarriorAI* ai : order) {

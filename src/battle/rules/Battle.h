@@ -158,9 +158,9 @@ public:
 
     // Moving, placing and removing
 
-    /// Walks the unit's `MovingPath`, whose cells are not checked. Gives the cells walked: none if the unit may not
-    /// move, and no list at all if the path is longer than its move range.
-    std::optional<Path> MoveOnPath(Warrior* warrior, bool forceMove = false);
+    /// Walks the unit's `MovingPath`, whose cells are not checked. Gives how many cells it walked, the first ones of
+    /// the path: none if the unit may not move, and no count at all if the path is longer than its move range.
+    std::optional<int> MoveOnPath(Warrior* warrior, bool forceMove = false);
     /// Walks, and ends the unit's action.
     void CompleteMoveOnPath(Warrior* warrior, bool forceMove = false);
     /// Raises no hooks.
@@ -254,6 +254,7 @@ private:
     void OnAfterPlayerPrepared();
     void RefillPlayerSeq();
     void RunAIs(int team, std::function<void()> WarriorAI::*action);
+    void ListAIs(int team, std::vector<WarriorAI*>& found) const;
     BattleOutcome Outcome(WinInfo result) const;
 
     Skill* CreateSkill(std::string_view id, Warrior* owner);

@@ -3,6 +3,7 @@
 
 #include "battle/rules/Battle.h"
 #include "battle/units/Boss.h"
+#include "framework/collections/Spares.h"
 #include "framework/math/MU.h"
 
 namespace Quorin {
@@ -40,16 +41,18 @@ std::optional<int> DecideHPChange(const Hooks& hooks, Warrior* warrior, int dhp,
     hooks.IfTransform(warrior, dhp, cancel, delayed);
     if (cancel) return std::nullopt;
 
+    // Asked at every change of health, and a battle-wide rule adds to the list for most of them.
+    auto loan = ThreadSpares<Percents>().Borrow();
+    Percents& percents = *loan;
     if (!finalDhp) {
         Raise(hooks.Basic, walk, warrior, dhp, dhp, delayed);
-        Percents percents;
         hooks.Multi(warrior, dhp, percents, delayed);
         dhp = Compound(dhp, percents);
     }
     hooks.Fix(warrior, dhp, dhp);
 
     if (dhp > 0) {
-        Percents percents;
+        percents.clear();
         bool untreatable = false;
         hooks.Untreatable(warrior, percents, untreatable);
         if (untreatable) dhp = ScaleByPercent(dhp, Sum(percents));

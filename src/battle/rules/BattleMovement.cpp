@@ -7,18 +7,22 @@
 #include "battle/units/Hero.h"
 #include "framework/Assert.h"
 #include "framework/Log.h"
+#include "framework/collections/Spares.h"
 
 namespace Quorin {
 
-std::optional<Path> Battle::MoveOnPath(Warrior* warrior, bool forceMove) {
-    if (!forceMove && !warrior->CanMove()) return Path();
+std::optional<int> Battle::MoveOnPath(Warrior* warrior, bool forceMove) {
+    if (!forceMove && !warrior->CanMove()) return 0;
     const Path& planned = warrior->MovingPath;
     FC::Assert(planned.size() >= 2, "the moving path holds no cell");
     FC::Assert(warrior->MinDist(planned[0], planned[1]) == 1, "the warrior has not been right on the start position");
     if (!forceMove && std::ssize(planned) > 2LL * warrior->MoveRange) return std::nullopt;
 
     BeforeMoveOnPath(warrior, forceMove);
-    Path walked = planned;
+    // A copy: the hooks on the way may plan the unit's path anew.
+    auto loan = ThreadSpares<Path>().Borrow();
+    Path& walked = *loan;
+    walked = planned;
     const Cell from = warrior->LastPosBeforeMove = warrior->Pos();
     Latch stop;
     std::size_t taken = 0;
@@ -35,7 +39,7 @@ std::optional<Path> Battle::MoveOnPath(Warrior* warrior, bool forceMove) {
     if (!forceMove) warrior->MovingPath = walked;
     OnWarriorMovingOnPath(warrior, from.X, from.Y, walked, forceMove);
     AfterMoveOnPath(warrior, from.X, from.Y, walked, forceMove);
-    return walked;
+    return static_cast<int>(walked.size() / 2);
 }
 
 void Battle::CompleteMoveOnPath(Warrior* warrior, bool forceMove) {

@@ -14,9 +14,12 @@ protected:
         Data().MapItems.Set("Keg", {.Buff = "SampleMark", .SetPos = 1});
     }
 
+    /// The cells walked, the first ones of the path.
     std::optional<Path> Walk(Warrior* unit, Path path, bool forced = false) {
-        unit->MovingPath = std::move(path);
-        return Battle().MoveOnPath(unit, forced);
+        unit->MovingPath = path;
+        const std::optional<int> cells = Battle().MoveOnPath(unit, forced);
+        if (!cells) return std::nullopt;
+        return Path(path.begin(), path.begin() + 2 * *cells);
     }
 };
 
