@@ -138,7 +138,8 @@ public:
         const bool filtered = static_cast<bool>(filter);
         const bool conditional = static_cast<bool>(continueCondition);
         if (conditional && !continueCondition()) return;
-        const auto visit = [&](int x, int y, BattleMapObj* obj) {
+        // In line at both places: called, it saved and restored registers around every unit a scan met.
+        const auto visit = [&](int x, int y, BattleMapObj* obj) __attribute__((always_inline)) {
             if (T* typed = As<T>(obj); typed && (!filtered || filter(typed))) act(x, y, typed);
             return !conditional || continueCondition();
         };
@@ -282,6 +283,11 @@ private:
     /// them; `count` for none.
     static std::size_t NextFilled(const std::uint64_t* bits, std::size_t count, std::size_t index) {
         constexpr std::size_t Bits = 64;
+        // Every map of the game has one word of bits, and scans ask this after each square they visit.
+        if (count <= Bits) {
+            const std::uint64_t left = index < count ? bits[0] >> index << index : 0;
+            return left != 0 ? static_cast<std::size_t>(std::countr_zero(left)) : count;
+        }
         for (std::size_t word = index / Bits; word < (count + Bits - 1) / Bits; ++word) {
             const std::uint64_t left =
                 word == index / Bits ? bits[word] >> (index % Bits) << (index % Bits) : bits[word];
