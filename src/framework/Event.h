@@ -46,6 +46,14 @@ public:
     void RemoveAll(const void* object);
     void Clear();
     bool Empty() const { return live == 0; }
+    /// Takes over the list from an event that goes away while the list fires, and lets it go when the last firing
+    /// ends: so a firing need not hold a share of its list, which costs two atomic counts each time.
+    static void Release(std::shared_ptr<HandlerList> list) {
+        if (list && list->firings > 0) {
+            HandlerList& firing = *list;
+            firing.keptWhileFiring = std::move(list);
+        }
+    }
 
     /// Calls `call(handler)` for each handler that was on the list when the firing began and is still to be called,
     /// in order. `call` may add and remove handlers, and fire the list again.
@@ -70,7 +78,10 @@ private:
         Firing(const Firing&) = delete;
         Firing& operator=(const Firing&) = delete;
         ~Firing() {
-            if (--list.firings == 0 && list.removals != 0) list.Sweep();
+            if (--list.firings > 0) return;
+            if (list.removals != 0) list.Sweep();
+            // Last, since it may free the list.
+            if (list.keptWhileFiring) std::exchange(list.keptWhileFiring, nullptr).reset();
         }
 
     private:
@@ -86,6 +97,8 @@ private:
     int firings = 0;
     /// Removals while a firing was under way, since the last sweep.
     std::uint64_t removals = 0;
+    /// The list itself, once its event has gone while it fired.
+    std::shared_ptr<HandlerList> keptWhileFiring;
 };
 
 /// An ordered list of handlers. Firing runs over the list as it was when the firing began, allocates nothing, even
@@ -98,7 +111,12 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
     Event(Event&&) noexcept = default;
-    Event& operator=(Event&&) noexcept = default;
+    Event& operator=(Event&& other) noexcept {
+        if (this != &other) HandlerList::Release(std::exchange(list, std::move(other.list)));
+        return *this;
+    }
+    /// A handler may destroy the event that it was called by.
+    ~Event() { HandlerList::Release(std::move(list)); }
 
     template <class Object, class Class, class Method>
     void Add(Object* object, Method Class::*method) {
@@ -134,9 +152,9 @@ public:
 
     void operator()(Args... args) const {
         if (Empty()) return;
-        // Held, since a handler may destroy the event.
-        const std::shared_ptr<HandlerList> held = list;
-        held->Fire([&](const Handler& handler) { reinterpret_cast<Thunk>(handler.Thunk)(handler, args...); });
+        // Through a plain pointer, since a handler may destroy the event: its list then stays until the firing ends.
+        HandlerList* const firing = list.get();
+        firing->Fire([&](const Handler& handler) { reinterpret_cast<Thunk>(handler.Thunk)(handler, args...); });
     }
 
 private:
