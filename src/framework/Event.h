@@ -78,10 +78,7 @@ private:
         Firing(const Firing&) = delete;
         Firing& operator=(const Firing&) = delete;
         ~Firing() {
-            if (--list.firings > 0) return;
-            if (list.removals != 0) list.Sweep();
-            // Last, since it may free the list.
-            if (list.keptWhileFiring) std::exchange(list.keptWhileFiring, nullptr).reset();
+            if (--list.firings == 0 && (list.removals != 0 || list.keptWhileFiring)) list.EndFirings();
         }
 
     private:
@@ -90,6 +87,8 @@ private:
 
     void Take(Handler* handler);
     void Sweep();
+    /// Sweeps, and lets the list go if its event has gone.
+    void EndFirings();
 
     /// Most lists have a handful of handlers, added one by one while a battle is built.
     InlineVector<Handler, 4> handlers;
