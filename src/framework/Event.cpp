@@ -1,6 +1,7 @@
 #include "framework/Event.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Quorin {
 
@@ -23,6 +24,12 @@ void HandlerList::Take(Handler* handler) {
 void HandlerList::Sweep() {
     handlers.EraseIf([](const Handler& each) { return each.RemovedAt != OnTheList; });
     removals = 0;
+}
+
+void HandlerList::EndFirings() {
+    if (removals != 0) Sweep();
+    // Last, since it may free the list.
+    if (keptWhileFiring) std::exchange(keptWhileFiring, nullptr).reset();
 }
 
 void HandlerList::Remove(const Identity& id) {

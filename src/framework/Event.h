@@ -47,6 +47,14 @@ public:
     void RemoveAll(const void* object);
     void Clear();
     bool Empty() const { return live == 0; }
+    /// Takes over the list from an event that goes away while the list fires, and lets it go when the last firing
+    /// ends: so a firing need not hold a share of its list, which costs two atomic counts each time.
+    static void Release(std::shared_ptr<HandlerList> list) {
+        if (list && list->firings > 0) {
+            HandlerList& firing = *list;
+            firing.keptWhileFiring = std::move(list);
+        }
+    }
 
     /// Calls `call(handler)` for each handler that was on the list when the firing began and is still to be called,
     /// in order. `call` may add and remove handlers, and fire the list again.
@@ -71,7 +79,7 @@ private:
         Firing(const Firing&) = delete;
         Firing& operator=(const Firing&) = delete;
         ~Firing() {
-            if (--list.firings == 0 && list.removals != 0) list.Sweep();
+            if (--list.firings == 0 && (list.removals != 0 || list.keptWhileFiring)) list.EndFirings();
         }
 
     private:
@@ -80,6 +88,8 @@ private:
 
     void Take(Handler* handler);
     void Sweep();
+    /// Sweeps, and lets the list go if its event has gone.
+    void EndFirings();
 
     /// Most lists have a handful of handlers, added one by one while a battle is built.
     InlineVector<Handler, 4> handlers;
@@ -87,6 +97,8 @@ private:
     int firings = 0;
     /// Removals while a firing was under way, since the last sweep.
     std::uint64_t removals = 0;
+    /// The list itself, once its event has gone while it fired.
+    std::shared_ptr<HandlerList> keptWhileFiring;
 };
 
 /// An ordered list of handlers. Firing runs over the list as it was when the firing began, allocates nothing, even
@@ -99,7 +111,12 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
     Event(Event&&) noexcept = default;
-    Event& operator=(Event&&) noexcept = default;
+    Event& operator=(Event&& other) noexcept {
+        if (this != &other) HandlerList::Release(std::exchange(list, std::move(other.list)));
+        return *this;
+    }
+    /// A handler may destroy the event that it was called by.
+    ~Event() { HandlerList::Release(std::move(list)); }
 
     template <class Object, class Class, class Method>
     void Add(Object* object, Method Class::*method) {
@@ -135,9 +152,9 @@ public:
 
     void operator()(Args... args) const {
         if (Empty()) return;
-        // Held, since a handler may destroy the event.
-        const std::shared_ptr<HandlerList> held = list;
-        held->Fire([&](const Handler& handler) { reinterpret_cast<Thunk>(handler.Thunk)(handler, args...); });
+        // Through a plain pointer, since a handler may destroy the event: its list then stays until the firing ends.
+        HandlerList* const firing = list.get();
+        firing->Fire([&](const Handler& handler) { reinterpret_cast<Thunk>(handler.Thunk)(handler, args...); });
     }
 
 private:

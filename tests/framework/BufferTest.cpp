@@ -87,7 +87,7 @@ TEST(WriteBuffer, StorageStartsExactAndDoubles) {
 /// as it takes, holding what was written and then zeros, whatever room was set aside.
 TEST(WriteBuffer, StorageIsTheFirstAppendDoubledWhateverAppendsFitInBetween) {
     const std::vector<std::vector<int>> scripts = {
-        {4, 1, 1, 1, 1, 8, 2}, {1, 1, 1, 1, 1}, {0, 3, 3, 0, 1}, {16, 1, 15}};
+        {4, 1, 1, 1, 1, 8, 2}, {1, 1, 1, 1, 1}, {0, 3, 3, 0, 1}, {16, 1, 15}, {40, 30, 1}};
     for (const std::vector<int>& sizes : scripts)
         for (const int room : {0, 64}) {
             WriteBuffer writer;

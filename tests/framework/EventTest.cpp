@@ -67,6 +67,28 @@ TEST(Event, SubscriptionsEndWithTheirOwnerAndMayOutliveTheEvent) {
     EXPECT_EQ(Fire(event), "k");
 }
 
+TEST(Event, AHandlerMayDestroyOrReplaceTheEventThatCallsIt) {
+    // The handlers that were listed when the firing began are all still called, nested firings included.
+    auto event = std::make_unique<Event<std::string&, int>>();
+    Writer after{'a'};
+    event->Add(&after, [&](std::string& text, int depth) {
+        if (depth > 0) (*event)(text, depth - 1);
+        if (depth == 1) event.reset();
+    });
+    event->Add(&after, &Writer::Append);
+    std::string text;
+    (*event)(text, 2);
+    EXPECT_EQ(text, "aaa");
+    EXPECT_EQ(event, nullptr);
+
+    Event<std::string&, int> replaced;
+    Writer before{'b'};
+    replaced.Add(&before, [&](std::string&) { replaced = Event<std::string&, int>(); });
+    replaced.Add(&before, &Writer::Append);
+    EXPECT_EQ(Fire(replaced), "b");
+    EXPECT_EQ(Fire(replaced), "");
+}
+
 /// What firing must do, in its plainest form: every firing runs over a copy of the list as it then was.
 class CopyingList {
 public:

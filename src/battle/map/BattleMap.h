@@ -295,6 +295,11 @@ private:
     /// them; `count` for none.
     static std::size_t NextFilled(const std::uint64_t* bits, std::size_t count, std::size_t index) {
         constexpr std::size_t Bits = 64;
+        // Every map of the game has one word of bits, and scans ask this after each square they visit.
+        if (count <= Bits) {
+            const std::uint64_t left = index < count ? bits[0] >> index << index : 0;
+            return left != 0 ? static_cast<std::size_t>(std::countr_zero(left)) : count;
+        }
         for (std::size_t word = index / Bits; word < (count + Bits - 1) / Bits; ++word) {
             const std::uint64_t left =
                 word == index / Bits ? bits[word] >> (index % Bits) << (index % Bits) : bits[word];

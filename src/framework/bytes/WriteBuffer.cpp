@@ -10,6 +10,7 @@ namespace Quorin {
 
 void WriteBuffer::Clear() {
     data = Bytes();
+    storage = 0;
     wPos = 0;
 }
 
@@ -35,23 +36,21 @@ std::int64_t WriteBuffer::PeekLong(int offset) const {
 }
 
 void WriteBuffer::Append(ByteView bytes) {
-    // Most appends fit in the storage as it is, which `Extend` would then leave as it is.
-    if (bytes.size() <= data.size() - static_cast<std::size_t>(wPos)) {
-        if (!bytes.empty()) std::memcpy(data.data() + wPos, bytes.data(), bytes.size());
-        wPos += static_cast<int>(bytes.size());
-        return;
-    }
     const int start = Extend(bytes.size());
-    std::ranges::copy(bytes, data.begin() + start);
+    if (!bytes.empty()) std::memcpy(data.data() + start, bytes.data(), bytes.size());
 }
 
 int WriteBuffer::Extend(std::size_t count) {
-    data.resize(GrownCapacity(data.size(), wPos + count));
-    return std::exchange(wPos, wPos + static_cast<int>(count));
+    const std::size_t end = static_cast<std::size_t>(wPos) + count;
+    if (end > storage) {
+        storage = GrownCapacity(storage, end);
+        if (storage > data.size()) data.resize(storage);
+    }
+    return std::exchange(wPos, static_cast<int>(end));
 }
 
 void WriteBuffer::CheckInside(int offset, std::size_t count) const {
-    if (offset < 0 || offset + count > data.size()) throw std::out_of_range("WriteBuffer slot is outside the storage");
+    if (offset < 0 || offset + count > storage) throw std::out_of_range("WriteBuffer slot is outside the storage");
 }
 
 } // namespace Quorin

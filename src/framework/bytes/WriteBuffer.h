@@ -31,15 +31,21 @@ public:
     Bytes Data() const { return {data.begin(), data.begin() + wPos}; }
 
     /// The storage itself: the bytes written, then zeros.
-    const Bytes& DataBuffer() const { return data; }
+    const Bytes& DataBuffer() const {
+        data.resize(storage);
+        return data;
+    }
     /// Hands over the storage as `DataBuffer` gives it, and leaves the buffer empty.
     Bytes TakeDataBuffer() {
+        data.resize(std::exchange(storage, 0));
         wPos = 0;
         return std::exchange(data, {});
     }
     /// Sets aside room for that many bytes in all, so that writing up to them allocates once. What the storage holds,
     /// and so `DataBuffer`, does not change.
-    void ExpectBytes(std::size_t count) { data.reserve(count); }
+    void ExpectBytes(std::size_t count) {
+        if (count > data.size()) data.resize(count);
+    }
 
     void Clear();
 
@@ -56,7 +62,11 @@ private:
     int Extend(std::size_t count);
     void CheckInside(int offset, std::size_t count) const;
 
-    Bytes data;
+    /// Zeros from `wPos` on. It may run past the storage, into room set aside: the storage grows within that room by
+    /// its size alone, rather than by filling in zeros at every step of the growth.
+    mutable Bytes data;
+    /// How large the storage is: the first append's size, doubled as often as it takes to hold what is written.
+    std::size_t storage = 0;
     int wPos = 0;
 };
 
