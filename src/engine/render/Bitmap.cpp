@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -16,6 +17,8 @@ namespace Quorin {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+std::atomic<std::uint64_t> texelsRead = 0;
 
 std::uint8_t Byte(int value) {
     return static_cast<std::uint8_t>(value);
@@ -48,7 +51,12 @@ Bitmap Bitmap::Load(const std::filesystem::path& file) {
     const auto* first = static_cast<const Pixel*>(converted->pixels); // Four-byte pixels leave no row padding.
     bitmap.Pixels.assign(first, first + bitmap.Width * bitmap.Height);
     if (!withoutAlpha) std::ranges::for_each(bitmap.Pixels, Premultiply);
+    texelsRead += bitmap.Pixels.size();
     return bitmap;
+}
+
+std::uint64_t Bitmap::TexelsRead() {
+    return texelsRead;
 }
 
 std::optional<std::pair<int, int>> Bitmap::SizeOf(const std::filesystem::path& file) {

@@ -28,6 +28,8 @@ struct Bitmap {
 
     /// Reads PNG or WebP, on any thread. Throws with the path when it cannot.
     static Bitmap Load(const std::filesystem::path& file);
+    /// Of all pictures read from files so far, by any thread: what reading costs is most of a slow frame.
+    static std::uint64_t TexelsRead();
     /// The width and height that a PNG or WebP file says it has, without decoding it; none if it says nothing sound.
     static std::optional<std::pair<int, int>> SizeOf(const std::filesystem::path& file);
     std::vector<std::uint8_t> EncodePng() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -18,23 +19,33 @@ std::size_t CellIndex(int index) {
 /// Of the squares whose opacity a picture keeps.
 constexpr int OpaqueSide = 8;
 
+bool IsClear(Pixel pixel) {
+    std::uint32_t channels = 0;
+    std::memcpy(&channels, &pixel, sizeof channels);
+    return channels == 0;
+}
+
 } // namespace
 
 Texture::Texture(Bitmap picture, std::filesystem::path source)
     : bitmap(std::move(picture)),
       source(std::move(source)),
       size{static_cast<float>(bitmap.Width), static_cast<float>(bitmap.Height)} {
+    if (!this->source.empty()) packed = PackedPixels(bitmap.Pixels);
     Examine();
 }
 
 Texture::Texture(std::filesystem::path source, Vector2 size) : source(std::move(source)), size(size) {}
 
 void Texture::Examine() const {
-    if (std::exchange(examined, true)) return;
     // A picture that cannot be read is drawn as nothing, as one whose pixels cannot be read again is.
-    const Bitmap& picture = Picture();
-    if (picture.Pixels.empty()) return;
-    opaque = std::ranges::all_of(picture.Pixels, [](Pixel pixel) { return pixel.a == 255; });
+    if (!examined) Picture();
+    examined = true;
+}
+
+void Texture::ExamineRead() const {
+    examined = true;
+    opaque = std::ranges::all_of(bitmap.Pixels, [](Pixel pixel) { return pixel.a == 255; });
     FindClearCells();
     if (!opaque) FindOpaqueSquares();
     FindSoftness();
@@ -65,12 +76,17 @@ void Texture::FindOpaqueSquares() const {
     const int columns = (bitmap.Width + OpaqueSide - 1) / OpaqueSide;
     const int rows = (bitmap.Height + OpaqueSide - 1) / OpaqueSide;
     std::vector<bool> squares(CellIndex(columns * rows), true);
-    bool any = false;
-    for (int y = 0; y < bitmap.Height; ++y)
-        for (int x = 0; x < bitmap.Width; ++x)
-            if (bitmap.At(x, y).a != 255) squares[CellIndex(y / OpaqueSide * columns + x / OpaqueSide)] = false;
-    for (const bool square : squares) any = any || square;
-    if (any) opaqueSquares = std::move(squares);
+    for (int y = 0; y < bitmap.Height; ++y) {
+        const Pixel* row = &bitmap.At(0, y);
+        for (int column = 0; column < columns; ++column) {
+            // Square by square, so that the alphas of a row's run are tested together.
+            bool whole = true;
+            for (int x = column * OpaqueSide; x < std::min((column + 1) * OpaqueSide, bitmap.Width); ++x)
+                whole &= row[x].a == 255;
+            if (!whole) squares[CellIndex(y / OpaqueSide * columns + column)] = false;
+        }
+    }
+    if (std::ranges::find(squares, true) != squares.end()) opaqueSquares = std::move(squares);
 }
 
 bool Texture::IsOpaqueWithin(const Rect& texels) const {
@@ -145,24 +161,37 @@ void Texture::FindClearCells() const {
     // most of what squares with their whole neighbours kept.
     const int width = bitmap.Width;
     const int height = bitmap.Height;
+    const int fineColumns = columnsOf(FineSide);
     std::vector<bool> inkedCoarse(CellIndex(columnsOf(CoarseSide) * rowsOf(CoarseSide)));
-    // Each row's ink, widened by a texel to either side.
-    std::vector<std::uint8_t> widened(CellIndex(width * height));
+    // Row by row, whether ink lies within a texel across of each column of squares: a texel of a square, or one to
+    // either side of it.
+    std::vector<std::uint8_t> inkAcross(CellIndex(fineColumns * height));
+    std::vector<std::uint8_t> ink(CellIndex(width));
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if (bitmap.At(x, y) == Pixel{}) continue;
-            inkedCoarse[CellIndex(y / CoarseSide * columnsOf(CoarseSide) + x / CoarseSide)] = true;
-            for (int near = std::max(x - 1, 0); near <= std::min(x + 1, width - 1); ++near)
-                widened[CellIndex(y * width + near)] = 1;
+        const Pixel* row = &bitmap.At(0, y);
+        for (int x = 0; x < width; ++x) ink[CellIndex(x)] = IsClear(row[x]) ? 0 : 1;
+        std::uint8_t* across = &inkAcross[CellIndex(y * fineColumns)];
+        for (int column = 0; column < fineColumns; ++column) {
+            std::uint8_t near = 0;
+            for (int x = std::max(column * FineSide - 1, 0); x <= std::min((column + 1) * FineSide, width - 1); ++x)
+                near |= ink[CellIndex(x)];
+            across[column] = near;
+        }
+        for (int column = 0; column < columnsOf(CoarseSide); ++column) {
+            const auto first = ink.begin() + column * CoarseSide;
+            const auto last = ink.begin() + std::min((column + 1) * CoarseSide, width);
+            if (std::find(first, last, 1) != last)
+                inkedCoarse[CellIndex(y / CoarseSide * columnsOf(CoarseSide) + column)] = true;
         }
     }
-    std::vector<bool> drawnFine(CellIndex(columnsOf(FineSide) * rowsOf(FineSide)));
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
+    // And then within a texel up or down.
+    std::vector<bool> drawnFine(CellIndex(fineColumns * rowsOf(FineSide)));
+    for (int row = 0; row < rowsOf(FineSide); ++row) {
+        for (int column = 0; column < fineColumns; ++column) {
             bool near = false;
-            for (int row = std::max(y - 1, 0); row <= std::min(y + 1, height - 1) && !near; ++row)
-                near = widened[CellIndex(row * width + x)] != 0;
-            if (near) drawnFine[CellIndex(y / FineSide * columnsOf(FineSide) + x / FineSide)] = true;
+            for (int y = std::max(row * FineSide - 1, 0); y <= std::min((row + 1) * FineSide, height - 1) && !near; ++y)
+                near = inkAcross[CellIndex(y * fineColumns + column)] != 0;
+            drawnFine[CellIndex(row * fineColumns + column)] = near;
         }
     }
     // Reduced, a texel of the copy drawn stands for up to four of the picture, and filtering reaches one of those:
@@ -180,17 +209,30 @@ void Texture::FindClearCells() const {
 }
 
 const Bitmap& Texture::Picture() const {
-    if (!bitmap.Pixels.empty() || source.empty() || size.x * size.y == 0) return bitmap;
+    if (bitmap.Pixels.empty() && !source.empty() && size.x * size.y != 0) Read();
+    // Whatever first has the pixels in hand finds what drawing needs of them, so that nothing reads a picture for that
+    // alone, in the middle of a battle.
+    if (!examined && !bitmap.Pixels.empty()) ExamineRead();
+    return bitmap;
+}
+
+void Texture::Read() const {
+    if (!packed.Empty()) {
+        bitmap.Width = static_cast<int>(size.x);
+        bitmap.Height = static_cast<int>(size.y);
+        bitmap.Pixels = packed.Unpacked();
+        if (!bitmap.Pixels.empty()) return;
+    }
     try {
         Bitmap read = Bitmap::Load(source);
-        if (read.Width == static_cast<int>(size.x) && read.Height == static_cast<int>(size.y))
+        if (read.Width == static_cast<int>(size.x) && read.Height == static_cast<int>(size.y)) {
             bitmap = std::move(read);
-        else
+            packed = PackedPixels(bitmap.Pixels);
+        } else
             Log::Warning(source.string() + " has changed size since it was first read");
     } catch (const std::runtime_error& error) {
         Log::Warning(error.what());
     }
-    return bitmap;
 }
 
 void Texture::LetGoOfPixels() const {

@@ -6,6 +6,7 @@
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/Geometry.h"
+#include "engine/render/PackedPixels.h"
 
 namespace Quorin {
 
@@ -42,6 +43,14 @@ public:
     void LetGoOfPixels() const;
     /// Keeps them from now on.
     void KeepPixels() const { kept = true; }
+    /// What the program holds of the picture: its pixels, and their packed copy.
+    std::size_t BytesHeld() const { return bitmap.Pixels.capacity() * sizeof(Pixel) + packed.Bytes(); }
+    /// Reads now what would be read when the picture is first drawn, and keeps it packed: for a picture that is first
+    /// shown in the middle of play, whose first frame would otherwise wait for its file.
+    void ReadAhead() const {
+        Examine();
+        LetGoOfPixels();
+    }
 
     /// Of a large picture with clear parts, the rectangles of texels left to draw, from the top left corner: all but
     /// the squares that are wholly clear with all their neighbours, so that drawing them would change no pixel. Empty
@@ -69,12 +78,18 @@ public:
 private:
     /// Finds the opacity and the pieces of a picture not yet read, reading it.
     void Examine() const;
+    /// Finds them in the pixels in hand.
+    void ExamineRead() const;
+    void Read() const;
     void FindClearCells() const;
     void FindOpaqueSquares() const;
     void FindSoftness() const;
 
     mutable Bitmap bitmap;
     std::filesystem::path source;
+    /// Of a picture read from its file, kept for as long as the picture: what lets go of its pixels has them again
+    /// from here, many times faster than from the file, as each size or look of a figure first drawn asks.
+    mutable PackedPixels packed;
     Vector2 size;
     mutable bool examined = false;
     mutable bool opaque = false;

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
+#include <filesystem>
+
 #include "engine/animation/FilmPlayer.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/audio/Audio.h"
@@ -106,6 +109,26 @@ TEST_F(AssetsTest, ALargePictureIsReadWhenFirstWantedAndOneBrokenPastItsHeaderDr
     EXPECT_TRUE(cut->InkedPieces(false).empty());
     EXPECT_TRUE(cut->Picture().Pixels.empty());
     EXPECT_FALSE(log.Warnings.empty());
+}
+
+TEST_F(AssetsTest, APictureThatLetGoOfItsPixelsHasThemAndWhatDrawingNeedsOfThemWithoutItsFile) {
+    // The left half clear, the right half opaque.
+    Bitmap half(600, 600);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 300; x < 600; ++x) half.At(x, y) = {0, 0, 255, 255};
+    half.SavePng(media.Path / "big.png");
+    const auto big = assets.Load<Texture>("Backdrop/Big");
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->Picture().Pixels, half.Pixels);
+    big->LetGoOfPixels();
+    std::filesystem::remove(media.Path / "big.png");
+
+    const std::uint64_t read = Bitmap::TexelsRead();
+    EXPECT_TRUE(big->IsOpaqueWithin({{304, 0}, {600, 600}}));
+    EXPECT_FALSE(big->InkedPieces(false).empty());
+    EXPECT_EQ(big->Picture().Pixels, half.Pixels);
+    EXPECT_EQ(Bitmap::TexelsRead(), read);
+    EXPECT_TRUE(log.Warnings.empty());
 }
 
 TEST_F(AssetsTest, CallsBackNextFrameInOrderUnlessTheOwnerIsGone) {

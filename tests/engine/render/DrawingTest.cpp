@@ -292,15 +292,19 @@ TEST_F(Drawing, ASmallPictureReadFromAFileKeepsNoPixelsOnceOnTheSheetUnlessHitTe
     ASSERT_EQ(shot.At(100, 150), RedPixel);
     ASSERT_EQ(shot.At(500, 150), RedPixel);
 
-    // Which of them read their file again shows who let go: the replaced files are blue.
+    // Pictures that come and go fill the sheet, which then starts afresh and has the one that let go unpack its pixels
+    // once more: not from its file, which is blue by then.
     for (const char* name : {"drawn.png", "tested.png"}) Bitmap(40, 40, BluePixel).SavePng(folder / name);
-    // Pictures that come and go fill the sheet, which then starts afresh and reads the one that let go once more.
+    const std::uint64_t read = Bitmap::TexelsRead();
     for (int frame = 0; frame < 60; ++frame) {
         changing.SetSprite(SpriteOf(Bitmap(250, 250, {0, static_cast<std::uint8_t>(frame), 0, 255})));
         shot = application.Screenshot();
     }
-    EXPECT_EQ(shot.At(100, 150), BluePixel);
+    EXPECT_EQ(shot.At(100, 150), RedPixel);
     EXPECT_EQ(shot.At(500, 150), RedPixel);
+    EXPECT_EQ(Bitmap::TexelsRead(), read);
+    EXPECT_LT(drawnOnly->Texture->BytesHeld(), 40u * 40 * sizeof(Pixel) / 8);
+    EXPECT_GE(hitTested->Texture->BytesHeld(), 40u * 40 * sizeof(Pixel));
     EXPECT_EQ(hitTested->Texture->Picture().At(0, 0), RedPixel);
 }
 
@@ -313,12 +317,10 @@ TEST_F(Drawing, APictureThatLetGoOfItsPixelsHoldsNoRoomForThem) {
         Node& picture = Picture(std::make_shared<Sprite>(Sprite::Whole(texture))).Size(1).Into(scene.Root());
         ASSERT_EQ(application.Screenshot().At(960, 540), RedPixel) << side;
 
-        // With its file gone it cannot read them again, so what it holds is what it kept.
-        std::filesystem::remove(file);
-        EXPECT_EQ(texture->Picture().Pixels.capacity(), 0u) << side;
+        // What it holds is its packed copy, far smaller than its pixels.
+        EXPECT_LT(texture->BytesHeld(), side * side * sizeof(Pixel) / 8) << side;
         picture.Destroy();
     }
-    EXPECT_EQ(log.Warnings.size(), 2u);
 }
 
 TEST_F(Drawing, TheClearPartsOfALargePictureAreLeftOut) {

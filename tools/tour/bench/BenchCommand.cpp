@@ -29,13 +29,15 @@ void PrintFrames(const FrameMeter& meter, const std::string& phase) {
     const auto spread = [](const FrameMeter::Spread& times) {
         return fmt::format("{:6.2f} {:6.2f} {:7.2f}", times.Median * 1e3, times.P99 * 1e3, times.Worst * 1e3);
     };
-    fmt::print("  {:<20} {:>6}  {}   {}   {}  {:>6}  {:5.0f} {:7.2f} {:7.2f}\n", phase, s.Count, spread(s.Wall),
-               spread(s.Cpu), spread(s.ProcessCpu), s.Over50ms, s.Calls, s.Screens, s.ListedScreens);
+    fmt::print("  {:<20} {:>6}  {}   {}   {}  {:>6}  {:5.0f} {:7.2f} {:7.2f}  {:7.1f}\n", phase, s.Count,
+               spread(s.Wall), spread(s.Cpu), spread(s.ProcessCpu), s.Over50ms, s.Calls, s.Screens, s.ListedScreens,
+               static_cast<double>(s.TexelsRead * sizeof(Pixel)) / MiB);
 }
 
 void PrintFrameHeading() {
-    fmt::print("  {:<20} {:>6}  {:<22}   {:<22}   {:<22}  {:>6}  {:>5} {:>7} {:>7}\n", "milliseconds", "frames",
-               "wall: median p99 worst", "thread cpu", "process cpu", ">50 ms", "calls", "screens", "listed");
+    fmt::print("  {:<20} {:>6}  {:<22}   {:<22}   {:<22}  {:>6}  {:>5} {:>7} {:>7}  {:>7}\n", "milliseconds", "frames",
+               "wall: median p99 worst", "thread cpu", "process cpu", ">50 ms", "calls", "screens", "listed",
+               "MiB read");
 }
 
 void PrintMemory(const std::string& what) {

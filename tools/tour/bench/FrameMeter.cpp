@@ -48,12 +48,14 @@ void FrameMeter::Begin() {
     began = WallNow();
     beganCpu = CpuNow();
     beganProcessCpu = ProcessCpuNow();
+    beganTexelsRead = Bitmap::TexelsRead();
 }
 
 void FrameMeter::End() {
     if (buildsDrawList) Scene::Instance().Draw(list);
     Frames.push_back({Phases.size() - 1, WallNow() - began, CpuNow() - beganCpu, ProcessCpuNow() - beganProcessCpu,
-                      buildsDrawList ? DrawStats{} : Window::Instance().LastDrawn()});
+                      buildsDrawList ? DrawStats{} : Window::Instance().LastDrawn(),
+                      Bitmap::TexelsRead() - beganTexelsRead});
     // Only frames that the window drew: with one in N drawn, the others have no pixels.
     if (CountsLayers && !buildsDrawList && Frames.back().Drawn.Pixels > 0) {
         Scene::Instance().Draw(list);
@@ -76,6 +78,7 @@ FrameMeter::Summary FrameMeter::Summarise(const std::string& phase) const {
         cpu.push_back(frame.CpuSeconds);
         processCpu.push_back(frame.ProcessCpuSeconds);
         if (frame.Seconds > 0.05) ++summary.Over50ms;
+        summary.TexelsRead += frame.TexelsRead;
         calls.push_back(frame.Drawn.Calls);
         screens.push_back(frame.Drawn.Pixels / (screen.x * screen.y));
         listed.push_back(frame.Drawn.ListedPixels / (screen.x * screen.y));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ public:
         double ProcessCpuSeconds;
         /// What the driver was asked to draw: nothing in a window that draws nothing.
         DrawStats Drawn;
+        /// Read from the pictures' files during the frame.
+        std::uint64_t TexelsRead = 0;
     };
     /// The median, the 99th percentile and the worst, in seconds.
     struct Spread {
@@ -42,6 +45,8 @@ public:
         double Screens = 0;
         /// Of all that the draw lists held, had each been drawn as it came.
         double ListedScreens = 0;
+        /// From the pictures' files, in all the phase's frames.
+        std::uint64_t TexelsRead = 0;
     };
 
     explicit FrameMeter(bool buildsDrawList);
@@ -78,6 +83,7 @@ private:
     double began = 0;
     double beganCpu = 0;
     double beganProcessCpu = 0;
+    std::uint64_t beganTexelsRead = 0;
     Subscriptions subscriptions;
 };
 

@@ -154,6 +154,11 @@ void BattleStage::BuildScenery() {
     GridSpriteRender->GetNode().SetActive(lines != nullptr);
     // The ground lies behind everything that moves, so the renderer keeps it composed.
     for (Image* ground : {MapBackground, MapTerrain, GridSpriteRender}) ground->GetNode().Still = true;
+    // Large pictures are read when first drawn: the ground's would hold up the battle's first frame, and the
+    // close-up's a blow in the middle of a turn. They are read while the battle is built.
+    for (const Image* scenery :
+         {MapBackground, MapTerrain, GridSpriteRender, BattleScene->Background, BattleScene->Fore})
+        if (scenery->GetSprite() && scenery->GetSprite()->Texture) scenery->GetSprite()->Texture->ReadAhead();
 
     mapLightRender->GetNode().SetActive(true);
     mapLightRender->LightRenderStart(ClientRes::MapRes(env));
