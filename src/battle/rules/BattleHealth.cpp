@@ -175,6 +175,13 @@ void Battle::ForceAddES(Warrior* warrior, int des) {
 }
 
 void Battle::ResetES(int team) {
+    // Heard by nobody, a reset only empties the team's shields, which neither the order of the units nor a big unit
+    // met at each of its cells can change; this runs for each team every round.
+    if (PrepareResetES.Empty() && BeforeResetES.Empty() && OnResetES.Empty() && AfterResetES.Empty()) {
+        return Map().ForeachObjs<Warrior>([team](int, int, Warrior* unit) {
+            if (unit->Team == team) unit->ES = 0;
+        });
+    }
     Map().ForeachUnitOnce([&](int, int, Warrior* unit) {
         if (unit->Team != team || !Allows(PrepareResetES, unit)) return;
         int kept = 0;

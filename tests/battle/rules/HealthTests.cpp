@@ -1,6 +1,8 @@
 #include "battle/RulesTest.h"
 #include "battle/records/Equip.h"
 
+#include <optional>
+
 namespace Quorin {
 namespace {
 
@@ -95,12 +97,14 @@ TEST_F(Health, ABossTakesItsPartsWithIt) {
 }
 
 TEST_F(Health, ShieldsFadeAtTheirTeamsTurnStartExceptForWhatIsKept) {
-    const std::pair<Percents, int> cases[] = {{{}, 0}, {{30, 30}, 60}, {{80, 40}, 100}};
+    // None for a reset that nothing hears of.
+    const std::pair<std::optional<Percents>, int> cases[] = {
+        {std::nullopt, 0}, {Percents{}, 0}, {Percents{30, 30}, 60}, {Percents{80, 40}, 100}};
     for (const auto& c : cases) {
         Reset();
         AddHero();
         const Unit boss = AddBoss({.ES = 100});
-        Rig(&BattlePVE::BeforeResetES, [&](Warrior*, int& kept) { kept += Sum(c.first); });
+        if (c.first) Rig(&BattlePVE::BeforeResetES, [&](Warrior*, int& kept) { kept += Sum(*c.first); });
         Begin();
         EXPECT_EQ(boss->ES, 100);
         EndTurn();
