@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 
@@ -68,6 +70,17 @@ bool BattleMap::IsTileRespawnForChamp(int x, int y) const {
 std::vector<Cell> BattleMap::FreeGround() const {
     std::vector<Cell> free;
     free.reserve(squares.size());
+    if (FitsInBits() && !filled.empty()) {
+        // From the bits the map keeps: the ground, less what is filled and where heroes start, in scan order.
+        std::uint64_t starts = 0;
+        for (const auto& [x, y] : mapData.RespawnForChamp) {
+            if (InArea(x, y)) starts |= std::uint64_t{1} << Index(x, y);
+        }
+        for (std::uint64_t left = SquaresOfTile(TileType::Ground) & ~filled[0] & ~starts; left != 0; left &= left - 1) {
+            free.push_back(cells[static_cast<std::size_t>(std::countr_zero(left))]);
+        }
+        return free;
+    }
     for (std::size_t index = 0; index < squares.size(); ++index) {
         const auto [x, y] = cells[index];
         if (Matches(squares[index].Tile, TileType::Ground) && !GetAt<BattleMapObj>(x, y) &&

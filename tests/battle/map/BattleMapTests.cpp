@@ -244,13 +244,14 @@ TEST(MapScans, WhatLiesOnASquareComesInTheTablesOrderWhateverTheTablesSize) {
 
 /// A scan for units passes over squares that no unit holds, and over what lies on them while no unit lies anywhere:
 /// it must still meet just what a scan of everything meets, through moves, removals and a boss's parts laid and lifted.
-TEST_F(Maps, ScansForUnitsAndTheSquaresAWalkMayTakeMeetWhatAScanOfEverythingMeets) {
+TEST_F(Maps, ScansForUnitsTheSquaresAWalkMayTakeAndFreeGroundMeetWhatAScanOfEverythingMeets) {
     std::vector<Warrior*> units;
     for (int i = 0; i < 4; ++i) units.push_back(AddHero({.Named = fmt::format("h{}", i), .At = {{i, 0}}}));
     for (int i = 0; i < 3; ++i) units.push_back(AddEnemy({.Named = fmt::format("e{}", i), .At = {{9, i}}}));
     BossNpc* boss = AddBoss({.Named = "B", .At = {{5, 3}}});
     units.push_back(boss);
     std::vector<BossPart*> parts;
+    Map().SetMapData({.RespawnForChamp = {{1, 1}, {9, 5}, {0, 0}, {12, 2}}});
     const auto scanned = [&]<class T>(T*) {
         std::string seen;
         Map().ForeachObjs<T>([&](int x, int y, T* obj) { seen += fmt::format("{}@{},{} ", obj->ID, x, y); });
@@ -321,6 +322,16 @@ TEST_F(Maps, ScansForUnitsAndTheSquaresAWalkMayTakeMeetWhatAScanOfEverythingMeet
                     << step << " at " << x << ", " << y;
             }
         }
+        // Free ground, where random items go, from the bits, as the squares have it.
+        std::vector<Cell> free;
+        for (int x = 0; x < Map().Width; ++x) {
+            for (int y = 0; y < Map().Height; ++y) {
+                if (Matches(Map().Tiles(x, y), TileType::Ground) && met[{x, y}].empty() &&
+                    !Map().IsTileRespawnForChamp(x, y))
+                    free.push_back({x, y});
+            }
+        }
+        ASSERT_EQ(Map().FreeGround(), free) << step;
     }
 }
 
