@@ -53,7 +53,7 @@ const SkillFactory::Resolved& SkillFactory::Resolve(std::string_view id) const {
         }
     }
     if (known) return **known = std::move(fresh);
-    return *resolved.Set(std::string(id), std::make_unique<Resolved>(std::move(fresh)));
+    return *resolved.Set(id, std::make_unique<Resolved>(std::move(fresh)));
 }
 
 bool SkillFactory::StillHolds(const Resolved& known) const {

@@ -10,6 +10,7 @@
 #include "battle/factories/EffectRegistry.h"
 #include "data/rows/BattleRows.h"
 #include "framework/SingleInstance.h"
+#include "framework/collections/NameMap.h"
 
 namespace Quorin {
 
@@ -54,8 +55,9 @@ private:
     /// Gives the skill its ID and the numbers of its row.
     static void Configure(Skill& skill, const Resolved& resolved, std::string_view id);
 
-    /// Each in a place of its own, so that a skill that makes another while it is made keeps what it found.
-    mutable OrderedMap<std::string, std::unique_ptr<Resolved>> resolved;
+    /// Each in a place of its own, so that a skill that makes another while it is made keeps what it found. Asked at
+    /// every skill and status made, nearly always for an ID it holds.
+    mutable NameMap<std::unique_ptr<Resolved>> resolved;
 };
 
 } // namespace Quorin
