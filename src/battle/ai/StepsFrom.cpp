@@ -14,7 +14,47 @@ namespace {
 /// What a cell that the unit may not pass holds while the steps are counted.
 constexpr int Barred = -2;
 
+/// The squares of a map as a bit each, in the map's order: a column is `height` bits, so a step along it moves a bit
+/// by one and a step across moves it by `height`.
+class SquareBits {
+public:
+    SquareBits(int width, int height) : height(height), all(Shifted(~std::uint64_t{0}, width * height - 64)) {
+        for (int x = 0; x < width; ++x) top |= std::uint64_t{1} << (x * height);
+        bottom = top << (height - 1);
+    }
+
+    /// Every square of the map.
+    std::uint64_t All() const { return all; }
+    /// The squares one step from any of `squares`, those included or not.
+    std::uint64_t Around(std::uint64_t squares) const {
+        return Shifted(squares & ~top, -1) | Shifted(squares & ~bottom, 1) | Shifted(squares, -height) |
+               Shifted(squares, height);
+    }
+
+private:
+    static std::uint64_t Shifted(std::uint64_t bits, int by) {
+        if (by >= 64 || by <= -64) return std::uint64_t{0};
+        return by >= 0 ? bits << by : bits >> -by;
+    }
+
+    int height;
+    std::uint64_t all;
+    std::uint64_t top = 0;
+    std::uint64_t bottom = 0;
+};
+
 } // namespace
+
+std::optional<std::uint64_t> SquaresWithin(const Warrior* warrior, int steps) {
+    const BattleMap& map = warrior->Map();
+    const Cell start = warrior->Pos();
+    if (!map.FitsInBits() || !map.InArea(start.X, start.Y)) return std::nullopt;
+    const SquareBits bits(map.Width, map.Height);
+    const std::uint64_t open = map.PassableSquares(warrior->StandableTiles, warrior->Team) & bits.All();
+    std::uint64_t seen = std::uint64_t{1} << (start.X * map.Height + start.Y);
+    for (int step = 0; step < steps; ++step) seen |= bits.Around(seen) & open;
+    return seen;
+}
 
 StepsFrom::StepsFrom(const Warrior* warrior) : width(warrior->Map().Width), height(warrior->Map().Height) {
     const BattleMap& map = warrior->Map();
@@ -39,23 +79,11 @@ StepsFrom::StepsFrom(const Warrior* warrior) : width(warrior->Map().Width), heig
 }
 
 void StepsFrom::CountByLayers(const BattleMap& map, const Warrior* warrior) {
-    // A bit for each square, in the map's order: a column is `height` bits, so a step along it moves a bit by one
-    // and a step across moves it by `height`.
-    const auto shifted = [](std::uint64_t bits, int by) {
-        if (by >= 64 || by <= -64) return std::uint64_t{0};
-        return by >= 0 ? bits << by : bits >> -by;
-    };
-    const std::uint64_t all = shifted(~std::uint64_t{0}, width * height - 64);
-    std::uint64_t top = 0;
-    for (int x = 0; x < width; ++x) top |= std::uint64_t{1} << (x * height);
-    const std::uint64_t bottom = top << (height - 1);
-
-    const std::uint64_t open = map.PassableSquares(warrior->StandableTiles, warrior->Team) & all;
+    const SquareBits bits(width, height);
+    const std::uint64_t open = map.PassableSquares(warrior->StandableTiles, warrior->Team) & bits.All();
     std::uint64_t seen = std::uint64_t{1} << Index(reached[0]);
     for (std::uint64_t layer = seen, count = 1; layer != 0; ++count) {
-        const std::uint64_t around =
-            shifted(layer & ~top, -1) | shifted(layer & ~bottom, 1) | shifted(layer, -height) | shifted(layer, height);
-        layer = around & open & ~seen;
+        layer = bits.Around(layer) & open & ~seen;
         seen |= layer;
         for (std::uint64_t left = layer; left != 0; left &= left - 1) {
             const auto index = static_cast<std::size_t>(std::countr_zero(left));

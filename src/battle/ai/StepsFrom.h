@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -45,5 +47,9 @@ private:
     std::vector<int> manySteps;
     InlineVector<Cell, 64> reached;
 };
+
+/// The squares that the unit can get to in at most `steps` steps over cells that it may pass, a bit for each in the
+/// map's order (as `StepsFrom` counts them, but only so far); none for a map too big for the bits or a unit off it.
+std::optional<std::uint64_t> SquaresWithin(const Warrior* warrior, int steps);
 
 } // namespace Quorin::AIUtils
