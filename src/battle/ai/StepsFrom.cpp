@@ -82,8 +82,12 @@ void StepsFrom::CountByLayers(const BattleMap& map, const Warrior* warrior) {
     const SquareBits bits(width, height);
     const std::uint64_t open = map.PassableSquares(warrior->StandableTiles, warrior->Team) & bits.All();
     std::uint64_t seen = std::uint64_t{1} << Index(reached[0]);
+    ringed = true;
+    rings[0] = seen;
     for (std::uint64_t layer = seen, count = 1; layer != 0; ++count) {
         layer = bits.Around(layer) & open & ~seen;
+        // At most 63 rings follow the first on 64 squares.
+        if (layer != 0) rings[count] = layer;
         seen |= layer;
         for (std::uint64_t left = layer; left != 0; left &= left - 1) {
             const auto index = static_cast<std::size_t>(std::countr_zero(left));
@@ -91,6 +95,19 @@ void StepsFrom::CountByLayers(const BattleMap& map, const Warrior* warrior) {
             reached.push_back(map.CellOf(index));
         }
     }
+}
+
+int StepsFrom::FreeAlongShortestWays(Cell goal, int most, std::uint64_t free) const {
+    const int last = To(goal);
+    if (!ringed || last < 0) return 0;
+    // Back from the goal a ring at a time: the cells of each ring next to a cell on a shortest way are on one.
+    const SquareBits bits(width, height);
+    std::uint64_t ways = std::uint64_t{1} << Index(goal);
+    for (int step = last; step >= 1; --step) {
+        if (step <= most && (ways & ~free) == 0) return step;
+        ways = bits.Around(ways) & rings[static_cast<std::size_t>(step - 1)];
+    }
+    return 0;
 }
 
 void StepsFrom::CountOneByOne(const BattleMap& map, const Warrior* warrior) {

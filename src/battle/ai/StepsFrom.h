@@ -31,6 +31,11 @@ public:
     }
     /// The cells the unit can go to, nearest first, its own cell at the head; in no set order among equally near.
     std::span<const Cell> Reached() const { return {reached.begin(), reached.end()}; }
+    /// Whether the counts were made a ring at a time over the map's bits, so that the ways below can be told.
+    bool Ringed() const { return ringed; }
+    /// The most steps, up to `most` and to the goal's own count, at which every cell on a shortest way to the goal
+    /// (one that the unit reaches) is one of `free`, a bit for each square; 0 for none. Only where `Ringed`.
+    int FreeAlongShortestWays(Cell goal, int most, std::uint64_t free) const;
 
 private:
     int Index(Cell cell) const { return cell.X * height + cell.Y; }
@@ -46,6 +51,9 @@ private:
     std::array<int, 64> fewSteps;
     std::vector<int> manySteps;
     InlineVector<Cell, 64> reached;
+    /// By their count of steps, the squares that have it, while `ringed`.
+    std::array<std::uint64_t, 64> rings;
+    bool ringed = false;
 };
 
 /// The squares that the unit can get to in at most `steps` steps over cells that it may pass, a bit for each in the
