@@ -170,6 +170,7 @@ inline int SideStepSearch::Search(int start, int end, std::uint64_t passable) {
     queue[0] = {Estimate(start), start};
     queued = 1;
     int nearest = start;
+    double nearestEstimate = Estimate(start);
     // When the end cannot be reached, the nearest cell is known once it is closed and no unseen cell could be
     // nearer: see `GridSearch::FindLastNode`.
     int mayBeNearer = -1;
@@ -190,8 +191,12 @@ inline int SideStepSearch::Search(int start, int end, std::uint64_t passable) {
                 from[at] = static_cast<std::int16_t>(current);
                 steps[at] = static_cast<std::int16_t>(cost);
                 // The same sum of doubles as the general search's, whose costs are whole numbers here.
-                Push(side, static_cast<double>(cost) + Estimate(side));
-                if (Estimate(side) < Estimate(nearest)) nearest = side;
+                const double estimate = Estimate(side);
+                Push(side, static_cast<double>(cost) + estimate);
+                if (estimate < nearestEstimate) {
+                    nearest = side;
+                    nearestEstimate = estimate;
+                }
             } else if (cost < steps[at]) {
                 from[at] = static_cast<std::int16_t>(current);
                 steps[at] = static_cast<std::int16_t>(cost);
