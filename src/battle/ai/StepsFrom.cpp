@@ -18,28 +18,27 @@ constexpr int Barred = -2;
 /// by one and a step across moves it by `height`.
 class SquareBits {
 public:
-    SquareBits(int width, int height) : height(height), all(Shifted(~std::uint64_t{0}, width * height - 64)) {
-        for (int x = 0; x < width; ++x) top |= std::uint64_t{1} << (x * height);
+    SquareBits(int width, int height)
+        : height(height), all(width * height >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (width * height)) - 1) {
+        // The first square of each column, by doubling the columns had so far.
+        for (int span = height; span < width * height; span *= 2) top |= top << span;
+        top &= all;
         bottom = top << (height - 1);
     }
 
     /// Every square of the map.
     std::uint64_t All() const { return all; }
-    /// The squares one step from any of `squares`, those included or not.
+    /// The squares one step from any of `squares`, those included or not; past the map's last square too.
     std::uint64_t Around(std::uint64_t squares) const {
-        return Shifted(squares & ~top, -1) | Shifted(squares & ~bottom, 1) | Shifted(squares, -height) |
-               Shifted(squares, height);
+        const std::uint64_t along = ((squares & ~top) >> 1) | ((squares & ~bottom) << 1);
+        // A map of one column has no step across.
+        return height < 64 ? along | (squares >> height) | (squares << height) : along;
     }
 
 private:
-    static std::uint64_t Shifted(std::uint64_t bits, int by) {
-        if (by >= 64 || by <= -64) return std::uint64_t{0};
-        return by >= 0 ? bits << by : bits >> -by;
-    }
-
     int height;
     std::uint64_t all;
-    std::uint64_t top = 0;
+    std::uint64_t top = 1;
     std::uint64_t bottom = 0;
 };
 
