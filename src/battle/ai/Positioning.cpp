@@ -107,48 +107,17 @@ public:
     }
 
     /// A second bound, for a goal that the unit can stand on and get to, where the search towards it cannot move a cell
-    /// along its queue (see below): the search is then plain A* with an estimate that never overshoots, so its walk is
-    /// a shortest one, and its cell at each step is on a shortest way. The walk keeps at least the most steps, up to
-    /// those available, at which every such cell is free; 0 when nothing is known.
+    /// along its queue (`StepsFrom::MayMoveAlongQueue`): the search is then plain A* with an estimate that never
+    /// overshoots, so its walk is a shortest one, and its cell at each step is on a shortest way. The walk keeps at
+    /// least the most steps, up to those available, at which every such cell is free; 0 when nothing is known.
     int AlongShortestWays(Cell goal) const {
         if (!fewest.Ringed() || fewest.To(goal) < 0) return 0;
         const BattleMap& map = warrior->Map();
-        if (!map.WalkableAt(goal.X, goal.Y, warrior->StandableTiles) || MayMoveAlongQueue(goal)) return 0;
+        if (!map.WalkableAt(goal.X, goal.Y, warrior->StandableTiles) || fewest.MayMoveAlongQueue(goal)) return 0;
         return fewest.FreeAlongShortestWays(goal, steps, map.StandableSquares(warrior->StandableTiles));
     }
 
 private:
-    /// Whether the search towards the goal may find a shorter way to a cell it has queued, and move it along the queue
-    /// rather than the heap, after which it may take cells out of order. Until it first does, a cell is taken with its
-    /// fewest steps and the totals taken never fall, as in plain A*. A shorter way to a queued cell m, found from a
-    /// cell p taken after the cell q that queued it, then needs steps(q) >= steps(p) + 2 (both are next to m, so their
-    /// counts differ by an even number) and total(q) <= total(p): the estimate of p must exceed that of q by 2, which
-    /// happens only when q, m and p follow each other on the goal's row or column, going away from it. And q was
-    /// queued, with its fewest steps, from a cell next to it other than m, which was not taken yet. None such, no move.
-    /// Only a move before the goal is taken counts, and the cells taken before it have totals no higher than its steps;
-    /// the counts are then those of the search, since a way through the goal would be longer.
-    bool MayMoveAlongQueue(Cell goal) const {
-        const BattleMap& map = warrior->Map();
-        const int toGoal = fewest.To(goal);
-        const std::array<Cell, 4> sides{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
-        for (const Cell side : sides) {
-            int apart = 1;
-            for (Cell q{goal.X + side.X, goal.Y + side.Y};; q = {q.X + side.X, q.Y + side.Y}, ++apart) {
-                const Cell m{q.X + side.X, q.Y + side.Y};
-                const Cell p{m.X + side.X, m.Y + side.Y};
-                if (!map.InArea(p.X, p.Y)) break;
-                // The estimate of q is `apart`.
-                const int toQ = fewest.To(q);
-                if (toQ < 0 || toQ + apart > toGoal || fewest.To(p) != toQ - 2 || fewest.To(m) < 0) continue;
-                for (const Cell around : sides) {
-                    const Cell from{q.X + around.X, q.Y + around.Y};
-                    if (from != m && fewest.To(from) == toQ - 1) return true;
-                }
-            }
-        }
-        return false;
-    }
-
     /// The square of the straight line, which orders cells as the search's estimate does.
     static int Straight(Cell cell, Cell goal) {
         const int dx = cell.X - goal.X;

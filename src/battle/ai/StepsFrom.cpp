@@ -96,6 +96,27 @@ void StepsFrom::CountByLayers(const BattleMap& map, const Warrior* warrior) {
     }
 }
 
+bool StepsFrom::MayMoveAlongQueue(Cell goal) const {
+    const int toGoal = To(goal);
+    const std::array<Cell, 4> sides{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
+    for (const Cell side : sides) {
+        int apart = 1;
+        for (Cell q{goal.X + side.X, goal.Y + side.Y};; q = {q.X + side.X, q.Y + side.Y}, ++apart) {
+            const Cell m{q.X + side.X, q.Y + side.Y};
+            const Cell p{m.X + side.X, m.Y + side.Y};
+            if (p.X < 0 || p.X >= width || p.Y < 0 || p.Y >= height) break;
+            // The estimate of q is `apart`.
+            const int toQ = To(q);
+            if (toQ < 0 || toQ + apart > toGoal || To(p) != toQ - 2 || To(m) < 0) continue;
+            for (const Cell around : sides) {
+                const Cell from{q.X + around.X, q.Y + around.Y};
+                if (from != m && To(from) == toQ - 1) return true;
+            }
+        }
+    }
+    return false;
+}
+
 int StepsFrom::FreeAlongShortestWays(Cell goal, int most, std::uint64_t free) const {
     const int last = To(goal);
     if (!ringed || last < 0) return 0;

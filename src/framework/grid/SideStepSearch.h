@@ -33,6 +33,9 @@ public:
     int CameFrom(int cell) const { return from[static_cast<std::size_t>(cell)]; }
     /// The steps from the start to a cell that the last search reached.
     int StepsTo(int cell) const { return steps[static_cast<std::size_t>(cell)]; }
+    /// Whether the last search found a shorter way to a cell it had queued and moved it along the queue (`Update`),
+    /// after which it may take cells out of order.
+    bool MovedAlongQueue() const { return moved; }
     int X(int cell) const { return layout->Xs[static_cast<std::size_t>(cell)]; }
     int Y(int cell) const { return layout->Ys[static_cast<std::size_t>(cell)]; }
 
@@ -82,6 +85,7 @@ private:
     std::array<std::int16_t, MaxCells> from{};
     std::array<Queued, MaxCells> queue{};
     int queued = 0;
+    bool moved = false;
 };
 
 inline void SideStepSearch::Push(int cell, double total) {
@@ -163,6 +167,7 @@ inline int SideStepSearch::Search(int start, int end, std::uint64_t passable) {
     open = Bit(start);
     closed = 0;
     passes = passable;
+    moved = false;
     toEnd = layout->Estimates[static_cast<std::size_t>(end)].data();
     const auto& around = layout->Around;
     from[static_cast<std::size_t>(start)] = -1;
@@ -201,6 +206,7 @@ inline int SideStepSearch::Search(int start, int end, std::uint64_t passable) {
                 from[at] = static_cast<std::int16_t>(current);
                 steps[at] = static_cast<std::int16_t>(cost);
                 Update(side, static_cast<double>(cost) + Estimate(side));
+                moved = true;
             }
         }
         if ((closed & Bit(nearest)) != 0 && (nearer != nearest || (closed & Bit(mayBeNearer)) != 0 ||
