@@ -128,7 +128,7 @@ private:
 
     const Warrior* warrior;
     const StepsFrom& fewest;
-    /// Available.
+    /// The steps available.
     int steps;
     /// By the cells of the walk before it is cut, up to the steps available.
     std::vector<int> keptAtLeast;
