@@ -36,7 +36,10 @@ public:
     static constexpr int None = std::numeric_limits<int>::max();
 
     KeptCells(const Warrior* warrior, const StepsFrom& fewest, int steps)
-        : warrior(warrior), fewest(fewest), keptAtLeast(static_cast<std::size_t>(std::max(steps, 0)) + 1, 0) {
+        : warrior(warrior),
+          fewest(fewest),
+          steps(steps),
+          keptAtLeast(static_cast<std::size_t>(std::max(steps, 0)) + 1, 0) {
         if (!fewest.Placed()) return;
         // The i-th cell of a walk is one that the unit can get to in at most i steps, and in an odd number of them
         // when i is odd, an even one when it is even (each step changes x + y by one). When all those cells are free,
@@ -103,6 +106,17 @@ public:
         return Kept(stepsThere);
     }
 
+    /// A second bound, for a goal that the unit can stand on and get to, where the search towards it cannot move a cell
+    /// along its queue (`StepsFrom::MayMoveAlongQueue`): the search is then plain A* with an estimate that never
+    /// overshoots, so its walk is a shortest one, and its cell at each step is on a shortest way. The walk keeps at
+    /// least the most steps, up to those available, at which every such cell is free; 0 when nothing is known.
+    int AlongShortestWays(Cell goal) const {
+        if (!fewest.Ringed() || fewest.To(goal) < 0) return 0;
+        const BattleMap& map = warrior->Map();
+        if (!map.WalkableAt(goal.X, goal.Y, warrior->StandableTiles) || fewest.MayMoveAlongQueue(goal)) return 0;
+        return fewest.FreeAlongShortestWays(goal, steps, map.StandableSquares(warrior->StandableTiles));
+    }
+
 private:
     /// The square of the straight line, which orders cells as the search's estimate does.
     static int Straight(Cell cell, Cell goal) {
@@ -114,6 +128,8 @@ private:
 
     const Warrior* warrior;
     const StepsFrom& fewest;
+    /// The steps available.
+    int steps;
     /// By the cells of the walk before it is cut, up to the steps available.
     std::vector<int> keptAtLeast;
     /// Whether any cell within the steps available is free to stop on: if none is, every walk is cut to nothing.
@@ -217,6 +233,7 @@ Path PathToPosCanAttack(const Warrior* warrior, const Warrior* target) {
             const int least = kept.AtLeast({x, y});
             // No walk that moves at all keeps fewer than one cell.
             if (least == KeptCells::None || 2 * std::max(least, 1) >= std::ssize(best)) return;
+            if (2 * kept.AlongShortestWays({x, y}) >= std::ssize(best)) return;
         }
         PathTo(warrior, {x, y}, path);
         if (!path.empty() && (best.empty() || path.size() < best.size())) std::swap(best, path);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -29,6 +31,22 @@ public:
     }
     /// The cells the unit can go to, nearest first, its own cell at the head; in no set order among equally near.
     std::span<const Cell> Reached() const { return {reached.begin(), reached.end()}; }
+    /// Whether the map's search from the unit to the goal, which it can stand on and get to, may find a shorter way to
+    /// a cell it has queued and move it along the queue rather than the heap, after which it may take cells out of
+    /// order. Until it first does, a cell is taken with its fewest steps and the totals taken never fall, as in plain
+    /// A*. A shorter way to a queued cell m, found from a cell p taken after the cell q that queued it, then needs
+    /// steps(q) >= steps(p) + 2 (both are next to m, so their counts differ by an even number) and total(q) <=
+    /// total(p): the estimate of p must exceed that of q by 2, which happens only when q, m and p follow each other on
+    /// the goal's row or column, going away from it. And q was queued, with its fewest steps, from a cell next to it
+    /// other than m, which was not taken yet. Only a move before the goal is taken counts, and the cells taken before
+    /// it have totals no higher than its steps; the counts are then those of the search, since a way through the goal
+    /// would be longer. False where no cells fit.
+    bool MayMoveAlongQueue(Cell goal) const;
+    /// Whether the counts were made a ring at a time over the map's bits, so that the ways below can be told.
+    bool Ringed() const { return ringed; }
+    /// The most steps, up to `most` and to the goal's own count, at which every cell on a shortest way to the goal
+    /// (one that the unit reaches) is one of `free`, a bit for each square; 0 for none. Only where `Ringed`.
+    int FreeAlongShortestWays(Cell goal, int most, std::uint64_t free) const;
 
 private:
     int Index(Cell cell) const { return cell.X * height + cell.Y; }
@@ -44,6 +62,13 @@ private:
     std::array<int, 64> fewSteps;
     std::vector<int> manySteps;
     InlineVector<Cell, 64> reached;
+    /// By their count of steps, the squares that have it, while `ringed`.
+    std::array<std::uint64_t, 64> rings;
+    bool ringed = false;
 };
+
+/// The squares that the unit can get to in at most `steps` steps over cells that it may pass, a bit for each in the
+/// map's order (as `StepsFrom` counts them, but only so far); none for a map too big for the bits or a unit off it.
+std::optional<std::uint64_t> SquaresWithin(const Warrior* warrior, int steps);
 
 } // namespace Quorin::AIUtils

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <stdexcept>
 
+#include "battle/ai/StepsFrom.h"
 #include "battle/damage/CounterAttack.h"
 #include "battle/factories/WarriorFactory.h"
 #include "battle/rules/Battle.h"
@@ -75,15 +78,34 @@ struct Striker {
           Steps(StepsAvailable(unit)),
           Reach(unit->AttackRange.empty() ? 0 : std::ranges::max(unit->AttackRange)) {}
 
+    /// Whether the unit may hit the target from a cell that it can get to within its steps, but its own: false only
+    /// where the map is small enough to tell that it cannot.
+    bool MayHitFromNear(int tx, int ty) {
+        // Worked out for the first enemy that asks: most are out of reach or in range already.
+        if (!near) near = SquaresWithin(Unit, Steps).value_or(~std::uint64_t{0});
+        if (*near == ~std::uint64_t{0}) return true;
+        const BattleMap& map = Unit->Map();
+        const std::uint64_t own = std::uint64_t{1} << (From.X * map.Height + From.Y);
+        for (std::uint64_t left = *near & ~own; left != 0; left &= left - 1) {
+            const Cell cell = map.CellOf(static_cast<std::size_t>(std::countr_zero(left)));
+            if (Unit->InAttackRange(cell.X, cell.Y, tx, ty)) return true;
+        }
+        return false;
+    }
+
     const Warrior* Unit;
     Cell From;
     int Steps;
     /// The longest of its ranges.
     int Reach;
+
+private:
+    /// The squares within its steps, or every bit where the map is too big to tell.
+    std::optional<std::uint64_t> near;
 };
 
 /// `path` is room for the search.
-std::optional<Cell> FindStand(const Striker& striker, int tx, int ty, Path& path) {
+std::optional<Cell> FindStand(Striker& striker, int tx, int ty, Path& path) {
     const Warrior* warrior = striker.Unit;
     const auto [fx, fy] = striker.From;
     if (warrior->InAttackRange(fx, fy, tx, ty)) return Cell{fx, fy};
@@ -91,6 +113,9 @@ std::optional<Cell> FindStand(const Striker& striker, int tx, int ty, Path& path
     if (steps <= 0 || warrior->AttackRange.empty()) return std::nullopt;
     // Path searches are most of what an enemy turn costs, so skip those that cannot succeed.
     if (warrior->MinDist(fx, fy, tx, ty) - steps > striker.Reach) return std::nullopt;
+    // Every cell of a walk is one that the unit can get to within its steps: where none of those is in range, no cell
+    // of the walk is.
+    if (!striker.MayHitFromNear(tx, ty)) return std::nullopt;
 
     PathTo(warrior, {tx, ty}, path);
     for (std::size_t end = path.size(); end >= 2; end -= 2) {
@@ -122,7 +147,7 @@ void PathTo(const Warrior* warrior, Cell goal, Path& path) {
 std::vector<Reachable> FindTargetsReachable(const Warrior* warrior) {
     std::vector<Reachable> found;
     Path path;
-    const Striker striker(warrior);
+    Striker striker(warrior);
     warrior->Map().ForeachObjs<Warrior>([&](int x, int y, Warrior* unit) {
         // The enemies, told apart here rather than by a filter called for each unit.
         if (unit->Team == warrior->Team) return;

@@ -33,6 +33,9 @@ public:
     int CameFrom(int cell) const { return from[static_cast<std::size_t>(cell)]; }
     /// The steps from the start to a cell that the last search reached.
     int StepsTo(int cell) const { return steps[static_cast<std::size_t>(cell)]; }
+    /// Whether the last search found a shorter way to a cell it had queued and moved it along the queue (`Update`),
+    /// after which it may take cells out of order.
+    bool MovedAlongQueue() const { return moved; }
     int X(int cell) const { return layout->Xs[static_cast<std::size_t>(cell)]; }
     int Y(int cell) const { return layout->Ys[static_cast<std::size_t>(cell)]; }
 
@@ -82,6 +85,7 @@ private:
     std::array<std::int16_t, MaxCells> from{};
     std::array<Queued, MaxCells> queue{};
     int queued = 0;
+    bool moved = false;
 };
 
 inline void SideStepSearch::Push(int cell, double total) {
@@ -163,6 +167,7 @@ inline int SideStepSearch::Search(int start, int end, std::uint64_t passable) {
     open = Bit(start);
     closed = 0;
     passes = passable;
+    moved = false;
     toEnd = layout->Estimates[static_cast<std::size_t>(end)].data();
     const auto& around = layout->Around;
     from[static_cast<std::size_t>(start)] = -1;
@@ -170,6 +175,7 @@ inline int SideStepSearch::Search(int start, int end, std::uint64_t passable) {
     queue[0] = {Estimate(start), start};
     queued = 1;
     int nearest = start;
+    double nearestEstimate = Estimate(start);
     // When the end cannot be reached, the nearest cell is known once it is closed and no unseen cell could be
     // nearer: see `GridSearch::FindLastNode`.
     int mayBeNearer = -1;
@@ -190,12 +196,17 @@ inline int SideStepSearch::Search(int start, int end, std::uint64_t passable) {
                 from[at] = static_cast<std::int16_t>(current);
                 steps[at] = static_cast<std::int16_t>(cost);
                 // The same sum of doubles as the general search's, whose costs are whole numbers here.
-                Push(side, static_cast<double>(cost) + Estimate(side));
-                if (Estimate(side) < Estimate(nearest)) nearest = side;
+                const double estimate = Estimate(side);
+                Push(side, static_cast<double>(cost) + estimate);
+                if (estimate < nearestEstimate) {
+                    nearest = side;
+                    nearestEstimate = estimate;
+                }
             } else if (cost < steps[at]) {
                 from[at] = static_cast<std::int16_t>(current);
                 steps[at] = static_cast<std::int16_t>(cost);
                 Update(side, static_cast<double>(cost) + Estimate(side));
+                moved = true;
             }
         }
         if ((closed & Bit(nearest)) != 0 && (nearer != nearest || (closed & Bit(mayBeNearer)) != 0 ||

@@ -2,6 +2,7 @@
 
 #include "battle/ai/AIUtils.h"
 #include "battle/ai/Positioning.h"
+#include "framework/random/SRandom.h"
 #include "support/battle/Skirmish.h"
 #include "support/common/FailureOf.h"
 
@@ -50,6 +51,57 @@ TEST_F(TargetChoice, ReachIsMoveRangePlusAttackRangeAlongTheDirectPath) {
 
     archer->MoveRange = 0;
     EXPECT_EQ(FindTargetsReachable(archer).size(), 1u);
+}
+
+// Searches are spared where a bound tells their answer: a target out of reach, or in range from no cell the unit can
+// get to within its steps. Crowded boards, teammates and obstacles in the way, against every enemy searched.
+TEST_F(TargetChoice, APlaceToStrikeFromIsTheOneThatSearchingTowardsEveryEnemyFinds) {
+    const std::vector<Distances> ranges{{1}, {2}, {1, 2}, {2, 3}, {3}};
+    const auto searched = [](const Warrior* unit) {
+        std::vector<std::pair<Warrior*, Cell>> found;
+        unit->Map().ForeachObjs<Warrior>([&](int x, int y, Warrior* enemy) {
+            if (enemy->Team == unit->Team) return;
+            const Cell from = unit->Pos();
+            if (unit->InAttackRange(from.X, from.Y, x, y)) {
+                found.emplace_back(enemy, from);
+                return;
+            }
+            if (StepsAvailable(unit) <= 0) return;
+            const Path path = PathTo(unit, {x, y});
+            for (std::size_t end = path.size(); end >= 2; end -= 2) {
+                if (unit->InAttackRange(path[end - 2], path[end - 1], x, y)) {
+                    found.emplace_back(enemy, Cell{path[end - 2], path[end - 1]});
+                    return;
+                }
+            }
+        });
+        return found;
+    };
+    SRandom dice(20261230);
+    int stands = 0;
+    for (int board = 0; board < 1000; ++board) {
+        Reset();
+        const auto freeCell = [&] {
+            for (;;) {
+                const Cell cell{dice.Next(10), dice.Next(6)};
+                if (!Battle().Map().OccupantAt(cell.X, cell.Y)) return cell;
+            }
+        };
+        const Unit unit = AddEnemy(
+            {.At = freeCell(), .Range = ranges[static_cast<std::size_t>(dice.Next(5))], .MoveRange = dice.Next(5)});
+        const int teammates = dice.Next(7);
+        for (int i = 0; i < teammates; ++i) AddEnemy({.At = freeCell()});
+        const int rivals = 1 + dice.Next(4);
+        for (int i = 0; i < rivals; ++i) AddAlly({.At = freeCell()});
+        const int obstacles = dice.Next(18);
+        for (int i = 0; i < obstacles; ++i) SetTile(freeCell(), TileType::Obstacle);
+
+        std::vector<std::pair<Warrior*, Cell>> found;
+        for (const auto& [candidate, stand] : FindTargetsReachable(unit)) found.emplace_back(candidate.Target, stand);
+        ASSERT_EQ(found, searched(unit)) << "board " << board;
+        stands += static_cast<int>(found.size());
+    }
+    EXPECT_GT(stands, 500) << "many boards should have a place to strike from";
 }
 
 TEST_F(TargetChoice, ABigEnemyIsACandidateAtEachCellInReachAndTheFirstOfThemIsChosen) {
