@@ -58,12 +58,15 @@ public:
     void Spell(std::size_t index, Path& walk) const;
 
 private:
+    /// For a map whose squares fit in a word of bits.
+    void GrowByBits(const Hero& hero);
+
     struct Step {
         Cell To;
         /// The step it came from.
         std::size_t From = 0;
         int Steps = 0;
-        /// Of its cell in `reached`.
+        /// Of its cell in `reached`, or of its square on a map that fits in bits.
         std::size_t Index = 0;
     };
     /// In the order in which they were reached; the first is where the hero stands. Room for every cell of the map,
