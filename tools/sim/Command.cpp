@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -151,13 +153,16 @@ private:
 } // namespace
 
 void ShortestWalkTree::Grow(Hero& hero) {
+    grownFor = nullptr;
     ends.clear();
     start = hero.Pos();
     const BattleMap& map = hero.Map();
     // Only a hero that stands on the map has walks.
     if (!hero.CanMove() || !map.InArea(start.X, start.Y)) return;
     if (map.FitsInBits()) {
-        GrowByBits(hero);
+        passable = map.PassableSquares(hero.StandableTiles, hero.Team);
+        standable = map.StandableSquares(hero.StandableTiles);
+        GrowByBits(hero, std::numeric_limits<std::size_t>::max());
         return;
     }
     const TileType tiles = hero.StandableTiles;
@@ -210,13 +215,49 @@ void ShortestWalkTree::Grow(Hero& hero) {
     }
 }
 
-void ShortestWalkTree::GrowByBits(const Hero& hero) {
+std::size_t ShortestWalkTree::CountFor(Hero& hero) {
+    const BattleMap& map = hero.Map();
+    start = hero.Pos();
+    ends.clear();
+    if (!map.FitsInBits() || !hero.CanMove() || !map.InArea(start.X, start.Y)) {
+        Grow(hero);
+        grownFor = &hero;
+        return Count();
+    }
+    grownFor = nullptr;
+    // Layer by layer, as the breadth-first search goes: a square is x * height + y, so a step along a column moves a
+    // bit by one (but not past the column's end) and a step across moves it by a height.
+    passable = map.PassableSquares(hero.StandableTiles, hero.Team);
+    standable = map.StandableSquares(hero.StandableTiles);
+    const int height = map.Height;
+    std::uint64_t top = 0;
+    for (int x = 0; x < map.Width; ++x) top |= std::uint64_t{1} << (x * height);
+    const std::uint64_t bottom = top << (height - 1);
+    std::uint64_t layer = std::uint64_t{1} << (start.X * height + start.Y);
+    std::uint64_t seen = layer;
+    for (int step = 0; step < hero.MoveRange && layer != 0; ++step) {
+        const std::uint64_t across = height < 64 ? layer >> height | layer << height : 0;
+        const std::uint64_t around = (layer & ~top) >> 1 | (layer & ~bottom) << 1 | across;
+        layer = around & passable & ~seen;
+        seen |= layer;
+    }
+    return 1 + static_cast<std::size_t>(
+                   std::popcount(seen & standable & ~(std::uint64_t{1} << (start.X * height + start.Y))));
+}
+
+void ShortestWalkTree::GrowTo(Hero& hero, std::size_t index) {
+    if (grownFor == &hero) return;
+    ends.clear();
+    start = hero.Pos();
+    // Where the hero may pass and stand is as it was counted.
+    if (index > 0) GrowByBits(hero, index);
+}
+
+void ShortestWalkTree::GrowByBits(const Hero& hero, std::size_t until) {
     const BattleMap& map = hero.Map();
     // The same walks as the search by cells below finds, in the same order, with the map's bits for where the hero
     // may pass and stand: a square is x * height + y, so a step along a column moves by one and across by a height.
     // A cell the hero may stand on it may pass, so the squares it may pass are all that it steps to.
-    const std::uint64_t passable = map.PassableSquares(hero.StandableTiles, hero.Team);
-    const std::uint64_t standable = map.StandableSquares(hero.StandableTiles);
     const int height = map.Height;
     const auto squares = static_cast<std::size_t>(map.Width) * static_cast<std::size_t>(height);
     const int range = hero.MoveRange;
@@ -227,7 +268,7 @@ void ShortestWalkTree::GrowByBits(const Hero& hero) {
     reachedSteps[0] = {start, 0, 0, home};
     std::size_t count = 1;
     std::uint64_t seen = std::uint64_t{1} << home;
-    for (std::size_t next = 0; next < count && reachedSteps[next].Steps < range; ++next) {
+    for (std::size_t next = 0; next < count && reachedSteps[next].Steps < range && ends.size() < until; ++next) {
         const Step from = reachedSteps[next];
         const auto stepTo = [&](bool onMap, std::ptrdiff_t by, Cell direction) __attribute__((always_inline)) {
             if (!onMap) return;
