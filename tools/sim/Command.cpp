@@ -498,10 +498,17 @@ void CommandOffer::OfferAfterWalk(CommandChooser& chooser) {
     if (chooser.Wants(offered)) chooser.Take(offered);
     // What the battle room will carry out, judged as the screens judge it: with the walk planned.
     const CommandCheck check(hero->Battle().PVE(), hero->Team);
-    std::optional<std::optional<Path>> planned;
+    // Copied into the offer's own room, once a check wants it.
+    bool planned = false;
     const auto plan = [&]() -> const std::optional<Path>& {
-        if (!planned) planned = walked.empty() ? std::nullopt : std::optional(walked);
-        return *planned;
+        static const std::optional<Path> standing;
+        if (walked.empty()) return standing;
+        if (!planned) {
+            if (!plannedWalk) plannedWalk.emplace();
+            plannedWalk->assign(walked.begin(), walked.end());
+            planned = true;
+        }
+        return plannedWalk;
     };
 
     if (!foes.empty() && chooser.MayWantAttacks(offered, foes)) {

@@ -175,6 +175,8 @@ private:
     std::vector<Cell> allowed;
     /// By the walk's steps.
     std::vector<std::optional<bool>> canPayAfter;
+    /// The walk as the checks take it, kept with its room from walk to walk.
+    std::optional<Path> plannedWalk;
 };
 
 /// The first stash slot that is open and empty, if there is a card to put in it.
