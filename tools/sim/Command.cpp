@@ -264,7 +264,8 @@ void ShortestWalkTree::GrowByBits(const Hero& hero, std::size_t until) {
     if (steps.size() < squares) steps.resize(squares);
     if (ends.capacity() < squares) ends.reserve(squares);
     Step* const reachedSteps = steps.data();
-    const auto home = static_cast<std::size_t>(start.X * height + start.Y);
+    const auto home =
+        static_cast<std::size_t>(start.X) * static_cast<std::size_t>(height) + static_cast<std::size_t>(start.Y);
     reachedSteps[0] = {start, 0, 0, home};
     std::size_t count = 1;
     std::uint64_t seen = std::uint64_t{1} << home;

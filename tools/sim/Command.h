@@ -64,7 +64,7 @@ public:
     void Spell(std::size_t index, Path& walk) const;
 
 private:
-    /// For a map whose squares fit in a word of bits; stops once `until` walks after standing still are found.
+    /// For a map whose squares fit in a word of bits; ends once `until` walks after standing still are found.
     void GrowByBits(const Hero& hero, std::size_t until);
 
     struct Step {
