@@ -1,5 +1,8 @@
 #include "framework/Utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace Quorin::Utf8 {
 
 char32_t Next(std::string_view text, std::size_t& position) {
@@ -36,9 +39,16 @@ void Append(std::string& text, char32_t character) {
 }
 
 bool IsAscii(std::string_view text) {
-    unsigned char any = 0;
-    for (const char byte : text) any |= static_cast<unsigned char>(byte);
-    return any < 0x80;
+    // Eight bytes at a time, since every message's name is asked about: most names are a word or two long.
+    std::uint64_t any = 0;
+    std::size_t at = 0;
+    for (; at + sizeof(any) <= text.size(); at += sizeof(any)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, sizeof(word));
+        any |= word;
+    }
+    for (; at < text.size(); ++at) any |= static_cast<unsigned char>(text[at]);
+    return (any & 0x8080808080808080) == 0;
 }
 
 std::string Repaired(std::string_view text) {

@@ -64,5 +64,26 @@ TEST(ShortestWalks, AreTheFirstOfTheFewestStepsToEachCellInReach) {
     EXPECT_GT(heroes, 300);
 }
 
+/// Counted without being found, the walks are as many as `ShortestWalks` lists; and found only as far as the one that
+/// is asked for, that one is the listed walk of its index. One tree serves every hero and board, so nothing that it
+/// held for another may count.
+TEST(ShortestWalks, CountedAndFoundAsFarAsOneTheyAreTheListedWalks) {
+    ShortestWalkTree tree;
+    int walks = 0;
+    ForEachReadyHero(20, 20, [&](ReadyMoment at, Hero& hero) {
+        const std::vector<Path> shortest = ShortestWalks(hero);
+        Path walk;
+        for (std::size_t index = 0; index < shortest.size(); ++index) {
+            ASSERT_EQ(tree.CountFor(hero), shortest.size()) << "seed " << at.Seed << ", operation " << at.Operation;
+            tree.GrowTo(hero, index);
+            tree.Spell(index, walk);
+            ASSERT_EQ(walk, shortest[index])
+                << "seed " << at.Seed << ", operation " << at.Operation << ", walk " << index;
+            ++walks;
+        }
+    });
+    EXPECT_GT(walks, 3000);
+}
+
 } // namespace
 } // namespace Quorin::Sim

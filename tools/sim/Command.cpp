@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <span>
 
 #include "battle/map/ItemOnMap.h"
@@ -55,16 +59,21 @@ struct AimTests {
     const ISkillWithTileFiter* Tiles = nullptr;
 };
 
-/// Those of the cells that the skill may be aimed at from the walk's end. Range is counted from the cell that a skill
-/// is cast from, so it is tested first and without moving; skills judge their targets from where the hero stands, so
-/// for those tests this, like the screen, puts it at the walk's end meanwhile.
-void SkillTargetsFrom(Hero& hero, const AimTests& tests, Cell stand, std::span<const Cell> cells,
-                      std::vector<Cell>& aimable) {
-    aimable.clear();
-    for (const Cell cell : cells) {
-        if (!tests.Ranged || hero.InAttackRange(stand.X, stand.Y, cell.X, cell.Y, nullptr, &tests.Ranged->Range))
-            aimable.push_back(cell);
+/// A bit for each distance of the range, for a unit that strikes from its one cell (as `InAttackRange` measures it
+/// for all but a boss); none if a distance does not fit in the bits.
+std::optional<std::uint64_t> DistancesInBits(const Hero& hero, const Distances& range) {
+    if (hero.IsKind(BossKind)) return std::nullopt;
+    std::uint64_t bits = 0;
+    for (const int distance : range) {
+        if (distance < 0 || distance >= 64) return std::nullopt;
+        bits |= std::uint64_t{1} << distance;
     }
+    return bits;
+}
+
+/// Keeps those of `aimable` that the skill's own tests take, with the hero at the walk's end: skills judge their
+/// targets from where the hero stands, so this, like the screen, puts it there meanwhile.
+void KeepThoseTheSkillTakes(Hero& hero, const AimTests& tests, Cell stand, std::vector<Cell>& aimable) {
     if (aimable.empty() || (!tests.Targets && !tests.Tiles)) return;
     const BattleMap& map = hero.Map();
     const Cell home = hero.Pos();
@@ -77,11 +86,40 @@ void SkillTargetsFrom(Hero& hero, const AimTests& tests, Cell stand, std::span<c
     hero.Battle().MoveWarroirs(&hero, home.X, home.Y);
 }
 
-void SkillTargetsFrom(Hero& hero, const ActiveSkill& skill, Cell stand, std::span<const Cell> cells,
+/// Those of the cells that the skill may be aimed at from the walk's end. Range is counted from the cell that a skill
+/// is cast from, so it is tested first and without moving.
+void SkillTargetsFrom(Hero& hero, const AimTests& tests, Cell stand, std::span<const Cell> cells,
                       std::vector<Cell>& aimable) {
+    aimable.clear();
+    if (!tests.Ranged) {
+        aimable.assign(cells.begin(), cells.end());
+    } else if (const std::optional<std::uint64_t> distances = DistancesInBits(hero, tests.Ranged->Range)) {
+        // The range test of a unit that strikes from one cell, with the skill's distances looked up in a word.
+        for (const Cell cell : cells) {
+            if (const int distance = Distance(stand, cell); distance < 64 && (*distances >> distance & 1) != 0)
+                aimable.push_back(cell);
+        }
+    } else {
+        for (const Cell cell : cells) {
+            if (hero.InAttackRange(stand.X, stand.Y, cell.X, cell.Y, nullptr, &tests.Ranged->Range))
+                aimable.push_back(cell);
+        }
+    }
+    KeepThoseTheSkillTakes(hero, tests, stand, aimable);
+}
+
+/// The same as the screen finds them, with the unit's own range test for every cell: what the offer finds is held to
+/// this.
+void SkillTargetsOnScreen(Hero& hero, const ActiveSkill& skill, Cell stand, std::span<const Cell> cells,
+                          std::vector<Cell>& aimable) {
     const AimTests tests{As<ISkillWithRange>(&skill), As<ISkillWithTargetFilter>(&skill),
                          As<ISkillWithTileFiter>(&skill)};
-    SkillTargetsFrom(hero, tests, stand, cells, aimable);
+    aimable.clear();
+    for (const Cell cell : cells) {
+        if (!tests.Ranged || hero.InAttackRange(stand.X, stand.Y, cell.X, cell.Y, nullptr, &tests.Ranged->Range))
+            aimable.push_back(cell);
+    }
+    KeepThoseTheSkillTakes(hero, tests, stand, aimable);
 }
 
 /// Which of a list of targets the screens allow, checked together once the first of them is wanted: checking them one
@@ -115,11 +153,18 @@ private:
 } // namespace
 
 void ShortestWalkTree::Grow(Hero& hero) {
+    grownFor = nullptr;
     ends.clear();
     start = hero.Pos();
     const BattleMap& map = hero.Map();
     // Only a hero that stands on the map has walks.
     if (!hero.CanMove() || !map.InArea(start.X, start.Y)) return;
+    if (map.FitsInBits()) {
+        passable = map.PassableSquares(hero.StandableTiles, hero.Team);
+        standable = map.StandableSquares(hero.StandableTiles);
+        GrowByBits(hero, std::numeric_limits<std::size_t>::max());
+        return;
+    }
     const TileType tiles = hero.StandableTiles;
     const int team = hero.Team;
     const int range = hero.MoveRange;
@@ -167,6 +212,82 @@ void ShortestWalkTree::Grow(Hero& hero) {
         stepTo(1);
         stepTo(2);
         stepTo(3);
+    }
+}
+
+std::size_t ShortestWalkTree::CountFor(Hero& hero) {
+    const BattleMap& map = hero.Map();
+    start = hero.Pos();
+    ends.clear();
+    if (!map.FitsInBits() || !hero.CanMove() || !map.InArea(start.X, start.Y)) {
+        Grow(hero);
+        grownFor = &hero;
+        return Count();
+    }
+    grownFor = nullptr;
+    // Layer by layer, as the breadth-first search goes: a square is x * height + y, so a step along a column moves a
+    // bit by one (but not past the column's end) and a step across moves it by a height.
+    passable = map.PassableSquares(hero.StandableTiles, hero.Team);
+    standable = map.StandableSquares(hero.StandableTiles);
+    const int height = map.Height;
+    std::uint64_t top = 0;
+    for (int x = 0; x < map.Width; ++x) top |= std::uint64_t{1} << (x * height);
+    const std::uint64_t bottom = top << (height - 1);
+    std::uint64_t layer = std::uint64_t{1} << (start.X * height + start.Y);
+    std::uint64_t seen = layer;
+    for (int step = 0; step < hero.MoveRange && layer != 0; ++step) {
+        const std::uint64_t across = height < 64 ? layer >> height | layer << height : 0;
+        const std::uint64_t around = (layer & ~top) >> 1 | (layer & ~bottom) << 1 | across;
+        layer = around & passable & ~seen;
+        seen |= layer;
+    }
+    return 1 + static_cast<std::size_t>(
+                   std::popcount(seen & standable & ~(std::uint64_t{1} << (start.X * height + start.Y))));
+}
+
+void ShortestWalkTree::GrowTo(Hero& hero, std::size_t index) {
+    if (grownFor == &hero) return;
+    ends.clear();
+    start = hero.Pos();
+    // Where the hero may pass and stand is as it was counted.
+    if (index > 0) GrowByBits(hero, index);
+}
+
+void ShortestWalkTree::GrowByBits(const Hero& hero, std::size_t until) {
+    const BattleMap& map = hero.Map();
+    // The same walks as the search by cells below finds, in the same order, with the map's bits for where the hero
+    // may pass and stand: a square is x * height + y, so a step along a column moves by one and across by a height.
+    // A cell the hero may stand on it may pass, so the squares it may pass are all that it steps to.
+    const int height = map.Height;
+    const auto squares = static_cast<std::size_t>(map.Width) * static_cast<std::size_t>(height);
+    const int range = hero.MoveRange;
+    if (steps.size() < squares) steps.resize(squares);
+    if (ends.capacity() < squares) ends.reserve(squares);
+    Step* const reachedSteps = steps.data();
+    const auto home =
+        static_cast<std::size_t>(start.X) * static_cast<std::size_t>(height) + static_cast<std::size_t>(start.Y);
+    reachedSteps[0] = {start, 0, 0, home};
+    std::size_t count = 1;
+    std::uint64_t seen = std::uint64_t{1} << home;
+    for (std::size_t next = 0; next < count && reachedSteps[next].Steps < range && ends.size() < until; ++next) {
+        const Step from = reachedSteps[next];
+        const auto stepTo = [&](bool onMap, std::ptrdiff_t by, Cell direction) __attribute__((always_inline)) {
+            if (!onMap) return;
+            const std::size_t index = from.Index + static_cast<std::size_t>(by);
+            const std::uint64_t bit = std::uint64_t{1} << index;
+            if ((seen & bit) != 0) return;
+            seen |= bit;
+            if ((passable & bit) == 0) return;
+            if ((standable & bit) != 0) ends.push_back(count);
+            reachedSteps[count++] = {{from.To.X + direction.X, from.To.Y + direction.Y}, next, from.Steps + 1, index};
+        };
+        // In the order of `Directions`.
+        static_assert(Directions[0] == Cell{1, 0} && Directions[1] == Cell{0, 1} && Directions[2] == Cell{0, -1} &&
+                      Directions[3] == Cell{-1, 0});
+        stepTo(from.To.X + 1 < map.Width, height, Directions[0]);
+        stepTo(from.To.Y + 1 < height, 1, Directions[1]);
+        stepTo(from.To.Y > 0, -1, Directions[2]);
+        stepTo(from.To.X > 0, -height, Directions[3]);
     }
 }
 
@@ -378,10 +499,17 @@ void CommandOffer::OfferAfterWalk(CommandChooser& chooser) {
     if (chooser.Wants(offered)) chooser.Take(offered);
     // What the battle room will carry out, judged as the screens judge it: with the walk planned.
     const CommandCheck check(hero->Battle().PVE(), hero->Team);
-    std::optional<std::optional<Path>> planned;
+    // Copied into the offer's own room, once a check wants it.
+    bool planned = false;
     const auto plan = [&]() -> const std::optional<Path>& {
-        if (!planned) planned = walked.empty() ? std::nullopt : std::optional(walked);
-        return *planned;
+        static const std::optional<Path> standing;
+        if (walked.empty()) return standing;
+        if (!planned) {
+            if (!plannedWalk) plannedWalk.emplace();
+            plannedWalk->assign(walked.begin(), walked.end());
+            planned = true;
+        }
+        return plannedWalk;
     };
 
     if (!foes.empty() && chooser.MayWantAttacks(offered, foes)) {
@@ -460,7 +588,7 @@ std::vector<Command> CommandsAfter(Hero& hero, const Path& walk) {
     std::vector<Cell> cells;
     FC::For2(map.Width, map.Height, [&](int x, int y) { cells.push_back({x, y}); });
     std::vector<Cell> aimable;
-    SkillTargetsFrom(hero, *skill, stand, cells, aimable);
+    SkillTargetsOnScreen(hero, *skill, stand, cells, aimable);
     for (const Cell cell : aimable) {
         if (check.FireActiveSkillAt(&hero, skill, cell, planned)) commands.push_back({CastAt, &hero, walk, cell});
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <utility>
@@ -50,6 +51,11 @@ class ShortestWalkTree {
 public:
     /// Finds the walks of the hero as it stands now; what it held before is forgotten.
     void Grow(Hero& hero);
+    /// How many walks `Grow` would find, counted without finding them where the map's bits allow. Then `GrowTo` finds
+    /// them as far as the walk of an index below the count, which is then all that may be asked about, as the hero
+    /// stands still: a player that takes one walk need not find those after it.
+    std::size_t CountFor(Hero& hero);
+    void GrowTo(Hero& hero, std::size_t index);
     std::size_t Count() const { return 1 + ends.size(); }
     int StepsOf(std::size_t index) const;
     /// Where the walk of that index ends, without spelling it out.
@@ -58,12 +64,15 @@ public:
     void Spell(std::size_t index, Path& walk) const;
 
 private:
+    /// For a map whose squares fit in a word of bits; ends once `until` walks after standing still are found.
+    void GrowByBits(const Hero& hero, std::size_t until);
+
     struct Step {
         Cell To;
         /// The step it came from.
         std::size_t From = 0;
         int Steps = 0;
-        /// Of its cell in `reached`.
+        /// Of its cell in `reached`, or of its square on a map that fits in bits.
         std::size_t Index = 0;
     };
     /// In the order in which they were reached; the first is where the hero stands. Room for every cell of the map,
@@ -74,6 +83,11 @@ private:
     /// By cell, with a rim round the map.
     std::vector<unsigned char> reached;
     Cell start;
+    /// The hero whose walks `CountFor` found all of, where it could not count them alone.
+    const Hero* grownFor = nullptr;
+    /// On a map that fits in bits, where the hero may pass and where it may stand, by square.
+    std::uint64_t passable = 0;
+    std::uint64_t standable = 0;
 };
 /// Every walk of exactly that many steps that does not cross itself.
 std::vector<Path> WalksOfLength(Hero& hero, int steps);
@@ -161,6 +175,8 @@ private:
     std::vector<Cell> allowed;
     /// By the walk's steps.
     std::vector<std::optional<bool>> canPayAfter;
+    /// The walk as the checks take it, kept with its room from walk to walk.
+    std::optional<Path> plannedWalk;
 };
 
 /// The first stash slot that is open and empty, if there is a card to put in it.

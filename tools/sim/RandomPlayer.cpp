@@ -58,9 +58,10 @@ Command PlayRandomly(BattlePVE& battle, SRandom& dice) {
     // As picking from `ShortestWalks` and then from `CommandsAfter`, with the same draws; only what is picked is
     // spelt out.
     thread_local ShortestWalkTree walks;
-    walks.Grow(*hero);
     Command picked{.What = Idle, .Unit = hero};
-    walks.Spell(dice.NextIndex(walks.Count()), picked.Walk);
+    const auto walk = static_cast<std::size_t>(dice.NextIndex(walks.CountFor(*hero)));
+    walks.GrowTo(*hero, walk);
+    walks.Spell(walk, picked.Walk);
     thread_local Allowed allowed;
     allowed.Commands.clear();
     thread_local CommandOffer offer;

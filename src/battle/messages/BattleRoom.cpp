@@ -3,12 +3,13 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <string_view>
+#include <utility>
 
 #include "battle/map/ItemOnMap.h"
 #include "battle/messages/CommandCheck.h"
 #include "battle/pve/BattlePVE.h"
 #include "battle/units/Hero.h"
-#include "framework/OrderedMap.h"
 #include "framework/PlayerOpLog.h"
 #include "framework/bytes/IReadableBuffer.h"
 
@@ -72,69 +73,71 @@ void BattlePVERoom::RegisterBattleMessageHandlers(IBtMsgProvider& bmp) {
     // One handler for every operation, holding no more than the room and the provider, so that a battle's room adds
     // one handler and allocates nothing; the table it looks in is made once for all battles.
     bmp.OnOtherMsgs([this, &bmp](std::string_view op, int team, IReadableBuffer& data) {
-        const Handle* handle = Handlers().Find(op);
+        const Handle handle = HandlerOf(op);
         if (!handle) return false;
         Reading in{Battle(), data, bmp, CommandCheck(Battle(), team)};
-        (*handle)(*this, in);
+        handle(*this, in);
         return true;
     });
 }
 
-const OrderedMap<std::string, BattlePVERoom::Handle>& BattlePVERoom::Handlers() {
-    static const OrderedMap<std::string, Handle> handlers{
-        {std::string(BattleOp::ExchangeBattleCards),
+BattlePVERoom::Handle BattlePVERoom::HandlerOf(std::string_view op) {
+    // A few names, looked through in turn, the most frequent first: cheaper than hashing the name of every message.
+    static constexpr std::pair<std::string_view, Handle> handlers[]{
+        {BattleOp::MoveOnPath, [](BattlePVERoom& room, Reading& in) { room.OnMoveOnPath(in); }},
+        {BattleOp::ActionDone,
+         [](BattlePVERoom& room, Reading& in) {
+             if (in.Allows(in.Check.ActionDone())) room.Battle().ActionDone(in.Check.Team());
+         }},
+        {BattleOp::Idle, [](BattlePVERoom& room, Reading& in) { room.OnIdle(in); }},
+        {BattleOp::Attack, [](BattlePVERoom& room, Reading& in) { room.OnAttack(in); }},
+        {BattleOp::FireActiveSkillAt, [](BattlePVERoom& room, Reading& in) { room.OnFireActiveSkillAt(in); }},
+        {BattleOp::ExchangeBattleCards,
          [](BattlePVERoom& room, Reading& in) {
              const auto [g1, n1, g2, n2] = ReadInts<4>(in.Data);
              if (in.Allows(in.Check.ExchangeBattleCards(g1, n1, g2, n2)))
                  room.Battle().ExchangeBattleCards(g1, n1, g2, n2);
          }},
-        {std::string(BattleOp::ExchangeWarroirsPosition),
+        {BattleOp::ExchangeWarroirsPosition,
          [](BattlePVERoom& room, Reading& in) {
              const auto [fx, fy, tx, ty] = ReadInts<4>(in.Data);
              if (in.Allows(in.Check.ExchangeWarroirsPosition({fx, fy}, {tx, ty})))
                  room.Battle().ExchangeWarroirsPosition(fx, fy, tx, ty);
          }},
-        {std::string(BattleOp::PlayerPrepared),
+        {BattleOp::PlayerPrepared,
          [](BattlePVERoom& room, Reading& in) {
              if (in.Allows(in.Check.PlayerPrepared())) room.Battle().PlayerPrepared(in.Check.Team());
          }},
-        {std::string(BattleOp::PlayerCancel),
+        {BattleOp::PlayerCancel,
          [](BattlePVERoom& room, Reading& in) {
              if (in.Allows(in.Check.PlayerCancel()) && !room.Battle().AllPrepared())
                  room.Battle().PlayerCanceled(in.Check.Team());
          }},
-        {std::string(BattleOp::MoveOnPath), [](BattlePVERoom& room, Reading& in) { room.OnMoveOnPath(in); }},
-        {std::string(BattleOp::ActionDone),
-         [](BattlePVERoom& room, Reading& in) {
-             if (in.Allows(in.Check.ActionDone())) room.Battle().ActionDone(in.Check.Team());
-         }},
-        {std::string(BattleOp::Attack), [](BattlePVERoom& room, Reading& in) { room.OnAttack(in); }},
-        {std::string(BattleOp::FireActiveSkill), [](BattlePVERoom& room, Reading& in) { room.OnFireActiveSkill(in); }},
-        {std::string(BattleOp::FireActiveSkillAt),
-         [](BattlePVERoom& room, Reading& in) { room.OnFireActiveSkillAt(in); }},
-        {std::string(BattleOp::Idle), [](BattlePVERoom& room, Reading& in) { room.OnIdle(in); }},
-        {std::string(BattleOp::UseItem2), [](BattlePVERoom& room, Reading& in) { room.OnUseItem2(in); }},
-        {std::string(BattleOp::SortingBattleCards),
-         [](BattlePVERoom& room, Reading& in) { room.OnSortingBattleCards(in); }},
-        {std::string(BattleOp::Surrender),
+        {BattleOp::FireActiveSkill, [](BattlePVERoom& room, Reading& in) { room.OnFireActiveSkill(in); }},
+        {BattleOp::UseItem2, [](BattlePVERoom& room, Reading& in) { room.OnUseItem2(in); }},
+        {BattleOp::SortingBattleCards, [](BattlePVERoom& room, Reading& in) { room.OnSortingBattleCards(in); }},
+        {BattleOp::Surrender,
          [](BattlePVERoom& room, Reading& in) {
              if (in.Allows(in.Check.Surrender())) room.Battle().KillAll(in.Check.Team());
          }},
-        {std::string(BattleOp::PlayerWin),
+        {BattleOp::PlayerWin,
          [](BattlePVERoom& room, Reading& in) {
              if (in.Allows(in.Check.PlayerWin()))
                  room.Battle().KillAll(in.Check.Team() == Teams::Player ? Teams::Enemy : Teams::Player);
          }},
-        {std::string(BattleOp::Restart),
+        {BattleOp::Restart,
          [](BattlePVERoom& room, Reading& in) {
              if (in.Allows(in.Check.Restart())) room.Battle().Restart();
          }},
-        {std::string(BattleOp::TimeBackEnd),
+        {BattleOp::TimeBackEnd,
          [](BattlePVERoom& room, Reading& in) {
              if (in.Allows(in.Check.TimeBackEnd())) room.Battle().TimeBackEnd();
          }},
     };
-    return handlers;
+    for (const auto& [name, handle] : handlers) {
+        if (name == op) return handle;
+    }
+    return nullptr;
 }
 
 void BattlePVERoom::OnMoveOnPath(Reading& in) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "battle/Forward.h"
 #include "battle/messages/BattleMessages.h"
@@ -37,8 +38,8 @@ private:
     struct Reading;
     using Handle = void (*)(BattlePVERoom&, Reading&);
 
-    /// By operation, made once for all battles.
-    static const OrderedMap<std::string, Handle>& Handlers();
+    /// The handler of an operation; null for none.
+    static Handle HandlerOf(std::string_view op);
 
     void OnMoveOnPath(Reading& in);
     void OnAttack(Reading& in);

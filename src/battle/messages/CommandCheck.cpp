@@ -9,6 +9,7 @@
 #include "battle/map/ItemOnMap.h"
 #include "battle/pve/BattlePVE.h"
 #include "battle/units/Hero.h"
+#include "framework/collections/Spares.h"
 
 namespace Quorin {
 namespace {
@@ -145,11 +146,16 @@ Verdict CommandCheck::AttackFrom(Warrior* attacker, Cell stand, Cell target) con
 Verdict CommandCheck::Planned(Warrior* unit, const std::optional<Path>& walk, Cell stand,
                               const std::function<Verdict()>& judge) const {
     const Cell home = unit->Pos();
-    Path held = std::exchange(unit->MovingPath, walk.value_or(Path()));
+    // The unit's own walk waits in a lent list and the planned one is copied into that list's room, so that checking
+    // a walk allocates nothing: the unit gets its own list back as it was.
+    auto heldLoan = ThreadSpares<Path>().Borrow();
+    Path& held = *heldLoan;
+    held.swap(unit->MovingPath);
+    if (walk) unit->MovingPath.assign(walk->begin(), walk->end());
     if (stand != home) battle.MoveWarroirs(unit, stand.X, stand.Y);
     Verdict verdict = judge();
     if (stand != home) battle.MoveWarroirs(unit, home.X, home.Y);
-    unit->MovingPath = std::move(held);
+    unit->MovingPath.swap(held);
     return verdict;
 }
 
