@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +45,7 @@ public:
 
 private:
     struct Queued {
+        /// Empty once the record holds the message, which is then read where the record keeps it.
         Bytes Message;
         /// Its place in the replay's messages, if it is recorded.
         std::optional<std::size_t> Recorded;
@@ -53,11 +53,14 @@ private:
     };
 
     void Queue(Bytes msg, bool fromRecord);
-    void Dispatch(const Queued& msg);
+    void Dispatch(Queued& msg);
+    const Bytes& MessageOf(const Queued& msg) const;
 
-    std::deque<Queued> msgs;
+    /// From `head` on, what is still to be dispatched; emptied whenever all of it has been, so that its room is kept.
+    std::vector<Queued> msgs;
+    std::size_t head = 0;
     /// The message in hand.
-    const Queued* dispatching = nullptr;
+    Queued* dispatching = nullptr;
     /// Shared, so that the one in hand lives on when it replaces itself, and is not copied for each message.
     OrderedMap<std::string, std::shared_ptr<const Handler>> hs;
     Fallback fallback;
