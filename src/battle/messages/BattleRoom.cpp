@@ -11,6 +11,7 @@
 #include "framework/OrderedMap.h"
 #include "framework/PlayerOpLog.h"
 #include "framework/bytes/IReadableBuffer.h"
+#include "framework/collections/Spares.h"
 
 namespace Quorin {
 namespace {
@@ -140,9 +141,11 @@ const OrderedMap<std::string, BattlePVERoom::Handle>& BattlePVERoom::Handlers() 
 void BattlePVERoom::OnMoveOnPath(Reading& in) {
     Warrior* unit = in.Unit();
     if (!unit) return;
-    Path walk = in.Data.ReadIntArrOrEmpty();
-    if (!in.Allows(in.Check.MoveOnPath(unit, walk))) return;
-    unit->MovingPath = std::move(walk);
+    // Read into a lent list, and copied into the unit's path, whose room is kept from walk to walk.
+    auto walk = ThreadSpares<Path>().Borrow();
+    in.Data.ReadIntArrOrEmpty(*walk);
+    if (!in.Allows(in.Check.MoveOnPath(unit, *walk))) return;
+    unit->MovingPath.assign(walk->begin(), walk->end());
     Battle().CompleteMoveOnPath(unit);
 }
 
