@@ -63,6 +63,11 @@ const Bytes& BattleMessageLooper::MessageOf(const Queued& msg) const {
     return msg.Recorded ? BattleReplay.Messages[*msg.Recorded] : msg.Message;
 }
 
+BattleMessageLooper::~BattleMessageLooper() {
+    for (Bytes& message : BattleReplay.Messages) RecycleBattleMessage(std::move(message));
+    for (Queued& queued : msgs) RecycleBattleMessage(std::move(queued.Message));
+}
+
 void BattleMessageLooper::Clear() {
     msgs.clear();
     head = 0;
@@ -83,6 +88,8 @@ Routine BattleMessageLooper::Loop() {
         // Taken out, since handlers may queue more and so move the entries.
         Queued msg = std::move(msgs[head++]);
         Dispatch(msg);
+        // Held here only if the record does not keep it.
+        RecycleBattleMessage(std::move(msg.Message));
     }
 }
 

@@ -30,6 +30,12 @@ public:
     void SendRaw(Bytes msg);
     Quorin::BattleReplay& Replay() override { return BattleReplay; }
 
+    BattleMessageLooper() = default;
+    BattleMessageLooper(const BattleMessageLooper&) = delete;
+    BattleMessageLooper& operator=(const BattleMessageLooper&) = delete;
+    /// Recycles the memory of the record's messages.
+    ~BattleMessageLooper();
+
     /// Forgets the queue and the handlers, but not the replay.
     void Clear();
 
