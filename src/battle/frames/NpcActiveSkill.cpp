@@ -6,6 +6,7 @@
 #include "battle/units/Warrior.h"
 #include "battle/units/WarriorEx.h"
 #include "framework/BrenkSort.h"
+#include "framework/collections/Spares.h"
 
 namespace Quorin {
 
@@ -15,7 +16,12 @@ template <class Value>
 Warrior* FindBest(const Warrior* owner, bool least, Value valueOf) {
     Warrior* best = nullptr;
     int bound = least ? std::numeric_limits<int>::max() : 0;
-    for (Warrior* enemy : owner->Map().GetAllWarriors(owner->IsEnemy())) {
+    // The living enemies, as `GetAllWarriors` lists them, into a lent list.
+    auto enemies = ThreadSpares<Warriors>().Borrow();
+    owner->Map().ForeachUnitOnce([&](int, int, Warrior* unit) {
+        if (!unit->IsDead() && unit->Team != owner->Team) enemies->push_back(unit);
+    });
+    for (Warrior* enemy : *enemies) {
         const int value = valueOf(enemy);
         if (least ? value >= bound : value <= bound) continue;
         best = enemy;

@@ -231,6 +231,8 @@ public:
     Warriors GetAllWarriors(const UnitFilter& filter = nullptr) const;
     Warriors GetAllWarriorsOfTeam(int team, const UnitFilter& filter = nullptr) const;
     std::vector<Hero*> GetAllHerosOfTeam(int team, const UnitFilter& filter = nullptr) const;
+    /// The same, into a list the caller keeps, emptied first.
+    void GetAllHerosOfTeam(int team, std::vector<Hero*>& heroes) const;
     /// A big unit comes with the first cell met, which is not its anchor.
     Targets GetAllTargetInfo(const UnitFilter& filter = nullptr) const;
     /// The nearest unit of another team.

@@ -103,6 +103,13 @@ std::vector<Hero*> BattleMap::GetAllHerosOfTeam(int team, const UnitFilter& filt
     return heroes;
 }
 
+void BattleMap::GetAllHerosOfTeam(int team, std::vector<Hero*>& heroes) const {
+    heroes.clear();
+    ForeachUnitOnce<Hero>([&](int, int, Hero* hero) {
+        if (hero->Team == team && !hero->IsDead()) heroes.push_back(hero);
+    });
+}
+
 Targets BattleMap::GetAllTargetInfo(const UnitFilter& filter) const {
     Targets targets;
     targets.reserve(RoomForUnits);

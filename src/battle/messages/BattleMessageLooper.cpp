@@ -20,7 +20,7 @@ void BattleMessageLooper::OnOtherMsgs(Fallback handler) {
 
 void BattleMessageLooper::Refuse(std::string_view reason) {
     FC::Assert(dispatching != nullptr, "no message is being handled");
-    const std::string op = BattleMessageOp(dispatching->Message);
+    const std::string op = BattleMessageOp(MessageOf(*dispatching));
     const std::optional<std::size_t> recorded = dispatching->Recorded;
     FC::Assert(!dispatching->FromRecord, [&] {
         return fmt::format("the record is broken: its operation {} ({}) is refused: {}",
@@ -30,9 +30,12 @@ void BattleMessageLooper::Refuse(std::string_view reason) {
     if (!recorded) return;
     // Replayed, a refused command would be refused again; so it is no part of the battle.
     auto& record = BattleReplay.Messages;
+    // The message is still being read: it moves back to the queue's entry, its bytes where they are.
+    dispatching->Message = std::move(record[*recorded]);
+    dispatching->Recorded.reset();
     record.erase(record.begin() + static_cast<std::ptrdiff_t>(*recorded));
-    for (Queued& queued : msgs) {
-        if (queued.Recorded && *queued.Recorded > *recorded) --*queued.Recorded;
+    for (auto queued = msgs.begin() + static_cast<std::ptrdiff_t>(head); queued != msgs.end(); ++queued) {
+        if (queued->Recorded && *queued->Recorded > *recorded) --*queued->Recorded;
     }
 }
 
@@ -45,15 +48,29 @@ void BattleMessageLooper::SendRaw(Bytes msg) {
 }
 
 void BattleMessageLooper::Queue(Bytes msg, bool fromRecord) {
-    const std::size_t before = BattleReplay.Messages.size();
-    BattleReplay.AddMessage(msg);
-    std::optional<std::size_t> recorded;
-    if (BattleReplay.Messages.size() > before) recorded = before;
-    msgs.push_back({std::move(msg), recorded, fromRecord});
+    if (!BattleReplay.Records(msg)) {
+        msgs.push_back({std::move(msg), std::nullopt, fromRecord});
+        return;
+    }
+    // Not copied: the record keeps the message, and it is read there. Moving a message keeps its bytes where they
+    // are, so a reader stays valid however the record grows.
+    const std::size_t recorded = BattleReplay.Messages.size();
+    BattleReplay.Messages.push_back(std::move(msg));
+    msgs.push_back({Bytes(), recorded, fromRecord});
+}
+
+const Bytes& BattleMessageLooper::MessageOf(const Queued& msg) const {
+    return msg.Recorded ? BattleReplay.Messages[*msg.Recorded] : msg.Message;
+}
+
+BattleMessageLooper::~BattleMessageLooper() {
+    for (Bytes& message : BattleReplay.Messages) RecycleBattleMessage(std::move(message));
+    for (Queued& queued : msgs) RecycleBattleMessage(std::move(queued.Message));
 }
 
 void BattleMessageLooper::Clear() {
     msgs.clear();
+    head = 0;
     hs.Clear();
     fallback = nullptr;
     SeqNo = 0;
@@ -62,21 +79,26 @@ void BattleMessageLooper::Clear() {
 Routine BattleMessageLooper::Loop() {
     Running = true;
     while (Running) {
-        if (msgs.empty()) {
+        if (head == msgs.size()) {
+            msgs.clear();
+            head = 0;
             co_yield NextTick;
             continue;
         }
-        const Queued msg = std::move(msgs.front());
-        msgs.pop_front();
+        // Taken out, since handlers may queue more and so move the entries.
+        Queued msg = std::move(msgs[head++]);
         Dispatch(msg);
+        // Held here only if the record does not keep it.
+        RecycleBattleMessage(std::move(msg.Message));
     }
 }
 
-void BattleMessageLooper::Dispatch(const Queued& msg) {
+void BattleMessageLooper::Dispatch(Queued& msg) {
     ++SeqNo;
-    if (OnMsgIn) OnMsgIn(SeqNo, msg.Message);
+    const Bytes& bytes = MessageOf(msg);
+    if (OnMsgIn) OnMsgIn(SeqNo, bytes);
 
-    ByteReader reader(msg.Message);
+    ByteReader reader(bytes);
     // Read where it lies: the message outlives its handling. A name that is not plain ASCII, which no operation has,
     // is repaired as reading it would.
     std::string_view op = reader.ReadStringInPlace().value_or("");
@@ -89,7 +111,7 @@ void BattleMessageLooper::Dispatch(const Queued& msg) {
     const Fallback other = handler && *handler ? nullptr : fallback;
     FC::Assert((handler && *handler) || other, [&] { return "no handler for message: " + std::string(op); });
     // A handler may send messages of its own, which do not move this one.
-    const Queued* outer = std::exchange(dispatching, &msg);
+    Queued* const outer = std::exchange(dispatching, &msg);
     bool handled = true;
     try {
         if (other) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +30,12 @@ public:
     void SendRaw(Bytes msg);
     Quorin::BattleReplay& Replay() override { return BattleReplay; }
 
+    BattleMessageLooper() = default;
+    BattleMessageLooper(const BattleMessageLooper&) = delete;
+    BattleMessageLooper& operator=(const BattleMessageLooper&) = delete;
+    /// Recycles the memory of the record's messages.
+    ~BattleMessageLooper();
+
     /// Forgets the queue and the handlers, but not the replay.
     void Clear();
 
@@ -46,6 +51,7 @@ public:
 
 private:
     struct Queued {
+        /// Empty once the record holds the message, which is then read where the record keeps it.
         Bytes Message;
         /// Its place in the replay's messages, if it is recorded.
         std::optional<std::size_t> Recorded;
@@ -53,11 +59,14 @@ private:
     };
 
     void Queue(Bytes msg, bool fromRecord);
-    void Dispatch(const Queued& msg);
+    void Dispatch(Queued& msg);
+    const Bytes& MessageOf(const Queued& msg) const;
 
-    std::deque<Queued> msgs;
+    /// From `head` on, what is still to be dispatched; emptied whenever all of it has been, so that its room is kept.
+    std::vector<Queued> msgs;
+    std::size_t head = 0;
     /// The message in hand.
-    const Queued* dispatching = nullptr;
+    Queued* dispatching = nullptr;
     /// Shared, so that the one in hand lives on when it replaces itself, and is not copied for each message.
     OrderedMap<std::string, std::shared_ptr<const Handler>> hs;
     Fallback fallback;

@@ -72,8 +72,12 @@ protected:
     ~IBtMsgProvider() = default;
 };
 
-/// A message keeps the zeros with which its buffer was padded; readers ignore them.
+/// A message keeps the zeros with which its buffer was padded; readers ignore them. It is written into the memory of
+/// a message recycled before, if there is one.
 Bytes WriteBattleMessage(int team, std::string_view op, const IBtMsgSender::Writer& writer = nullptr);
+/// Keeps the memory of a message that is no longer needed, on this thread, for a message written later. A battle
+/// writes a few dozen and frees them all at its end.
+void RecycleBattleMessage(Bytes&& message);
 /// Throws for a message too short to hold an operation and a team.
 std::string BattleMessageOp(const Bytes& message);
 /// Whether the message is of that operation, which is one of `BattleOp`'s; it copies nothing, and throws as

@@ -16,7 +16,11 @@ void BattleReplay::Init(std::optional<std::string> battleType, int srandSeed, He
 }
 
 void BattleReplay::AddMessage(const Bytes& msg) {
-    if (!IsBattleOp(msg, BattleOp::TimeBackEnd)) Messages.push_back(msg);
+    if (Records(msg)) Messages.push_back(msg);
+}
+
+bool BattleReplay::Records(const Bytes& msg) {
+    return !IsBattleOp(msg, BattleOp::TimeBackEnd);
 }
 
 void BattleReplay::SaveOriHeroPos(const OrderedMap<std::string, Cell>& heropos) {

@@ -28,6 +28,8 @@ public:
     void Init(std::optional<std::string> battleType, int srandSeed, HeroInfos his);
     /// Leaves out "TimeBackEnd", which marks the end of an undo and is no operation of the player's.
     void AddMessage(const Bytes& msg);
+    /// Whether `AddMessage` keeps the message.
+    static bool Records(const Bytes& msg);
     void SaveOriHeroPos(const OrderedMap<std::string, Cell>& heropos);
 
     /// A presence flag and the record: the content of the file, and what a bug report carries.

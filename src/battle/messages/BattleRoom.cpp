@@ -12,6 +12,7 @@
 #include "battle/units/Hero.h"
 #include "framework/PlayerOpLog.h"
 #include "framework/bytes/IReadableBuffer.h"
+#include "framework/collections/Spares.h"
 
 namespace Quorin {
 namespace {
@@ -143,9 +144,11 @@ BattlePVERoom::Handle BattlePVERoom::HandlerOf(std::string_view op) {
 void BattlePVERoom::OnMoveOnPath(Reading& in) {
     Warrior* unit = in.Unit();
     if (!unit) return;
-    Path walk = in.Data.ReadIntArrOrEmpty();
-    if (!in.Allows(in.Check.MoveOnPath(unit, walk))) return;
-    unit->MovingPath = std::move(walk);
+    // Read into a lent list, and copied into the unit's path, whose room is kept from walk to walk.
+    auto walk = ThreadSpares<Path>().Borrow();
+    in.Data.ReadIntArrOrEmpty(*walk);
+    if (!in.Allows(in.Check.MoveOnPath(unit, *walk))) return;
+    unit->MovingPath.assign(walk->begin(), walk->end());
     Battle().CompleteMoveOnPath(unit);
 }
 

@@ -4,6 +4,7 @@
 #include "battle/units/Hero.h"
 #include "data/HeroInfo.h"
 #include "framework/Assert.h"
+#include "framework/collections/Spares.h"
 
 namespace Quorin {
 namespace {
@@ -58,7 +59,9 @@ void PVEEscape::OnAfterWarriorRemoved(Warrior* unit, std::string_view reason) {
 WinInfo PVEEscape::CheckFinishCondition() {
     if (IsOverTime()) return WinInfo::OverTime;
     if (anyTeammateDead) return WinInfo::AllDead;
-    return Map().GetAllHerosOfTeam(Teams::Player).empty() ? WinInfo::Win : WinInfo::NotEnd;
+    auto heroes = ThreadSpares<std::vector<Hero*>>().Borrow();
+    Map().GetAllHerosOfTeam(Teams::Player, *heroes);
+    return heroes->empty() ? WinInfo::Win : WinInfo::NotEnd;
 }
 
 WinInfo PVEProtectNpc::CheckFinishCondition() {

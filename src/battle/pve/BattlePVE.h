@@ -66,7 +66,7 @@ public:
     // Hand and stash. All but the `Single` forms end with `ResetMoveRange`.
 
     void AddBattleCard(BattleCard* card);
-    void AddBattleCards(BattleCards cards);
+    void AddBattleCards(const BattleCards& cards);
     /// A full hand drops the new card.
     void AddSingleBattleCard(BattleCard* card);
     void RemoveBattleCard(BattleCard* card);

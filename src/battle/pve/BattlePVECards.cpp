@@ -49,7 +49,7 @@ void BattlePVE::AddBattleCard(BattleCard* card) {
     ResetMoveRange();
 }
 
-void BattlePVE::AddBattleCards(BattleCards cards) {
+void BattlePVE::AddBattleCards(const BattleCards& cards) {
     for (BattleCard* card : cards) AddSingleBattleCard(card);
     ResetMoveRange();
 }
@@ -58,6 +58,9 @@ void BattlePVE::AddSingleBattleCard(BattleCard* card) {
     PrepareAddBattleCard(card);
     FC::Assert(card, "a card being added can be replaced, but not by none");
     BeforeAddBattleCard(card);
+    // Room for a full hand and the card past it at once, rather than grown card by card.
+    constexpr auto RoomInHand = static_cast<std::size_t>(PlayerMaxCardNum) + 1;
+    if (AvailableCards.capacity() < RoomInHand) AvailableCards.reserve(RoomInHand);
     AvailableCards.push_back(card);
     if (std::ssize(AvailableCards) > PlayerMaxCardNum) AvailableCards.resize(PlayerMaxCardNum);
     OnAddBattleCard(card);

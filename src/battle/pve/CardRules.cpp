@@ -3,6 +3,7 @@
 #include "battle/pve/BattlePVE.h"
 #include "battle/units/Hero.h"
 #include "battle/units/WarriorEx.h"
+#include "framework/collections/Spares.h"
 
 namespace Quorin {
 
@@ -14,13 +15,15 @@ void GenCards::Deal(int team) {
     if (team != Team) return;
 
     // The random cards are drawn first but dealt last, so a full hand drops them before the heroes' own.
-    const BattleCards random = Battle().GenRandomCardsPerRound(team);
-    const std::vector<Hero*> heroes = WarriorEx::SortWarrior(Map().GetAllHerosOfTeam(team));
-    BattleCards cards;
-    cards.reserve(heroes.size() + random.size());
-    for (Hero* hero : heroes) BT().GenCardPerRoundByHero(cards, hero);
-    cards.insert(cards.end(), random.begin(), random.end());
-    BT().AddBattleCards(std::move(cards));
+    auto random = ThreadSpares<BattleCards>().Borrow();
+    Battle().GenRandomCardsPerRound(team, *random);
+    auto heroes = ThreadSpares<std::vector<Hero*>>().Borrow();
+    Map().GetAllHerosOfTeam(team, *heroes);
+    *heroes = WarriorEx::SortWarrior(std::move(*heroes));
+    auto cards = ThreadSpares<BattleCards>().Borrow();
+    for (Hero* hero : *heroes) BT().GenCardPerRoundByHero(*cards, hero);
+    cards->insert(cards->end(), random->begin(), random->end());
+    BT().AddBattleCards(*cards);
 }
 
 void DisassembleCards::OnAttached() {

@@ -179,7 +179,9 @@ public:
 
     /// Without a type, each card's is drawn.
     std::vector<BattleCard*> GenRandomCards(int num, std::optional<std::string_view> type = std::nullopt);
-    std::vector<BattleCard*> GenRandomCardsPerRound(int team);
+    void AddRandomCards(int num, std::optional<std::string_view> type, std::vector<BattleCard*>& cards);
+    /// Adds the round's random cards to `cards`.
+    void GenRandomCardsPerRound(int team, std::vector<BattleCard*>& cards);
 
     // Equipment. Pieces apply from the last to the first.
 

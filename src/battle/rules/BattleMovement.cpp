@@ -104,7 +104,8 @@ void Battle::AddObjAt(int x, int y, BattleMapObj* obj) {
 }
 
 void Battle::RemoveWarrior(Warrior* warrior, std::string_view reason) {
-    Log::Info("remove warrior " + warrior->ID);
+    // Composed only for someone who reads it: a unit falls in most rounds.
+    if (Log::Heard()) Log::Info("remove warrior " + warrior->ID);
     Actions delayed;
     BeforeWarriorRemoved(warrior, reason, delayed);
 

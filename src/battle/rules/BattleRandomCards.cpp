@@ -19,21 +19,25 @@ int IndexOfCardType(std::string_view type) {
 
 } // namespace
 
-std::vector<BattleCard*> Battle::GenRandomCards(int num, std::optional<std::string_view> type) {
-    std::vector<BattleCard*> cards;
-    cards.reserve(static_cast<std::size_t>(std::max(num, 0)));
+void Battle::AddRandomCards(int num, std::optional<std::string_view> type, std::vector<BattleCard*>& cards) {
+    cards.reserve(cards.size() + static_cast<std::size_t>(std::max(num, 0)));
     for (int i = 0; i < num; ++i) {
         int index = type ? IndexOfCardType(*type) : SRand.NextIndex(BattleCard::CardTypes.size());
         BeforeGenRandomCards(index);
         cards.push_back(BCF->Create(BattleCard::CardTypes.at(static_cast<std::size_t>(index))));
     }
+}
+
+std::vector<BattleCard*> Battle::GenRandomCards(int num, std::optional<std::string_view> type) {
+    std::vector<BattleCard*> cards;
+    AddRandomCards(num, type, cards);
     return cards;
 }
 
-std::vector<BattleCard*> Battle::GenRandomCardsPerRound(int team) {
+void Battle::GenRandomCardsPerRound(int team, std::vector<BattleCard*>& cards) {
     int num = IsEscapeBattle() ? 3 : 2;
     BeforeGenRandomCardsPerRound(team, num);
-    return GenRandomCards(num);
+    AddRandomCards(num, std::nullopt, cards);
 }
 
 } // namespace Quorin

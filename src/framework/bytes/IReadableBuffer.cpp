@@ -171,6 +171,17 @@ std::vector<int> IReadableBuffer::ReadIntArrOrEmpty() {
     return ReadIntArr().value_or(std::vector<int>());
 }
 
+void IReadableBuffer::ReadIntArrOrEmpty(std::vector<int>& items) {
+    items.clear();
+    const auto lock = Lock();
+    const int count = ReadInt();
+    if (count == AbsentCount) return;
+    if (count < 0) throw std::runtime_error(NegativeCount);
+    // As in `ReadArray`: never more room than the bytes left could fill.
+    items.reserve(std::min(static_cast<std::size_t>(count), static_cast<std::size_t>(Available()) / sizeof(int)));
+    for (int i = 0; i < count; ++i) items.push_back(ReadInt());
+}
+
 std::vector<std::string> IReadableBuffer::ReadStringArrOrEmpty() {
     return ReadArray(&IReadableBuffer::ReadStringOrEmpty).value_or(std::vector<std::string>());
 }

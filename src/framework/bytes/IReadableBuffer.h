@@ -57,6 +57,8 @@ public:
     /// For callers to whom absent and empty mean the same.
     std::string ReadStringOrEmpty();
     std::vector<int> ReadIntArrOrEmpty();
+    /// The same into a list the caller keeps, emptied first, so that its room serves again.
+    void ReadIntArrOrEmpty(std::vector<int>& items);
     std::vector<std::string> ReadStringArrOrEmpty();
 
     /// Passes up to `count` unread bytes, from `offset` on, through `replace`, in place and in order.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <utility>
 
 #include "framework/bytes/IWriteableBuffer.h"
@@ -45,6 +46,12 @@ public:
     /// and so `DataBuffer`, does not change.
     void ExpectBytes(std::size_t count) {
         if (count > data.size()) data.resize(count);
+    }
+    /// The same in the memory of `room`, whatever it holds: for a buffer that nothing has been written to yet.
+    void ExpectBytes(std::size_t count, Bytes room) {
+        if (wPos != 0 || storage != 0) return ExpectBytes(count);
+        room.assign(std::max(count, data.size()), 0);
+        data = std::move(room);
     }
 
     void Clear();

@@ -129,6 +129,39 @@ TEST(MessageLoop, HandsWhatHasNoHandlerOfItsOwnToTheFallback) {
     EXPECT_EQ(handled.size(), 2u);
 }
 
+TEST(MessageLoop, AMessageRefusedInHandIsReadToItsEndAndWhatFollowsKeepsItsPlaceInTheRecord) {
+    const CapturedLog log;
+    BattleMessageLooper looper;
+    std::vector<int> read;
+    // Each "Ask" queues a note while it is read, so the record grows under the message in hand; a negative one is
+    // refused before its fields are read, and so leaves the record while it is still being read.
+    looper.OnMsg("Ask", [&](int, IReadableBuffer& data) {
+        looper.Send(1, "Note", [](IWriteableBuffer& out) { out.Write(9); });
+        int first = 0;
+        if (data.PeekInt(first) && first < 0) looper.Refuse("negative");
+        for (int field = 0; field < 6; ++field) read.push_back(data.ReadInt());
+    });
+    looper.OnMsg("Note", [&](int, IReadableBuffer& data) { read.push_back(data.ReadInt()); });
+    Routine loop = looper.Loop();
+    const auto ask = [&](int first) {
+        looper.Send(1, "Ask", [=](IWriteableBuffer& out) {
+            for (int field = 0; field < 6; ++field) out.Write(first + field);
+        });
+    };
+    ask(10);
+    ask(-20);
+    looper.Send(1, "Note", [](IWriteableBuffer& out) { out.Write(7); });
+    ask(30);
+    EXPECT_TRUE(loop.Step());
+
+    EXPECT_THAT(read,
+                ElementsAre(10, 11, 12, 13, 14, 15, -20, -19, -18, -17, -16, -15, 7, 30, 31, 32, 33, 34, 35, 9, 9, 9));
+    Ops recorded;
+    for (const Bytes& message : looper.BattleReplay.Messages) recorded.push_back(BattleMessageOp(message));
+    EXPECT_THAT(recorded, ElementsAre("Ask", "Note", "Ask", "Note", "Note", "Note"));
+    EXPECT_EQ(log.Errors.size(), 1u);
+}
+
 TEST(MessageLoop, TheUndoFilterDropsTheNewestOperationAndTheSortingAfterIt) {
     const std::string ready = "PlayerPrepared", sort = "SortingBattleCards", end = "TimeBackEnd";
     const std::pair<Ops, Ops> cases[] = {

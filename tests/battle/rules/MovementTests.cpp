@@ -180,11 +180,18 @@ TEST_F(Movement, EachRandomCardTakesOneDrawEvenWhenAHookDecidesIt) {
     EXPECT_EQ(Battle().SRand.Next(), twin.Next());
     EXPECT_ANY_THROW(Battle().GenRandomCards(1, "Joker"));
 
-    EXPECT_EQ(Battle().GenRandomCardsPerRound(1).size(), 2u);
+    // The round's cards come after those already listed.
+    const auto perRound = [&] {
+        BattleCards cards{Battle().BCF->Create("PT")};
+        Battle().GenRandomCardsPerRound(1, cards);
+        EXPECT_EQ(cards.front()->Name, "PT");
+        return cards.size() - 1;
+    };
+    EXPECT_EQ(perRound(), 2u);
     Reset({.Type = "Escape"});
-    EXPECT_EQ(Battle().GenRandomCardsPerRound(1).size(), 3u);
+    EXPECT_EQ(perRound(), 3u);
     Watch(&BattlePVE::BeforeGenRandomCardsPerRound, [](int, int& num) { num -= 4; });
-    EXPECT_EQ(Battle().GenRandomCardsPerRound(1).size(), 0u);
+    EXPECT_EQ(perRound(), 0u);
 }
 
 } // namespace
