@@ -118,6 +118,9 @@ TextureStore::Place TextureStore::Find(const DrawList::State& state) {
     if (!isNew) return upload.Place;
 
     const std::optional<Bitmap> variant = VariantOf(state);
+    // A reduced or changed copy needs the picture's own pixels no longer: letting go of them before the upload keeps
+    // the two from being held beside the driver's copy, as a figure's whole sheet and its silhouette were.
+    if (variant) state.Texture->LetGoOfPixels();
     const Bitmap& picture = variant ? *variant : state.Texture->Picture();
     upload.Source = state.Texture;
     if (picture.Pixels.empty()) return upload.Place;

@@ -309,13 +309,18 @@ TEST_F(Drawing, ASmallPictureReadFromAFileKeepsNoPixelsOnceOnTheSheetUnlessHitTe
 }
 
 TEST_F(Drawing, APictureThatLetGoOfItsPixelsHoldsNoRoomForThem) {
-    // One goes on the shared sheet, the other has a texture of its own.
-    for (const int side : {40, 600}) {
+    // One goes on the shared sheet, the other has a texture of its own. A flashing one is uploaded in both looks in
+    // one frame: its silhouette is made from pixels had again after the plain upload let go of them.
+    const auto flashed = [](Image& image) { image.Flash = Color::White; };
+    const Pixel white{255, 255, 255, 255};
+    for (const auto& [side, flashing] : {std::pair{40, false}, std::pair{600, false}, std::pair{600, true}}) {
         const auto file = folder / (std::to_string(side) + ".png");
         Bitmap(side, side, RedPixel).SavePng(file);
         const TextureRef texture = Texture::Create(Bitmap::Load(file), file);
-        Node& picture = Picture(std::make_shared<Sprite>(Sprite::Whole(texture))).Size(1).Into(scene.Root());
-        ASSERT_EQ(application.Screenshot().At(960, 540), RedPixel) << side;
+        Element drawn = Picture(std::make_shared<Sprite>(Sprite::Whole(texture))).Size(1);
+        if (flashing) drawn = drawn.Edit<Image>(flashed);
+        Node& picture = drawn.Into(scene.Root());
+        ASSERT_EQ(application.Screenshot().At(960, 540), flashing ? white : RedPixel) << side;
 
         // What it holds is its packed copy, far smaller than its pixels.
         EXPECT_LT(texture->BytesHeld(), side * side * sizeof(Pixel) / 8) << side;
