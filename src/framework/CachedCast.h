@@ -59,8 +59,8 @@ requires std::is_polymorphic_v<From> To* CachedCast(From* object) {
     using CachedCastDetail::None;
     if (object == nullptr) return nullptr;
     // The classes asked about most are answered from a small table by the class's address, which costs no hashing;
-    // the map behind it keeps every answer, for a class that others displaced. Each place holds two classes, since a
-    // battle asks about a few dozen, and two that fell on one place took turns displacing each other.
+    // the map behind it keeps every answer, for a class that others displaced. Each place holds two classes: two that
+    // fell on one place took turns displacing each other.
     constexpr int Bits = 6;
     static thread_local std::array<CachedCastDetail::Pair, 1 << Bits> recent{};
 
