@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 
 namespace Quorin {
 
@@ -30,6 +31,24 @@ template <class To, class From>
     return entry->second;
 }
 
+struct Known {
+    const std::type_info* Class = nullptr;
+    std::ptrdiff_t Offset = None;
+};
+/// Two classes whose addresses fall on the same place of the table, the one asked about last first.
+using Pair = std::array<Known, 2>;
+
+/// Puts the answer for `type` first in its pair: the second moves up, or the map answers and the first moves down.
+template <class To, class From>
+[[gnu::noinline]] void Promote(Pair& pair, From* object, const std::type_info* type) {
+    if (pair[1].Class == type) {
+        std::swap(pair[0], pair[1]);
+        return;
+    }
+    pair[1] = pair[0];
+    pair[0] = {type, OffsetIn<To>(object, type)};
+}
+
 } // namespace CachedCastDetail
 
 /// `dynamic_cast` that remembers its answer for each class of object. For one most-derived class the answer never
@@ -39,23 +58,20 @@ template <class To, class From>
 requires std::is_polymorphic_v<From> To* CachedCast(From* object) {
     using CachedCastDetail::None;
     if (object == nullptr) return nullptr;
-    struct Known {
-        const std::type_info* Class = nullptr;
-        std::ptrdiff_t Offset = None;
-    };
     // The classes asked about most are answered from a small table by the class's address, which costs no hashing;
-    // the map behind it keeps every answer, for a class that another displaced.
+    // the map behind it keeps every answer, for a class that others displaced. Each place holds two classes: two that
+    // fell on one place took turns displacing each other.
     constexpr int Bits = 6;
-    static thread_local std::array<Known, 1 << Bits> recent{};
+    static thread_local std::array<CachedCastDetail::Pair, 1 << Bits> recent{};
 
     using Byte = std::conditional_t<std::is_const_v<From>, const char, char>;
     Byte* whole =
         static_cast<Byte*>(dynamic_cast<std::conditional_t<std::is_const_v<From>, const void, void>*>(object));
     const std::type_info* type = &typeid(*object);
     constexpr std::uint64_t Spread = 0x9E3779B97F4A7C15u;
-    Known& known = recent[(reinterpret_cast<std::uintptr_t>(type) * Spread) >> (64 - Bits)];
-    if (known.Class != type) known = {type, CachedCastDetail::OffsetIn<To>(object, type)};
-    return known.Offset == None ? nullptr : reinterpret_cast<To*>(whole + known.Offset);
+    CachedCastDetail::Pair& pair = recent[(reinterpret_cast<std::uintptr_t>(type) * Spread) >> (64 - Bits)];
+    if (pair[0].Class != type) CachedCastDetail::Promote<To>(pair, object, type);
+    return pair[0].Offset == None ? nullptr : reinterpret_cast<To*>(whole + pair[0].Offset);
 }
 
 } // namespace Quorin

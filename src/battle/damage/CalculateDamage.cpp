@@ -12,6 +12,8 @@ namespace Quorin {
 namespace {
 
 void Convert(int& from, int& to, int percent) {
+    // Few damages change type.
+    if (percent == 0) return;
     const int moved = from * percent / 100;
     from -= moved;
     to += moved;

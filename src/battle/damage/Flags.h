@@ -37,17 +37,24 @@ public:
         for (const Flag flag : initial) Add(flag);
     }
 
-    bool Contains(Flag flag) const { return std::find(begin(), end(), flag) != end(); }
+    bool Contains(Flag flag) const { return (present & Bit(flag)) != 0; }
     void Add(Flag flag) {
-        if (!Contains(flag)) flags[count++] = flag;
+        if (Contains(flag)) return;
+        present |= Bit(flag);
+        flags[count++] = flag;
     }
 
     const Flag* begin() const { return flags.data(); }
     const Flag* end() const { return flags.data() + count; }
 
 private:
+    static_assert(static_cast<int>(Flag::KnockBack) < 16, "every flag has its bit");
+    static constexpr std::uint16_t Bit(Flag flag) { return static_cast<std::uint16_t>(1u << static_cast<int>(flag)); }
+
     std::array<Flag, static_cast<int>(Flag::KnockBack) + 1> flags{};
     std::uint8_t count = 0;
+    /// A bit for each flag held: the hooks of an attack ask for flags far more often than they add them.
+    std::uint16_t present = 0;
 };
 
 } // namespace Quorin

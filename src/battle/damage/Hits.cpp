@@ -19,7 +19,8 @@ Hits::Hits(Battle& battle, AttackerWrap& atker, TargetWrap* main, TargetSpan add
 }
 
 void Hits::SortByAddIndex() {
-    targets = WarriorEx::SortWarrior(std::move(targets));
+    // Most blows have one target, which has nothing to be sorted against.
+    if (targets.size() > 1) targets = WarriorEx::SortWarrior(std::move(targets));
 }
 
 void Hits::Split(Skill* skill, Damage type, int damageValue, bool isAttack) {
