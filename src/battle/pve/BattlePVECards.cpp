@@ -87,8 +87,9 @@ void BattlePVE::RemoveSingleBattleCard(BattleCard* card) {
 }
 
 void BattlePVE::ResetMoveRange() {
-    Map().ForeachObjs<Hero>([this](int, int, Hero* hero) {
-        if (hero->Team == PlayerIndex) hero->MoveRange = static_cast<int>(AvailableCards.size());
+    const int range = static_cast<int>(AvailableCards.size());
+    Map().ForeachUnitAsItStands<Hero>([&](int, int, Hero* hero) {
+        if (hero->Team == PlayerIndex) hero->MoveRange = range;
     });
 }
 
