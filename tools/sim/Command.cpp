@@ -340,7 +340,7 @@ void ReadyHeroes(const BattlePVE& battle, std::vector<Hero*>& heroes) {
 
 void MeetUnits(const BattleMap& map, MetUnits& met) {
     met.clear();
-    map.ForeachObjs<Warrior>([&](int x, int y, Warrior* unit) { met.emplace_back(Cell{x, y}, unit); });
+    map.ForeachUnitAsItStands([&](int x, int y, Warrior* unit) { met.emplace_back(Cell{x, y}, unit); });
 }
 
 void ReadyHeroes(const MetUnits& met, std::vector<Hero*>& heroes) {

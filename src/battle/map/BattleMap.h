@@ -210,6 +210,22 @@ public:
     }
     Targets GetAreaTargets(int cx, int cy, const UnitFilter& filter = nullptr) const;
 
+    /// As `ForeachObjs<Unit>(act)`, for an act that changes nothing on the map: it reads the bits of the squares that
+    /// units hold once, rather than asking after every visit whether the act laid or moved anything.
+    template <class Unit = Warrior, class Act>
+    void ForeachUnitAsItStands(Act&& act) const {
+        static_assert((Unit::Kind & UnitKinds) != 0, "the bits mark only the squares that units occupy");
+        if (lyingUnits != 0) return ForeachObjs<Unit>(act);
+        const Square* const allSquares = squares.data();
+        const Cell* const allCells = cells.data();
+        for (std::size_t word = 0; word < unitSquares.size(); ++word) {
+            for (std::uint64_t left = unitSquares[word]; left != 0; left &= left - 1) {
+                const std::size_t index = word * 64 + static_cast<std::size_t>(std::countr_zero(left));
+                if (Unit* unit = As<Unit>(allSquares[index].Occupant)) act(allCells[index].X, allCells[index].Y, unit);
+            }
+        }
+    }
+
     /// Calls `act(x, y, Warrior*)` for every unit, a dying one too, at the first cell where the scan meets it.
     template <class Unit = Warrior, class Act>
     void ForeachUnitOnce(Act&& act) const {

@@ -15,6 +15,15 @@ constexpr std::size_t RoomForUnits = 16;
 /// The party, and a few heroes called in.
 constexpr std::size_t RoomForHeroes = 8;
 
+/// As `ForeachUnitOnce`, for the lists below: their filters ask about a unit and change nothing on the map, so the
+/// squares that units hold are read once.
+template <class Unit = Warrior, class Act>
+void ForeachUnitOnceAsItStands(const BattleMap& map, Act&& act) {
+    map.ForeachUnitAsItStands<Unit>([&](int x, int y, Unit* unit) {
+        if (BattleMap::MetFirstAt(*unit, {x, y})) act(x, y, unit);
+    });
+}
+
 } // namespace
 
 BattleMapObj* BattleMap::FindAt(int x, int y, ObjKind kind) const {
@@ -84,7 +93,7 @@ Targets BattleMap::GetAreaTargets(int cx, int cy, const UnitFilter& filter) cons
 Warriors BattleMap::GetAllWarriors(const UnitFilter& filter) const {
     Warriors units;
     units.reserve(RoomForUnits);
-    ForeachUnitOnce([&](int, int, Warrior* unit) {
+    ForeachUnitOnceAsItStands(*this, [&](int, int, Warrior* unit) {
         if (LivesAndPasses(unit, filter)) units.push_back(unit);
     });
     return units;
@@ -97,7 +106,7 @@ Warriors BattleMap::GetAllWarriorsOfTeam(int team, const UnitFilter& filter) con
 std::vector<Hero*> BattleMap::GetAllHerosOfTeam(int team, const UnitFilter& filter) const {
     std::vector<Hero*> heroes;
     heroes.reserve(RoomForHeroes);
-    ForeachUnitOnce<Hero>([&](int, int, Hero* hero) {
+    ForeachUnitOnceAsItStands<Hero>(*this, [&](int, int, Hero* hero) {
         if (hero->Team == team && LivesAndPasses(hero, filter)) heroes.push_back(hero);
     });
     return heroes;
@@ -113,7 +122,7 @@ void BattleMap::GetAllHerosOfTeam(int team, std::vector<Hero*>& heroes) const {
 Targets BattleMap::GetAllTargetInfo(const UnitFilter& filter) const {
     Targets targets;
     targets.reserve(RoomForUnits);
-    ForeachUnitOnce([&](int x, int y, Warrior* unit) {
+    ForeachUnitOnceAsItStands(*this, [&](int x, int y, Warrior* unit) {
         if (LivesAndPasses(unit, filter)) targets.push_back({unit, x, y});
     });
     return targets;

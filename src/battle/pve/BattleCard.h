@@ -36,13 +36,15 @@ int CountCards(const BattleCards& cards, std::string_view name);
 /// Strengthens the walker's attacks until its action ends.
 class BattleCardATK final : public BattleCard {
 public:
-    BattleCardATK() : BattleCard("ATK") {}
+    static constexpr std::string_view TypeName = "ATK";
+    BattleCardATK() : BattleCard(TypeName) {}
     void BasicEffectIncludeIdol(Warrior* warrior) override;
 };
 
 class BattleCardEN final : public BattleCard {
 public:
-    BattleCardEN() : BattleCard("EN") {}
+    static constexpr std::string_view TypeName = "EN";
+    BattleCardEN() : BattleCard(TypeName) {}
     int Energy() const { return IdolValue; }
     void BasicEffectIncludeIdol(Warrior* warrior) override;
 };
@@ -50,7 +52,8 @@ public:
 /// Restores a percentage of the walker's maximum shield.
 class BattleCardES final : public BattleCard {
 public:
-    BattleCardES() : BattleCard("ES") {}
+    static constexpr std::string_view TypeName = "ES";
+    BattleCardES() : BattleCard(TypeName) {}
     int CalculateDEs(const Warrior* warrior) const;
     void BasicEffectIncludeIdol(Warrior* warrior) override;
 };
@@ -58,7 +61,8 @@ public:
 /// The potion card. It works only through the effects that count it.
 class BattleCardPT final : public BattleCard {
 public:
-    BattleCardPT() : BattleCard("PT") {}
+    static constexpr std::string_view TypeName = "PT";
+    BattleCardPT() : BattleCard(TypeName) {}
     void BasicEffectIncludeIdol(Warrior*) override {}
 };
 

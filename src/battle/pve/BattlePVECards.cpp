@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "battle/map/EscapePort.h"
 #include "battle/map/ItemOnMap.h"
@@ -90,8 +89,9 @@ void BattlePVE::RemoveSingleBattleCard(BattleCard* card) {
 }
 
 void BattlePVE::ResetMoveRange() {
-    Map().ForeachObjs<Hero>([this](int, int, Hero* hero) {
-        if (hero->Team == PlayerIndex) hero->MoveRange = static_cast<int>(AvailableCards.size());
+    const int range = static_cast<int>(AvailableCards.size());
+    Map().ForeachUnitAsItStands<Hero>([&](int, int, Hero* hero) {
+        if (hero->Team == PlayerIndex) hero->MoveRange = range;
     });
 }
 
@@ -231,11 +231,11 @@ WalkEstimate BattlePVE::EstimateWalk(Warrior* walker, const Path& walk) {
     PrepareCardsConsumed(walker, walk, consumed, enabled);
     for (BattleCard* card : consumed) {
         if (!enabled.At(card)) continue;
-        // The kinds of card are final classes, so the type tells the kind: cheaper than a cast, and forecasts are
-        // asked for at every walk that a player weighs.
-        const std::type_info& kind = typeid(*card);
-        if (kind == typeid(BattleCardEN)) tally.AddEN(card->IdolValue);
-        if (kind == typeid(BattleCardES))
+        // Each kind of card is one final class with a name of its own, so the name tells the kind: cheaper than a
+        // cast or a comparison of types, which compares their names as strings, and forecasts are asked for at
+        // every walk that a player weighs.
+        if (card->Name == BattleCardEN::TypeName) tally.AddEN(card->IdolValue);
+        if (card->Name == BattleCardES::TypeName)
             tally.AddES(walker, static_cast<const BattleCardES*>(card)->CalculateDEs(walker));
     }
     SimAfterCardsConsumed(walker, walk, consumed, tally);

@@ -257,6 +257,11 @@ TEST_F(Maps, ScansForUnitsTheSquaresAWalkMayTakeAndFreeGroundMeetWhatAScanOfEver
         Map().ForeachObjs<T>([&](int x, int y, T* obj) { seen += fmt::format("{}@{},{} ", obj->ID, x, y); });
         return seen;
     };
+    const auto scannedAsItStands = [&]<class T>(T*) {
+        std::string seen;
+        Map().ForeachUnitAsItStands<T>([&](int x, int y, T* obj) { seen += fmt::format("{}@{},{} ", obj->ID, x, y); });
+        return seen;
+    };
     const auto expected = [&]<class T>(T*) {
         std::string seen;
         Map().ForeachObjs([&](int x, int y, BattleMapObj* obj) {
@@ -309,6 +314,10 @@ TEST_F(Maps, ScansForUnitsTheSquaresAWalkMayTakeAndFreeGroundMeetWhatAScanOfEver
         ASSERT_EQ(scanned(static_cast<Warrior*>(nullptr)), expected(static_cast<Warrior*>(nullptr))) << step;
         ASSERT_EQ(scanned(static_cast<Hero*>(nullptr)), expected(static_cast<Hero*>(nullptr))) << step;
         ASSERT_EQ(scanned(static_cast<BossPart*>(nullptr)), expected(static_cast<BossPart*>(nullptr))) << step;
+        ASSERT_EQ(scannedAsItStands(static_cast<Warrior*>(nullptr)), expected(static_cast<Warrior*>(nullptr))) << step;
+        ASSERT_EQ(scannedAsItStands(static_cast<Hero*>(nullptr)), expected(static_cast<Hero*>(nullptr))) << step;
+        ASSERT_EQ(scannedAsItStands(static_cast<BossPart*>(nullptr)), expected(static_cast<BossPart*>(nullptr)))
+            << step;
         // A lookup by cell gives a part lying there first, then the first unit met there.
         std::map<std::pair<int, int>, std::vector<BattleMapObj*>> met;
         Map().ForeachObjs([&](int x, int y, BattleMapObj* obj) { met[{x, y}].push_back(obj); });
