@@ -57,6 +57,28 @@ TEST(Encoding, AbsentIsNotEmpty) {
                    "00 00 00 01 FF FF FF FF");
 }
 
+TEST(Encoding, AListOfIntsIsItsCountAndEachIntInTurnWhateverItsLength) {
+    // Written in runs: lengths on both sides of a run's end, and numbers whose bytes all differ.
+    for (const bool netOrder : {false, true}) {
+        for (const std::size_t length : {0, 1, 31, 32, 33, 64, 65, 100}) {
+            SCOPED_TRACE(testing::Message() << "length " << length << (netOrder ? ", net order" : ""));
+            std::vector<int> items(length);
+            for (std::size_t i = 0; i < length; ++i) items[i] = static_cast<int>(0x01020304 * (i + 1)) ^ -(i % 3 == 0);
+            WriteBuffer expected(netOrder);
+            expected.WriteCount(items.size());
+            for (const int item : items) expected.Write(item);
+            WriteBuffer writer(netOrder);
+            RingBuffer ring(netOrder, netOrder);
+            writer.Write(items);
+            ring.Write(items);
+            EXPECT_EQ(writer.Data(), expected.Data());
+            EXPECT_EQ(writer.DataBuffer(), expected.DataBuffer()) << "the storage grows as it did";
+            EXPECT_EQ(ring.PeekBytes(ring.Available()), expected.Data());
+            EXPECT_EQ(ring.ReadIntArr(), items);
+        }
+    }
+}
+
 TEST(Encoding, MalformedTextBecomesReplacementCharacters) {
     // A stray trailing byte, an overlong slash, a cut-off euro sign, a whole emoji and a cut-off one.
     EXPECT_EQ(RingBuffer(Hex("0C 00 00 00 80 C0 AF E2 82 61 F0 9F 98 80 F0 9F")).ReadString(),

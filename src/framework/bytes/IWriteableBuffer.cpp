@@ -1,5 +1,8 @@
 #include "framework/bytes/IWriteableBuffer.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <stdexcept>
 
 #include "framework/Utf8.h"
@@ -13,6 +16,21 @@ void IWriteableBuffer::Write(ByteView bytes, int offset, int count) {
         throw std::out_of_range("the run to write lies outside its array");
     }
     Append(bytes.subspan(offset, count));
+}
+
+void IWriteableBuffer::Write(const std::vector<int>& items) {
+    const auto lock = BeginWrite(sizeof(int));
+    WriteCount(items.size());
+    constexpr std::size_t Run = 32;
+    std::array<std::uint8_t, Run * sizeof(int)> run;
+    for (std::size_t from = 0; from < items.size(); from += Run) {
+        const std::size_t count = std::min(Run, items.size() - from);
+        for (std::size_t i = 0; i < count; ++i) {
+            const EncodedNumber<int> bytes = EncodeNumber(items[from + i], WriteToNetOrder);
+            std::memcpy(run.data() + i * sizeof(int), bytes.data(), sizeof(int));
+        }
+        Append({run.data(), count * sizeof(int)});
+    }
 }
 
 void IWriteableBuffer::Write(std::uint8_t value) {

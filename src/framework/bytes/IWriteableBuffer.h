@@ -46,6 +46,10 @@ public:
     /// A container's size as an int; `Write` would take it for an eight-byte number.
     void WriteCount(std::size_t count) { Write(static_cast<int>(count)); }
 
+    /// The same encoding as the template below, in runs of numbers that take one append each: a walk is written with
+    /// every command.
+    void Write(const std::vector<int>& items);
+
     template <class T>
     void Write(const std::vector<T>& items) {
         const auto lock = BeginWrite(sizeof(int));
