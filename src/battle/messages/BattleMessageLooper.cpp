@@ -40,15 +40,17 @@ void BattleMessageLooper::Refuse(std::string_view reason) {
 }
 
 void BattleMessageLooper::Send(int team, std::string_view op, const Writer& writer) {
-    Queue(WriteBattleMessage(team, op, writer), false);
+    // Whether the record keeps it follows from the name, which need not be read back.
+    Queue(WriteBattleMessage(team, op, writer), false, BattleReplay::RecordsOp(op));
 }
 
 void BattleMessageLooper::SendRaw(Bytes msg) {
-    Queue(std::move(msg), true);
+    const bool records = BattleReplay::Records(msg);
+    Queue(std::move(msg), true, records);
 }
 
-void BattleMessageLooper::Queue(Bytes msg, bool fromRecord) {
-    if (!BattleReplay.Records(msg)) {
+void BattleMessageLooper::Queue(Bytes msg, bool fromRecord, bool records) {
+    if (!records) {
         msgs.push_back({std::move(msg), std::nullopt, fromRecord});
         return;
     }

@@ -58,7 +58,7 @@ private:
         bool FromRecord = false;
     };
 
-    void Queue(Bytes msg, bool fromRecord);
+    void Queue(Bytes msg, bool fromRecord, bool records);
     void Dispatch(Queued& msg);
     const Bytes& MessageOf(const Queued& msg) const;
 

@@ -23,6 +23,11 @@ bool BattleReplay::Records(const Bytes& msg) {
     return !IsBattleOp(msg, BattleOp::TimeBackEnd);
 }
 
+bool BattleReplay::RecordsOp(std::string_view op) {
+    // The name as written, repaired if it is not text, is that one just when the name given is.
+    return op != BattleOp::TimeBackEnd;
+}
+
 void BattleReplay::SaveOriHeroPos(const OrderedMap<std::string, Cell>& heropos) {
     for (const auto& [hero, cell] : heropos) OriHeroPos.Set(hero, cell);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/factories/IBattleRun.h"
@@ -30,6 +31,8 @@ public:
     void AddMessage(const Bytes& msg);
     /// Whether `AddMessage` keeps the message.
     static bool Records(const Bytes& msg);
+    /// The same, for a message of the operation so named: what a sender knows without reading the message back.
+    static bool RecordsOp(std::string_view op);
     void SaveOriHeroPos(const OrderedMap<std::string, Cell>& heropos);
 
     /// A presence flag and the record: the content of the file, and what a bug report carries.
