@@ -122,6 +122,7 @@ std::shared_ptr<RunningBattle> BeginRandomBattle(int seed, Report& report, Battl
     if (type == "Boss") StandBeforeABoss(*run, kinds, dice);
 
     StatueLevels statues;
+    statues.Reserve(static_cast<std::size_t>(data.Config.idolEffects.Count()));
     for (const auto& [statue, values] : data.Config.idolEffects) statues.Add(statue, dice.NextIndex(values.size()));
     return RunningBattle::Begin({run, statues}, type, dice.Next());
 }

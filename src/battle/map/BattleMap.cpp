@@ -31,6 +31,8 @@ BattleMap::BattleMap(int width, int height, const TileFunction& tiles)
         for (int y = 0; y < height; ++y) *cell++ = {x, y};
     }
     if (tiles) ResetTiles(tiles);
+    // A battle lays a handful of items and decorations as it is built.
+    objsWithoutSettingPos.reserve(16);
 }
 
 BattleMap::~BattleMap() = default;
