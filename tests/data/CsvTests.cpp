@@ -49,11 +49,19 @@ TEST(Csv, CutsLinesAndCellsAsWritten) {
 
 TEST(Csv, ANumberThatDoesNotConvertIsZero) {
     const std::pair<std::string, int> integers[] = {
-        {" +12 ", 12}, {"-2147483648", INT32_MIN}, {"2147483648", 0}, {"", 0}, {"12a", 0}, {"1.5", 0}, {"+-1", 0}};
+        {" +12 ", 12}, {"\t\v\f 7 \t", 7}, {"-2147483648", INT32_MIN}, {"2147483648", 0}, {"", 0}, {"12a", 0},
+        {"1.5", 0},    {"+-1", 0}};
     for (const auto& [cell, value] : integers) EXPECT_EQ(Parse("id*count\nA*" + cell).At("A").count, value) << cell;
 
     EXPECT_EQ(Parse("id*ratio\nA*-1.5e2").At("A").ratio, -150);
     EXPECT_EQ(Parse("id*ratio\nA*half").At("A").ratio, 0);
+}
+
+TEST(Csv, AColumnNamedTwiceIsReadInTurn) {
+    const auto table = Parse("id*count*name*count\nA*1*a*2\nB*3*b");
+    EXPECT_EQ(table.At("A").count, 2);
+    EXPECT_EQ(table.At("B").count, 3);
+    EXPECT_EQ(table.At("B").name, "b");
 }
 
 TEST(Csv, ConvertsBooleansAndEnumerationsAndLeavesListsAlone) {

@@ -57,6 +57,7 @@ struct Choices {
 };
 
 void AddParty(PlayerInfo& run, int size, bool withRunes, SRandom& dice) {
+    run.AllHeros.reserve(run.AllHeros.size() + static_cast<std::size_t>(size));
     FC::ForEach(Choices::Instance().Roster.Pick(size, dice), [&](int slot, const std::string* picked) {
         const std::string& id = *picked;
         const auto hero = std::make_shared<HeroInfo>(id, dice.Next(0, HeroInfo::MaxLv + 1));
@@ -70,7 +71,9 @@ void AddParty(PlayerInfo& run, int size, bool withRunes, SRandom& dice) {
 void AddEquipment(PlayerInfo& run, SRandom& dice) {
     const Choices& choices = Choices::Instance();
     const EquipFactory& factory = EquipFactory::Instance();
-    for (const std::string* id : choices.Equips.Pick(dice.Next(0, 6), dice)) {
+    const auto pieces = choices.Equips.Pick(dice.Next(0, 6), dice);
+    run.AllEquips.reserve(run.AllEquips.size() + pieces.size());
+    for (const std::string* id : pieces) {
         const EquipPtr piece = factory.CreateEquip(*id);
         for (int left = piece->Enchantable ? dice.Next(0, 3) : 0; left > 0; --left) {
             if (choices.Enchantments.empty()) throw std::runtime_error("Config/enchantattr holds no enchantment");
@@ -115,13 +118,16 @@ std::shared_ptr<RunningBattle> BeginRandomBattle(int seed, Report& report, Battl
     run->Difficulty = FC::GetRandomOne(std::array{Difficulty::Easy, Difficulty::Normal, Difficulty::Hard}, dice);
     AddParty(*run, isEscape ? 1 : PlayerInfo::HeroNum, !isEscape, dice);
     AddEquipment(*run, dice);
-    for (const std::string* id : Choices::Instance().BattleEffects.Pick(dice.Next(0, 3), dice)) {
+    const auto effects = Choices::Instance().BattleEffects.Pick(dice.Next(0, 3), dice);
+    run->TrialBattleEffects.reserve(effects.size());
+    for (const std::string* id : effects) {
         run->AddBattleEffect(*id).Lv = dice.Next(1, TrialBattleEffect::Levels);
         report.NoteUse(*id);
     }
     if (type == "Boss") StandBeforeABoss(*run, kinds, dice);
 
     StatueLevels statues;
+    statues.Reserve(static_cast<std::size_t>(data.Config.idolEffects.Count()));
     for (const auto& [statue, values] : data.Config.idolEffects) statues.Add(statue, dice.NextIndex(values.size()));
     return RunningBattle::Begin({run, statues}, type, dice.Next());
 }

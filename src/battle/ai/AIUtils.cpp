@@ -94,7 +94,7 @@ private:
 
 WarriorAI& Build(WarriorAI& ai, std::string_view type) {
     const auto found = std::ranges::find(AITypes, type, &AIType::Name);
-    FC::Assert(found != AITypes.end(), "no such type of ai: " + std::string(type));
+    FC::Assert(found != AITypes.end(), [&] { return "no such type of ai: " + std::string(type); });
     if (found->Hook) ai.*found->Hook = [&ai, act = found->Act] { act(ai); };
     return ai;
 }

@@ -157,6 +157,7 @@ private:
 
     void GiveCardFactory(const StatueLevels& statues) {
         Table<int> idols;
+        idols.Reserve(static_cast<std::size_t>(statues.Count()));
         for (const auto& [statue, level] : statues) {
             idols.Add(statue, battle->IsEscapeBattle() ? 0 : BattleFactory::GetIdolEffectValue(&terms, statue, level));
         }

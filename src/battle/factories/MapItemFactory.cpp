@@ -22,8 +22,11 @@ int MapId(std::string_view environment) {
 
 std::vector<std::string> AvailableItems(std::string_view environment) {
     const int number = MapId(environment);
+    const auto& items = GameData::Instance().MapItems;
     std::vector<std::string> available;
-    for (const auto& entry : GameData::Instance().MapItems) {
+    // Room for them all at once: growing one by one moved the names again each time, every battle.
+    available.reserve(static_cast<std::size_t>(items.Count()));
+    for (const auto& entry : items) {
         const MapItemConfig& item = entry.second;
         if (item.IsObstacle == 1) continue;
         FC::Assert(item.Env.has_value(), [&] { return "the map item has no Env: " + entry.first; });

@@ -25,10 +25,14 @@ BattleMap::BattleMap(int width, int height, const TileFunction& tiles)
       unitSquares(filled.size()),
       occupiedSquares(filled.size()),
       pathFinder(std::make_unique<PathFinder>(*this)) {
-    for (std::size_t index = 0; index < cells.size(); ++index) {
-        cells[index] = {static_cast<int>(index) / height, static_cast<int>(index) % height};
+    // Column by column, as the squares are indexed: without a division for each.
+    auto cell = cells.begin();
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y) *cell++ = {x, y};
     }
     if (tiles) ResetTiles(tiles);
+    // A battle lays a handful of items and decorations as it is built.
+    objsWithoutSettingPos.reserve(16);
 }
 
 BattleMap::~BattleMap() = default;
@@ -45,7 +49,12 @@ BattleMap::Square& BattleMap::At(int x, int y) {
 void BattleMap::SetMapData(Quorin::MapData data) {
     FC::Assert(data.tiles.size() <= squares.size(), "the map file has more tiles than the map has cells");
     mapData = std::move(data);
-    for (int i = 0; i < std::ssize(mapData.tiles); ++i) SetTile(i % Width, i / Width, mapData.tiles[i]);
+    // Row by row, as the file lists them; each lies inside the map, as the size was checked above.
+    const int count = static_cast<int>(mapData.tiles.size());
+    for (int y = 0, i = 0; i < count; ++y) {
+        for (int x = 0; x < Width && i < count; ++x, ++i) squares[Index(x, y)].Tile = mapData.tiles[i];
+    }
+    tileSquares.clear();
 }
 
 void BattleMap::ResetTiles(const TileFunction& tiles) {

@@ -66,11 +66,14 @@ std::shared_ptr<RunningBattle> RunningBattle::FromReplay(BattleContext context, 
 void RunningBattle::PlaceHeroes(const HeroInfos& his) {
     FC::Assert(his.size() <= Battle->Heros.size(), "too many heroes for one party");
     // All are made before any is placed, so that the passives of each see every arrival.
-    std::vector<Hero*> heroes;
-    for (const auto& info : his) heroes.push_back(QuorinFactory::WarriorFactory().CreateHero(info, *Battle));
+    // In room of the party's size, checked above: no list is made for them.
+    decltype(Battle->Heros) heroes{};
+    for (std::size_t slot = 0; slot < his.size(); ++slot) {
+        heroes[slot] = QuorinFactory::WarriorFactory().CreateHero(his[slot], *Battle);
+    }
 
     const auto& cells = Battle->Map().RespawnForChamp();
-    for (std::size_t slot = 0; slot < heroes.size(); ++slot) {
+    for (std::size_t slot = 0; slot < his.size(); ++slot) {
         Hero* hero = Battle->Heros[slot] = heroes[slot];
         if (!hero) continue;
         FC::Assert(slot < cells.size(), [&] { return "map " + Battle->Map().Name + " has too few hero start cells"; });

@@ -26,6 +26,9 @@ std::unique_ptr<BattleMap> Battle::SetMap(std::unique_ptr<BattleMap> newMap) {
 }
 
 Battle& Battle::Build(std::vector<int> players) {
+    // Room for what a battle gathers while it is built, which grew one at a time in every battle.
+    GroundBuffs.reserve(8);
+    ais.reserve(16);
     BattleStatusTransfer(std::move(players));
     AddBuff(Make<Quorin::ResetES>(*this));
     AddBuff(Make<ResetActionFlag>(*this));
@@ -39,6 +42,7 @@ void Battle::BattleStatusTransfer(std::vector<int> teams) {
 }
 
 void Battle::RefillPlayerSeq() {
+    playerSeq.reserve(playerSeq.size() + 1 + players.size());
     playerSeq.push_back(Teams::Bookkeeping);
     playerSeq.insert(playerSeq.end(), players.begin(), players.end());
 }

@@ -40,11 +40,16 @@ void Hero::RemoveRune(Rune* rune) {
 }
 
 void Hero::RemoveAllRune() {
-    for (Rune* rune : AllNonNullRunes()) RemoveRune(rune);
+    // Over a copy of the slots, as before, but without a list made for it.
+    for (Rune* rune : Runes()) {
+        if (rune) RemoveRune(rune);
+    }
 }
 
 void Hero::Prepare4Battle() {
-    for (Rune* rune : AllNonNullRunes()) rune->OnPreparingBattle();
+    for (Rune* rune : Runes()) {
+        if (rune) rune->OnPreparingBattle();
+    }
 }
 
 std::array<bool, Hero::RuneSlots> Hero::RuneState() const {

@@ -93,8 +93,8 @@ std::vector<Skill*> Warrior::AllSkills() const {
 bool Warrior::AddOrOverBuffInternal(Buff*& buff) {
     Buff* held = GetBuffByID(buff->ID);
     if (!held) {
-        // Most units gather a few, one at a time.
-        if (buffs.capacity() == 0) buffs.reserve(4);
+        // Most units gather a few, one at a time: their skills and passives while they are made, and more later.
+        if (buffs.capacity() == 0) buffs.reserve(8);
         buffs.push_back(buff);
         patternSkill.reset();
         CountBuff(buff, 1);

@@ -22,10 +22,13 @@ std::optional<Number> TryParse(std::string_view text) {
 } // namespace
 
 std::string_view Trim(std::string_view text) {
-    constexpr std::string_view space = " \t\n\v\f\r";
-    const auto first = text.find_first_not_of(space);
-    if (first == std::string_view::npos) return text.substr(0, 0);
-    return text.substr(first, text.find_last_not_of(space) - first + 1);
+    // By hand: `find_first_not_of` asks `memchr` about every byte it passes.
+    const auto isSpace = [](char letter) {
+        return letter == ' ' || letter == '\t' || letter == '\n' || letter == '\v' || letter == '\f' || letter == '\r';
+    };
+    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+    return text;
 }
 
 std::vector<std::string> Split(std::string_view text, char separator) {

@@ -17,19 +17,13 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
 std::vector<std::string_view> CsvHelper::Lines(std::string_view text) {
     std::vector<std::string_view> lines;
     while (!text.empty()) {
-        const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
+        // By hand: `find_first_of` asks `memchr` about every byte of the text.
+        const auto end = std::ranges::find_if(text, [](char letter) { return letter == '\r' || letter == '\n'; });
+        const std::string_view line = text.substr(0, static_cast<std::size_t>(end - text.begin()));
         if (!line.empty() && line.front() != '#') lines.push_back(line);
         text.remove_prefix(std::min(line.size() + 1, text.size()));
     }
     return lines;
-}
-
-std::vector<std::string> CsvHelper::Line::CellsOf(const std::string& column) const {
-    std::vector<std::string> found;
-    for (std::size_t i = 0; i < Cells.size(); ++i) {
-        if (Header[i] == column) found.push_back(Cells::Replace(Cells[i], "\\n", "\n"));
-    }
-    return found;
 }
 
 void CsvHelper::Line::RemarkNoNumber(const std::string& column, const std::string& cell) const {
@@ -59,10 +53,16 @@ void CsvHelper::ForEachRow(std::string_view text, char separator, const std::vec
         const std::string& column = header.emplace_back(Cells::Trim(cell));
         if (onRemark && !column.empty() && !Contains(fields, column)) onRemark("", "unknown column " + column);
     }
+    std::vector<std::vector<std::size_t>> columnsOfFields(fields.size());
+    for (std::size_t field = 0; field < fields.size(); ++field) {
+        for (std::size_t column = 0; column < header.size(); ++column) {
+            if (header[column] == fields[field]) columnsOfFields[field].push_back(column);
+        }
+    }
 
     for (const std::string_view row : std::span(lines).subspan(1)) {
         try {
-            const Line line{header, Cells::Split(row, separator), onRemark};
+            const Line line{header, columnsOfFields, Cells::Split(row, separator), onRemark};
             const std::string& key = line.Cells.front();
             if (line.Cells.size() > header.size()) {
                 throw std::runtime_error("row " + key + " has more cells than the header");

@@ -29,10 +29,11 @@ public:
         Table<Row> table;
         ForEachRow(text, separator, FieldNamesOf<Row>(), ComputedNamesOf<Row>(), onRemark, [&](const Line& line) {
             Row row;
+            std::size_t index = 0;
             ForEachField(row, [&](const std::string& name, auto& field) {
-                for (const std::string& cell : line.CellsOf(name)) {
+                line.ForEachCellOf(index++, [&](const std::string& cell) {
                     if (!Convert(cell, field)) line.RemarkNoNumber(name, cell);
-                }
+                });
             });
             if (!Finish(row)) return;
             std::string key = keyOf ? keyOf(row) : line.Cells.front();
@@ -79,11 +80,25 @@ public:
 private:
     struct Line {
         const std::vector<std::string>& Header;
+        /// For each of the row type's fields, in order, the columns of the header that name it: found once a table.
+        const std::vector<std::vector<std::size_t>>& ColumnsOfFields;
         std::vector<std::string> Cells;
         const RemarkHandler& OnRemark;
 
-        /// Empty when the row is too short or the header lacks the column; a header may also repeat one.
-        std::vector<std::string> CellsOf(const std::string& column) const;
+        /// Calls `visit(cell)` for each cell of the field's columns, none when the row is too short or the header
+        /// lacks the column; a header may also repeat one.
+        template <class Visit>
+        void ForEachCellOf(std::size_t field, Visit&& visit) const {
+            for (const std::size_t column : ColumnsOfFields[field]) {
+                if (column >= Cells.size()) continue;
+                const std::string& cell = Cells[column];
+                if (cell.find("\\n") == std::string::npos) {
+                    visit(cell);
+                } else {
+                    visit(Cells::Replace(cell, "\\n", "\n"));
+                }
+            }
+        }
         void RemarkNoNumber(const std::string& column, const std::string& cell) const;
     };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -20,6 +21,8 @@ std::vector<ElementOf<Set>> Select(const Set& origin, Filter&& filter) {
 template <Sequence Set, class Function>
 auto Map(const Set& preData, Function&& f) {
     std::vector<std::remove_cvref_t<std::invoke_result_t<Function&, const ElementOf<Set>&>>> mapped;
+    // One element for each: room at once rather than as it grows.
+    if constexpr (std::ranges::sized_range<const Set>) mapped.reserve(std::ranges::size(preData));
     for (const auto& element : preData) mapped.push_back(std::invoke(f, element));
     return mapped;
 }

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "framework/collections/InlineVector.h"
 #include "framework/collections/Reshape.h"
 #include "framework/random/SRandom.h"
 
@@ -120,16 +121,16 @@ std::vector<const ElementOf<Set>*> GetRandomOfDistinct(const Set& set, int num, 
         for (const auto& element : set) picked.push_back(&element);
         return picked;
     }
-    // The pool is the places not taken yet, in order; the few taken are listed instead, in order of place.
-    std::vector<std::size_t> taken;
-    const auto most = static_cast<std::size_t>(std::max(num, 0));
-    picked.reserve(most);
-    taken.reserve(most);
+    // The pool is the places not taken yet, in order; the few taken are listed instead, in order of place, and kept
+    // in place for a handful.
+    InlineVector<std::size_t, 8> taken;
+    picked.reserve(static_cast<std::size_t>(std::max(num, 0)));
     for (int round = 0; round < num && std::ssize(taken) < count; ++round) {
         auto place = static_cast<std::size_t>(srand.NextIndex(static_cast<std::size_t>(count) - taken.size()));
-        auto before = taken.begin();
-        for (; before != taken.end() && *before <= place; ++before) ++place;
-        taken.insert(before, place);
+        std::size_t before = 0;
+        for (; before < taken.size() && taken[before] <= place; ++before) ++place;
+        taken.push_back(place);
+        std::rotate(taken.begin() + before, taken.end() - 1, taken.end());
         picked.push_back(&std::ranges::begin(set)[static_cast<std::ptrdiff_t>(place)]);
     }
     return picked;
