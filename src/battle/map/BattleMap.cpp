@@ -221,10 +221,18 @@ void BattleMap::Refill(int x, int y) {
     } else {
         occupiedSquares[index / 64] &= ~bit;
     }
-    if (square.Occupant && square.Occupant->IsKind(WarriorKind)) {
+    const auto* unit = square.Occupant && square.Occupant->IsKind(WarriorKind)
+                           ? static_cast<const Warrior*>(square.Occupant)
+                           : nullptr;
+    if (unit) {
         unitSquares[index / 64] |= bit;
     } else {
         unitSquares[index / 64] &= ~bit;
+    }
+    if (FitsInBits()) {
+        for (std::uint64_t& team : teamSquares) team &= ~bit;
+        if (unit && unit->Team >= 0 && unit->Team < std::ssize(teamSquares))
+            teamSquares[static_cast<std::size_t>(unit->Team)] |= bit;
     }
 }
 

@@ -350,6 +350,9 @@ private:
     std::vector<std::uint64_t> unitSquares;
     /// The same, set where anything occupies the square.
     std::vector<std::uint64_t> occupiedSquares;
+    /// For a map that fits in the bits, where units of each of the first teams stand, as each square is filled: every
+    /// search asks for them. A unit's team is set before it is placed.
+    std::array<std::uint64_t, 3> teamSquares{};
     /// For a map that fits in the bits, those of the squares whose tile matches each mask asked about, for the few
     /// masks that units walk by; emptied when a tile changes.
     mutable std::vector<std::pair<TileType, std::uint64_t>> tileSquares;

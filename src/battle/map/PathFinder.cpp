@@ -62,6 +62,7 @@ std::uint64_t BattleMap::SquaresOfTile(TileType tileMask) const {
 }
 
 std::uint64_t BattleMap::TeammateSquares(int team) const {
+    if (team >= 0 && team < std::ssize(teamSquares)) return teamSquares[static_cast<std::size_t>(team)];
     std::uint64_t teammates = 0;
     for (std::uint64_t units = unitSquares[0]; units != 0; units &= units - 1) {
         const int index = std::countr_zero(units);
