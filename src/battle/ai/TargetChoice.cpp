@@ -43,16 +43,16 @@ bool Before(const TargetInfo& a, const TargetInfo& b, const Key& key, const Keys
     }
 }
 
-/// The first unit in scan order, of those that pass the filter, that is lowest on the keys, the first key first.
-template <class... Keys>
-std::optional<TargetInfo> FindLowest(const BattleMap& map, const UnitFilter& filter, const Keys&... keys) {
+/// The first unit in scan order, of those that pass the filter, that is lowest on the keys, the first key first. The
+/// filter is tested here rather than by the scan, so that it is called in line.
+template <class Filter, class... Keys>
+std::optional<TargetInfo> FindLowest(const BattleMap& map, const Filter& filter, const Keys&... keys) {
     std::optional<TargetInfo> best;
-    map.ForeachObjs<Warrior>(
-        [&](int x, int y, Warrior* unit) {
-            const TargetInfo candidate{unit, x, y};
-            if (!best || Before(candidate, *best, keys...)) best = candidate;
-        },
-        filter);
+    map.ForeachObjs<Warrior>([&](int x, int y, Warrior* unit) {
+        if (!filter(unit)) return;
+        const TargetInfo candidate{unit, x, y};
+        if (!best || Before(candidate, *best, keys...)) best = candidate;
+    });
     return best;
 }
 
@@ -221,8 +221,9 @@ bool IsCloseAttack(const Warrior* warrior) {
 }
 
 Warrior* FindTheNearestEnemy(const Warrior* warrior) {
+    const auto isEnemy = [&](const Warrior* unit) { return unit->Team != warrior->Team; };
     const auto nearest = FindLowest(
-        warrior->Map(), warrior->IsEnemy(), [&](const TargetInfo& at) { return warrior->MinDist(at.TarX, at.TarY); },
+        warrior->Map(), isEnemy, [&](const TargetInfo& at) { return warrior->MinDist(at.TarX, at.TarY); },
         [](const TargetInfo& at) { return at.Target->HP; }, [](const TargetInfo& at) { return MeanDefence(at.Target); },
         [](const TargetInfo& at) { return at.Target->BasicAttackValue(); });
     return nearest ? nearest->Target : nullptr;
@@ -239,8 +240,9 @@ Warrior* FindTheNearestTeammate(const Warrior* warrior) {
 }
 
 std::optional<TargetInfo> FindTheWeakestTarget(const Warrior* warrior) {
+    const auto isEnemy = [&](const Warrior* unit) { return unit->Team != warrior->Team; };
     return FindLowest(
-        warrior->Map(), warrior->IsEnemy(), [](const TargetInfo& at) { return at.Target->HP; },
+        warrior->Map(), isEnemy, [](const TargetInfo& at) { return at.Target->HP; },
         [](const TargetInfo& at) { return at.Target->ES; },
         [&](const TargetInfo& at) { return at.Target->GetEstimatedDefence(warrior->AttackType); });
 }
