@@ -208,6 +208,7 @@ void BattleMap::Vacate(BattleMapObj* occupant) {
 }
 
 void BattleMap::Refill(int x, int y) {
+    ++fillings;
     const auto index = static_cast<std::size_t>(Index(x, y));
     const Square& square = squares[index];
     const std::uint64_t bit = std::uint64_t{1} << (index % 64);
@@ -221,18 +222,10 @@ void BattleMap::Refill(int x, int y) {
     } else {
         occupiedSquares[index / 64] &= ~bit;
     }
-    const auto* unit = square.Occupant && square.Occupant->IsKind(WarriorKind)
-                           ? static_cast<const Warrior*>(square.Occupant)
-                           : nullptr;
-    if (unit) {
+    if (square.Occupant && square.Occupant->IsKind(WarriorKind)) {
         unitSquares[index / 64] |= bit;
     } else {
         unitSquares[index / 64] &= ~bit;
-    }
-    if (FitsInBits()) {
-        for (std::uint64_t& team : teamSquares) team &= ~bit;
-        if (unit && unit->Team >= 0 && unit->Team < std::ssize(teamSquares))
-            teamSquares[static_cast<std::size_t>(unit->Team)] |= bit;
     }
 }
 
