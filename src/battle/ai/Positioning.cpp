@@ -133,8 +133,8 @@ public:
         if (goal == start || !canStop) return true;
         const int toGoal = fewest.To(goal);
         if (toGoal >= 0 && warrior->Map().WalkableAt(goal.X, goal.Y, warrior->StandableTiles)) return false;
-        const int fromStart = Straight(start, goal);
         if (nearness) return NearestOthers(start, goal) == 0;
+        const int fromStart = Straight(start, goal);
         for (const Cell cell : fewest.Reached().subspan(1)) {
             if (cell != goal && Straight(cell, goal) < fromStart) return false;
         }
