@@ -8,6 +8,7 @@
 #include "battle/rules/Battle.h"
 #include "battle/units/Hero.h"
 #include "battle/units/WarriorEx.h"
+#include "framework/collections/Spares.h"
 #include "framework/routines/Routine.h"
 
 namespace Quorin::AIUtils {
@@ -46,9 +47,12 @@ void NormalNpcMonster(WarriorAI& ai, const AfterAIAttack& afterAttack, const Fla
     Warrior* unit = ai.Owner;
     if (TauntedAI(ai) || unit->IsDead() || unit->ActionDone) return;
 
-    const std::vector<Reachable> reachable = FindTargetsReachable(unit);
-    Targets candidates;
-    candidates.reserve(reachable.size());
+    // Lent rather than made: every monster's turn asks for both.
+    auto reachableLoan = ThreadSpares<std::vector<Reachable>>().Borrow();
+    auto candidatesLoan = ThreadSpares<Targets>().Borrow();
+    std::vector<Reachable>& reachable = *reachableLoan;
+    Targets& candidates = *candidatesLoan;
+    FindTargetsReachable(unit, reachable);
     for (const Reachable& entry : reachable) candidates.push_back(entry.Candidate);
     const std::optional<TargetInfo> target = FindPriorTarget(unit, candidates);
     if (!target) {

@@ -3,19 +3,23 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <memory>
+#include <span>
 #include <utility>
 
 #include "battle/ai/StepsFrom.h"
 #include "battle/map/BattleMap.h"
 #include "battle/rules/Battle.h"
 #include "battle/units/Warrior.h"
+#include "framework/collections/Spares.h"
 
 namespace Quorin::AIUtils {
 namespace {
 
-void Walk(Warrior* warrior, Path path) {
+/// `path` is lent: it takes the room of the unit's last path in exchange, so that no walk allocates.
+void Walk(Warrior* warrior, Path& path) {
     if (path.empty()) return;
-    warrior->MovingPath = std::move(path);
+    warrior->MovingPath.swap(path);
     warrior->Battle().MoveOnPath(warrior);
 }
 
@@ -25,6 +29,56 @@ Cell BestCell(const Warrior* attacker, std::span<const StandCell> cells, Score s
     if (cells.empty()) return attacker->Pos();
     return std::ranges::max_element(cells, {}, score)->Pos;
 }
+
+/// For a map that fits in the bits, the squares around each square by their distance from it, nearest first: a bit
+/// for each square at each distance there is (by its square, which orders squares as the straight line does). Made
+/// once for each size of map.
+class Nearness {
+public:
+    struct Level {
+        int Distance;
+        std::uint64_t Squares;
+    };
+
+    static const Nearness& Of(int width, int height) {
+        // Every map of the game has one size; a thread keeps the few it meets.
+        thread_local std::vector<std::unique_ptr<Nearness>> made;
+        for (const auto& nearness : made) {
+            if (nearness->width == width && nearness->height == height) return *nearness;
+        }
+        return *made.emplace_back(std::make_unique<Nearness>(width, height));
+    }
+
+    Nearness(int width, int height) : width(width), height(height) {
+        const int squares = width * height;
+        for (int goal = 0; goal < squares; ++goal) {
+            std::vector<Level>& levels = byGoal[static_cast<std::size_t>(goal)];
+            for (int square = 0; square < squares; ++square) {
+                const int dx = square / height - goal / height;
+                const int dy = square % height - goal % height;
+                levels.push_back({dx * dx + dy * dy, std::uint64_t{1} << square});
+            }
+            std::ranges::sort(levels, {}, &Level::Distance);
+            // Those at one distance in one level.
+            std::size_t kept = 0;
+            for (const Level& level : levels) {
+                if (kept > 0 && levels[kept - 1].Distance == level.Distance) {
+                    levels[kept - 1].Squares |= level.Squares;
+                } else {
+                    levels[kept++] = level;
+                }
+            }
+            levels.resize(kept);
+        }
+    }
+
+    std::span<const Level> Around(int square) const { return byGoal[static_cast<std::size_t>(square)]; }
+
+private:
+    int width;
+    int height;
+    std::array<std::vector<Level>, 64> byGoal;
+};
 
 /// Without a search, how many cells at least the walk towards a cell keeps (`PathTo`): the search's path cut to the
 /// steps available, less the cells at its end that the unit could not stop on. Where the unit cannot stand on the cell,
@@ -45,8 +99,19 @@ public:
         // when i is odd, an even one when it is even (each step changes x + y by one). When all those cells are free,
         // a walk of at least i cells keeps at least i.
         const BattleMap& map = warrior->Map();
-        const std::span<const Cell> reached = fewest.Reached();
         std::array<bool, 2> taken{};
+        if (fewest.Ringed()) {
+            nearness = &Nearness::Of(map.Width, map.Height);
+            const std::uint64_t standable = map.StandableSquares(warrior->StandableTiles);
+            for (int i = 1; i < std::ssize(keptAtLeast); ++i) {
+                const std::uint64_t ring = fewest.Ring(i);
+                canStop = canStop || (ring & standable) != 0;
+                if ((ring & ~standable) != 0) taken[i % 2] = true;
+                keptAtLeast[i] = taken[i % 2] ? keptAtLeast[i - 1] : i;
+            }
+            return;
+        }
+        const std::span<const Cell> reached = fewest.Reached();
         std::size_t next = 1;
         for (int i = 1; i < std::ssize(keptAtLeast); ++i) {
             for (; next < reached.size() && fewest.To(reached[next]) == i; ++next) {
@@ -68,6 +133,7 @@ public:
         if (goal == start || !canStop) return true;
         const int toGoal = fewest.To(goal);
         if (toGoal >= 0 && warrior->Map().WalkableAt(goal.X, goal.Y, warrior->StandableTiles)) return false;
+        if (nearness) return NearestOthers(start, goal) == 0;
         const int fromStart = Straight(start, goal);
         for (const Cell cell : fewest.Reached().subspan(1)) {
             if (cell != goal && Straight(cell, goal) < fromStart) return false;
@@ -89,6 +155,13 @@ public:
         // without it.
         const auto straight = [&](Cell cell) { return Straight(cell, goal); };
         // Of several cells equally near, the search may take any: the fewest steps to any of them count.
+        if (nearness) {
+            const std::uint64_t nearest = NearestOthers(start, goal);
+            if (nearest == 0) return None;
+            int stepsThere = 1;
+            while ((fewest.Ring(stepsThere) & nearest) == 0) ++stepsThere;
+            return Kept(stepsThere);
+        }
         int nearest = straight(start);
         int stepsThere = 0;
         for (const Cell cell : fewest.Reached().subspan(1)) {
@@ -125,6 +198,21 @@ private:
         return dx * dx + dy * dy;
     }
     int Kept(int steps) const { return keptAtLeast[std::min<std::size_t>(steps, keptAtLeast.size() - 1)]; }
+    /// Where the map fits in the bits, the squares nearest the goal in a straight line of those that the unit gets to
+    /// but its own and the goal, if they are nearer than its own; none otherwise.
+    std::uint64_t NearestOthers(Cell start, Cell goal) const {
+        const BattleMap& map = warrior->Map();
+        const int startSquare = start.X * map.Height + start.Y;
+        const int goalSquare = goal.X * map.Height + goal.Y;
+        const std::uint64_t others =
+            fewest.ReachedSquares() & ~(std::uint64_t{1} << startSquare) & ~(std::uint64_t{1} << goalSquare);
+        const int fromStart = Straight(start, goal);
+        for (const auto& [distance, squares] : nearness->Around(goalSquare)) {
+            if (distance >= fromStart) break;
+            if ((others & squares) != 0) return others & squares;
+        }
+        return 0;
+    }
 
     const Warrior* warrior;
     const StepsFrom& fewest;
@@ -134,6 +222,8 @@ private:
     std::vector<int> keptAtLeast;
     /// Whether any cell within the steps available is free to stop on: if none is, every walk is cut to nothing.
     bool canStop = false;
+    /// Where the counts came in rings, what they are read by.
+    const Nearness* nearness = nullptr;
 };
 
 } // namespace
@@ -185,7 +275,9 @@ Cell CheckoutPosition4FarAttacking(const Warrior* attacker, std::span<const Stan
 }
 
 void Forward2Cell(Warrior* warrior, Cell goal) {
-    Walk(warrior, PathTo(warrior, goal));
+    auto loan = ThreadSpares<Path>().Borrow();
+    PathTo(warrior, goal, *loan);
+    Walk(warrior, *loan);
 }
 
 void Forward2Target(WarriorAI& ai, const Warrior* target) {
@@ -194,6 +286,12 @@ void Forward2Target(WarriorAI& ai, const Warrior* target) {
 
 Path PathToPosCanAttack(const Warrior* warrior, const Warrior* target) {
     Path best;
+    PathToPosCanAttack(warrior, target, best);
+    return best;
+}
+
+void PathToPosCanAttack(const Warrior* warrior, const Warrior* target, Path& best) {
+    best.clear();
     bool bestArrives = false;
     // A walk ends on a cell it can stand on, so only those can be arrived at. Any walk that arrives beats every one
     // that does not, so the others need searching only when none arrives: path searches are what an enemy turn costs.
@@ -202,7 +300,8 @@ Path PathToPosCanAttack(const Warrior* warrior, const Warrior* target) {
     const StepsFrom fewest(warrior);
     const int stepsAvailable = StepsAvailable(warrior);
     // Room for each search, which changes places with the best when it beats it.
-    Path path;
+    auto loan = ThreadSpares<Path>().Borrow();
+    Path& path = *loan;
     const auto arriving = [&](int x, int y) {
         if (!warrior->Map().WalkableAt(x, y, warrior->StandableTiles)) return;
         const int least = fewest.To({x, y});
@@ -217,7 +316,7 @@ Path PathToPosCanAttack(const Warrior* warrior, const Warrior* target) {
         }
     };
     for (const int range : warrior->AttackRange) target->ForAroundArea(range, arriving);
-    if (bestArrives) return best;
+    if (bestArrives) return;
 
     // None arrives: the shortest walk of all is taken, and most cells can be seen not to give one shorter than the
     // best so far without searching.
@@ -239,11 +338,12 @@ Path PathToPosCanAttack(const Warrior* warrior, const Warrior* target) {
         if (!path.empty() && (best.empty() || path.size() < best.size())) std::swap(best, path);
     };
     for (const int range : warrior->AttackRange) target->ForAroundArea(range, towards);
-    return best;
 }
 
 void ForwardToPosCanAttack(Warrior* warrior, const Warrior* target) {
-    Walk(warrior, PathToPosCanAttack(warrior, target));
+    auto loan = ThreadSpares<Path>().Borrow();
+    PathToPosCanAttack(warrior, target, *loan);
+    Walk(warrior, *loan);
 }
 
 } // namespace Quorin::AIUtils

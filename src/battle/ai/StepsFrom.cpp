@@ -68,11 +68,12 @@ StepsFrom::StepsFrom(const Warrior* warrior) : width(warrior->Map().Width), heig
     const Cell start = warrior->Pos();
     // Off the map nothing is known, and the searches say what they say about that.
     if (!map.InArea(start.X, start.Y)) return;
-    reached.push_back(start);
+    placed = true;
     steps[Index(start)] = 0;
     if (map.FitsInBits()) {
         CountByLayers(map, warrior);
     } else {
+        reached.push_back(start);
         CountOneByOne(map, warrior);
     }
 }
@@ -80,20 +81,20 @@ StepsFrom::StepsFrom(const Warrior* warrior) : width(warrior->Map().Width), heig
 void StepsFrom::CountByLayers(const BattleMap& map, const Warrior* warrior) {
     const SquareBits bits(width, height);
     const std::uint64_t open = map.PassableSquares(warrior->StandableTiles, warrior->Team) & bits.All();
-    std::uint64_t seen = std::uint64_t{1} << Index(reached[0]);
+    std::uint64_t seen = std::uint64_t{1} << Index(warrior->Pos());
     ringed = true;
     rings[0] = seen;
+    ringCount = 1;
     for (std::uint64_t layer = seen, count = 1; layer != 0; ++count) {
         layer = bits.Around(layer) & open & ~seen;
         // At most 63 rings follow the first on 64 squares.
-        if (layer != 0) rings[count] = layer;
+        if (layer != 0) rings[static_cast<std::size_t>(ringCount++)] = layer;
         seen |= layer;
         for (std::uint64_t left = layer; left != 0; left &= left - 1) {
-            const auto index = static_cast<std::size_t>(std::countr_zero(left));
-            steps[index] = static_cast<int>(count);
-            reached.push_back(map.CellOf(index));
+            steps[static_cast<std::size_t>(std::countr_zero(left))] = static_cast<int>(count);
         }
     }
+    reachedSquares = seen;
 }
 
 bool StepsFrom::MayMoveAlongQueue(Cell goal) const {

@@ -23,13 +23,14 @@ public:
     StepsFrom& operator=(const StepsFrom&) = delete;
 
     /// False for a unit off the map, of which nothing is known.
-    bool Placed() const { return !reached.empty(); }
+    bool Placed() const { return placed; }
     /// -1 where the unit cannot go. In line: the walk towards a target asks it of many cells.
     int To(Cell cell) const {
         const bool inside = cell.X >= 0 && cell.X < width && cell.Y >= 0 && cell.Y < height;
         return inside ? std::max(steps[Index(cell)], -1) : -1;
     }
     /// The cells the unit can go to, nearest first, its own cell at the head; in no set order among equally near.
+    /// Only where not `Ringed`: the rings say the same.
     std::span<const Cell> Reached() const { return {reached.begin(), reached.end()}; }
     /// Whether the map's search from the unit to the goal, which it can stand on and get to, may find a shorter way to
     /// a cell it has queued and move it along the queue rather than the heap, after which it may take cells out of
@@ -44,6 +45,11 @@ public:
     bool MayMoveAlongQueue(Cell goal) const;
     /// Whether the counts were made a ring at a time over the map's bits, so that the ways below can be told.
     bool Ringed() const { return ringed; }
+    /// Where `Ringed`, the squares that the unit can get to in exactly `count` steps, a bit for each; none past the
+    /// last.
+    std::uint64_t Ring(int count) const { return count < ringCount ? rings[static_cast<std::size_t>(count)] : 0; }
+    /// Where `Ringed`, every square that the unit can get to, its own included.
+    std::uint64_t ReachedSquares() const { return reachedSquares; }
     /// The most steps, up to `most` and to the goal's own count, at which every cell on a shortest way to the goal
     /// (one that the unit reaches) is one of `free`, a bit for each square; 0 for none. Only where `Ringed`.
     int FreeAlongShortestWays(Cell goal, int most, std::uint64_t free) const;
@@ -64,7 +70,10 @@ private:
     InlineVector<Cell, 64> reached;
     /// By their count of steps, the squares that have it, while `ringed`.
     std::array<std::uint64_t, 64> rings;
+    int ringCount = 0;
+    std::uint64_t reachedSquares = 0;
     bool ringed = false;
+    bool placed = false;
 };
 
 /// The squares that the unit can get to in at most `steps` steps over cells that it may pass, a bit for each in the

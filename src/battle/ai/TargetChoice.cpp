@@ -13,6 +13,7 @@
 #include "battle/units/Hero.h"
 #include "framework/BrenkSort.h"
 #include "framework/collections/InlineVector.h"
+#include "framework/collections/Spares.h"
 #include "framework/grid/Walks.h"
 
 namespace Quorin {
@@ -42,16 +43,16 @@ bool Before(const TargetInfo& a, const TargetInfo& b, const Key& key, const Keys
     }
 }
 
-/// The first unit in scan order, of those that pass the filter, that is lowest on the keys, the first key first.
-template <class... Keys>
-std::optional<TargetInfo> FindLowest(const BattleMap& map, const UnitFilter& filter, const Keys&... keys) {
+/// The first unit in scan order, of those that pass the filter, that is lowest on the keys, the first key first. The
+/// filter is tested here rather than by the scan, so that it is called in line.
+template <class Filter, class... Keys>
+std::optional<TargetInfo> FindLowest(const BattleMap& map, const Filter& filter, const Keys&... keys) {
     std::optional<TargetInfo> best;
-    map.ForeachObjs<Warrior>(
-        [&](int x, int y, Warrior* unit) {
-            const TargetInfo candidate{unit, x, y};
-            if (!best || Before(candidate, *best, keys...)) best = candidate;
-        },
-        filter);
+    map.ForeachObjs<Warrior>([&](int x, int y, Warrior* unit) {
+        if (!filter(unit)) return;
+        const TargetInfo candidate{unit, x, y};
+        if (!best || Before(candidate, *best, keys...)) best = candidate;
+    });
     return best;
 }
 
@@ -146,14 +147,20 @@ void PathTo(const Warrior* warrior, Cell goal, Path& path) {
 
 std::vector<Reachable> FindTargetsReachable(const Warrior* warrior) {
     std::vector<Reachable> found;
-    Path path;
+    FindTargetsReachable(warrior, found);
+    return found;
+}
+
+void FindTargetsReachable(const Warrior* warrior, std::vector<Reachable>& found) {
+    found.clear();
+    auto loan = ThreadSpares<Path>().Borrow();
+    Path& path = *loan;
     Striker striker(warrior);
     warrior->Map().ForeachObjs<Warrior>([&](int x, int y, Warrior* unit) {
         // The enemies, told apart here rather than by a filter called for each unit.
         if (unit->Team == warrior->Team) return;
         if (const auto stand = FindStand(striker, x, y, path)) found.push_back({{unit, x, y}, *stand});
     });
-    return found;
 }
 
 std::optional<TargetInfo> FindPriorTarget(const Warrior* warrior, const Targets& targets) {
@@ -214,8 +221,9 @@ bool IsCloseAttack(const Warrior* warrior) {
 }
 
 Warrior* FindTheNearestEnemy(const Warrior* warrior) {
+    const auto isEnemy = [&](const Warrior* unit) { return unit->Team != warrior->Team; };
     const auto nearest = FindLowest(
-        warrior->Map(), warrior->IsEnemy(), [&](const TargetInfo& at) { return warrior->MinDist(at.TarX, at.TarY); },
+        warrior->Map(), isEnemy, [&](const TargetInfo& at) { return warrior->MinDist(at.TarX, at.TarY); },
         [](const TargetInfo& at) { return at.Target->HP; }, [](const TargetInfo& at) { return MeanDefence(at.Target); },
         [](const TargetInfo& at) { return at.Target->BasicAttackValue(); });
     return nearest ? nearest->Target : nullptr;
@@ -232,8 +240,9 @@ Warrior* FindTheNearestTeammate(const Warrior* warrior) {
 }
 
 std::optional<TargetInfo> FindTheWeakestTarget(const Warrior* warrior) {
+    const auto isEnemy = [&](const Warrior* unit) { return unit->Team != warrior->Team; };
     return FindLowest(
-        warrior->Map(), warrior->IsEnemy(), [](const TargetInfo& at) { return at.Target->HP; },
+        warrior->Map(), isEnemy, [](const TargetInfo& at) { return at.Target->HP; },
         [](const TargetInfo& at) { return at.Target->ES; },
         [&](const TargetInfo& at) { return at.Target->GetEstimatedDefence(warrior->AttackType); });
 }

@@ -217,6 +217,7 @@ void BattleMap::Vacate(BattleMapObj* occupant) {
 }
 
 void BattleMap::Refill(int x, int y) {
+    ++fillings;
     const auto index = static_cast<std::size_t>(Index(x, y));
     const Square& square = squares[index];
     const std::uint64_t bit = std::uint64_t{1} << (index % 64);

@@ -350,6 +350,12 @@ private:
     std::vector<std::uint64_t> unitSquares;
     /// The same, set where anything occupies the square.
     std::vector<std::uint64_t> occupiedSquares;
+    /// How often a square was filled or emptied, and for each of the first teams, where its units stood when the count
+    /// was at what is noted beside (one more than the count, so that none is noted at first): the searches of a turn
+    /// ask this again and again of a map that has not changed. A unit's team is set before it is placed.
+    std::uint64_t fillings = 0;
+    mutable std::array<std::uint64_t, 3> teamSquares{};
+    mutable std::array<std::uint64_t, 3> teamSquaresFound{};
     /// For a map that fits in the bits, those of the squares whose tile matches each mask asked about, for the few
     /// masks that units walk by; emptied when a tile changes.
     mutable std::vector<std::pair<TileType, std::uint64_t>> tileSquares;

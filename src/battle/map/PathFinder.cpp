@@ -62,11 +62,18 @@ std::uint64_t BattleMap::SquaresOfTile(TileType tileMask) const {
 }
 
 std::uint64_t BattleMap::TeammateSquares(int team) const {
+    const bool noted = team >= 0 && team < std::ssize(teamSquares);
+    if (noted && teamSquaresFound[static_cast<std::size_t>(team)] == fillings + 1)
+        return teamSquares[static_cast<std::size_t>(team)];
     std::uint64_t teammates = 0;
     for (std::uint64_t units = unitSquares[0]; units != 0; units &= units - 1) {
         const int index = std::countr_zero(units);
         if (static_cast<const Warrior*>(squares[static_cast<std::size_t>(index)].Occupant)->Team == team)
             teammates |= std::uint64_t{1} << index;
+    }
+    if (noted) {
+        teamSquares[static_cast<std::size_t>(team)] = teammates;
+        teamSquaresFound[static_cast<std::size_t>(team)] = fillings + 1;
     }
     return teammates;
 }

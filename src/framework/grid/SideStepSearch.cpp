@@ -33,7 +33,11 @@ std::shared_ptr<const SideStepSearch::Layout> SideStepSearch::LayoutOf(int width
         layout->ColumnTops |= Bit(x * height);
         for (int y = 0; y < height; ++y) {
             const std::size_t at = static_cast<std::size_t>(cell(x, y));
-            layout->Around[at] = {cell(x, y - 1), cell(x, y + 1), cell(x - 1, y), cell(x + 1, y)};
+            const auto side = [&](int sx, int sy) {
+                const std::int16_t next = cell(sx, sy);
+                return next < 0 ? static_cast<std::int16_t>(at) : next;
+            };
+            layout->Around[at] = {side(x, y - 1), side(x, y + 1), side(x - 1, y), side(x + 1, y)};
             layout->Xs[at] = static_cast<std::int8_t>(x);
             layout->Ys[at] = static_cast<std::int8_t>(y);
         }

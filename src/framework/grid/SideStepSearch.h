@@ -55,7 +55,8 @@ private:
 
     /// What depends on the grid's size alone: made once for each size, since every battle's map makes a search.
     struct Layout {
-        /// The cells next to each, in the order of `GridSearch`: up, down, left, right; -1 off the grid.
+        /// The cells next to each, in the order of `GridSearch`: up, down, left, right; off the grid, the cell itself,
+        /// which a search has closed by the time it looks around it, so that it needs no test of its own.
         std::array<std::array<std::int16_t, 4>, MaxCells> Around{};
         std::array<std::int8_t, MaxCells> Xs{};
         std::array<std::int8_t, MaxCells> Ys{};
@@ -189,7 +190,7 @@ inline int SideStepSearch::Search(int start, int end, std::uint64_t passable) {
         const std::uint64_t shut = closed | ~passable;
         const int cost = steps[static_cast<std::size_t>(current)] + 1;
         for (const int side : around[static_cast<std::size_t>(current)]) {
-            if (side < 0 || (shut & Bit(side)) != 0) continue;
+            if ((shut & Bit(side)) != 0) continue;
             const auto at = static_cast<std::size_t>(side);
             if ((open & Bit(side)) == 0) {
                 open |= Bit(side);
