@@ -82,6 +82,8 @@ void Subscriptions::Remember(const std::shared_ptr<HandlerList>& list, const Han
 }
 
 void Subscriptions::Clear() {
+    // Every effect clears its subscriptions when it goes, and nearly half of them never listened.
+    if (entries.empty()) return;
     // Taken out first: leaving a list frees its handler, which may free the owner of these subscriptions.
     const InlineVector<Entry, 4> taken(std::move(entries));
     for (const Entry& entry : taken) {

@@ -28,7 +28,10 @@ public:
     struct Identity {
         void* Object = nullptr;
         std::array<void*, 2> Method{};
-        bool operator==(const Identity&) const = default;
+        // Field by field: the defaulted comparison calls out to compare the method's bytes.
+        bool operator==(const Identity& other) const {
+            return Object == other.Object && Method[0] == other.Method[0] && Method[1] == other.Method[1];
+        }
     };
     static constexpr std::uint64_t OnTheList = std::numeric_limits<std::uint64_t>::max();
     struct Handler {
@@ -37,6 +40,8 @@ public:
         std::shared_ptr<void> Closure;
         /// The removal that took it, counted since the list was last swept; `OnTheList` while it is not removed.
         std::uint64_t RemovedAt = OnTheList;
+        /// The one object that the handler answers for, so that a firing for another passes it over; none for all.
+        const void* For = nullptr;
     };
 
     void Add(Handler handler);
@@ -69,6 +74,13 @@ public:
             // Still on the list, or taken off after this firing began.
             if (handler.RemovedAt > begun) call(handler);
         }
+    }
+    /// `Fire`, passing over the handlers that answer for another object than `key`.
+    template <class Call>
+    void FireFor(const void* key, Call&& call) {
+        Fire([&](const Handler& handler) {
+            if (!handler.For || handler.For == key) call(handler);
+        });
     }
 
 private:
@@ -156,6 +168,13 @@ public:
         HandlerList* const firing = list.get();
         firing->Fire([&](const Handler& handler) { reinterpret_cast<Thunk>(handler.Thunk)(handler, args...); });
     }
+    /// Fires the handlers that answer for `key` and those that answer for all: where a handler that answers for
+    /// another object would do nothing, most of a hook's handlers are passed over at the cost of a comparison.
+    void FireFor(const void* key, Args... args) const {
+        if (Empty()) return;
+        HandlerList* const firing = list.get();
+        firing->FireFor(key, [&](const Handler& handler) { reinterpret_cast<Thunk>(handler.Thunk)(handler, args...); });
+    }
 
 private:
     friend class Subscriptions;
@@ -220,13 +239,15 @@ public:
     Subscriptions& operator=(const Subscriptions&) = delete;
     ~Subscriptions() { Clear(); }
 
+    /// With `onlyFor`, the handler answers for that object alone: it must do nothing when the hook is fired for
+    /// another, since `Event::FireFor` passes it over then.
     template <class... Args, class Object, class Class, class Method>
-    void Listen(Event<Args...>& event, Object* object, Method Class::*method) {
-        Keep(event, Event<Args...>::Bind(object, method));
+    void Listen(Event<Args...>& event, Object* object, Method Class::*method, const void* onlyFor = nullptr) {
+        Keep(event, Event<Args...>::Bind(object, method), onlyFor);
     }
     template <class... Args, class Function>
-    void Listen(Event<Args...>& event, Function function) {
-        Keep(event, Event<Args...>::Enclose(this, std::move(function)));
+    void Listen(Event<Args...>& event, Function function, const void* onlyFor = nullptr) {
+        Keep(event, Event<Args...>::Enclose(this, std::move(function)), onlyFor);
     }
 
     void Clear();
@@ -238,7 +259,8 @@ private:
     };
 
     template <class... Args>
-    void Keep(Event<Args...>& event, HandlerList::Handler handler) {
+    void Keep(Event<Args...>& event, HandlerList::Handler handler, const void* onlyFor) {
+        handler.For = onlyFor;
         const auto id = handler.Id;
         event.Insert(std::move(handler));
         Remember(event.list, id);

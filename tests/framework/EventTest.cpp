@@ -67,6 +67,27 @@ TEST(Event, SubscriptionsEndWithTheirOwnerAndMayOutliveTheEvent) {
     EXPECT_EQ(Fire(event), "k");
 }
 
+TEST(Event, AFiringForAnObjectPassesOverOnlyTheHandlersThatAnswerForAnother) {
+    Event<std::string&, int> event;
+    Writer all{'-'}, x{'x'}, y{'y'}, again{'X'};
+    Subscriptions subscriptions;
+    subscriptions.Listen(event, &x, &Writer::Append, &x);
+    subscriptions.Listen(event, &all, &Writer::Append);
+    subscriptions.Listen(event, &y, &Writer::Append, &y);
+    subscriptions.Listen(
+        event, [](std::string& text) { text += '!'; }, &x);
+    subscriptions.Listen(event, &again, &Writer::Append, &x);
+    const auto fireFor = [&](const void* key) {
+        std::string text;
+        event.FireFor(key, text, 2);
+        return text;
+    };
+    EXPECT_EQ(fireFor(&x), "x-!X");
+    EXPECT_EQ(fireFor(&y), "-y");
+    EXPECT_EQ(fireFor(nullptr), "-");
+    EXPECT_EQ(Fire(event), "x-y!X");
+}
+
 TEST(Event, AHandlerMayDestroyOrReplaceTheEventThatCallsIt) {
     // The handlers that were listed when the firing began are all still called, nested firings included.
     auto event = std::make_unique<Event<std::string&, int>>();

@@ -76,7 +76,7 @@ void Battle::Attack(Warrior* attacker, Warrior* target, int attackX, int attackY
 
     AttackEffectAddBuff(atker, main, additional, skill, isAssault);
     AttackEffectAct(atker, main, additional, skill, isAssault);
-    AfterAttack(atker, main, additional, skill);
+    AfterAttack.FireFor(UnitOf(main), atker, main, additional, skill);
     AfterAfterAttack(atker, main, additional, skill, isAssault);
     OnAfterAttack();
     AfterAttackAll(atker, main);

@@ -74,7 +74,7 @@ void Battle::CalculateDamageWithBasicAttacks(AttackerWrap& atker, TargetWrap& ta
     const FlagSet attackerFlags = atker.Flags;
     Modifiers dealt{atker.Multis, atker.AddMultis};
     if (crit > 0) dealt.Multis.insert(dealt.Multis.begin(), crit);
-    CalculateAttackerMultis(attacker, defender, dealt, attackerFlags, basic);
+    CalculateAttackerMultis.FireFor(attacker, attacker, defender, dealt, attackerFlags, basic);
     CalculateAttackerMultisBySkill(attacker, dealt.Multis, skill);
 
     Modifiers taken{target.Multis, target.AddMultis};

@@ -10,8 +10,9 @@ CounterAttack::CounterAttack(Warrior* owner) : BuffWithOwner(owner) {
 }
 
 void CounterAttack::OnAttached() {
-    Listen(Battle().AfterAttack, &CounterAttack::AttackBack);
-    Listen(Battle().CalculateAttackerMultis, &CounterAttack::OnCalculateAttackerMultis);
+    // Nearly every unit listens to every blow: the hooks pass over those that a blow is not about.
+    Listen(Battle().AfterAttack, &CounterAttack::AttackBack, Owner);
+    Listen(Battle().CalculateAttackerMultis, &CounterAttack::OnCalculateAttackerMultis, Owner);
 }
 
 void CounterAttack::AttackBack(AttackerWrap& atker, TargetWrap* main) {

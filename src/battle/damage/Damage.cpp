@@ -2,15 +2,22 @@
 
 namespace Quorin {
 
+namespace {
+
+constexpr PerDamage<std::string_view> Names{"physic", "magic", "chaos"};
+
+} // namespace
+
 std::string_view DamageName(Damage type) {
-    constexpr PerDamage<std::string_view> names{"physic", "magic", "chaos"};
-    return names[type];
+    return Names[type];
 }
 
 std::optional<Damage> ParseDamage(std::string_view name) {
-    for (const Damage type : DamageTypes) {
-        if (name == DamageName(type)) return type;
-    }
+    // Asked at every blow for the attacker's kind of damage: named one by one, each comparison is against a name known
+    // while compiling, a load or two in line rather than a call.
+    if (name == Names.Physic) return Damage::Physic;
+    if (name == Names.Magic) return Damage::Magic;
+    if (name == Names.Chaos) return Damage::Chaos;
     return std::nullopt;
 }
 

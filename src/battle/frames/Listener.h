@@ -13,18 +13,19 @@ protected:
     Listener() = default;
     ~Listener() = default;
 
-    /// The handler, a method of this object or a lambda, may leave out trailing arguments.
+    /// The handler, a method of this object or a lambda, may leave out trailing arguments. With `onlyFor` it
+    /// answers for that object alone, and must do nothing when the hook is fired for another (`Event::FireFor`).
     template <class... Args, class Handler>
-    void Listen(Event<Args...>& event, Handler handler) {
-        if (!answersOnly) Subscribe(event, std::move(handler));
+    void Listen(Event<Args...>& event, Handler handler, const void* onlyFor = nullptr) {
+        if (!answersOnly) Subscribe(event, std::move(handler), onlyFor);
     }
     /// `Listen` to a hook and to its Sim twin with one rule, so that previews and the AI get the answer that the battle
     /// will give. The rule must only answer: whatever it changes goes into the delayed actions, which a preview drops.
     /// The twin may carry more, such as the forecast, which the rule leaves out.
     template <class... Args, class... SimArgs, class Handler>
-    void ListenWithSim(Event<Args...>& real, Event<SimArgs...>& sim, Handler handler) {
-        Listen(real, handler);
-        Subscribe(sim, std::move(handler));
+    void ListenWithSim(Event<Args...>& real, Event<SimArgs...>& sim, Handler handler, const void* onlyFor = nullptr) {
+        Listen(real, handler, onlyFor);
+        Subscribe(sim, std::move(handler), onlyFor);
     }
     /// `Listen` to a Sim twin whose answer is not the real hook's.
     template <class... Args, class Handler>
@@ -57,11 +58,11 @@ protected:
 
 private:
     template <class... Args, class Handler>
-    void Subscribe(Event<Args...>& event, Handler handler) {
+    void Subscribe(Event<Args...>& event, Handler handler, const void* onlyFor = nullptr) {
         if constexpr (std::is_member_pointer_v<Handler>) {
-            subscriptions.Listen(event, Self(handler), handler);
+            subscriptions.Listen(event, Self(handler), handler, onlyFor);
         } else {
-            subscriptions.Listen(event, std::move(handler));
+            subscriptions.Listen(event, std::move(handler), onlyFor);
         }
     }
 

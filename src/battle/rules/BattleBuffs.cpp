@@ -33,7 +33,7 @@ void Battle::AddBuff(Buff* buff, Warrior* by, bool addSkill) {
     BuffAsked(buff, by);
     BeforePrepareAddBuff(buff, by);
     bool cancel = false;
-    PrepareAddBuffIfImmuned(buff, owner, cancel);
+    PrepareAddBuffIfImmuned.FireFor(owner, buff, owner, cancel);
     if (cancel) return BuffDecided(buff, SimAddBuffResult::Immuned);
     PrepareAddBuffIfResisted(buff, owner, cancel);
     if (cancel) return BuffDecided(buff, SimAddBuffResult::Resisted);
@@ -61,7 +61,7 @@ void Battle::AddBuff(Buff* buff, Warrior* by, bool addSkill) {
 
 Battle::SimAddBuffResult Battle::SimulateAddBuff(Buff* buff, Warrior*, WalkGauges* walk) {
     bool cancel = false;
-    SimPrepareAddBuffIfImmuned(buff, buff->Owner, cancel);
+    SimPrepareAddBuffIfImmuned.FireFor(buff->Owner, buff, buff->Owner, cancel);
     if (cancel) return SimAddBuffResult::Immuned;
     SimPrepareAddBuffIfResisted(buff, buff->Owner, cancel, walk);
     return cancel ? SimAddBuffResult::Resisted : SimAddBuffResult::Add;

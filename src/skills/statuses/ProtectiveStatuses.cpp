@@ -13,7 +13,7 @@ void ImmuneBuff::OnAttached() {
     const auto refuse = [this](Buff* buff, Warrior* unit, bool& cancel) {
         if (unit == Owner && buff->ID == ImmuneBuffID()) cancel = true;
     };
-    ListenWithSim(Battle().PrepareAddBuffIfImmuned, Battle().SimPrepareAddBuffIfImmuned, refuse);
+    ListenWithSim(Battle().PrepareAddBuffIfImmuned, Battle().SimPrepareAddBuffIfImmuned, refuse, Owner);
     CountDownBuff::OnAttached();
 }
 
@@ -21,7 +21,7 @@ void Inspiration::OnAttached() {
     const auto refuse = [this](Buff* buff, Warrior* unit, bool& cancel) {
         if (unit == Owner && SkillEx::IsDebuff(buff)) cancel = true;
     };
-    ListenWithSim(Battle().PrepareAddBuffIfImmuned, Battle().SimPrepareAddBuffIfImmuned, refuse);
+    ListenWithSim(Battle().PrepareAddBuffIfImmuned, Battle().SimPrepareAddBuffIfImmuned, refuse, Owner);
     CountDownBuff::OnAttached();
 }
 
