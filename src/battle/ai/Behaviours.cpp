@@ -8,6 +8,7 @@
 #include "battle/rules/Battle.h"
 #include "battle/units/Hero.h"
 #include "battle/units/WarriorEx.h"
+#include "framework/collections/Spares.h"
 #include "framework/routines/Routine.h"
 
 namespace Quorin::AIUtils {
@@ -46,11 +47,13 @@ void NormalNpcMonster(WarriorAI& ai, const AfterAIAttack& afterAttack, const Fla
     Warrior* unit = ai.Owner;
     if (TauntedAI(ai) || unit->IsDead() || unit->ActionDone) return;
 
-    const std::vector<Reachable> reachable = FindTargetsReachable(unit);
-    Targets candidates;
-    candidates.reserve(reachable.size());
-    for (const Reachable& entry : reachable) candidates.push_back(entry.Candidate);
-    const std::optional<TargetInfo> target = FindPriorTarget(unit, candidates);
+    // Lent, since every enemy asks at every turn.
+    auto reachableLoan = ThreadSpares<std::vector<Reachable>>().Borrow();
+    auto candidates = ThreadSpares<Targets>().Borrow();
+    const std::vector<Reachable>& reachable = *reachableLoan;
+    FindTargetsReachable(unit, *reachableLoan);
+    for (const Reachable& entry : reachable) candidates->push_back(entry.Candidate);
+    const std::optional<TargetInfo> target = FindPriorTarget(unit, *candidates);
     if (!target) {
         if (const Warrior* nearest = FindTheNearestEnemy(unit)) ForwardToPosCanAttack(unit, nearest);
         return;

@@ -9,13 +9,15 @@
 #include "battle/map/BattleMap.h"
 #include "battle/rules/Battle.h"
 #include "battle/units/Warrior.h"
+#include "framework/collections/Spares.h"
 
 namespace Quorin::AIUtils {
 namespace {
 
-void Walk(Warrior* warrior, Path path) {
+/// Copied into the room the unit's path already has.
+void Walk(Warrior* warrior, const Path& path) {
     if (path.empty()) return;
-    warrior->MovingPath = std::move(path);
+    warrior->MovingPath.assign(path.begin(), path.end());
     warrior->Battle().MoveOnPath(warrior);
 }
 
@@ -185,7 +187,9 @@ Cell CheckoutPosition4FarAttacking(const Warrior* attacker, std::span<const Stan
 }
 
 void Forward2Cell(Warrior* warrior, Cell goal) {
-    Walk(warrior, PathTo(warrior, goal));
+    auto path = ThreadSpares<Path>().Borrow();
+    PathTo(warrior, goal, *path);
+    Walk(warrior, *path);
 }
 
 void Forward2Target(WarriorAI& ai, const Warrior* target) {
@@ -194,6 +198,12 @@ void Forward2Target(WarriorAI& ai, const Warrior* target) {
 
 Path PathToPosCanAttack(const Warrior* warrior, const Warrior* target) {
     Path best;
+    PathToPosCanAttack(warrior, target, best);
+    return best;
+}
+
+void PathToPosCanAttack(const Warrior* warrior, const Warrior* target, Path& best) {
+    best.clear();
     bool bestArrives = false;
     // A walk ends on a cell it can stand on, so only those can be arrived at. Any walk that arrives beats every one
     // that does not, so the others need searching only when none arrives: path searches are what an enemy turn costs.
@@ -201,8 +211,9 @@ Path PathToPosCanAttack(const Warrior* warrior, const Warrior* target) {
     // so a cell that cannot beat the best on those is left unsearched.
     const StepsFrom fewest(warrior);
     const int stepsAvailable = StepsAvailable(warrior);
-    // Room for each search, which changes places with the best when it beats it.
-    Path path;
+    // Room for each search, which changes places with the best when it beats it; lent, as the best may be.
+    auto pathLoan = ThreadSpares<Path>().Borrow();
+    Path& path = *pathLoan;
     const auto arriving = [&](int x, int y) {
         if (!warrior->Map().WalkableAt(x, y, warrior->StandableTiles)) return;
         const int least = fewest.To({x, y});
@@ -217,7 +228,7 @@ Path PathToPosCanAttack(const Warrior* warrior, const Warrior* target) {
         }
     };
     for (const int range : warrior->AttackRange) target->ForAroundArea(range, arriving);
-    if (bestArrives) return best;
+    if (bestArrives) return;
 
     // None arrives: the shortest walk of all is taken, and most cells can be seen not to give one shorter than the
     // best so far without searching.
@@ -239,11 +250,12 @@ Path PathToPosCanAttack(const Warrior* warrior, const Warrior* target) {
         if (!path.empty() && (best.empty() || path.size() < best.size())) std::swap(best, path);
     };
     for (const int range : warrior->AttackRange) target->ForAroundArea(range, towards);
-    return best;
 }
 
 void ForwardToPosCanAttack(Warrior* warrior, const Warrior* target) {
-    Walk(warrior, PathToPosCanAttack(warrior, target));
+    auto path = ThreadSpares<Path>().Borrow();
+    PathToPosCanAttack(warrior, target, *path);
+    Walk(warrior, *path);
 }
 
 } // namespace Quorin::AIUtils

@@ -29,5 +29,7 @@ void Forward2Target(WarriorAI& ai, const Warrior* target);
 void ForwardToPosCanAttack(Warrior* warrior, const Warrior* target);
 /// The walk that `ForwardToPosCanAttack` takes; empty for none.
 Path PathToPosCanAttack(const Warrior* warrior, const Warrior* target);
+/// The same into `best`, for a caller that lends the room.
+void PathToPosCanAttack(const Warrior* warrior, const Warrior* target, Path& best);
 
 } // namespace Quorin::AIUtils

@@ -13,6 +13,7 @@
 #include "battle/units/Hero.h"
 #include "framework/BrenkSort.h"
 #include "framework/collections/InlineVector.h"
+#include "framework/collections/Spares.h"
 #include "framework/grid/Walks.h"
 
 namespace Quorin {
@@ -146,14 +147,19 @@ void PathTo(const Warrior* warrior, Cell goal, Path& path) {
 
 std::vector<Reachable> FindTargetsReachable(const Warrior* warrior) {
     std::vector<Reachable> found;
-    Path path;
+    FindTargetsReachable(warrior, found);
+    return found;
+}
+
+void FindTargetsReachable(const Warrior* warrior, std::vector<Reachable>& found) {
+    // Every enemy turn asks this of every unit: the search's room is lent rather than made each time.
+    auto path = ThreadSpares<Path>().Borrow();
     Striker striker(warrior);
     warrior->Map().ForeachObjs<Warrior>([&](int x, int y, Warrior* unit) {
         // The enemies, told apart here rather than by a filter called for each unit.
         if (unit->Team == warrior->Team) return;
-        if (const auto stand = FindStand(striker, x, y, path)) found.push_back({{unit, x, y}, *stand});
+        if (const auto stand = FindStand(striker, x, y, *path)) found.push_back({{unit, x, y}, *stand});
     });
-    return found;
 }
 
 std::optional<TargetInfo> FindPriorTarget(const Warrior* warrior, const Targets& targets) {

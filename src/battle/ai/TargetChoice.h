@@ -34,6 +34,8 @@ struct Reachable {
 /// In scan order, a big enemy once per cell. Only the direct path to each enemy is tried, and of its cells the last
 /// that is in range counts.
 std::vector<Reachable> FindTargetsReachable(const Warrior* warrior);
+/// The same, added to `found`, for a caller that keeps its room between turns.
+void FindTargetsReachable(const Warrior* warrior, std::vector<Reachable>& found);
 
 /// The candidate with the best score; the softest gets 2 more, and the least dangerous 1.
 std::optional<TargetInfo> FindPriorTarget(const Warrior* warrior, const Targets& targets);
