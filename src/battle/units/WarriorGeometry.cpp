@@ -81,6 +81,8 @@ bool Warrior::InAttackRange(const Warrior* target, Cell* hit, const Distances* r
 
 std::vector<Cell> Warrior::AroundCells(int range) const {
     std::vector<Cell> cells;
+    // The ring at that distance: its four tips and the cells between them, found in one allocation.
+    cells.reserve(static_cast<std::size_t>(range > 0 ? std::min(4 * range, Map().Width * Map().Height) : 1));
     const Cell pos = Pos();
     FC::ObliqueSquareFor(pos.X, pos.Y, range, [&](int x, int y) {
         if (Map().InArea(x, y)) cells.push_back({x, y});
