@@ -28,7 +28,10 @@ public:
     struct Identity {
         void* Object = nullptr;
         std::array<void*, 2> Method{};
-        bool operator==(const Identity&) const = default;
+        // Field by field: the defaulted comparison calls `memcmp` for the array, and removals compare many.
+        bool operator==(const Identity& other) const {
+            return Object == other.Object && Method[0] == other.Method[0] && Method[1] == other.Method[1];
+        }
     };
     static constexpr std::uint64_t OnTheList = std::numeric_limits<std::uint64_t>::max();
     struct Handler {

@@ -2,15 +2,23 @@
 
 namespace Quorin {
 
+namespace {
+
+// In the order of `DamageTypes`.
+constexpr std::array<std::string_view, DamageTypes.size()> Names{"physic", "magic", "chaos"};
+
+} // namespace
+
 std::string_view DamageName(Damage type) {
-    constexpr PerDamage<std::string_view> names{"physic", "magic", "chaos"};
-    return names[type];
+    return Names[static_cast<std::size_t>(type)];
 }
 
+// Each name at a known index, so that it is compared at a known length and in line rather than through `memcmp`:
+// every blow asks this of the attacker.
 std::optional<Damage> ParseDamage(std::string_view name) {
-    for (const Damage type : DamageTypes) {
-        if (name == DamageName(type)) return type;
-    }
+    if (name == Names[0]) return DamageTypes[0];
+    if (name == Names[1]) return DamageTypes[1];
+    if (name == Names[2]) return DamageTypes[2];
     return std::nullopt;
 }
 
