@@ -9,7 +9,8 @@
 namespace Quorin {
 
 int CountCards(const BattleCards& cards, std::string_view name) {
-    return static_cast<int>(std::ranges::count(cards, name, &BattleCard::Name));
+    return static_cast<int>(
+        std::ranges::count_if(cards, [&](const BattleCard* card) { return SameCardName(card->Name, name); }));
 }
 
 void BattleCardATK::BasicEffectIncludeIdol(Warrior* warrior) {

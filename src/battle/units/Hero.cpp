@@ -16,7 +16,7 @@ std::string Hero::Faction() const {
     return ConfigManager::Instance().GetHeroFaction(ID).value_or("");
 }
 
-std::string Hero::CardType() const {
+const std::string& Hero::CardType() const {
     return Info->CurrentCardType();
 }
 
@@ -39,12 +39,17 @@ void Hero::RemoveRune(Rune* rune) {
     runes.at(rune->SlotIndex) = nullptr;
 }
 
+// Over a copy of the slots, as they were when it began, which needs no allocation as a list of the runes would.
 void Hero::RemoveAllRune() {
-    for (Rune* rune : AllNonNullRunes()) RemoveRune(rune);
+    for (Rune* rune : Runes()) {
+        if (rune) RemoveRune(rune);
+    }
 }
 
 void Hero::Prepare4Battle() {
-    for (Rune* rune : AllNonNullRunes()) rune->OnPreparingBattle();
+    for (Rune* rune : Runes()) {
+        if (rune) rune->OnPreparingBattle();
+    }
 }
 
 std::array<bool, Hero::RuneSlots> Hero::RuneState() const {
