@@ -136,6 +136,8 @@ public:
 
     /// A copy, so buffs may be removed while walking it.
     std::vector<Buff*> Buffs() const { return buffs; }
+    /// The same copy into a list that the caller keeps.
+    void CopyBuffs(std::vector<Buff*>& into) const { into.assign(buffs.begin(), buffs.end()); }
     const std::vector<ActiveSkill*>& ActiveSkills() const { return activeSkills; }
     /// The buffs, then the active skills.
     std::vector<Skill*> AllSkills() const;

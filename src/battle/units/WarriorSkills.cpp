@@ -94,7 +94,7 @@ bool Warrior::AddOrOverBuffInternal(Buff*& buff) {
     Buff* held = GetBuffByID(buff->ID);
     if (!held) {
         // Most units gather a few, one at a time.
-        if (buffs.capacity() == 0) buffs.reserve(4);
+        if (buffs.capacity() == 0) buffs.reserve(8);
         buffs.push_back(buff);
         patternSkill.reset();
         CountBuff(buff, 1);
