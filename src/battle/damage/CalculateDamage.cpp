@@ -6,7 +6,6 @@
 #include "battle/rules/Battle.h"
 #include "battle/units/Warrior.h"
 #include "framework/Assert.h"
-#include "framework/collections/Spares.h"
 
 namespace Quorin {
 
@@ -73,19 +72,12 @@ void Battle::CalculateDamageWithBasicAttacks(AttackerWrap& atker, TargetWrap& ta
     }
 
     const FlagSet attackerFlags = atker.Flags;
-    // Lent, since every blow works them out: copied into room kept from the last.
-    auto dealtLoan = ThreadSpares<Modifiers>().Borrow();
-    Modifiers& dealt = *dealtLoan;
-    dealt.Multis = atker.Multis;
-    dealt.AddMultis = atker.AddMultis;
+    Modifiers dealt{atker.Multis, atker.AddMultis};
     if (crit > 0) dealt.Multis.insert(dealt.Multis.begin(), crit);
     CalculateAttackerMultis(attacker, defender, dealt, attackerFlags, basic);
     CalculateAttackerMultisBySkill(attacker, dealt.Multis, skill);
 
-    auto takenLoan = ThreadSpares<Modifiers>().Borrow();
-    Modifiers& taken = *takenLoan;
-    taken.Multis = target.Multis;
-    taken.AddMultis = target.AddMultis;
+    Modifiers taken{target.Multis, target.AddMultis};
     DamageMap armAndRes{defender->TotalARM(), defender->TotalRES(), 0};
     CalculateTargetMultis(attacker, defender, taken, target.Flags, armAndRes);
     DamageMap scale{100, 100, 0};

@@ -55,13 +55,6 @@ struct Modifiers {
     Percents AddMultis;
     /// Summed into one factor for that type alone.
     PerDamage<Percents> TypeAddMultis;
-
-    /// Empties every list and keeps its room.
-    void Clear() {
-        Multis.clear();
-        AddMultis.clear();
-        for (const Damage type : DamageTypes) TypeAddMultis[type].clear();
-    }
 };
 
 /// Percentages of the basic damage that change type, applied in this order.
