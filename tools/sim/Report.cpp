@@ -41,7 +41,7 @@ void Report::Score::Add(bool won, int rounds) {
 
 void Report::Watch(BattlePVE& battle) {
     const auto noteUnit = [this](Warrior* unit) {
-        for (const Skill* skill : unit->AllSkills()) NoteUse(skill->ID);
+        unit->ForEachSkill([this](const Skill* skill) { NoteUse(skill->ID); });
         const auto* hero = As<Hero>(unit);
         const WarriorConfig* row = hero ? GameData::Instance().Heros.Find(hero->ID) : nullptr;
         if (!row) return;

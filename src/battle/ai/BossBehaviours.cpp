@@ -8,6 +8,7 @@
 #include "battle/frames/NpcActiveSkill.h"
 #include "battle/pve/BattlePVE.h"
 #include "battle/units/Boss.h"
+#include "framework/collections/Spares.h"
 
 namespace Quorin::AIUtils {
 namespace {
@@ -38,7 +39,10 @@ void CastFirstAvailable(const WarriorAI& ai, std::initializer_list<std::string_v
 } // namespace
 
 void RunPartsAi(BossNpc* boss) {
-    for (BossPart* part : std::vector(boss->Subs)) {
+    // A copy, since a skill may add or take parts, into lent room: a boss runs its parts every turn.
+    auto parts = ThreadSpares<std::vector<BossPart*>>().Borrow();
+    parts->assign(boss->Subs.begin(), boss->Subs.end());
+    for (BossPart* part : *parts) {
         if (boss->IsDead() || part->IsDead() || part->ActionDone) continue;
         if (ActiveSkill* skill = part->GetDefaultActiveSkill()) boss->Battle().PVE().FireSkill(boss, skill);
     }

@@ -93,7 +93,9 @@ public:
         : warrior(warrior),
           fewest(fewest),
           steps(steps),
-          keptAtLeast(static_cast<std::size_t>(std::max(steps, 0)) + 1, 0) {
+          keptLoan(ThreadSpares<std::vector<int>>().Borrow()),
+          keptAtLeast(*keptLoan) {
+        keptAtLeast.resize(static_cast<std::size_t>(std::max(steps, 0)) + 1, 0);
         if (!fewest.Placed()) return;
         // The i-th cell of a walk is one that the unit can get to in at most i steps, and in an odd number of them
         // when i is odd, an even one when it is even (each step changes x + y by one). When all those cells are free,
@@ -218,8 +220,10 @@ private:
     const StepsFrom& fewest;
     /// The steps available.
     int steps;
+    /// Lent: a walk towards a target that none arrives at makes one.
+    Spares<std::vector<int>>::Loan keptLoan;
     /// By the cells of the walk before it is cut, up to the steps available.
-    std::vector<int> keptAtLeast;
+    std::vector<int>& keptAtLeast;
     /// Whether any cell within the steps available is free to stop on: if none is, every walk is cut to nothing.
     bool canStop = false;
     /// Where the counts came in rings, what they are read by.

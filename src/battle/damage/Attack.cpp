@@ -29,6 +29,7 @@ void Battle::Attack(Warrior* attacker, Warrior* target, int attackX, int attackY
 
     TargetList additional;
     if (additionalTargets) {
+        additional.reserve(additionalTargets->size());
         for (const TargetInfo& info : *additionalTargets) {
             if (IsAlive(info.Target)) additional.emplace_back(info);
         }

@@ -12,6 +12,8 @@ std::string_view DamageName(Damage type) {
     return Names[type];
 }
 
+// Each name at a known index, so that it is compared at a known length and in line rather than through `memcmp`:
+// every blow asks this of the attacker.
 std::optional<Damage> ParseDamage(std::string_view name) {
     // Asked at every blow for the attacker's kind of damage: named one by one, each comparison is against a name known
     // while compiling, a load or two in line rather than a call.

@@ -29,6 +29,7 @@ void Battle::DirectDamage(Warrior* attacker, Warrior* target, std::span<Warrior*
     TargetWrap mainWrap(target ? target->AsTarget() : TargetInfo());
     TargetWrap* const main = target ? &mainWrap : nullptr;
     TargetList additional;
+    additional.reserve(additionalTargets.size());
     for (Warrior* unit : additionalTargets) additional.emplace_back(unit->AsTarget());
 
     PrepareDirectDamage(atker, main, additional);

@@ -9,16 +9,9 @@
 namespace Quorin {
 
 int CountCards(const BattleCards& cards, std::string_view name) {
-    // Asked of every walk's cards by the effects that hear of walks: names of a few letters are compared in line
-    // rather than through a call for each card.
-    const auto named = [name](std::string_view each) {
-        if (each.size() != name.size()) return false;
-        for (std::size_t i = 0; i < each.size(); ++i) {
-            if (each[i] != name[i]) return false;
-        }
-        return true;
-    };
-    return static_cast<int>(std::ranges::count_if(cards, named, &BattleCard::Name));
+    // Asked of every walk's cards by the effects that hear of walks.
+    return static_cast<int>(std::ranges::count_if(
+        cards, [name](std::string_view each) { return SameCardName(each, name); }, &BattleCard::Name));
 }
 
 void BattleCardATK::BasicEffectIncludeIdol(Warrior* warrior) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,16 @@ protected:
 };
 
 using BattleCards = std::vector<BattleCard*>;
+
+/// Whether two card names are the same, compared in line: names are two or three letters, and `==` would call `memcmp`
+/// for each card of a walk that every hook counts through.
+inline bool SameCardName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
 
 int CountCards(const BattleCards& cards, std::string_view name);
 

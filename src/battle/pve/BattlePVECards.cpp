@@ -15,16 +15,21 @@ namespace Quorin {
 namespace {
 
 /// Moves the earliest cards that spell the pattern from `rest` to the end of `sorted`: all of them, or none.
+// In lent lists, and copied back into the room the hand has: a hand is sorted whenever it changes.
 bool TakePattern(const CardPattern& pattern, BattleCards& rest, BattleCards& sorted) {
-    BattleCards left = rest;
-    BattleCards taken;
+    auto leftLoan = ThreadSpares<BattleCards>().Borrow();
+    auto takenLoan = ThreadSpares<BattleCards>().Borrow();
+    BattleCards& left = *leftLoan;
+    BattleCards& taken = *takenLoan;
+    left.assign(rest.begin(), rest.end());
     for (const std::string_view name : pattern) {
-        const auto card = std::ranges::find(left, name, &BattleCard::Name);
+        const auto card =
+            std::ranges::find_if(left, [&](const BattleCard* each) { return SameCardName(each->Name, name); });
         if (card == left.end()) return false;
         taken.push_back(*card);
         left.erase(card);
     }
-    rest = std::move(left);
+    rest.assign(left.begin(), left.end());
     sorted.insert(sorted.end(), taken.begin(), taken.end());
     return !taken.empty();
 }
@@ -111,7 +116,9 @@ void BattlePVE::AutoSortCards(Warrior* warrior) {
     if (!skill) return;
 
     const CardPattern pattern = skill->CardsPattern();
-    BattleCards sorted;
+    // Lent: a hand is sorted whenever it changes.
+    auto sortedLoan = ThreadSpares<BattleCards>().Borrow();
+    BattleCards& sorted = *sortedLoan;
     while (TakePattern(pattern, AvailableCards, sorted)) {
     }
     AvailableCards.insert(AvailableCards.begin(), sorted.begin(), sorted.end());

@@ -18,7 +18,7 @@ void PatternSkill::CheckPatternTrigger(Warrior* walker, const Path&, const Battl
 
 bool PatternSkill::IsMatchedBy(const BattleCards& cards) const {
     const CardPattern pattern = CardsPattern();
-    return pattern.empty() || !std::ranges::search(cards, pattern, {}, &BattleCard::Name).empty();
+    return pattern.empty() || !std::ranges::search(cards, pattern, SameCardName, &BattleCard::Name).empty();
 }
 
 void PatternSkillWithAttackTarget::OnAttached() {

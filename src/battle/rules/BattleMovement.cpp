@@ -111,7 +111,10 @@ void Battle::RemoveWarrior(Warrior* warrior, std::string_view reason) {
 
     std::erase(ais, RegisteredAI{warrior->Team, warrior});
     if (auto* hero = As<Hero>(warrior)) hero->RemoveAllRune();
-    for (Buff* buff : warrior->Buffs()) RemoveBuff(buff, reason);
+    // A copy, as removing changes the list, into lent room: a unit falls in most rounds.
+    auto buffs = ThreadSpares<std::vector<Buff*>>().Borrow();
+    warrior->CopyBuffs(*buffs);
+    for (Buff* buff : *buffs) RemoveBuff(buff, reason);
     Map().RemoveObj(warrior);
 
     OnWarriorRemoved(warrior, reason);

@@ -34,6 +34,11 @@ void BossNpc::ForAroundArea(int range, bool includingSelf, const std::function<v
 
 std::vector<Cell> BossNpc::AroundCells(int range) const {
     std::vector<Cell> cells;
+    // At most the rectangle that `ForAroundArea` goes over, on the map.
+    if (range >= 0) {
+        cells.reserve(
+            static_cast<std::size_t>(std::min((W + 2 * range) * (H + 2 * range), Map().Width * Map().Height)));
+    }
     ForAroundArea(range, false, [&](int x, int y) { cells.push_back({x, y}); });
     return cells;
 }

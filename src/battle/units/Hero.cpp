@@ -16,7 +16,7 @@ std::string Hero::Faction() const {
     return ConfigManager::Instance().GetHeroFaction(ID).value_or("");
 }
 
-std::string Hero::CardType() const {
+const std::string& Hero::CardType() const {
     return Info->CurrentCardType();
 }
 
@@ -39,6 +39,7 @@ void Hero::RemoveRune(Rune* rune) {
     runes.at(rune->SlotIndex) = nullptr;
 }
 
+// Over a copy of the slots, as they were when it began, which needs no allocation as a list of the runes would.
 void Hero::RemoveAllRune() {
     // Over a copy of the slots, as before, but without a list made for it.
     for (Rune* rune : Runes()) {

@@ -25,7 +25,8 @@ public:
     /// Empty for a hero of no faction.
     std::string Faction() const;
     /// The kind of battle card the hero brings each turn, and the kinds the player may choose among.
-    std::string CardType() const;
+    /// The type of the card it brings each round, as its row names it.
+    const std::string& CardType() const;
     std::vector<std::string> ValidCardTypes() const;
 
     void SetupSkills(std::span<Skill* const> skills);

@@ -136,9 +136,17 @@ public:
 
     /// A copy, so buffs may be removed while walking it.
     std::vector<Buff*> Buffs() const { return buffs; }
+    /// The same copy into a list that the caller keeps.
+    void CopyBuffs(std::vector<Buff*>& into) const { into.assign(buffs.begin(), buffs.end()); }
     const std::vector<ActiveSkill*>& ActiveSkills() const { return activeSkills; }
     /// The buffs, then the active skills.
     std::vector<Skill*> AllSkills() const;
+    /// The same without a copy, for a visit that adds and removes none.
+    template <class Visit>
+    void ForEachSkill(Visit visit) const {
+        for (auto* buff : buffs) visit(buff);
+        for (auto* skill : activeSkills) visit(skill);
+    }
 
     /// For `Battle::AddBuff` alone. A held buff of the same ID absorbs the new one and takes its place in `buff`.
     bool AddOrOverBuffInternal(Buff*& buff);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 
 #include "battle/units/Warrior.h"
@@ -8,6 +9,9 @@
 namespace Quorin {
 
 namespace {
+
+/// Lists of a side's units get room for this many at once rather than growing one by one.
+constexpr std::size_t RoomForATeam = 8;
 
 Cell AnchorOf(const Warrior* target) {
     FC::Assert(target->IsOnMap(), [&] { return "the target: " + target->ID + " is not on the map"; });
@@ -81,6 +85,8 @@ bool Warrior::InAttackRange(const Warrior* target, Cell* hit, const Distances* r
 
 std::vector<Cell> Warrior::AroundCells(int range) const {
     std::vector<Cell> cells;
+    // The ring at that distance: its four tips and the cells between them, found in one allocation.
+    cells.reserve(static_cast<std::size_t>(range > 0 ? std::min(4 * range, Map().Width * Map().Height) : 1));
     const Cell pos = Pos();
     FC::ObliqueSquareFor(pos.X, pos.Y, range, [&](int x, int y) {
         if (Map().InArea(x, y)) cells.push_back({x, y});
@@ -119,6 +125,7 @@ Targets Warrior::GetAreaTargets(const UnitFilter& filter, bool includeSelf) {
 
 Warriors Warrior::GetTeamMembers(bool includingSelf) const {
     Warriors members;
+    members.reserve(RoomForATeam);
     Map().ForeachUnitOnce([&](int, int, Warrior* unit) {
         if (unit->Team == Team && (includingSelf || unit != this)) members.push_back(unit);
     });
@@ -131,6 +138,7 @@ Warriors Warrior::GetAllEnemies(const UnitFilter& filter) const {
 
 Targets Warrior::GetAllEnemyTargets(const UnitFilter& filter) const {
     Targets enemies;
+    enemies.reserve(RoomForATeam);
     Map().ForeachUnitOnce([&](int x, int y, Warrior* unit) {
         if (unit->Team != Team && (!filter || filter(unit))) enemies.push_back({unit, x, y});
     });

@@ -16,10 +16,13 @@ namespace Quorin {
 
 namespace {
 
+// The first letters are compared before the rest: IDs of one length are many, and most differ at once, where `==`
+// would call `memcmp` for each. Every buff given or asked after looks through the unit's buffs.
 template <class T>
 T* FindByID(const std::vector<T*>& skills, std::string_view id) {
     for (T* skill : skills) {
-        if (skill->ID == id) return skill;
+        const std::string& held = skill->ID;
+        if (held.size() == id.size() && (id.empty() || held.front() == id.front()) && held == id) return skill;
     }
     return nullptr;
 }

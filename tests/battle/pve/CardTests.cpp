@@ -1,4 +1,5 @@
 #include "battle/SmallWorld.h"
+#include "battle/pve/BattleCardFactory.h"
 #include "battle/pve/CardATK.h"
 #include "framework/PlayerOpLog.h"
 
@@ -41,6 +42,21 @@ TEST_F(Cards, AFullHandDropsTheNewestCardButStillAnnouncesIt) {
     EXPECT_EQ(Hand(), "PT PT PT PT PT PT PT ES");
     EXPECT_THAT(announced, ElementsAre("before ES", "on ES", "after ES", "before EN", "on EN", "after EN"));
     EXPECT_THAT([&] { Battle().BCF->Create("Atk"); }, ThrowsMessage<std::runtime_error>("unknown card type: Atk"));
+}
+
+TEST_F(Cards, EachCardIsOfItsTypeWithItsStatuesValueAndATypeWithoutAStatueFailsAsItIsMade) {
+    BattleCardFactory factory(Battle(), Table<int>{{"EN", 7}, {"Win", 1}, {"ATK", 3}, {"PT", -2}});
+    const struct {
+        std::string_view Type;
+        int Idol;
+    } made[] = {{"ATK", 3}, {"EN", 7}, {"PT", -2}, {"EN", 7}};
+    for (const auto& [type, idol] : made) {
+        const BattleCard* card = factory.Create(type);
+        EXPECT_EQ(card->Name, type);
+        EXPECT_EQ(card->IdolValue, idol) << type;
+    }
+    EXPECT_THAT([&] { factory.Create("ES"); }, ThrowsMessage<std::out_of_range>(testing::HasSubstr("ES")));
+    EXPECT_THAT([&] { factory.Create("Win"); }, ThrowsMessage<std::runtime_error>("unknown card type: Win"));
 }
 
 TEST_F(Cards, EachTypeHasItsOwnBasicEffect) {
