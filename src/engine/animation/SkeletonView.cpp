@@ -124,11 +124,13 @@ void SkeletonView::Draw(Painter& painter, const Rect&) {
                 if (!coreBounds[core].Intersection(bounds).Empty()) hidden.push_back(cores[core]);
         part.Painter.Draw(*picture, part.Part->Area, part.Color, hidden);
     }
+    // The picture shown in place of a part is not held past the frame.
+    overridden = {};
 }
 
 const Sprite* SkeletonView::PictureOf(const SkeletonData::Part& part) {
     if (TextureOverride && part.Name == "picture") {
-        if (overridden.Texture != TextureOverride) overridden = Sprite::Whole(TextureOverride);
+        if (!overridden.Texture) overridden = Sprite::Whole(TextureOverride);
         return &overridden;
     }
     return part.Picture.Texture ? &part.Picture : nullptr;
