@@ -5,6 +5,9 @@
 namespace Quorin {
 namespace {
 
+/// In the screen's pixels, around a part that later parts may cut.
+constexpr float SmallestPartCut = 96 * 96;
+
 struct SlotLook {
     int Part;
     Quorin::Color Color;
@@ -74,6 +77,7 @@ void SkeletonView::Draw(Painter& painter, const Rect&) {
     const SlotLook figure = Animated({SkeletonData::None, Color::White}, animation.Figure, time);
 
     Painter slotPainter = painter;
+    placed.clear();
     for (int index = 0; const auto& slot : data.Slots) {
         SlotLook look{slot.Part, slot.Color};
         if (const auto curves = animation.Slots.find(index++); curves != animation.Slots.end())
@@ -86,16 +90,50 @@ void SkeletonView::Draw(Painter& painter, const Rect&) {
         slotPainter.Transform = bones[static_cast<std::size_t>(slot.Bone)];
         slotPainter.Flash = flash > 0 ? Color::White.WithAlpha(flash) : painter.Flash;
         slotPainter.Additive = painter.Additive || slot.Additive;
-        DrawPart(slotPainter, data.Parts[static_cast<std::size_t>(look.Part)], look.Color * figure.Color * Color);
+        placed.push_back(
+            {slotPainter, &data.Parts[static_cast<std::size_t>(look.Part)], look.Color * figure.Color * Color});
     }
+
+    // A part paints over the parts before it: where it is opaque, they are not drawn. Its silhouette, laid over it in a
+    // blow, covers them all the same.
+    cores.clear();
+    owners.clear();
+    for (std::size_t index = 0; index < placed.size(); ++index) {
+        const Placed& part = placed[index];
+        if (const Sprite* picture = PictureOf(*part.Part))
+            part.Painter.AddOpaqueCores(*picture, part.Part->Area, part.Color, cores);
+        owners.resize(cores.size(), index);
+    }
+    coreBounds.clear();
+    for (const Painter::Quadrilateral& core : cores) {
+        Rect bounds{core[0], core[0]};
+        for (const Vector2 corner : core) bounds = bounds.Union({corner, corner});
+        coreBounds.push_back(bounds);
+    }
+    std::size_t later = 0;
+    for (std::size_t index = 0; index < placed.size(); ++index) {
+        Placed& part = placed[index];
+        const Sprite* picture = PictureOf(*part.Part);
+        if (!picture) continue;
+        while (later < owners.size() && owners[later] <= index) ++later;
+        const Rect bounds = part.Painter.Transform.Bounds(part.Part->Area);
+        hidden.clear();
+        // A small part costs as much to cut as a large one, and leaves out little.
+        if (bounds.Width() * bounds.Height() >= SmallestPartCut)
+            for (std::size_t core = later; core < cores.size(); ++core)
+                if (!coreBounds[core].Intersection(bounds).Empty()) hidden.push_back(cores[core]);
+        part.Painter.Draw(*picture, part.Part->Area, part.Color, hidden);
+    }
+    // The picture shown in place of a part is not held past the frame.
+    overridden = {};
 }
 
-void SkeletonView::DrawPart(Painter& painter, const SkeletonData::Part& part, Quorin::Color color) const {
+const Sprite* SkeletonView::PictureOf(const SkeletonData::Part& part) {
     if (TextureOverride && part.Name == "picture") {
-        painter.Draw(Sprite::Whole(TextureOverride), part.Area, color);
-    } else if (part.Picture.Texture) {
-        painter.Draw(part.Picture, part.Area, color);
+        if (!overridden.Texture) overridden = Sprite::Whole(TextureOverride);
+        return &overridden;
     }
+    return part.Picture.Texture ? &part.Picture : nullptr;
 }
 
 } // namespace Quorin

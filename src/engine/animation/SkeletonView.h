@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/AnimationTrack.h"
+#include "engine/render/Painter.h"
 #include "engine/scene/Graphic.h"
 
 namespace Quorin {
@@ -35,9 +36,24 @@ protected:
     void OnDestroy() override { Track.Clear(); }
 
 private:
-    void DrawPart(Painter& painter, const SkeletonData::Part& part, Quorin::Color color) const;
+    /// A part as it is to be drawn this frame.
+    struct Placed {
+        Quorin::Painter Painter;
+        const SkeletonData::Part* Part;
+        Quorin::Color Color;
+    };
+    const Sprite* PictureOf(const SkeletonData::Part& part);
 
     SkeletonData::Skin skin;
+    /// Kept from frame to frame.
+    std::vector<Placed> placed;
+    /// Where each part paints opaque, in the order drawn, and the part of each.
+    std::vector<Painter::Quadrilateral> cores;
+    std::vector<std::size_t> owners;
+    std::vector<Rect> coreBounds;
+    /// Of the cores of later parts, those that may reach the part being drawn.
+    std::vector<Painter::Quadrilateral> hidden;
+    Sprite overridden;
 };
 
 } // namespace Quorin

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Quorin {
 namespace {
@@ -10,6 +11,133 @@ namespace {
 constexpr float LargeTexture = 512 * 512;
 /// Below this many pixels, leaving out what lies under an opaque rectangle gains less than the calls it costs.
 constexpr float LargeCover = 128 * 128;
+
+/// Below this many pixels, an opaque core cuts the parts under it into more triangles than it saves pixels.
+constexpr float LargeCore = 32 * 32;
+
+using Vertex = Painter::Vertex;
+
+float AreaOf(std::span<const Vertex> polygon) {
+    float twice = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i)
+        twice += Cross(polygon[i].Position, polygon[(i + 1) % polygon.size()].Position);
+    return twice / 2;
+}
+
+/// A point made on a side of a piece, from `From` to `To`.
+struct Crossing {
+    Vector2 From;
+    Vector2 To;
+    Vertex At;
+};
+
+/// Splits a convex polygon by the line through `from` along `along`: what lies to its left, and the rest. A point
+/// where it crosses the line is made once and goes to both, so that the two sides meet without a crack; `made` says
+/// where, for the pieces beside it.
+void Split(std::span<const Vertex> polygon, Vector2 from, Vector2 along, std::vector<Vertex>& left,
+           std::vector<Vertex>& right, std::vector<Crossing>& made) {
+    left.clear();
+    right.clear();
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vertex& a = polygon[i];
+        const Vertex& b = polygon[(i + 1) % polygon.size()];
+        const float sideA = Cross(along, a.Position - from);
+        const float sideB = Cross(along, b.Position - from);
+        if (sideA >= 0) left.push_back(a);
+        if (sideA <= 0) right.push_back(a);
+        if ((sideA > 0 && sideB < 0) || (sideA < 0 && sideB > 0)) {
+            const float t = sideA / (sideA - sideB);
+            const Vertex crossing{a.Position + (b.Position - a.Position) * t, a.Texel + (b.Texel - a.Texel) * t,
+                                  a.Color};
+            left.push_back(crossing);
+            right.push_back(crossing);
+            made.push_back({a.Position, b.Position, crossing});
+        }
+    }
+}
+
+/// Far below a pixel: what is thinner holds no pixel's centre, or only by rounding.
+bool Flat(std::span<const Vertex> polygon) {
+    return polygon.size() < 3 || std::abs(AreaOf(polygon)) < 1e-4f;
+}
+
+/// As many pieces as a polygon is cut into at most: past that, what is left is drawn whole.
+constexpr std::size_t MostPieces = 8;
+
+/// The convex polygon less what lies under each quadrilateral (in the screen's pixels, and `toLocal` takes them to the
+/// polygon's coordinates), as triangles. False where none of them reaches it.
+bool CutAway(std::span<const Vertex> polygon, std::span<const Painter::Quadrilateral> hidden, const Affine& toLocal,
+             std::vector<Vertex>& vertices, std::vector<int>& indices) {
+    Rect bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    for (const Vertex& vertex : polygon) bounds = bounds.Union({vertex.Position, vertex.Position});
+    thread_local std::vector<std::vector<Vertex>> pieces;
+    thread_local std::vector<std::vector<Vertex>> next;
+    thread_local std::vector<Vertex> rest;
+    thread_local std::vector<Vertex> left;
+    thread_local std::vector<Vertex> right;
+    thread_local std::vector<Crossing> made;
+    pieces.assign(1, {polygon.begin(), polygon.end()});
+    bool cut = false;
+    for (const Painter::Quadrilateral& screen : hidden) {
+        std::array<Vector2, 4> corners{};
+        Rect around{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            corners[i] = toLocal(screen[i]);
+            around = around.Union({corners[i], corners[i]});
+        }
+        if (around.Intersection(bounds).Empty()) continue;
+        // Counterclockwise, so that its inside lies to the left of each side.
+        if (Cross(corners[1] - corners[0], corners[2] - corners[1]) < 0) std::ranges::reverse(corners);
+        next = pieces;
+        bool changed = false;
+        for (std::size_t index = 0, count = next.size(); index < count; ++index) {
+            rest = next[index];
+            made.clear();
+            const std::size_t before = next.size();
+            bool inside = true;
+            for (std::size_t side = 0; side < corners.size() && inside; ++side) {
+                const Vector2 from = corners[side];
+                Split(rest, from, corners[(side + 1) % corners.size()] - from, left, right, made);
+                if (!Flat(right)) next.push_back(right);
+                inside = !Flat(left);
+                std::swap(rest, left);
+            }
+            if (!inside) {
+                // Wholly outside one side: it keeps its shape.
+                next.resize(before);
+                continue;
+            }
+            changed = true;
+            next[index].clear();
+            // Each point made on a side goes on that side of the piece beside it too, in the order made, so that a
+            // point made later on a part of a side finds it.
+            for (const Crossing& crossing : made) {
+                for (std::vector<Vertex>& other : next) {
+                    for (std::size_t i = 0; i < other.size(); ++i) {
+                        const std::size_t following = (i + 1) % other.size();
+                        if (other[i].Position != crossing.To || other[following].Position != crossing.From) continue;
+                        other.insert(other.begin() + static_cast<std::ptrdiff_t>(following), crossing.At);
+                        break;
+                    }
+                }
+            }
+        }
+        std::erase_if(next, [](const std::vector<Vertex>& piece) { return piece.empty(); });
+        // Past that, the pieces cost more than they leave out.
+        if (!changed || next.size() > MostPieces) continue;
+        std::swap(pieces, next);
+        cut = true;
+    }
+    if (!cut) return false;
+    vertices.clear();
+    indices.clear();
+    for (const std::vector<Vertex>& piece : pieces) {
+        const int first = static_cast<int>(vertices.size());
+        vertices.insert(vertices.end(), piece.begin(), piece.end());
+        for (int i = 2; i < std::ssize(piece); ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
+    }
+    return true;
+}
 
 std::uint8_t Byte(float channel) {
     return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
@@ -74,7 +202,7 @@ void Painter::NoteCover(const Texture* texture, const Rect& region, const Rect& 
     list->Covers.push_back({static_cast<int>(list->Batches.size()) - 1, pixels});
 }
 
-void Painter::Draw(const Sprite& sprite, const Rect& area, Color color) {
+void Painter::Draw(const Sprite& sprite, const Rect& area, Color color, std::span<const Quadrilateral> hidden) {
     if (!sprite.Outline || !sprite.Texture) return Quad(sprite.Texture.get(), sprite.Region, area, color);
     if (sprite.Outline->size() < 3 || Tint.a <= 0) return;
     // The region's own corners choose the reduction, so that the polygon is drawn from the same copy as the quad.
@@ -94,8 +222,41 @@ void Painter::Draw(const Sprite& sprite, const Rect& area, Color color) {
         const Vector2 fraction = region.FractionOf(texel);
         vertices.push_back({area.PointAt({fraction.x, 1 - fraction.y}), texel, color});
     }
+    if (!hidden.empty() && Transform.Determinant() != 0) {
+        thread_local std::vector<Vertex> cutVertices;
+        thread_local std::vector<int> cutIndices;
+        if (CutAway(vertices, hidden, Transform.Inverse(), cutVertices, cutIndices))
+            return Shape(sprite.Texture.get(), reduction, cutVertices, cutIndices);
+    }
     for (int i = 2; i < std::ssize(vertices); ++i) indices.insert(indices.end(), {0, i - 1, i});
     Shape(sprite.Texture.get(), reduction, vertices, indices);
+}
+
+void Painter::AddOpaqueCores(const Sprite& sprite, const Rect& area, Color color,
+                             std::vector<Quadrilateral>& cores) const {
+    if (!sprite.Texture || !sprite.Outline || Additive || Tint.a < 1 || color.a < 1) return;
+    const Rect& region = sprite.Region;
+    const Vertex corners[] = {{area.Min, {region.Min.x, region.Max.y}, color},
+                              {{area.Max.x, area.Min.y}, region.Max, color},
+                              {area.Max, {region.Max.x, region.Min.y}, color}};
+    static constexpr int corner[] = {0, 1, 2};
+    // Filtering reads a texel and a half around the point it samples, of the copy drawn: a reduced copy's texel spans
+    // several, each made from as many of the picture's.
+    const float rim = static_cast<float>(2 << ReductionFor(corners, corner));
+    const Rect texels{{std::min(region.Min.x, region.Max.x), std::min(region.Min.y, region.Max.y)},
+                      {std::max(region.Min.x, region.Max.x), std::max(region.Min.y, region.Max.y)}};
+    const auto at = [&](Vector2 texel) {
+        const Vector2 fraction = region.FractionOf(texel);
+        return Transform(area.PointAt({fraction.x, 1 - fraction.y}));
+    };
+    for (const Rect& opaque : sprite.Texture->OpaqueRectsWithin(texels)) {
+        const Rect core{opaque.Min + Vector2{rim, rim}, opaque.Max - Vector2{rim, rim}};
+        if (core.Empty()) continue;
+        const Quadrilateral quadrilateral{at(core.Min), at({core.Max.x, core.Min.y}), at(core.Max),
+                                          at({core.Min.x, core.Max.y})};
+        const float pixels = std::abs(Cross(quadrilateral[1] - quadrilateral[0], quadrilateral[3] - quadrilateral[0]));
+        if (pixels >= LargeCore) cores.push_back(quadrilateral);
+    }
 }
 
 void Painter::QuadOfPieces(const Texture& texture, std::span<const Rect> pieces, const Rect& area, Color color) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <span>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
@@ -16,6 +18,9 @@ public:
         Vector2 Texel;
         Quorin::Color Color;
     };
+
+    /// Four corners in the screen's pixels, in order around it.
+    using Quadrilateral = std::array<Vector2, 4>;
 
     Painter(DrawList& list, const ClipRegion& clip) : Clip(clip), list(&list) {}
 
@@ -36,7 +41,12 @@ public:
     /// Stretches a region of a texture, given as in `Sprite::Region`, over `area`.
     void Quad(const Texture* texture, const Rect& region, const Rect& area, Color color = {});
     /// Draws only its outline where it has one.
-    void Draw(const Sprite& sprite, const Rect& area, Color color = {});
+    void Draw(const Sprite& sprite, const Rect& area, Color color = {}) { Draw(sprite, area, color, {}); }
+    /// Leaves out what lies under each of `hidden`, which is painted opaque by what is drawn next with this clip.
+    void Draw(const Sprite& sprite, const Rect& area, Color color, std::span<const Quadrilateral> hidden);
+    /// Adds where drawing the sprite so would paint opaque, whatever lay beneath: inside its largest rectangles of
+    /// opaque texels, less the rim that filtering reads, where that is not small.
+    void AddOpaqueCores(const Sprite& sprite, const Rect& area, Color color, std::vector<Quadrilateral>& cores) const;
     void Fill(const Rect& area, Color color = {}) { Quad(nullptr, {}, area, color); }
 
 private:

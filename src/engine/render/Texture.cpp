@@ -18,6 +18,9 @@ std::size_t CellIndex(int index) {
 
 /// Of the squares whose opacity a picture keeps.
 constexpr int OpaqueSide = 8;
+/// Of a region, as many rectangles of opaque squares are found, and each of at least as many squares.
+constexpr int MostOpaqueRects = 1;
+constexpr int SmallestOpaqueRect = 16;
 
 bool IsClear(Pixel pixel) {
     std::uint32_t channels = 0;
@@ -104,6 +107,66 @@ bool Texture::IsOpaqueWithin(const Rect& texels) const {
         for (int column = left; column <= right; ++column)
             if (!opaqueSquares[CellIndex(row * columns + column)]) return false;
     return true;
+}
+
+const std::vector<Rect>& Texture::OpaqueRectsWithin(const Rect& region) const {
+    for (const auto& [asked, found] : opaqueRects)
+        if (asked == region) return found;
+    Examine();
+    std::vector<Rect> found;
+    const Rect within = region.Intersection({{}, size});
+    // Only squares wholly inside the region: its neighbours on a sheet are other pictures.
+    const int left = static_cast<int>(std::ceil(within.Min.x / OpaqueSide));
+    const int top = static_cast<int>(std::ceil(within.Min.y / OpaqueSide));
+    const int right = static_cast<int>(std::floor(within.Max.x / OpaqueSide));
+    const int bottom = static_cast<int>(std::floor(within.Max.y / OpaqueSide));
+    if (!within.Empty() && (opaque || !opaqueSquares.empty()) && left < right && top < bottom) {
+        const int columns = (static_cast<int>(size.x) + OpaqueSide - 1) / OpaqueSide;
+        const int width = right - left;
+        std::vector<bool> free(CellIndex(width * (bottom - top)));
+        for (int row = top; row < bottom; ++row)
+            for (int column = left; column < right; ++column)
+                free[CellIndex((row - top) * width + column - left)] =
+                    opaque || opaqueSquares[CellIndex(row * columns + column)];
+        std::vector<int> heights(CellIndex(width));
+        for (int rect = 0; rect < MostOpaqueRects; ++rect) {
+            // Row by row, how many free squares stand above each column, and the largest rectangle on that skyline.
+            std::ranges::fill(heights, 0);
+            int most = 0;
+            int bestLeft = 0;
+            int bestTop = 0;
+            int bestRight = 0;
+            int bestBottom = 0;
+            for (int row = 0; row < bottom - top; ++row) {
+                for (int column = 0; column < width; ++column) {
+                    int& height = heights[CellIndex(column)];
+                    height = free[CellIndex(row * width + column)] ? height + 1 : 0;
+                }
+                for (int first = 0; first < width; ++first) {
+                    int lowest = heights[CellIndex(first)];
+                    for (int last = first; last < width && lowest > 0; ++last) {
+                        lowest = std::min(lowest, heights[CellIndex(last)]);
+                        if (lowest * (last - first + 1) <= most) continue;
+                        most = lowest * (last - first + 1);
+                        bestLeft = first;
+                        bestRight = last + 1;
+                        bestTop = row + 1 - lowest;
+                        bestBottom = row + 1;
+                    }
+                }
+            }
+            // A few squares cut the parts under them for little.
+            if (most < SmallestOpaqueRect) break;
+            for (int row = bestTop; row < bestBottom; ++row)
+                for (int column = bestLeft; column < bestRight; ++column) free[CellIndex(row * width + column)] = false;
+            const auto side = static_cast<float>(OpaqueSide);
+            found.push_back(
+                {{static_cast<float>(left + bestLeft) * side, static_cast<float>(top + bestTop) * side},
+                 {static_cast<float>(left + bestRight) * side, static_cast<float>(top + bestBottom) * side}});
+        }
+    }
+    opaqueRects.emplace_back(region, std::move(found));
+    return opaqueRects.back().second;
 }
 
 void Texture::FindClearCells() const {

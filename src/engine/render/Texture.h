@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Bitmap.h"
@@ -74,6 +75,10 @@ public:
     /// Whether every texel of the region, in texels from the top left corner, is opaque: known by squares of 8, so a
     /// region that reaches into a square with a texel that is not says no.
     bool IsOpaqueWithin(const Rect& texels) const;
+    /// The largest rectangles of wholly opaque squares of 8 that lie within `region` (texels from the top left corner),
+    /// largest first and apart, a few at most: remembered for each region asked about, since a figure asks of each of
+    /// its parts every frame.
+    const std::vector<Rect>& OpaqueRectsWithin(const Rect& region) const;
 
 private:
     /// Finds the opacity and the pieces of a picture not yet read, reading it.
@@ -99,6 +104,7 @@ private:
     mutable std::vector<Rect> fine;
     /// By squares of `OpaqueSide` texels, row by row; empty where none is wholly opaque.
     mutable std::vector<bool> opaqueSquares;
+    mutable std::vector<std::pair<Rect, std::vector<Rect>>> opaqueRects;
 };
 
 } // namespace Quorin

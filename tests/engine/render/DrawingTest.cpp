@@ -580,6 +580,98 @@ TEST_F(Drawing, APartDrawnAsItsOutlineChangesThePixelsThatItsRegionWould) {
     EXPECT_TRUE(clear->empty());
 }
 
+/// A part, and two opaque parts turned over it, drawn as a figure draws them: the one beneath left out where the
+/// others paint opaque, or drawn whole.
+class StackedParts final : public Graphic {
+public:
+    StackedParts(Sprite under, Sprite over) : under(std::move(under)), over(std::move(over)) {}
+    Sprite under;
+    Sprite over;
+    bool Cut = true;
+    Vector2 Mirror{1, 1};
+    float Degrees = 0;
+    void Draw(Painter& painter, const Rect& rect) override {
+        const Vector2 middle = rect.PointAt({0.5f, 0.5f});
+        Painter first = painter;
+        first.Transform = painter.Transform * Affine::Of(middle, Degrees, Mirror) * Affine::Of(-middle * 0.8f);
+        Painter second = painter;
+        second.Transform = painter.Transform * Affine::Of(middle, Degrees - 65, Mirror) * Affine::Of(-middle * 1.1f);
+        std::vector<Painter::Quadrilateral> cores;
+        first.AddOpaqueCores(over, rect, {}, cores);
+        std::vector<Painter::Quadrilateral> secondCores;
+        second.AddOpaqueCores(over, rect, {}, secondCores);
+        cores.insert(cores.end(), secondCores.begin(), secondCores.end());
+        painter.Draw(under, rect, {},
+                     Cut ? std::span<const Painter::Quadrilateral>(cores) : std::span<const Painter::Quadrilateral>());
+        first.Draw(over, rect, {}, Cut ? std::span(secondCores) : std::span<const Painter::Quadrilateral>());
+        second.Draw(over, rect);
+    }
+};
+
+TEST_F(Drawing, WhatLaterPartsPaintOpaqueIsLeftOutOfThePartsBeneathAndNoPixelChanges) {
+    // Beneath, hard stripes that are half clear, so that a pixel wrongly left out or drawn twice shows; over it, a
+    // disc that is opaque but for a soft rim, on a sheet beside a neighbour's ink.
+    Bitmap sheet(512, 256);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            if (std::hypot(x - 128.0f, y - 128.0f) < 120)
+                sheet.At(x, y) = (x / 3 + y / 5) % 2 ? Pixel{30, 200, 90, 255} : Pixel{100, 10, 60, 128};
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 256; x < 512; ++x) {
+            const float distance = std::hypot(x - 384.3f, y - 127.6f);
+            if (distance > 110) continue;
+            const auto alpha = static_cast<std::uint8_t>(distance < 96 ? 255 : 255 * (110 - distance) / 14);
+            sheet.At(x, y) = {alpha, static_cast<std::uint8_t>(alpha * 3 / 4), static_cast<std::uint8_t>(alpha / 3),
+                              alpha};
+        }
+    }
+    const TextureRef texture = Texture::Create(sheet);
+    const auto partOf = [&](Rect region) {
+        Sprite part{texture, region};
+        part.Outline = InkedOutline(sheet, region);
+        return part;
+    };
+    const Sprite under = partOf({{0, 0}, {256, 256}});
+    const Sprite over = partOf({{256, 0}, {512, 256}});
+    ASSERT_TRUE(under.Outline && over.Outline);
+    // The disc's largest opaque rectangle lies within its opaque middle and its own region.
+    const std::vector<Rect>& opaque = texture->OpaqueRectsWithin({{256, 0}, {512, 256}});
+    ASSERT_FALSE(opaque.empty());
+    EXPECT_TRUE(texture->IsOpaqueWithin(opaque[0]));
+    EXPECT_GE(opaque[0].Min.x, 256);
+    EXPECT_GT(opaque[0].Width() * opaque[0].Height(), 100 * 100);
+
+    const struct {
+        const char* Name;
+        float Side, Degrees;
+        Vector2 Mirror;
+    } cases[] = {{"upright", 256, 0, {1, 1}},
+                 {"turned", 256, 33.3f, {1, 1}},
+                 {"mirrored", 256, -20, {-1, 1}},
+                 {"enlarged", 700, 71, {1, 1}},
+                 {"reduced", 100, 12, {1, 1}}};
+    for (const auto& given : cases) {
+        Node& node = Box().Size(given.Side).Into(canvas);
+        auto& parts = node.Add<StackedParts>(under, over);
+        parts.Degrees = given.Degrees;
+        parts.Mirror = given.Mirror;
+        const Bitmap cut = application.Screenshot();
+        const double cutPixels = Window::Instance().LastDrawn().Pixels;
+        parts.Cut = false;
+        const Bitmap whole = application.Screenshot();
+        const double wholePixels = Window::Instance().LastDrawn().Pixels;
+
+        int worst = 0;
+        for (std::size_t i = 0; i < whole.Pixels.size(); ++i) {
+            const Pixel a = cut.Pixels[i], b = whole.Pixels[i];
+            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+        EXPECT_LE(worst, 1) << given.Name;
+        EXPECT_LT(cutPixels, wholePixels - 0.05 * given.Side * given.Side) << given.Name;
+        node.Destroy();
+    }
+}
+
 TEST_F(Drawing, NeighboursShareABatchAndWhatIsOutOfViewIsSkipped) {
     const SpriteRef sprite = Banded(8);
     Row(Repeat(20, [&](int) { return Picture(sprite); })).Into(canvas);
