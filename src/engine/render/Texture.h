@@ -76,8 +76,8 @@ public:
     /// region that reaches into a square with a texel that is not says no.
     bool IsOpaqueWithin(const Rect& texels) const;
     /// The largest rectangles of wholly opaque squares of 8 that lie within `region` (texels from the top left corner),
-    /// largest first and apart, a few at most: remembered for each region asked about, since a figure asks of each of
-    /// its parts every frame.
+    /// largest first and apart (one for now: three cut no more of a frame): remembered for each region asked about,
+    /// since a figure asks of each of its parts every frame.
     const std::vector<Rect>& OpaqueRectsWithin(const Rect& region) const;
 
 private:
