@@ -12,11 +12,9 @@ std::string_view DamageName(Damage type) {
     return Names[type];
 }
 
-// Each name at a known index, so that it is compared at a known length and in line rather than through `memcmp`:
-// every blow asks this of the attacker.
+// Asked at every blow for the attacker's kind of damage: named one by one, each comparison is against a name known
+// while compiling, a load or two in line rather than a call to `memcmp`.
 std::optional<Damage> ParseDamage(std::string_view name) {
-    // Asked at every blow for the attacker's kind of damage: named one by one, each comparison is against a name known
-    // while compiling, a load or two in line rather than a call.
     if (name == Names.Physic) return Damage::Physic;
     if (name == Names.Magic) return Damage::Magic;
     if (name == Names.Chaos) return Damage::Chaos;

@@ -41,7 +41,6 @@ void Hero::RemoveRune(Rune* rune) {
 
 // Over a copy of the slots, as they were when it began, which needs no allocation as a list of the runes would.
 void Hero::RemoveAllRune() {
-    // Over a copy of the slots, as before, but without a list made for it.
     for (Rune* rune : Runes()) {
         if (rune) RemoveRune(rune);
     }

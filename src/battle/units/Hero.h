@@ -24,9 +24,9 @@ public:
 
     /// Empty for a hero of no faction.
     std::string Faction() const;
-    /// The kind of battle card the hero brings each turn, and the kinds the player may choose among.
-    /// The type of the card it brings each round, as its row names it.
+    /// The kind of battle card the hero brings each turn, as its row names it.
     const std::string& CardType() const;
+    /// The kinds the player may choose among.
     std::vector<std::string> ValidCardTypes() const;
 
     void SetupSkills(std::span<Skill* const> skills);

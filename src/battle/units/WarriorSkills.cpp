@@ -88,8 +88,9 @@ PatternSkill* Warrior::PatternSkill() const {
 }
 
 std::vector<Skill*> Warrior::AllSkills() const {
-    std::vector<Skill*> skills(buffs.begin(), buffs.end());
-    skills.insert(skills.end(), activeSkills.begin(), activeSkills.end());
+    std::vector<Skill*> skills;
+    skills.reserve(buffs.size() + activeSkills.size());
+    ForEachSkill([&](Skill* skill) { skills.push_back(skill); });
     return skills;
 }
 

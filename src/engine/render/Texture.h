@@ -77,7 +77,7 @@ public:
     bool IsOpaqueWithin(const Rect& texels) const;
     /// The largest rectangles of wholly opaque squares of 8 that lie within `region` (texels from the top left corner),
     /// largest first and apart (one for now: three cut no more of a frame): remembered for each region asked about,
-    /// since a figure asks of each of its parts every frame.
+    /// since a figure asks of each of its parts every frame. The list lasts until the next call asks of a new region.
     const std::vector<Rect>& OpaqueRectsWithin(const Rect& region) const;
 
 private:
