@@ -556,7 +556,14 @@ void CommandOffer::OfferAfterWalk(CommandChooser& chooser) {
     for (std::size_t at = 0; at < aimable.size(); ++at) {
         if (!wants(CastAt, aimable[at])) continue;
         const auto checkCasts = [&](std::span<const Cell> rest) {
-            check.AimsAfter(hero, skill, rest, plan(), allowed);
+            // The cells left were tested for range and by the skill as `AimFrom` tests them, with the hero where the
+            // walk ends: what is left to judge of each is the same for all, and judged once.
+            allowed.clear();
+            if (!check.CastAtAfter(hero, skill, plan())) return;
+            const BattleMap& map = hero->Map();
+            for (const Cell cell : rest) {
+                if (map.InArea(cell.X, cell.Y)) allowed.push_back(cell);
+            }
         };
         if (castable.Allows(aimable, at, checkCasts)) chooser.Take(offered);
     }

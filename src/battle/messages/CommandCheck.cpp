@@ -194,6 +194,15 @@ Verdict CommandCheck::FireActiveSkillAt(Warrior* owner, ActiveSkill* skill, Cell
     return Planned(owner, walk, stand, std::cref(judge));
 }
 
+Verdict CommandCheck::CastAtAfter(Warrior* owner, ActiveSkill* skill, const std::optional<Path>& walk) const {
+    if (Verdict commands = Commands(owner); !commands) return commands;
+    if (skill && !Is<ISkillWithPosSel>(skill)) return No(skill->ID + " is not aimed");
+    Cell stand;
+    if (Verdict walks = StandAfter(owner, walk, stand); !walks) return walks;
+    const auto judge = [&] { return MayCast(owner, skill); };
+    return Planned(owner, walk, stand, std::cref(judge));
+}
+
 CommandCheck::AimTests::AimTests(const ActiveSkill& skill)
     : Aimed(Is<ISkillWithPosSel>(&skill)),
       Ranged(As<ISkillWithRange>(&skill)),
