@@ -250,22 +250,6 @@ void CommandCheck::AttacksAfter(Warrior* attacker, std::span<const Cell> targets
     Planned(attacker, walk, stand, std::cref(judge));
 }
 
-void CommandCheck::AimsAfter(Warrior* owner, ActiveSkill* skill, std::span<const Cell> targets,
-                             const std::optional<Path>& walk, std::vector<Cell>& allowed) const {
-    allowed.clear();
-    Cell stand;
-    if (targets.empty() || !Commands(owner) || !StandAfter(owner, walk, stand)) return;
-    const auto judge = [&] {
-        if (Verdict may = MayCast(owner, skill); !may) return may;
-        const AimTests tests(*skill);
-        for (const Cell target : targets) {
-            if (AimMiss(owner, tests, stand, target) == Miss::None) allowed.push_back(target);
-        }
-        return Verdict::Yes();
-    };
-    Planned(owner, walk, stand, std::cref(judge));
-}
-
 Verdict CommandCheck::Idle(const Warrior* unit) const {
     if (Verdict commands = Commands(unit); !commands) return commands;
     if (unit->ActionDone) return No(unit->ID + " has acted");
