@@ -57,6 +57,7 @@ struct Everything final : CommandChooser {
 TEST(CommandOffer, HandsAChooserWhatItWouldTakeFromEveryAllowedCommand) {
     int offers = 0;
     int casts = 0;
+    int refusedWithCasts = 0;
     ForEachReadyHero(40, 40, [&](ReadyMoment at, Hero& hero) {
         CommandOffer offer(hero);
         ShortestWalkTree tree;
@@ -86,8 +87,24 @@ TEST(CommandOffer, HandsAChooserWhatItWouldTakeFromEveryAllowedCommand) {
             ASSERT_EQ(lazy.WalkShown, std::pair(EndOf(hero, walk), StepsOf(walk))) << "walk " << index;
             ++offers;
         }
+        // A walk that the room refuses, one step beyond the hero's reach (the steps after the first stay put): only
+        // the walk itself is offered, as only it is listed.
+        if (walks.size() > 1) {
+            Path tooLong = walks.back();
+            const Cell end = EndOf(hero, tooLong);
+            while (StepsOf(tooLong) <= hero.MoveRange) tooLong.insert(tooLong.end(), {end.X, end.Y});
+            Everything listed;
+            for (const Command& command : CommandsAfter(hero, tooLong))
+                listed.Taken.emplace_back(command.What, command.Target);
+            Everything offered;
+            offer.After(tooLong, offered);
+            ASSERT_EQ(offered.Taken, listed.Taken) << "seed " << at.Seed << ", operation " << at.Operation;
+            ASSERT_EQ(offered.Taken.size(), 1U);
+            refusedWithCasts += offer.Skill() && offer.Aimed() ? 1 : 0;
+        }
     });
     EXPECT_GT(offers, 1000);
+    EXPECT_GT(refusedWithCasts, 10) << "refused walks should come before aimed casts";
     EXPECT_GT(casts, 100) << "aimed casts should be among what is offered";
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <span>
@@ -71,6 +72,21 @@ std::optional<std::uint64_t> DistancesInBits(const Hero& hero, const Distances& 
     return bits;
 }
 
+/// Every cell of the map, in its scan order, column by column: listed once for each size of map, since a chooser that
+/// wants them all is asked after every walk.
+std::span<const Cell> EveryCellOf(const BattleMap& map) {
+    thread_local std::vector<Cell> all;
+    thread_local Cell size{0, 0};
+    if (size != Cell{map.Width, map.Height}) {
+        size = {map.Width, map.Height};
+        all.clear();
+        for (int x = 0; x < map.Width; ++x) {
+            for (int y = 0; y < map.Height; ++y) all.push_back({x, y});
+        }
+    }
+    return all;
+}
+
 /// Keeps those of `aimable` that the skill's own tests take, with the hero at the walk's end: skills judge their
 /// targets from where the hero stands, so this, like the screen, puts it there meanwhile.
 void KeepThoseTheSkillTakes(Hero& hero, const AimTests& tests, Cell stand, std::vector<Cell>& aimable) {
@@ -86,6 +102,19 @@ void KeepThoseTheSkillTakes(Hero& hero, const AimTests& tests, Cell stand, std::
     hero.Battle().MoveWarroirs(&hero, home.X, home.Y);
 }
 
+/// Appends the cells of the map at one of the distances (a bit for each) from `stand`, in the map's scan order: only
+/// those within the farthest distance are measured, column by column, as `EveryCellOf` lists them.
+void EveryCellInRange(const BattleMap& map, Cell stand, std::uint64_t distances, std::vector<Cell>& inRange) {
+    if (distances == 0) return;
+    const int reach = 63 - std::countl_zero(distances);
+    for (int x = std::max(0, stand.X - reach); x <= std::min(map.Width - 1, stand.X + reach); ++x) {
+        const int across = reach - std::abs(x - stand.X);
+        for (int y = std::max(0, stand.Y - across); y <= std::min(map.Height - 1, stand.Y + across); ++y) {
+            if ((distances >> Distance(stand, {x, y}) & 1) != 0) inRange.push_back({x, y});
+        }
+    }
+}
+
 /// Those of the cells that the skill may be aimed at from the walk's end. Range is counted from the cell that a skill
 /// is cast from, so it is tested first and without moving.
 void SkillTargetsFrom(Hero& hero, const AimTests& tests, Cell stand, std::span<const Cell> cells,
@@ -95,9 +124,15 @@ void SkillTargetsFrom(Hero& hero, const AimTests& tests, Cell stand, std::span<c
         aimable.assign(cells.begin(), cells.end());
     } else if (const std::optional<std::uint64_t> distances = DistancesInBits(hero, tests.Ranged->Range)) {
         // The range test of a unit that strikes from one cell, with the skill's distances looked up in a word.
-        for (const Cell cell : cells) {
-            if (const int distance = Distance(stand, cell); distance < 64 && (*distances >> distance & 1) != 0)
-                aimable.push_back(cell);
+        const BattleMap& map = hero.Map();
+        // A chooser's own list of cells is seldom as long as the map's.
+        if (std::ssize(cells) == map.Width * map.Height && cells.data() == EveryCellOf(map).data()) {
+            EveryCellInRange(map, stand, *distances, aimable);
+        } else {
+            for (const Cell cell : cells) {
+                if (const int distance = Distance(stand, cell); distance < 64 && (*distances >> distance & 1) != 0)
+                    aimable.push_back(cell);
+            }
         }
     } else {
         for (const Cell cell : cells) {
@@ -420,18 +455,7 @@ int StepsOf(const Path& walk) {
 }
 
 std::span<const Cell> CommandChooser::WantsCastsAt(const Command& command, std::vector<Cell>&) {
-    const BattleMap& map = command.Unit->Map();
-    // Listed once for each size of map, since a chooser that wants them all is asked after every walk.
-    thread_local std::vector<Cell> all;
-    thread_local Cell size{0, 0};
-    if (size != Cell{map.Width, map.Height}) {
-        size = {map.Width, map.Height};
-        all.clear();
-        for (int x = 0; x < map.Width; ++x) {
-            for (int y = 0; y < map.Height; ++y) all.push_back({x, y});
-        }
-    }
-    return all;
+    return EveryCellOf(command.Unit->Map());
 }
 
 bool CommandChooser::MayWantAfter(Cell, int, const CommandOffer&) {
@@ -556,7 +580,14 @@ void CommandOffer::OfferAfterWalk(CommandChooser& chooser) {
     for (std::size_t at = 0; at < aimable.size(); ++at) {
         if (!wants(CastAt, aimable[at])) continue;
         const auto checkCasts = [&](std::span<const Cell> rest) {
-            check.AimsAfter(hero, skill, rest, plan(), allowed);
+            // The cells left were tested for range and by the skill as `AimFrom` tests them, with the hero where the
+            // walk ends: what is left to judge of each is the same for all, and judged once.
+            allowed.clear();
+            if (!check.CastAtAfter(hero, skill, plan())) return;
+            const BattleMap& map = hero->Map();
+            for (const Cell cell : rest) {
+                if (map.InArea(cell.X, cell.Y)) allowed.push_back(cell);
+            }
         };
         if (castable.Allows(aimable, at, checkCasts)) chooser.Take(offered);
     }

@@ -215,13 +215,37 @@ public:
     template <class Unit = Warrior, class Act>
     void ForeachUnitAsItStands(Act&& act) const {
         static_assert((Unit::Kind & UnitKinds) != 0, "the bits mark only the squares that units occupy");
-        if (lyingUnits != 0) return ForeachObjs<Unit>(act);
         const Square* const allSquares = squares.data();
         const Cell* const allCells = cells.data();
         for (std::size_t word = 0; word < unitSquares.size(); ++word) {
-            for (std::uint64_t left = unitSquares[word]; left != 0; left &= left - 1) {
+            std::uint64_t visited = unitSquares[word];
+            // While units lie on the map (a boss's parts), the squares they lie on are visited too; no other square
+            // holds anything of a unit's class.
+            if (lyingUnits != 0) {
+                for (const Lying& entry : objsWithoutSettingPos) {
+                    if (!Is<Unit>(entry.Obj)) continue;
+                    const auto index = static_cast<std::size_t>(Index(entry.Pos.X, entry.Pos.Y));
+                    if (index / 64 == word) visited |= std::uint64_t{1} << (index % 64);
+                }
+            }
+            for (std::uint64_t left = visited; left != 0; left &= left - 1) {
                 const std::size_t index = word * 64 + static_cast<std::size_t>(std::countr_zero(left));
-                if (Unit* unit = As<Unit>(allSquares[index].Occupant)) act(allCells[index].X, allCells[index].Y, unit);
+                const Square& square = allSquares[index];
+                const Cell cell = allCells[index];
+                if (Unit* unit = As<Unit>(square.Occupant)) act(cell.X, cell.Y, unit);
+                if (lyingUnits == 0 || square.LyingCount == 0) continue;
+                // After the occupant, what lies there in the table's order, as a scan of everything meets it.
+                if (objsWithoutSettingPos.size() <= LyingBits) {
+                    for (std::uint64_t here = square.LyingHere; here != 0; here &= here - 1) {
+                        const Lying& entry = objsWithoutSettingPos[static_cast<std::size_t>(std::countr_zero(here))];
+                        if (Unit* unit = As<Unit>(entry.Obj)) act(cell.X, cell.Y, unit);
+                    }
+                    continue;
+                }
+                for (const Lying& entry : objsWithoutSettingPos) {
+                    if (entry.Pos != cell) continue;
+                    if (Unit* unit = As<Unit>(entry.Obj)) act(cell.X, cell.Y, unit);
+                }
             }
         }
     }

@@ -194,6 +194,15 @@ Verdict CommandCheck::FireActiveSkillAt(Warrior* owner, ActiveSkill* skill, Cell
     return Planned(owner, walk, stand, std::cref(judge));
 }
 
+Verdict CommandCheck::CastAtAfter(Warrior* owner, ActiveSkill* skill, const std::optional<Path>& walk) const {
+    if (Verdict commands = Commands(owner); !commands) return commands;
+    if (skill && !Is<ISkillWithPosSel>(skill)) return No(skill->ID + " is not aimed");
+    Cell stand;
+    if (Verdict walks = StandAfter(owner, walk, stand); !walks) return walks;
+    const auto judge = [&] { return MayCast(owner, skill); };
+    return Planned(owner, walk, stand, std::cref(judge));
+}
+
 CommandCheck::AimTests::AimTests(const ActiveSkill& skill)
     : Aimed(Is<ISkillWithPosSel>(&skill)),
       Ranged(As<ISkillWithRange>(&skill)),
@@ -239,22 +248,6 @@ void CommandCheck::AttacksAfter(Warrior* attacker, std::span<const Cell> targets
         return Verdict::Yes();
     };
     Planned(attacker, walk, stand, std::cref(judge));
-}
-
-void CommandCheck::AimsAfter(Warrior* owner, ActiveSkill* skill, std::span<const Cell> targets,
-                             const std::optional<Path>& walk, std::vector<Cell>& allowed) const {
-    allowed.clear();
-    Cell stand;
-    if (targets.empty() || !Commands(owner) || !StandAfter(owner, walk, stand)) return;
-    const auto judge = [&] {
-        if (Verdict may = MayCast(owner, skill); !may) return may;
-        const AimTests tests(*skill);
-        for (const Cell target : targets) {
-            if (AimMiss(owner, tests, stand, target) == Miss::None) allowed.push_back(target);
-        }
-        return Verdict::Yes();
-    };
-    Planned(owner, walk, stand, std::cref(judge));
 }
 
 Verdict CommandCheck::Idle(const Warrior* unit) const {

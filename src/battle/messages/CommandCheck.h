@@ -91,9 +91,9 @@ public:
     /// Those of `targets` that `Attack` allows after the walk, in their order.
     void AttacksAfter(Warrior* attacker, std::span<const Cell> targets, const std::optional<Path>& walk,
                       std::vector<Cell>& allowed) const;
-    /// Those of `targets` that `FireActiveSkillAt` allows after the walk, in their order.
-    void AimsAfter(Warrior* owner, ActiveSkill* skill, std::span<const Cell> targets, const std::optional<Path>& walk,
-                   std::vector<Cell>& allowed) const;
+    /// Whether `FireActiveSkillAt` after the walk is allowed at a cell of the map that `AimFrom` allows from where the
+    /// walk ends: all but the target is judged, once for every such cell.
+    CommandVerdict CastAtAfter(Warrior* owner, ActiveSkill* skill, const std::optional<Path>& walk) const;
 
 private:
     /// What keeps a unit that may attack, or cast, from striking or aiming at a cell from where it stands or will.
