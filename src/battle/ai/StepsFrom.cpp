@@ -109,6 +109,12 @@ bool StepsFrom::MayMoveAlongQueue(Cell goal) const {
             // The estimate of q is `apart`.
             const int toQ = To(q);
             if (toQ < 0 || toQ + apart > toGoal || To(p) != toQ - 2 || To(m) < 0) continue;
+            // A cell beside m, off the line, with as few steps as p has a total below q's (its estimate is less than
+            // 2 above q's), so it was taken before q and gave m its fewest steps, which no later way improves on.
+            const Cell across{side.Y, side.X};
+            if (To({m.X + across.X, m.Y + across.Y}) == toQ - 2 || To({m.X - across.X, m.Y - across.Y}) == toQ - 2) {
+                continue;
+            }
             for (const Cell around : sides) {
                 const Cell from{q.X + around.X, q.Y + around.Y};
                 if (from != m && To(from) == toQ - 1) return true;
