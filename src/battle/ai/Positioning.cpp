@@ -184,12 +184,14 @@ public:
     /// A second bound, for a goal that the unit can stand on and get to, where the search towards it cannot move a cell
     /// along its queue (`StepsFrom::MayMoveAlongQueue`): the search is then plain A* with an estimate that never
     /// overshoots, so its walk is a shortest one, and its cell at each step is on a shortest way. The walk keeps at
-    /// least the most steps, up to those available, at which every such cell is free; 0 when nothing is known.
-    int AlongShortestWays(Cell goal) const {
-        if (!fewest.Ringed() || fewest.To(goal) < 0) return 0;
+    /// least the most steps, up to those available, at which every such cell is free. Whether that is at least `cells`;
+    /// the queue, which costs more to check, is looked at only where the ways would tell.
+    bool KeptAlongShortestWays(Cell goal, int cells) const {
+        if (!fewest.Ringed() || fewest.To(goal) < 0) return false;
         const BattleMap& map = warrior->Map();
-        if (!map.WalkableAt(goal.X, goal.Y, warrior->StandableTiles) || fewest.MayMoveAlongQueue(goal)) return 0;
-        return fewest.FreeAlongShortestWays(goal, steps, map.StandableSquares(warrior->StandableTiles));
+        if (!map.WalkableAt(goal.X, goal.Y, warrior->StandableTiles)) return false;
+        const int free = fewest.FreeAlongShortestWays(goal, steps, map.StandableSquares(warrior->StandableTiles));
+        return free >= cells && !fewest.MayMoveAlongQueue(goal);
     }
 
 private:
@@ -336,7 +338,7 @@ void PathToPosCanAttack(const Warrior* warrior, const Warrior* target, Path& bes
             const int least = kept.AtLeast({x, y});
             // No walk that moves at all keeps fewer than one cell.
             if (least == KeptCells::None || 2 * std::max(least, 1) >= std::ssize(best)) return;
-            if (2 * kept.AlongShortestWays({x, y}) >= std::ssize(best)) return;
+            if (kept.KeptAlongShortestWays({x, y}, static_cast<int>(best.size() / 2))) return;
         }
         PathTo(warrior, {x, y}, path);
         if (!path.empty() && (best.empty() || path.size() < best.size())) std::swap(best, path);
