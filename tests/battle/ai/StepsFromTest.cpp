@@ -79,8 +79,9 @@ TEST_F(StepsFromTest, ASearchThatTheCountsSayCannotMoveACellAlongItsQueueDoesNot
     EXPECT_GT(moved, 20) << "some searches should move a cell along the queue";
 }
 
-// Walking towards a goal along its row over open ground, each cell on the row beyond the goal has a neighbour off the
-// row with the fewest steps to it, which the search takes early: no shorter way is found late, and the check says so.
+// Walking towards a goal along its row over open ground, every cell on the row short of the goal has a neighbour off
+// the row a step nearer the walker, which the search takes early and which gives the cell its fewest steps: no shorter
+// way is found late, and the check says so.
 TEST_F(StepsFromTest, AnApproachAlongTheGoalsRowOverOpenGroundCannotMoveACellAlongItsQueue) {
     const Unit walker = AddEnemy({.At = Cell{0, 1}});
     const AIUtils::StepsFrom steps(walker);
