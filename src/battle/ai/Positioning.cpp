@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
 #include <memory>
 #include <span>
@@ -104,7 +105,7 @@ public:
         std::array<bool, 2> taken{};
         if (fewest.Ringed()) {
             nearness = &Nearness::Of(map.Width, map.Height);
-            const std::uint64_t standable = map.StandableSquares(warrior->StandableTiles);
+            standable = map.StandableSquares(warrior->StandableTiles);
             for (int i = 1; i < std::ssize(keptAtLeast); ++i) {
                 const std::uint64_t ring = fewest.Ring(i);
                 canStop = canStop || (ring & standable) != 0;
@@ -181,15 +182,35 @@ public:
         return Kept(stepsThere);
     }
 
-    /// A second bound, for a goal that the unit can stand on and get to, where the search towards it cannot move a cell
-    /// along its queue (`StepsFrom::MayMoveAlongQueue`): the search is then plain A* with an estimate that never
-    /// overshoots, so its walk is a shortest one, and its cell at each step is on a shortest way. The walk keeps at
-    /// least the most steps, up to those available, at which every such cell is free; 0 when nothing is known.
-    int AlongShortestWays(Cell goal) const {
-        if (!fewest.Ringed() || fewest.To(goal) < 0) return 0;
+    /// A second bound, where the search cannot move a cell along its queue (`StepsFrom::MayMoveAlongQueue`) before it
+    /// takes the cell its walk ends at: it is then plain A* with an estimate that never overshoots until then, so its
+    /// walk is a shortest one to that cell, and its cell at each step is on a shortest way there. Towards a goal that
+    /// the unit can stand on and get to, the walk ends at the goal; towards one that the count of steps does not get
+    /// to either, so that the search passes the same cells as the count, it ends at one of the cells nearest the goal,
+    /// which the search takes with a total no higher than the most steps to any of them and their estimate. The walk
+    /// keeps at least the most steps, up to those available, at which every cell on a shortest way is free. Whether
+    /// that is at least `cells`; the queue, which costs more to check, is looked at only where the ways would tell.
+    bool KeptAlongShortestWays(Cell goal, int cells) const {
+        if (!fewest.Ringed()) return false;
         const BattleMap& map = warrior->Map();
-        if (!map.WalkableAt(goal.X, goal.Y, warrior->StandableTiles) || fewest.MayMoveAlongQueue(goal)) return 0;
-        return fewest.FreeAlongShortestWays(goal, steps, map.StandableSquares(warrior->StandableTiles));
+        if (fewest.To(goal) >= 0) {
+            if (!map.WalkableAt(goal.X, goal.Y, warrior->StandableTiles)) return false;
+            return fewest.FreeAlongShortestWays(goal, steps, standable) >= cells && !fewest.MayMoveAlongQueue(goal);
+        }
+        const Cell start = warrior->Pos();
+        const std::uint64_t nearest = NearestOthers(start, goal);
+        if (nearest == 0) return false;
+        int most = 0;
+        for (std::uint64_t left = nearest; left != 0; left &= left - 1) {
+            const Cell cell = map.CellOf(static_cast<std::size_t>(std::countr_zero(left)));
+            if (fewest.FreeAlongShortestWays(cell, steps, standable) < cells) return false;
+            most = std::max(most, fewest.To(cell));
+        }
+        // The estimate of those cells, the straight line, rounded up.
+        const int distance = Straight(map.CellOf(static_cast<std::size_t>(std::countr_zero(nearest))), goal);
+        int estimate = 0;
+        while (estimate * estimate < distance) ++estimate;
+        return !fewest.MayMoveAlongQueue(goal, most + estimate);
     }
 
 private:
@@ -201,8 +222,15 @@ private:
     }
     int Kept(int steps) const { return keptAtLeast[std::min<std::size_t>(steps, keptAtLeast.size() - 1)]; }
     /// Where the map fits in the bits, the squares nearest the goal in a straight line of those that the unit gets to
-    /// but its own and the goal, if they are nearer than its own; none otherwise.
+    /// but its own and the goal, if they are nearer than its own; none otherwise. The last goal's are kept: both
+    /// bounds of a walk ask for them.
     std::uint64_t NearestOthers(Cell start, Cell goal) const {
+        if (goal == lastGoal) return lastNearest;
+        lastGoal = goal;
+        lastNearest = FindNearestOthers(start, goal);
+        return lastNearest;
+    }
+    std::uint64_t FindNearestOthers(Cell start, Cell goal) const {
         const BattleMap& map = warrior->Map();
         const int startSquare = start.X * map.Height + start.Y;
         const int goalSquare = goal.X * map.Height + goal.Y;
@@ -226,8 +254,11 @@ private:
     std::vector<int>& keptAtLeast;
     /// Whether any cell within the steps available is free to stop on: if none is, every walk is cut to nothing.
     bool canStop = false;
-    /// Where the counts came in rings, what they are read by.
+    /// Where the counts came in rings, what they are read by, and the squares the unit can stand on.
     const Nearness* nearness = nullptr;
+    std::uint64_t standable = 0;
+    mutable Cell lastGoal = NoCell;
+    mutable std::uint64_t lastNearest = 0;
 };
 
 } // namespace
@@ -336,7 +367,7 @@ void PathToPosCanAttack(const Warrior* warrior, const Warrior* target, Path& bes
             const int least = kept.AtLeast({x, y});
             // No walk that moves at all keeps fewer than one cell.
             if (least == KeptCells::None || 2 * std::max(least, 1) >= std::ssize(best)) return;
-            if (2 * kept.AlongShortestWays({x, y}) >= std::ssize(best)) return;
+            if (kept.KeptAlongShortestWays({x, y}, static_cast<int>(best.size() / 2))) return;
         }
         PathTo(warrior, {x, y}, path);
         if (!path.empty() && (best.empty() || path.size() < best.size())) std::swap(best, path);

@@ -97,8 +97,7 @@ void StepsFrom::CountByLayers(const BattleMap& map, const Warrior* warrior) {
     reachedSquares = seen;
 }
 
-bool StepsFrom::MayMoveAlongQueue(Cell goal) const {
-    const int toGoal = To(goal);
+bool StepsFrom::MayMoveAlongQueue(Cell goal, int most) const {
     const std::array<Cell, 4> sides{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
     for (const Cell side : sides) {
         int apart = 1;
@@ -108,7 +107,13 @@ bool StepsFrom::MayMoveAlongQueue(Cell goal) const {
             if (p.X < 0 || p.X >= width || p.Y < 0 || p.Y >= height) break;
             // The estimate of q is `apart`.
             const int toQ = To(q);
-            if (toQ < 0 || toQ + apart > toGoal || To(p) != toQ - 2 || To(m) < 0) continue;
+            if (toQ < 0 || toQ + apart > most || To(p) != toQ - 2 || To(m) < 0) continue;
+            // A cell beside m, off the line, with as few steps as p has a total below q's (its estimate is less than
+            // 2 above q's), so it was taken before q and gave m its fewest steps, which no later way improves on.
+            const Cell across{side.Y, side.X};
+            if (To({m.X + across.X, m.Y + across.Y}) == toQ - 2 || To({m.X - across.X, m.Y - across.Y}) == toQ - 2) {
+                continue;
+            }
             for (const Cell around : sides) {
                 const Cell from{q.X + around.X, q.Y + around.Y};
                 if (from != m && To(from) == toQ - 1) return true;

@@ -39,10 +39,14 @@ public:
     /// steps(q) >= steps(p) + 2 (both are next to m, so their counts differ by an even number) and total(q) <=
     /// total(p): the estimate of p must exceed that of q by 2, which happens only when q, m and p follow each other on
     /// the goal's row or column, going away from it. And q was queued, with its fewest steps, from a cell next to it
-    /// other than m, which was not taken yet. Only a move before the goal is taken counts, and the cells taken before
-    /// it have totals no higher than its steps; the counts are then those of the search, since a way through the goal
-    /// would be longer. False where no cells fit.
-    bool MayMoveAlongQueue(Cell goal) const;
+    /// other than m, which was not taken yet. Nor may a cell beside m, off the line, have as few steps as p: its total
+    /// is below q's, so it is taken first and gives m its fewest steps, which no later way beats. Only a move before
+    /// the goal is taken counts, and the cells taken before it have totals no higher than its steps; the counts are
+    /// then those of the search, since a way through the goal would be longer. False where no cells fit.
+    bool MayMoveAlongQueue(Cell goal) const { return MayMoveAlongQueue(goal, To(goal)); }
+    /// The same for a search that takes no cell of a total above `most` before the move would matter: towards a goal
+    /// that it cannot get to, until it takes the cell nearest the goal.
+    bool MayMoveAlongQueue(Cell goal, int most) const;
     /// Whether the counts were made a ring at a time over the map's bits, so that the ways below can be told.
     bool Ringed() const { return ringed; }
     /// Where `Ringed`, the squares that the unit can get to in exactly `count` steps, a bit for each; none past the

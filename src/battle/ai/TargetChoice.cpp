@@ -44,11 +44,12 @@ bool Before(const TargetInfo& a, const TargetInfo& b, const Key& key, const Keys
 }
 
 /// The first unit in scan order, of those that pass the filter, that is lowest on the keys, the first key first. The
-/// filter is tested here rather than by the scan, so that it is called in line.
+/// filter is tested here rather than by the scan, so that it is called in line; the scan reads the squares units hold
+/// once, since looking changes nothing.
 template <class Filter, class... Keys>
 std::optional<TargetInfo> FindLowest(const BattleMap& map, const Filter& filter, const Keys&... keys) {
     std::optional<TargetInfo> best;
-    map.ForeachObjs<Warrior>([&](int x, int y, Warrior* unit) {
+    map.ForeachUnitAsItStands<Warrior>([&](int x, int y, Warrior* unit) {
         if (!filter(unit)) return;
         const TargetInfo candidate{unit, x, y};
         if (!best || Before(candidate, *best, keys...)) best = candidate;
@@ -156,7 +157,8 @@ void FindTargetsReachable(const Warrior* warrior, std::vector<Reachable>& found)
     auto loan = ThreadSpares<Path>().Borrow();
     Path& path = *loan;
     Striker striker(warrior);
-    warrior->Map().ForeachObjs<Warrior>([&](int x, int y, Warrior* unit) {
+    // The searches move nothing, so the squares units hold are read once.
+    warrior->Map().ForeachUnitAsItStands<Warrior>([&](int x, int y, Warrior* unit) {
         // The enemies, told apart here rather than by a filter called for each unit.
         if (unit->Team == warrior->Team) return;
         if (const auto stand = FindStand(striker, x, y, path)) found.push_back({{unit, x, y}, *stand});

@@ -137,8 +137,11 @@ void Battle::ListAIs(int team, std::vector<WarriorAI*>& found) const {
 }
 
 void Battle::RunAIs(int team, std::function<void()> WarriorAI::*action) {
-    // Most turns of most teams have no AI to run.
-    if (std::ranges::none_of(ais, [&](const RegisteredAI& entry) { return entry.Team == team && entry.Unit->AI; })) {
+    // Most turns of most teams have no AI to run, and most AIs act at only one end of a turn: where none of the team
+    // acts at this one, the order they would act in is not needed. The order is of the whole team all the same.
+    if (std::ranges::none_of(ais, [&](const RegisteredAI& entry) {
+            return entry.Team == team && entry.Unit->AI && (*entry.Unit->AI).*action;
+        })) {
         return;
     }
     auto loan = ThreadSpares<std::vector<WarriorAI*>>().Borrow();

@@ -79,5 +79,17 @@ TEST_F(StepsFromTest, ASearchThatTheCountsSayCannotMoveACellAlongItsQueueDoesNot
     EXPECT_GT(moved, 20) << "some searches should move a cell along the queue";
 }
 
+// Walking towards a goal along its row over open ground, every cell on the row short of the goal has a neighbour off
+// the row a step nearer the walker, which the search takes early and which gives the cell its fewest steps: no shorter
+// way is found late, and the check says so.
+TEST_F(StepsFromTest, AnApproachAlongTheGoalsRowOverOpenGroundCannotMoveACellAlongItsQueue) {
+    const Unit walker = AddEnemy({.At = Cell{0, 1}});
+    const AIUtils::StepsFrom steps(walker);
+    EXPECT_FALSE(steps.MayMoveAlongQueue({5, 0}));
+    SideStepSearch search(10, 6);
+    search.Search(0 * 6 + 1, 5 * 6 + 0, Battle().Map().PassableSquares(walker->StandableTiles, walker->Team));
+    EXPECT_FALSE(search.MovedAlongQueue());
+}
+
 } // namespace
 } // namespace Quorin
