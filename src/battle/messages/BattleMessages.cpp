@@ -1,5 +1,7 @@
 #include "battle/messages/BattleMessages.h"
 
+#include "framework/Utf8.h"
+#include "framework/bytes/ByteOrder.h"
 #include "framework/bytes/ByteReader.h"
 #include "framework/bytes/Capacity.h"
 #include "framework/bytes/IWriteableBuffer.h"
@@ -43,6 +45,18 @@ public:
 
     int Available() const override { return static_cast<int>(written); }
 
+    /// The operation's name and the team, as `Write` writes them, with the appends made here rather than through
+    /// the buffer's interface: plain ASCII is written as it is, after its count.
+    void WriteHead(std::string_view op, int team) {
+        if (Utf8::IsAscii(op)) {
+            Put(EncodeNumber(static_cast<int>(op.size()), WriteToNetOrder));
+            Put({reinterpret_cast<const std::uint8_t*>(op.data()), op.size()});
+        } else {
+            Write(op);
+        }
+        Put(EncodeNumber(team, WriteToNetOrder));
+    }
+
     Bytes Take() && {
         data.resize(storage);
         std::fill(data.begin() + static_cast<std::ptrdiff_t>(written), data.end(), std::uint8_t{0});
@@ -50,7 +64,9 @@ public:
     }
 
 private:
-    void Append(ByteView bytes) override {
+    void Append(ByteView bytes) override { Put(bytes); }
+
+    void Put(ByteView bytes) {
         const std::size_t end = written + bytes.size();
         if (end > storage) {
             storage = GrownCapacity(storage, end);
@@ -88,8 +104,7 @@ Bytes WriteBattleMessage(int team, std::string_view op, const IBtMsgSender::Writ
         room.reserve(RoomOfAnOperation);
     }
     MessageWriter buffer(std::move(room));
-    buffer.Write(op);
-    buffer.Write(team);
+    buffer.WriteHead(op, team);
     if (writer) writer(buffer);
     return std::move(buffer).Take();
 }
