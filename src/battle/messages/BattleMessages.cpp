@@ -1,8 +1,13 @@
 #include "battle/messages/BattleMessages.h"
 
+#include "framework/Utf8.h"
+#include "framework/bytes/ByteOrder.h"
 #include "framework/bytes/ByteReader.h"
-#include "framework/bytes/WriteBuffer.h"
+#include "framework/bytes/Capacity.h"
+#include "framework/bytes/IWriteableBuffer.h"
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace Quorin {
@@ -31,6 +36,57 @@ RecycledMessages& Recycled() {
     return recycled;
 }
 
+/// Writes a message into memory of its own, with the bytes that a `WriteBuffer` would hand over: the storage is the
+/// first append's size, doubled as often as it takes to hold what is written, and zeros after what is written. What
+/// the memory held before is overwritten or zeroed, so none of it need be cleared first.
+class MessageWriter final : public IWriteableBuffer {
+public:
+    explicit MessageWriter(Bytes room) : data(std::move(room)) {}
+
+    int Available() const override { return static_cast<int>(written); }
+
+    /// The operation's name and the team, as `Write` writes them, with the appends made here rather than through
+    /// the buffer's interface: plain ASCII is written as it is, after its count.
+    void WriteHead(std::string_view op, int team) {
+        if (Utf8::IsAscii(op)) {
+            Put(EncodeNumber(static_cast<int>(op.size()), WriteToNetOrder));
+            Put({reinterpret_cast<const std::uint8_t*>(op.data()), op.size()});
+        } else {
+            Write(op);
+        }
+        Put(EncodeNumber(team, WriteToNetOrder));
+    }
+
+    Bytes Take() && {
+        data.resize(storage);
+        std::fill(data.begin() + static_cast<std::ptrdiff_t>(written), data.end(), std::uint8_t{0});
+        return std::move(data);
+    }
+
+private:
+    void Append(ByteView bytes) override { Put(bytes); }
+
+    void Put(ByteView bytes) {
+        const std::size_t end = written + bytes.size();
+        if (end > storage) {
+            storage = GrownCapacity(storage, end);
+            if (storage > data.size()) data.resize(storage);
+        }
+        // Most fields are ints and counts, whose copy of a known size is made in line rather than by a call.
+        if (bytes.size() == sizeof(int)) {
+            std::memcpy(data.data() + written, bytes.data(), sizeof(int));
+        } else if (!bytes.empty()) {
+            std::memcpy(data.data() + written, bytes.data(), bytes.size());
+        }
+        written = end;
+    }
+
+    /// What it held before, then what is written from the start.
+    Bytes data;
+    std::size_t storage = 0;
+    std::size_t written = 0;
+};
+
 } // namespace
 
 void RecycleBattleMessage(Bytes&& message) {
@@ -40,18 +96,17 @@ void RecycleBattleMessage(Bytes&& message) {
 }
 
 Bytes WriteBattleMessage(int team, std::string_view op, const IBtMsgSender::Writer& writer) {
-    WriteBuffer buffer;
-    std::vector<Bytes>* kept = RecycledMessages::Alive ? &Recycled().Kept : nullptr;
-    if (kept && !kept->empty()) {
-        buffer.ExpectBytes(RoomOfAnOperation, std::move(kept->back()));
+    Bytes room;
+    if (std::vector<Bytes>* kept = RecycledMessages::Alive ? &Recycled().Kept : nullptr; kept && !kept->empty()) {
+        room = std::move(kept->back());
         kept->pop_back();
     } else {
-        buffer.ExpectBytes(RoomOfAnOperation);
+        room.reserve(RoomOfAnOperation);
     }
-    buffer.Write(op);
-    buffer.Write(team);
+    MessageWriter buffer(std::move(room));
+    buffer.WriteHead(op, team);
     if (writer) writer(buffer);
-    return buffer.TakeDataBuffer();
+    return std::move(buffer).Take();
 }
 
 bool IsBattleOp(const Bytes& message, std::string_view op) {

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include "battle/frames/ActiveSkill.h"
@@ -78,7 +79,8 @@ void BattlePVERoomClient::DoPrepared() {
     OrderedMap<std::string, Cell> cells;
     for (const Hero* hero : Battle().Map().GetAllHerosOfTeam(BattlePVE::PlayerIndex)) {
         const Cell cell = hero->Pos();
-        PlayerOpLog::AddLog(fmt::format("{} {} {}", hero->ID, cell.X, cell.Y));
+        // Formatted as compiled, since a line is written for every hero of every battle.
+        PlayerOpLog::AddLog(fmt::format(FMT_COMPILE("{} {} {}"), hero->ID, cell.X, cell.Y));
         cells.Set(hero->ID, cell);
     }
     Sender().Replay().SaveOriHeroPos(cells);

@@ -181,6 +181,32 @@ TEST(MessageLoop, TheUndoFilterDropsTheNewestOperationAndTheSortingAfterIt) {
     }
 }
 
+/// The record stores a message with the zeros of its storage, so a message is the very bytes that a `WriteBuffer`
+/// holds once the same is written into it: fresh, or in the memory of a longer message recycled before.
+TEST(MessageWriting, GivesTheBytesAndStorageOfABufferWhateverMemoryItIsWrittenInto) {
+    const auto sameInABuffer = [](std::string_view op, std::size_t ints) {
+        WriteBuffer buffer;
+        buffer.Write(op);
+        buffer.Write(2);
+        for (std::size_t at = 0; at < ints; ++at) buffer.Write(static_cast<int>(at) + 1);
+        return buffer.DataBuffer();
+    };
+    for (const std::string_view op : {"Idle", "ActionDone", "FireActiveSkillAt", "Op\xC3\x28"}) {
+        // From a message with no payload up to one that outgrows the room of an operation.
+        for (std::size_t ints = 0; ints < 70; ints += ints < 12 ? 1 : 7) {
+            // Recycled first: the memory of a long message of other bytes.
+            RecycleBattleMessage(Bytes(256, 0xAB));
+            for (int round = 0; round < 2; ++round) {
+                Bytes message = WriteBattleMessage(2, op, [&](IWriteableBuffer& out) {
+                    for (std::size_t at = 0; at < ints; ++at) out.Write(static_cast<int>(at) + 1);
+                });
+                EXPECT_EQ(message, sameInABuffer(op, ints)) << op << " with " << ints << " numbers, round " << round;
+                if (round == 0) RecycleBattleMessage(std::move(message));
+            }
+        }
+    }
+}
+
 TEST(ReplayFile, HoldsTheRecordAndIsOnlyWrittenIntoAFolderThatExists) {
     BattleReplay replay;
     replay.Init("Boss", 77, {nullptr});
