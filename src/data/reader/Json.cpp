@@ -30,7 +30,8 @@ public:
         Value(root);
         while (!open.empty()) Continue(*open.back());
         SkipSpace();
-        if (at < text.size()) Fail("text after the value");
+        // Between values a NUL byte ends the text, as it always has for these tables.
+        if (Next() != '\0') Fail("text after the value");
         return root;
     }
 
