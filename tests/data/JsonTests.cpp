@@ -52,8 +52,6 @@ TEST(Json, ReadsEveryKindOfValue) {
         {"\"\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF\"",
          "'\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF'"},
         {"7", "i7"},
-        // Between values a NUL byte ends the text.
-        {std::string("{} \0 [", 6), "{}"},
     };
     for (const auto& [text, shown] : cases) {
         EXPECT_EQ(Show(Json::Parse(text)), shown) << text;

@@ -30,8 +30,7 @@ public:
         Value(root);
         while (!open.empty()) Continue(*open.back());
         SkipSpace();
-        // Between values a NUL byte ends the text, as it always has for these tables.
-        if (Next() != '\0') Fail("text after the value");
+        if (at < text.size()) Fail("text after the value");
         return root;
     }
 
