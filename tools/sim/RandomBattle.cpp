@@ -129,7 +129,7 @@ std::shared_ptr<RunningBattle> BeginRandomBattle(int seed, Report& report, Battl
     StatueLevels statues;
     statues.Reserve(static_cast<std::size_t>(data.Config.idolEffects.Count()));
     for (const auto& [statue, values] : data.Config.idolEffects) statues.Add(statue, dice.NextIndex(values.size()));
-    return RunningBattle::Begin({run, statues}, type, dice.Next());
+    return RunningBattle::Begin({run, std::move(statues)}, type, dice.Next());
 }
 
 void PlayRandomBattle(int seed, Referee& referee, BattleKinds kinds) {

@@ -22,7 +22,7 @@ namespace {
 
 /// Draws nothing when there is only one.
 template <class Item>
-Item Pick(const std::vector<Item>& items, SRandom& random, std::string_view what, std::string_view where) {
+const Item& Pick(const std::vector<Item>& items, SRandom& random, std::string_view what, std::string_view where) {
     FC::Assert(!items.empty(), [&] { return fmt::format("no {} to choose from for {}", what, where); });
     return items[random.NextIndex(items.size())];
 }
@@ -200,9 +200,9 @@ private:
         const auto& range = Map().MapData().RandomItemsNum;
         FC::Assert(range.size() >= 2, [&] { return "map " + mapName + " needs two numbers in RandomItemsNum"; });
         const int count = battle->SRand.Next(range[0], range[1] + 1);
-        const auto items = MapItemFactory::AvailableItems(Map().Env());
+        const auto& items = MapItemFactory::AvailableItems(Map().Env());
         for (int i = 0; i < count && i < std::ssize(free); ++i) {
-            const std::string id = Pick(items, battle->SRand, "item", Map().Env());
+            const std::string& id = Pick(items, battle->SRand, "item", Map().Env());
             battle->AddObjAt(free[i].X, free[i].Y, MapItemFactory::Create(id, *battle));
         }
     }
@@ -256,8 +256,10 @@ std::string BattleFactory::ChooseMap(const BattlePVEConfig& config, SRandom& ran
         mapDic.emplace(config.Type, std::move(grouped));
     }
     const MapsByEnv& maps = mapDic.at(config.Type);
-    const std::string environment = Pick(maps.Keys(), random, "map", config.Type);
-    return Pick(maps.At(environment), random, "map", config.Type);
+    // An environment is drawn by its place among the keys, as from a list of them.
+    FC::Assert(!maps.Empty(), [&] { return fmt::format("no map to choose from for {}", config.Type); });
+    const auto environment = maps.begin() + random.NextIndex(static_cast<std::size_t>(maps.Count()));
+    return Pick(environment->second, random, "map", config.Type);
 }
 
 std::shared_ptr<BattleGuide> BattleFactory::CreateBattleGuide() const {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "battle/map/ItemOnMap.h"
 #include "battle/rules/Battle.h"
@@ -11,20 +12,33 @@
 #include "framework/Assert.h"
 
 namespace Quorin::MapItemFactory {
+namespace {
+
+constexpr std::size_t EnvironmentCount = 11;
+
+} // namespace
 
 int MapId(std::string_view environment) {
-    static constexpr std::array<std::string_view, 11> environments{
+    static constexpr std::array<std::string_view, EnvironmentCount> environments{
         "Arena", "Cave", "City", "Desert", "Forest", "Grass", "Palace", "Sea", "Snow", "Volcano", "Warehouse"};
     const auto found = std::ranges::find(environments, environment);
     FC::Assert(found != environments.end(), [&] { return fmt::format("no such an environment: {}", environment); });
     return static_cast<int>(found - environments.begin());
 }
 
-std::vector<std::string> AvailableItems(std::string_view environment) {
+const std::vector<std::string>& AvailableItems(std::string_view environment) {
     const int number = MapId(environment);
     const auto& items = GameData::Instance().MapItems;
+    // Every battle asks for its map's list; the table hardly ever changes while the program runs.
+    struct Kept {
+        std::uint64_t revision = 0;
+        std::vector<std::string> items;
+    };
+    thread_local std::array<Kept, EnvironmentCount> kept;
+    Kept& place = kept.at(static_cast<std::size_t>(number));
+    if (place.revision == items.Revision()) return place.items;
+
     std::vector<std::string> available;
-    // Room for them all at once: growing one by one moved the names again each time, every battle.
     available.reserve(static_cast<std::size_t>(items.Count()));
     for (const auto& entry : items) {
         const MapItemConfig& item = entry.second;
@@ -32,7 +46,8 @@ std::vector<std::string> AvailableItems(std::string_view environment) {
         FC::Assert(item.Env.has_value(), [&] { return "the map item has no Env: " + entry.first; });
         if (std::ranges::count(*item.Env, number) > 0) available.push_back(entry.first);
     }
-    return available;
+    place = {items.Revision(), std::move(available)};
+    return place.items;
 }
 
 ItemOnMap* Create(std::string_view id, Battle& battle) {

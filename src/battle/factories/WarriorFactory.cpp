@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "battle/factories/IBattleRun.h"
 #include "battle/factories/SkillFactory.h"
@@ -40,9 +41,24 @@ TileType NpcTiles(const WarriorConfig& config) {
     return Flies(config) ? TileType::LowLand | TileType::Ground | TileType::HighLand : TileType::Ground;
 }
 
+/// Asked for every enemy made, summons included: the row found last is kept until the table gains or loses a row.
 const DifficultyInfo& DifficultyOf(const Battle& battle) {
+    struct Kept {
+        std::uint64_t revision = 0;
+        Difficulty difficulty{};
+        int suffering = 0;
+        const DifficultyInfo* row = nullptr;
+    };
+    thread_local Kept kept;
+    const auto& table = Data().Config.DifficultyInfoDic;
+    if (kept.row && kept.revision == table.Revision() && kept.difficulty == battle.Difficulty &&
+        kept.suffering == battle.Suffering) {
+        return *kept.row;
+    }
     const std::string key = DifficultyInfo::KeyOf(battle.Difficulty, battle.Suffering);
-    return Require(Data().Config.GetDifficultyInfo(key), "no such a difficulty: ", key);
+    const DifficultyInfo& row = Require(Data().Config.GetDifficultyInfo(key), "no such a difficulty: ", key);
+    kept = {table.Revision(), battle.Difficulty, battle.Suffering, &row};
+    return row;
 }
 
 float ScaleForMode(float multiplier, const RunTerms& terms) {
@@ -173,12 +189,13 @@ std::unique_ptr<Rune> WarriorFactory::CreateHeroRune(std::string_view id) const 
 
 Npc* WarriorFactory::CreateNpc(std::string_view id, Battle& battle, int team, IBattleRun* run) const {
     if (!run) run = battle.PVE().Run.get();
-    const WarriorConfig& config = Require(FindNpc(id), "no such a npc: ", id);
+    const WarriorConfig* normal = Data().Npcs.Find(id);
+    const WarriorConfig& config = Require(normal ? normal : Data().Elites.Find(id), "no such a npc: ", id);
 
     float multiplier = 1.0f;
     if (team != Teams::Player) {
         const DifficultyInfo& difficulty = DifficultyOf(battle);
-        multiplier = Data().Npcs.Contains(id) ? difficulty.TrueNomalMult() : difficulty.TrueEliteMult();
+        multiplier = normal ? difficulty.TrueNomalMult() : difficulty.TrueEliteMult();
     }
     multiplier = ScaleForMode(multiplier, run->Terms());
 

@@ -47,13 +47,15 @@ std::shared_ptr<RunningBattle> RunningBattle::Start(BattleContext context, std::
     battle->AutoSortCard = context.AutoSortCard && !dynamic_cast<BattleGuide*>(battle.get());
     if (!his) his = context.Run->GetHerosInParty();
 
-    auto running = std::make_shared<RunningBattle>(Key(), context, battle);
+    // The context moves in whole: its statues are a table of names, copied for nothing otherwise.
+    auto running = std::make_shared<RunningBattle>(Key(), std::move(context), battle);
+    const BattleContext& kept = running->Context;
     running->PlaceHeroes(*his);
-    if (!battle->IsEscapeBattle()) context.Run->OnPreparingBattle(*battle);
+    if (!battle->IsEscapeBattle()) kept.Run->OnPreparingBattle(*battle);
     running->Connect(std::move(battleType), srandSeed, std::move(*his));
-    if (context.Presenter || context.KeepForUndo) running->NoteUnseenStatuses();
-    if (context.Presenter) context.Presenter->ShowBattle(running);
-    context.Observer->BeforeBattleStart(*battle);
+    if (kept.Presenter || kept.KeepForUndo) running->NoteUnseenStatuses();
+    if (kept.Presenter) kept.Presenter->ShowBattle(running);
+    kept.Observer->BeforeBattleStart(*battle);
     return running;
 }
 

@@ -46,6 +46,13 @@ TEST_F(BuiltUnits, MonstersAreScaledByDifficultyAndModeInSinglePrecision) {
         EXPECT_THAT((std::array{npc->HP, npc->MaxHP, npc->ARM, npc->POW, npc->RES}),
                     ElementsAre(c.HP, c.HP, c.ARM, 1, 0));
     }
+
+    // The row found last is kept from one unit to the next, and must follow the table as it changes.
+    Reset({.Run = {Faction, Difficulty::Hard}});
+    Data().Config.DifficultyInfoDic.At("Hard").NomalMult = 200;
+    EXPECT_EQ(factory.CreateNpc("Rat", Battle(), 2)->MaxHP, 180);
+    Data().Config.DifficultyInfoDic = {{"Hard", {.NomalMult = 50}}};
+    EXPECT_EQ(factory.CreateNpc("Rat", Battle(), 2)->MaxHP, 45);
 }
 
 TEST_F(BuiltUnits, AreBornWithTheirSkillsRunesAndFooting) {

@@ -203,6 +203,12 @@ TEST_F(SkillFrames, RandomItemsAreThoseOfTheEnvironmentThatAreNoObstacles) {
                        {"Barrel", {.Env = std::vector{10}}}};
     EXPECT_THAT(MapItemFactory::AvailableItems("Warehouse"), ElementsAre("Lamp", "Barrel"));
     EXPECT_ANY_THROW(MapItemFactory::AvailableItems("Moon"));
+    // The lists are kept between battles, and must follow the table as it changes.
+    Data().MapItems.Set("Drum", {.Env = std::vector{10}});
+    Data().MapItems.Remove("Lamp");
+    EXPECT_THAT(MapItemFactory::AvailableItems("Warehouse"), ElementsAre("Barrel", "Drum"));
+    Data().MapItems = {{"Shell", {.Env = std::vector{10}}}};
+    EXPECT_THAT(MapItemFactory::AvailableItems("Warehouse"), ElementsAre("Shell"));
     EXPECT_EQ(FailureOf([&] { MapItemFactory::Create("Urn", Battle()); }), "no such an item: Urn");
 }
 
