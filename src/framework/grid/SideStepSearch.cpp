@@ -11,7 +11,9 @@
 
 namespace Quorin {
 
-SideStepSearch::SideStepSearch(int width, int height) : Width(width), Height(height), layout(LayoutOf(width, height)) {}
+SideStepSearch::SideStepSearch(int width, int height) : Width(width), Height(height), layout(LayoutOf(width, height)) {
+    for (Queued& place : queue) place.Total = Past;
+}
 
 std::shared_ptr<const SideStepSearch::Layout> SideStepSearch::LayoutOf(int width, int height) {
     if (width <= 0 || height <= 0 || width * height > MaxCells)

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 
 namespace Quorin {
@@ -13,8 +14,9 @@ namespace Quorin {
 /// sides only, each costing one, the straight line as the estimate, and the nearest cell when the end cannot be
 /// reached. It takes the cells off its queue and breaks every tie as `GridSearch` and its `PriorityQueue` do, the
 /// queue's quirk included, so its paths are the same; it keeps what a search has seen, and where it may go, in a bit
-/// for each cell, so that a search clears nothing and the look for an unseen cell nearer than the nearest goes over
-/// bits. Cells are numbered column by column, x * height + y. Not re-entrant.
+/// for each cell, so that a search clears no more than the places of the queue that the last one left filled, and the
+/// look for an unseen cell nearer than the nearest goes over bits. Cells are numbered column by column, x * height + y.
+/// Not re-entrant.
 class SideStepSearch {
 public:
     static constexpr int MaxCells = 64;
@@ -42,16 +44,27 @@ public:
 private:
     static std::uint64_t Bit(int cell) { return std::uint64_t{1} << cell; }
 
-    double Estimate(int cell) const { return toEnd[cell]; }
-    int UnseenNearerThan(int nearest, int end) const;
+    struct Queued {
+        double Total;
+        int Cell;
+    };
+    /// The queue's room: a cell can be queued once at a time, and the children of its last place lie inside.
+    static constexpr int QueueRoom = 2 * MaxCells + 2;
+    /// The total of every place past the queue's end but the first, so that a place's children need no test of the
+    /// queue's length: no total is above it, and a cell moves down the heap only past a smaller total.
+    static constexpr double Past = std::numeric_limits<double>::infinity();
+
+    int UnseenNearerThan(int nearest, int end, const double* toEnd, std::uint64_t open, std::uint64_t closed,
+                         std::uint64_t passable) const;
 
     // The queue as `PriorityQueue` keeps it, comparing the same totals in the same order; it moves a hole rather than
-    // swapping, which changes no comparison, and holds each total beside its cell.
-    void Push(int cell, double total);
-    int Pop();
+    // swapping, which changes no comparison, and holds each total beside its cell. The length is the caller's, so
+    // that it stays in a register.
+    void Push(int& queued, int cell, double total);
+    int Pop(int& queued);
     /// Moves a cell whose total fell along the list, not the heap, as `PriorityQueue::Update` does. It is rare, so the
     /// cell's place is looked for rather than kept.
-    void Update(int cell, double total);
+    void Update(int queued, int cell, double total);
 
     /// What depends on the grid's size alone: made once for each size, since every battle's map makes a search.
     struct Layout {
@@ -68,28 +81,19 @@ private:
     };
     static std::shared_ptr<const Layout> LayoutOf(int width, int height);
 
-    struct Queued {
-        double Total;
-        int Cell;
-    };
-
     std::shared_ptr<const Layout> layout;
-    /// The estimates towards the end of the search under way.
-    const double* toEnd = nullptr;
 
-    // The search under way. What is known of a cell is only read once its bit says it was set in this search.
-    std::uint64_t open = 0;
-    std::uint64_t closed = 0;
-    std::uint64_t passes = 0;
-    // Not of a character type, whose stores the compiler must take to change anything, the bits above included.
+    // What the last search found. What is known of a cell is only read once the search has reached it.
+    // Not of a character type, whose stores the compiler must take to change anything.
     std::array<std::int16_t, MaxCells> steps{};
     std::array<std::int16_t, MaxCells> from{};
-    std::array<Queued, MaxCells> queue{};
-    int queued = 0;
+    /// Past the cells that the last search left queued, every total is `Past`.
+    std::array<Queued, QueueRoom> queue{};
+    int leftQueued = 0;
     bool moved = false;
 };
 
-inline void SideStepSearch::Push(int cell, double total) {
+inline void SideStepSearch::Push(int& queued, int cell, double total) {
     int position = queued++;
     while (position > 0) {
         const int parent = (position - 1) / 2;
@@ -100,28 +104,27 @@ inline void SideStepSearch::Push(int cell, double total) {
     queue[static_cast<std::size_t>(position)] = {total, cell};
 }
 
-inline int SideStepSearch::Pop() {
+inline int SideStepSearch::Pop(int& queued) {
     const int first = queue[0].Cell;
-    const Queued moved = queue[static_cast<std::size_t>(--queued)];
+    const Queued last = queue[static_cast<std::size_t>(--queued)];
+    // The first place is never a child, so it may keep the last cell when the queue empties.
+    if (queued > 0) queue[static_cast<std::size_t>(queued)].Total = Past;
     int position = 0;
     for (;;) {
-        int smallest = -1;
-        double smallestTotal = moved.Total;
-        const int left = 2 * position + 1;
-        if (left < queued && queue[static_cast<std::size_t>(left)].Total < smallestTotal) {
-            smallest = left;
-            smallestTotal = queue[static_cast<std::size_t>(left)].Total;
-        }
-        if (left + 1 < queued && queue[static_cast<std::size_t>(left) + 1].Total < smallestTotal) smallest = left + 1;
-        if (smallest < 0) break;
-        queue[static_cast<std::size_t>(position)] = queue[static_cast<std::size_t>(smallest)];
-        position = smallest;
+        // The left child unless the right one is smaller, and it only if it is smaller than the last: the same
+        // comparisons' outcome as `PriorityQueue::Pop`, where a child past the end never compares smaller.
+        const auto child = static_cast<std::size_t>(2 * position + 1);
+        // Added rather than chosen, so that the compiler does not branch on a test that goes either way.
+        const std::size_t smaller = child + static_cast<std::size_t>(queue[child + 1].Total < queue[child].Total);
+        if (!(queue[smaller].Total < last.Total)) break;
+        queue[static_cast<std::size_t>(position)] = queue[smaller];
+        position = static_cast<int>(smaller);
     }
-    queue[static_cast<std::size_t>(position)] = moved;
+    queue[static_cast<std::size_t>(position)] = last;
     return first;
 }
 
-inline void SideStepSearch::Update(int cell, double total) {
+inline void SideStepSearch::Update(int queued, int cell, double total) {
     int position = 0;
     while (queue[static_cast<std::size_t>(position)].Cell != cell) ++position;
     while (position > 0 && total < queue[static_cast<std::size_t>(position) - 1].Total) {
@@ -135,13 +138,14 @@ inline void SideStepSearch::Update(int cell, double total) {
     queue[static_cast<std::size_t>(position)] = {total, cell};
 }
 
-inline int SideStepSearch::UnseenNearerThan(int nearest, int end) const {
-    if ((open & Bit(end)) != 0 || ((closed & Bit(end)) == 0 && (passes & Bit(end)) != 0)) return end;
+inline int SideStepSearch::UnseenNearerThan(int nearest, int end, const double* toEnd, std::uint64_t open,
+                                            std::uint64_t closed, std::uint64_t passable) const {
+    if ((open & Bit(end)) != 0 || ((closed & Bit(end)) == 0 && (passable & Bit(end)) != 0)) return end;
     // The straight line is never below the larger difference of columns or rows, so only the square around the end
     // that reaches as far as the nearest can hold a nearer cell; cells are tried in their order, as the general
     // search tries them.
-    const double nearestEstimate = Estimate(nearest);
-    std::uint64_t unseen = layout->All & passes & ~(open | closed);
+    const double nearestEstimate = toEnd[nearest];
+    std::uint64_t unseen = layout->All & passable & ~(open | closed);
     if (nearestEstimate < static_cast<double>(std::max(Width, Height))) {
         const int endX = X(end);
         const int endY = Y(end);
@@ -159,46 +163,53 @@ inline int SideStepSearch::UnseenNearerThan(int nearest, int end) const {
     }
     for (; unseen != 0; unseen &= unseen - 1) {
         const int cell = std::countr_zero(unseen);
-        if (Estimate(cell) < nearestEstimate) return cell;
+        if (toEnd[cell] < nearestEstimate) return cell;
     }
     return -1;
 }
-
 inline int SideStepSearch::Search(int start, int end, std::uint64_t passable) {
-    open = Bit(start);
-    closed = 0;
-    passes = passable;
+    // What the search keeps is in locals, which the stores into the queue and the links cannot change.
+    std::uint64_t open = Bit(start);
+    std::uint64_t closed = 0;
     moved = false;
-    toEnd = layout->Estimates[static_cast<std::size_t>(end)].data();
+    const double* toEnd = layout->Estimates[static_cast<std::size_t>(end)].data();
     const auto& around = layout->Around;
     from[static_cast<std::size_t>(start)] = -1;
     steps[static_cast<std::size_t>(start)] = 0;
-    queue[0] = {Estimate(start), start};
-    queued = 1;
+    for (int place = 1; place < leftQueued; ++place) queue[static_cast<std::size_t>(place)].Total = Past;
+    queue[0] = {toEnd[start], start};
+    int queued = 1;
     int nearest = start;
-    double nearestEstimate = Estimate(start);
+    double nearestEstimate = toEnd[start];
     // When the end cannot be reached, the nearest cell is known once it is closed and no unseen cell could be
     // nearer: see `GridSearch::FindLastNode`.
     int mayBeNearer = -1;
     int nearer = -1;
     while (queued > 0) {
-        const int current = Pop();
-        if (current == end) return current;
+        const int current = Pop(queued);
+        if (current == end) {
+            leftQueued = queued;
+            return current;
+        }
         open &= ~Bit(current);
         closed |= Bit(current);
         // Cells that a step cannot lead to, or need not: impassable or closed.
         const std::uint64_t shut = closed | ~passable;
         const int cost = steps[static_cast<std::size_t>(current)] + 1;
-        for (const int side : around[static_cast<std::size_t>(current)]) {
-            if ((shut & Bit(side)) != 0) continue;
+        // The same sum of doubles as the general search's, whose costs are whole numbers here.
+        const auto costs = static_cast<double>(cost);
+        const auto& sides = around[static_cast<std::size_t>(current)];
+#pragma GCC unroll 4
+        for (const int side : sides) {
+            const std::uint64_t bit = Bit(side);
+            if ((shut & bit) != 0) continue;
             const auto at = static_cast<std::size_t>(side);
-            if ((open & Bit(side)) == 0) {
-                open |= Bit(side);
+            if ((open & bit) == 0) {
+                open |= bit;
                 from[at] = static_cast<std::int16_t>(current);
                 steps[at] = static_cast<std::int16_t>(cost);
-                // The same sum of doubles as the general search's, whose costs are whole numbers here.
-                const double estimate = Estimate(side);
-                Push(side, static_cast<double>(cost) + estimate);
+                const double estimate = toEnd[side];
+                Push(queued, side, costs + estimate);
                 if (estimate < nearestEstimate) {
                     nearest = side;
                     nearestEstimate = estimate;
@@ -206,17 +217,18 @@ inline int SideStepSearch::Search(int start, int end, std::uint64_t passable) {
             } else if (cost < steps[at]) {
                 from[at] = static_cast<std::int16_t>(current);
                 steps[at] = static_cast<std::int16_t>(cost);
-                Update(side, static_cast<double>(cost) + Estimate(side));
+                Update(queued, side, costs + toEnd[side]);
                 moved = true;
             }
         }
         if ((closed & Bit(nearest)) != 0 && (nearer != nearest || (closed & Bit(mayBeNearer)) != 0 ||
                                              ((open & Bit(mayBeNearer)) != 0 && mayBeNearer != end))) {
             nearer = nearest;
-            mayBeNearer = UnseenNearerThan(nearest, end);
-            if (mayBeNearer < 0) return nearest;
+            mayBeNearer = UnseenNearerThan(nearest, end, toEnd, open, closed, passable);
+            if (mayBeNearer < 0) break;
         }
     }
+    leftQueued = queued;
     return nearest;
 }
 
