@@ -1,5 +1,6 @@
 #include "framework/grid/SideStepSearch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
@@ -12,7 +13,7 @@
 namespace Quorin {
 
 SideStepSearch::SideStepSearch(int width, int height) : Width(width), Height(height), layout(LayoutOf(width, height)) {
-    for (Queued& place : queue) place.Total = Past;
+    queue.fill(Past);
 }
 
 std::shared_ptr<const SideStepSearch::Layout> SideStepSearch::LayoutOf(int width, int height) {
@@ -44,12 +45,38 @@ std::shared_ptr<const SideStepSearch::Layout> SideStepSearch::LayoutOf(int width
             layout->Ys[at] = static_cast<std::int8_t>(y);
         }
     }
+    // The straight line across each difference of columns and rows, as `GridSearch` works it out, and its rank among
+    // them all; then the ranks of the totals, from the same sums of doubles as the general search's.
+    const auto rank = [](const std::vector<double>& ranked, double value) {
+        return std::ranges::lower_bound(ranked, value) - ranked.begin();
+    };
+    std::vector<double> across;
+    for (int dx = 0; dx < width; ++dx) {
+        for (int dy = 0; dy < height; ++dy) across.push_back(std::sqrt(dx * dx + dy * dy));
+    }
+    std::vector<double> distances = across;
+    std::ranges::sort(distances);
+    distances.erase(std::unique(distances.begin(), distances.end()), distances.end());
+    std::ranges::copy(distances, layout->Distances.begin());
+    std::vector<std::uint8_t> nearnessAcross;
+    for (const double distance : across) nearnessAcross.push_back(static_cast<std::uint8_t>(rank(distances, distance)));
     for (int end = 0; end < cells; ++end) {
         for (int at = 0; at < cells; ++at) {
-            const int dx = std::abs(layout->Xs[end] - layout->Xs[at]);
-            const int dy = std::abs(layout->Ys[end] - layout->Ys[at]);
-            // As `GridSearch` works it out.
-            layout->Estimates[end][at] = std::sqrt(dx * dx + dy * dy);
+            const auto difference = static_cast<std::size_t>(std::abs(layout->Xs[end] - layout->Xs[at]) * height +
+                                                             std::abs(layout->Ys[end] - layout->Ys[at]));
+            layout->Nearness[end][at] = nearnessAcross[difference];
+        }
+    }
+    std::vector<double> totals;
+    for (int steps = 0; steps <= MaxCells; ++steps) {
+        for (const double distance : distances) totals.push_back(static_cast<double>(steps) + distance);
+    }
+    std::ranges::sort(totals);
+    totals.erase(std::unique(totals.begin(), totals.end()), totals.end());
+    for (int steps = 0; steps <= MaxCells; ++steps) {
+        for (std::size_t near = 0; near < distances.size(); ++near) {
+            const auto total = static_cast<Key>(rank(totals, static_cast<double>(steps) + distances[near]));
+            layout->Keys[static_cast<std::size_t>(steps)][near] = total << CellBits;
         }
     }
     layout->All = cells == MaxCells ? ~std::uint64_t{0} : Bit(cells) - 1;

@@ -44,27 +44,30 @@ public:
 private:
     static std::uint64_t Bit(int cell) { return std::uint64_t{1} << cell; }
 
-    struct Queued {
-        double Total;
-        int Cell;
-    };
+    /// A cell in the queue: the rank of its total among every total that a search on the grid can reach, above the
+    /// cell's number. Ranks compare as the totals do, equal ones included; `a < (b & Totals)` compares the totals
+    /// alone, whatever the cells, since the cell's bits of `a` cannot lift it to the next rank.
+    using Key = std::uint32_t;
+    static constexpr int CellBits = 6;
+    static constexpr Key Cells = (Key{1} << CellBits) - 1;
+    static constexpr Key Totals = ~Cells;
     /// The queue's room: a cell can be queued once at a time, and the children of its last place lie inside.
     static constexpr int QueueRoom = 2 * MaxCells + 2;
-    /// The total of every place past the queue's end but the first, so that a place's children need no test of the
-    /// queue's length: no total is above it, and a cell moves down the heap only past a smaller total.
-    static constexpr double Past = std::numeric_limits<double>::infinity();
+    /// Every place past the queue's end but the first, so that a place's children need no test of the queue's length:
+    /// no total is above it, and a cell moves down the heap only past a smaller total.
+    static constexpr Key Past = ~Key{0};
 
-    int UnseenNearerThan(int nearest, int end, const double* toEnd, std::uint64_t open, std::uint64_t closed,
+    int UnseenNearerThan(int nearest, int end, const std::uint8_t* nearness, std::uint64_t open, std::uint64_t closed,
                          std::uint64_t passable) const;
 
     // The queue as `PriorityQueue` keeps it, comparing the same totals in the same order; it moves a hole rather than
     // swapping, which changes no comparison, and holds each total beside its cell. The length is the caller's, so
     // that it stays in a register.
-    void Push(int& queued, int cell, double total);
+    void Push(int& queued, Key key);
     int Pop(int& queued);
     /// Moves a cell whose total fell along the list, not the heap, as `PriorityQueue::Update` does. It is rare, so the
     /// cell's place is looked for rather than kept.
-    void Update(int queued, int cell, double total);
+    void Update(int queued, Key key);
 
     /// What depends on the grid's size alone: made once for each size, since every battle's map makes a search.
     struct Layout {
@@ -73,8 +76,14 @@ private:
         std::array<std::array<std::int16_t, 4>, MaxCells> Around{};
         std::array<std::int8_t, MaxCells> Xs{};
         std::array<std::int8_t, MaxCells> Ys{};
-        /// The straight-line distance from each end to each cell.
-        std::array<std::array<double, MaxCells>, MaxCells> Estimates{};
+        /// The rank of the straight-line distance from each end to each cell among all such distances: ranks compare
+        /// as the distances do.
+        std::array<std::array<std::uint8_t, MaxCells>, MaxCells> Nearness{};
+        /// The distances by their rank.
+        std::array<double, MaxCells> Distances{};
+        /// The key of a total of so many steps and a distance of that rank, without the cell; steps up to a path
+        /// through every cell.
+        std::array<std::array<Key, MaxCells>, MaxCells + 1> Keys{};
         /// A bit at the top of each column, and one for every cell.
         std::uint64_t ColumnTops = 0;
         std::uint64_t All = 0;
@@ -88,63 +97,66 @@ private:
     std::array<std::int16_t, MaxCells> steps{};
     std::array<std::int16_t, MaxCells> from{};
     /// Past the cells that the last search left queued, every total is `Past`.
-    std::array<Queued, QueueRoom> queue{};
+    std::array<Key, QueueRoom> queue{};
     int leftQueued = 0;
     bool moved = false;
 };
 
-inline void SideStepSearch::Push(int& queued, int cell, double total) {
+inline void SideStepSearch::Push(int& queued, Key key) {
     int position = queued++;
     while (position > 0) {
         const int parent = (position - 1) / 2;
-        if (!(total < queue[static_cast<std::size_t>(parent)].Total)) break;
+        if (!(key < (queue[static_cast<std::size_t>(parent)] & Totals))) break;
         queue[static_cast<std::size_t>(position)] = queue[static_cast<std::size_t>(parent)];
         position = parent;
     }
-    queue[static_cast<std::size_t>(position)] = {total, cell};
+    queue[static_cast<std::size_t>(position)] = key;
 }
 
 inline int SideStepSearch::Pop(int& queued) {
-    const int first = queue[0].Cell;
-    const Queued last = queue[static_cast<std::size_t>(--queued)];
+    const Key first = queue[0];
+    const Key last = queue[static_cast<std::size_t>(--queued)];
     // The first place is never a child, so it may keep the last cell when the queue empties.
-    if (queued > 0) queue[static_cast<std::size_t>(queued)].Total = Past;
+    if (queued > 0) queue[static_cast<std::size_t>(queued)] = Past;
+    const Key lastTotal = last & Totals;
     int position = 0;
     for (;;) {
         // The left child unless the right one is smaller, and it only if it is smaller than the last: the same
-        // comparisons' outcome as `PriorityQueue::Pop`, where a child past the end never compares smaller.
+        // comparisons' outcome as `PriorityQueue::Pop`, where a child past the end never compares smaller. Added
+        // rather than chosen, so that the compiler does not branch on a test that goes either way.
         const auto child = static_cast<std::size_t>(2 * position + 1);
-        // Added rather than chosen, so that the compiler does not branch on a test that goes either way.
-        const std::size_t smaller = child + static_cast<std::size_t>(queue[child + 1].Total < queue[child].Total);
-        if (!(queue[smaller].Total < last.Total)) break;
+        const std::size_t smaller = child + static_cast<std::size_t>(queue[child + 1] < (queue[child] & Totals));
+        if (!(queue[smaller] < lastTotal)) break;
         queue[static_cast<std::size_t>(position)] = queue[smaller];
         position = static_cast<int>(smaller);
     }
     queue[static_cast<std::size_t>(position)] = last;
-    return first;
+    return static_cast<int>(first & Cells);
 }
 
-inline void SideStepSearch::Update(int queued, int cell, double total) {
+inline void SideStepSearch::Update(int queued, Key key) {
+    const Key cell = key & Cells;
     int position = 0;
-    while (queue[static_cast<std::size_t>(position)].Cell != cell) ++position;
-    while (position > 0 && total < queue[static_cast<std::size_t>(position) - 1].Total) {
+    while ((queue[static_cast<std::size_t>(position)] & Cells) != cell) ++position;
+    while (position > 0 && key < (queue[static_cast<std::size_t>(position) - 1] & Totals)) {
         queue[static_cast<std::size_t>(position)] = queue[static_cast<std::size_t>(position) - 1];
         --position;
     }
-    while (position + 1 < queued && queue[static_cast<std::size_t>(position) + 1].Total < total) {
+    while (position + 1 < queued && queue[static_cast<std::size_t>(position) + 1] < (key & Totals)) {
         queue[static_cast<std::size_t>(position)] = queue[static_cast<std::size_t>(position) + 1];
         ++position;
     }
-    queue[static_cast<std::size_t>(position)] = {total, cell};
+    queue[static_cast<std::size_t>(position)] = key;
 }
 
-inline int SideStepSearch::UnseenNearerThan(int nearest, int end, const double* toEnd, std::uint64_t open,
+inline int SideStepSearch::UnseenNearerThan(int nearest, int end, const std::uint8_t* nearness, std::uint64_t open,
                                             std::uint64_t closed, std::uint64_t passable) const {
     if ((open & Bit(end)) != 0 || ((closed & Bit(end)) == 0 && (passable & Bit(end)) != 0)) return end;
     // The straight line is never below the larger difference of columns or rows, so only the square around the end
     // that reaches as far as the nearest can hold a nearer cell; cells are tried in their order, as the general
     // search tries them.
-    const double nearestEstimate = toEnd[nearest];
+    const int nearestNearness = nearness[nearest];
+    const double nearestEstimate = layout->Distances[static_cast<std::size_t>(nearestNearness)];
     std::uint64_t unseen = layout->All & passable & ~(open | closed);
     if (nearestEstimate < static_cast<double>(std::max(Width, Height))) {
         const int endX = X(end);
@@ -163,7 +175,7 @@ inline int SideStepSearch::UnseenNearerThan(int nearest, int end, const double* 
     }
     for (; unseen != 0; unseen &= unseen - 1) {
         const int cell = std::countr_zero(unseen);
-        if (toEnd[cell] < nearestEstimate) return cell;
+        if (nearness[cell] < nearestNearness) return cell;
     }
     return -1;
 }
@@ -172,15 +184,15 @@ inline int SideStepSearch::Search(int start, int end, std::uint64_t passable) {
     std::uint64_t open = Bit(start);
     std::uint64_t closed = 0;
     moved = false;
-    const double* toEnd = layout->Estimates[static_cast<std::size_t>(end)].data();
+    const std::uint8_t* nearness = layout->Nearness[static_cast<std::size_t>(end)].data();
     const auto& around = layout->Around;
     from[static_cast<std::size_t>(start)] = -1;
     steps[static_cast<std::size_t>(start)] = 0;
-    for (int place = 1; place < leftQueued; ++place) queue[static_cast<std::size_t>(place)].Total = Past;
-    queue[0] = {toEnd[start], start};
+    for (int place = 1; place < leftQueued; ++place) queue[static_cast<std::size_t>(place)] = Past;
+    queue[0] = layout->Keys[0][nearness[start]] | static_cast<Key>(start);
     int queued = 1;
     int nearest = start;
-    double nearestEstimate = toEnd[start];
+    int nearestNearness = nearness[start];
     // When the end cannot be reached, the nearest cell is known once it is closed and no unseen cell could be
     // nearer: see `GridSearch::FindLastNode`.
     int mayBeNearer = -1;
@@ -196,8 +208,8 @@ inline int SideStepSearch::Search(int start, int end, std::uint64_t passable) {
         // Cells that a step cannot lead to, or need not: impassable or closed.
         const std::uint64_t shut = closed | ~passable;
         const int cost = steps[static_cast<std::size_t>(current)] + 1;
-        // The same sum of doubles as the general search's, whose costs are whole numbers here.
-        const auto costs = static_cast<double>(cost);
+        // The keys of the general search's totals, whose costs are whole numbers here.
+        const auto& keys = layout->Keys[static_cast<std::size_t>(cost)];
         const auto& sides = around[static_cast<std::size_t>(current)];
 #pragma GCC unroll 4
         for (const int side : sides) {
@@ -208,23 +220,23 @@ inline int SideStepSearch::Search(int start, int end, std::uint64_t passable) {
                 open |= bit;
                 from[at] = static_cast<std::int16_t>(current);
                 steps[at] = static_cast<std::int16_t>(cost);
-                const double estimate = toEnd[side];
-                Push(queued, side, costs + estimate);
-                if (estimate < nearestEstimate) {
+                const int near = nearness[side];
+                Push(queued, keys[static_cast<std::size_t>(near)] | static_cast<Key>(side));
+                if (near < nearestNearness) {
                     nearest = side;
-                    nearestEstimate = estimate;
+                    nearestNearness = near;
                 }
             } else if (cost < steps[at]) {
                 from[at] = static_cast<std::int16_t>(current);
                 steps[at] = static_cast<std::int16_t>(cost);
-                Update(queued, side, costs + toEnd[side]);
+                Update(queued, keys[nearness[side]] | static_cast<Key>(side));
                 moved = true;
             }
         }
         if ((closed & Bit(nearest)) != 0 && (nearer != nearest || (closed & Bit(mayBeNearer)) != 0 ||
                                              ((open & Bit(mayBeNearer)) != 0 && mayBeNearer != end))) {
             nearer = nearest;
-            mayBeNearer = UnseenNearerThan(nearest, end, toEnd, open, closed, passable);
+            mayBeNearer = UnseenNearerThan(nearest, end, nearness, open, closed, passable);
             if (mayBeNearer < 0) break;
         }
     }
