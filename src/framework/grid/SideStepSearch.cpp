@@ -41,6 +41,8 @@ std::shared_ptr<const SideStepSearch::Layout> SideStepSearch::LayoutOf(int width
                 return next < 0 ? static_cast<std::int16_t>(at) : next;
             };
             layout->Around[at] = {side(x, y - 1), side(x, y + 1), side(x - 1, y), side(x + 1, y)};
+            for (std::size_t direction = 0; direction < layout->Around[at].size(); ++direction)
+                layout->AroundBits[at][direction] = Bit(layout->Around[at][direction]);
             layout->Xs[at] = static_cast<std::int8_t>(x);
             layout->Ys[at] = static_cast<std::int8_t>(y);
         }

@@ -74,6 +74,8 @@ private:
         /// The cells next to each, in the order of `GridSearch`: up, down, left, right; off the grid, the cell itself,
         /// which a search has closed by the time it looks around it, so that it needs no test of its own.
         std::array<std::array<std::int16_t, 4>, MaxCells> Around{};
+        /// Their bits, which a search tests before it needs the cell.
+        std::array<std::array<std::uint64_t, 4>, MaxCells> AroundBits{};
         std::array<std::int8_t, MaxCells> Xs{};
         std::array<std::int8_t, MaxCells> Ys{};
         /// The rank of the straight-line distance from each end to each cell among all such distances: ranks compare
@@ -116,8 +118,9 @@ inline void SideStepSearch::Push(int& queued, Key key) {
 inline int SideStepSearch::Pop(int& queued) {
     const Key first = queue[0];
     const Key last = queue[static_cast<std::size_t>(--queued)];
-    // The first place is never a child, so it may keep the last cell when the queue empties.
-    if (queued > 0) queue[static_cast<std::size_t>(queued)] = Past;
+    // When the queue empties the first place is marked, and then given the last cell, which is all one: it is never a
+    // child.
+    queue[static_cast<std::size_t>(queued)] = Past;
     const Key lastTotal = last & Totals;
     int position = 0;
     for (;;) {
@@ -186,6 +189,7 @@ inline int SideStepSearch::Search(int start, int end, std::uint64_t passable) {
     moved = false;
     const std::uint8_t* nearness = layout->Nearness[static_cast<std::size_t>(end)].data();
     const auto& around = layout->Around;
+    const auto& aroundBits = layout->AroundBits;
     from[static_cast<std::size_t>(start)] = -1;
     steps[static_cast<std::size_t>(start)] = 0;
     for (int place = 1; place < leftQueued; ++place) queue[static_cast<std::size_t>(place)] = Past;
@@ -211,10 +215,12 @@ inline int SideStepSearch::Search(int start, int end, std::uint64_t passable) {
         // The keys of the general search's totals, whose costs are whole numbers here.
         const auto& keys = layout->Keys[static_cast<std::size_t>(cost)];
         const auto& sides = around[static_cast<std::size_t>(current)];
+        const auto& sideBits = aroundBits[static_cast<std::size_t>(current)];
 #pragma GCC unroll 4
-        for (const int side : sides) {
-            const std::uint64_t bit = Bit(side);
+        for (std::size_t direction = 0; direction < sides.size(); ++direction) {
+            const std::uint64_t bit = sideBits[direction];
             if ((shut & bit) != 0) continue;
+            const int side = sides[direction];
             const auto at = static_cast<std::size_t>(side);
             if ((open & bit) == 0) {
                 open |= bit;
