@@ -32,9 +32,9 @@ public:
     /// test the end takes; the start's is not read. Both cells must be on the grid.
     int Search(int start, int end, std::uint64_t passable);
     /// The cell before `cell` on the last search's path; -1 for the start.
-    int CameFrom(int cell) const { return from[static_cast<std::size_t>(cell)]; }
+    int CameFrom(int cell) const { return static_cast<std::int16_t>(reached[static_cast<std::size_t>(cell)] & Froms); }
     /// The steps from the start to a cell that the last search reached.
-    int StepsTo(int cell) const { return steps[static_cast<std::size_t>(cell)]; }
+    int StepsTo(int cell) const { return static_cast<int>(reached[static_cast<std::size_t>(cell)] >> StepsShift); }
     /// Whether the last search found a shorter way to a cell it had queued and moved it along the queue (`Update`),
     /// after which it may take cells out of order.
     bool MovedAlongQueue() const { return moved; }
@@ -44,9 +44,12 @@ public:
 private:
     static std::uint64_t Bit(int cell) { return std::uint64_t{1} << cell; }
 
+    static constexpr int StepsShift = 16;
+    static constexpr std::uint32_t Froms = (std::uint32_t{1} << StepsShift) - 1;
+
     /// A cell in the queue: the rank of its total among every total that a search on the grid can reach, above the
-    /// cell's number. Ranks compare as the totals do, equal ones included; `a < (b & Totals)` compares the totals
-    /// alone, whatever the cells, since the cell's bits of `a` cannot lift it to the next rank.
+    /// cell's number. Ranks compare as the totals do, equal ones included; `a < (b & Totals)` and `(a | Cells) < b`
+    /// compare the totals alone, whatever the cells, since no cell's bits lift a key to the next rank.
     using Key = std::uint32_t;
     static constexpr int CellBits = 6;
     static constexpr Key Cells = (Key{1} << CellBits) - 1;
@@ -63,11 +66,11 @@ private:
     // The queue as `PriorityQueue` keeps it, comparing the same totals in the same order; it moves a hole rather than
     // swapping, which changes no comparison, and holds each total beside its cell. The length is the caller's, so
     // that it stays in a register.
-    void Push(int& queued, Key key);
-    int Pop(int& queued);
+    void Push(std::size_t& queued, Key key);
+    int Pop(std::size_t& queued);
     /// Moves a cell whose total fell along the list, not the heap, as `PriorityQueue::Update` does. It is rare, so the
     /// cell's place is looked for rather than kept.
-    void Update(int queued, Key key);
+    void Update(std::size_t queued, Key key);
 
     /// What depends on the grid's size alone: made once for each size, since every battle's map makes a search.
     struct Layout {
@@ -96,60 +99,62 @@ private:
 
     // What the last search found. What is known of a cell is only read once the search has reached it.
     // Not of a character type, whose stores the compiler must take to change anything.
-    std::array<std::int16_t, MaxCells> steps{};
-    std::array<std::int16_t, MaxCells> from{};
+    /// The cell each was reached from, in the low half, and the steps to it above, so that reaching a cell is one
+    /// store.
+    std::array<std::uint32_t, MaxCells> reached{};
     /// Past the cells that the last search left queued, every total is `Past`.
     std::array<Key, QueueRoom> queue{};
-    int leftQueued = 0;
+    std::size_t leftQueued = 0;
     bool moved = false;
 };
 
-inline void SideStepSearch::Push(int& queued, Key key) {
-    int position = queued++;
+inline void SideStepSearch::Push(std::size_t& queued, Key key) {
+    std::size_t position = queued++;
+    const Key keyAbove = key | Cells;
     while (position > 0) {
-        const int parent = (position - 1) / 2;
-        if (!(key < (queue[static_cast<std::size_t>(parent)] & Totals))) break;
-        queue[static_cast<std::size_t>(position)] = queue[static_cast<std::size_t>(parent)];
+        const std::size_t parent = (position - 1) / 2;
+        if (!(keyAbove < queue[parent])) break;
+        queue[position] = queue[parent];
         position = parent;
     }
-    queue[static_cast<std::size_t>(position)] = key;
+    queue[position] = key;
 }
 
-inline int SideStepSearch::Pop(int& queued) {
+inline int SideStepSearch::Pop(std::size_t& queued) {
     const Key first = queue[0];
-    const Key last = queue[static_cast<std::size_t>(--queued)];
+    const Key last = queue[--queued];
     // When the queue empties the first place is marked, and then given the last cell, which is all one: it is never a
     // child.
-    queue[static_cast<std::size_t>(queued)] = Past;
+    queue[queued] = Past;
     const Key lastTotal = last & Totals;
-    int position = 0;
+    std::size_t position = 0;
     for (;;) {
         // The left child unless the right one is smaller, and it only if it is smaller than the last: the same
         // comparisons' outcome as `PriorityQueue::Pop`, where a child past the end never compares smaller. Added
         // rather than chosen, so that the compiler does not branch on a test that goes either way.
-        const auto child = static_cast<std::size_t>(2 * position + 1);
+        const std::size_t child = 2 * position + 1;
         const std::size_t smaller = child + static_cast<std::size_t>(queue[child + 1] < (queue[child] & Totals));
         if (!(queue[smaller] < lastTotal)) break;
-        queue[static_cast<std::size_t>(position)] = queue[smaller];
-        position = static_cast<int>(smaller);
+        queue[position] = queue[smaller];
+        position = smaller;
     }
-    queue[static_cast<std::size_t>(position)] = last;
+    queue[position] = last;
     return static_cast<int>(first & Cells);
 }
 
-inline void SideStepSearch::Update(int queued, Key key) {
+inline void SideStepSearch::Update(std::size_t queued, Key key) {
     const Key cell = key & Cells;
-    int position = 0;
-    while ((queue[static_cast<std::size_t>(position)] & Cells) != cell) ++position;
-    while (position > 0 && key < (queue[static_cast<std::size_t>(position) - 1] & Totals)) {
-        queue[static_cast<std::size_t>(position)] = queue[static_cast<std::size_t>(position) - 1];
+    std::size_t position = 0;
+    while ((queue[position] & Cells) != cell) ++position;
+    while (position > 0 && (key | Cells) < queue[position - 1]) {
+        queue[position] = queue[position - 1];
         --position;
     }
-    while (position + 1 < queued && queue[static_cast<std::size_t>(position) + 1] < (key & Totals)) {
-        queue[static_cast<std::size_t>(position)] = queue[static_cast<std::size_t>(position) + 1];
+    while (position + 1 < queued && queue[position + 1] < (key & Totals)) {
+        queue[position] = queue[position + 1];
         ++position;
     }
-    queue[static_cast<std::size_t>(position)] = key;
+    queue[position] = key;
 }
 
 inline int SideStepSearch::UnseenNearerThan(int nearest, int end, const std::uint8_t* nearness, std::uint64_t open,
@@ -190,11 +195,10 @@ inline int SideStepSearch::Search(int start, int end, std::uint64_t passable) {
     const std::uint8_t* nearness = layout->Nearness[static_cast<std::size_t>(end)].data();
     const auto& around = layout->Around;
     const auto& aroundBits = layout->AroundBits;
-    from[static_cast<std::size_t>(start)] = -1;
-    steps[static_cast<std::size_t>(start)] = 0;
-    for (int place = 1; place < leftQueued; ++place) queue[static_cast<std::size_t>(place)] = Past;
+    reached[static_cast<std::size_t>(start)] = Froms;
+    for (std::size_t place = 1; place < leftQueued; ++place) queue[place] = Past;
     queue[0] = layout->Keys[0][nearness[start]] | static_cast<Key>(start);
-    int queued = 1;
+    std::size_t queued = 1;
     int nearest = start;
     int nearestNearness = nearness[start];
     // When the end cannot be reached, the nearest cell is known once it is closed and no unseen cell could be
@@ -211,7 +215,8 @@ inline int SideStepSearch::Search(int start, int end, std::uint64_t passable) {
         closed |= Bit(current);
         // Cells that a step cannot lead to, or need not: impassable or closed.
         const std::uint64_t shut = closed | ~passable;
-        const int cost = steps[static_cast<std::size_t>(current)] + 1;
+        const int cost = StepsTo(current) + 1;
+        const std::uint32_t way = static_cast<std::uint32_t>(cost) << StepsShift | static_cast<std::uint32_t>(current);
         // The keys of the general search's totals, whose costs are whole numbers here.
         const auto& keys = layout->Keys[static_cast<std::size_t>(cost)];
         const auto& sides = around[static_cast<std::size_t>(current)];
@@ -224,17 +229,15 @@ inline int SideStepSearch::Search(int start, int end, std::uint64_t passable) {
             const auto at = static_cast<std::size_t>(side);
             if ((open & bit) == 0) {
                 open |= bit;
-                from[at] = static_cast<std::int16_t>(current);
-                steps[at] = static_cast<std::int16_t>(cost);
+                reached[at] = way;
                 const int near = nearness[side];
                 Push(queued, keys[static_cast<std::size_t>(near)] | static_cast<Key>(side));
                 if (near < nearestNearness) {
                     nearest = side;
                     nearestNearness = near;
                 }
-            } else if (cost < steps[at]) {
-                from[at] = static_cast<std::int16_t>(current);
-                steps[at] = static_cast<std::int16_t>(cost);
+            } else if (way < (reached[at] & ~Froms)) {
+                reached[at] = way;
                 Update(queued, keys[nearness[side]] | static_cast<Key>(side));
                 moved = true;
             }
