@@ -33,7 +33,6 @@ std::shared_ptr<const SideStepSearch::Layout> SideStepSearch::LayoutOf(int width
         return static_cast<std::int16_t>(x >= 0 && x < width && y >= 0 && y < height ? x * height + y : -1);
     };
     for (int x = 0; x < width; ++x) {
-        layout->ColumnTops |= Bit(x * height);
         for (int y = 0; y < height; ++y) {
             const std::size_t at = static_cast<std::size_t>(cell(x, y));
             const auto side = [&](int sx, int sy) {
@@ -59,7 +58,6 @@ std::shared_ptr<const SideStepSearch::Layout> SideStepSearch::LayoutOf(int width
     std::vector<double> distances = across;
     std::ranges::sort(distances);
     distances.erase(std::unique(distances.begin(), distances.end()), distances.end());
-    std::ranges::copy(distances, layout->Distances.begin());
     std::vector<std::uint8_t> nearnessAcross;
     for (const double distance : across) nearnessAcross.push_back(static_cast<std::uint8_t>(rank(distances, distance)));
     for (int end = 0; end < cells; ++end) {
@@ -81,7 +79,11 @@ std::shared_ptr<const SideStepSearch::Layout> SideStepSearch::LayoutOf(int width
             layout->Keys[static_cast<std::size_t>(steps)][near] = total << CellBits;
         }
     }
-    layout->All = cells == MaxCells ? ~std::uint64_t{0} : Bit(cells) - 1;
+    for (int end = 0; end < cells; ++end) {
+        auto& nearer = layout->Nearer[static_cast<std::size_t>(end)];
+        for (int at = 0; at < cells; ++at) nearer[layout->Nearness[end][at] + std::size_t{1}] |= Bit(at);
+        for (std::size_t rank = 1; rank < nearer.size(); ++rank) nearer[rank] |= nearer[rank - 1];
+    }
     return made.emplace_back(std::pair(width, height), std::move(layout)).second;
 }
 

@@ -84,14 +84,11 @@ private:
         /// The rank of the straight-line distance from each end to each cell among all such distances: ranks compare
         /// as the distances do.
         std::array<std::array<std::uint8_t, MaxCells>, MaxCells> Nearness{};
-        /// The distances by their rank.
-        std::array<double, MaxCells> Distances{};
+        /// For each end and rank, the cells nearer to the end than that rank.
+        std::array<std::array<std::uint64_t, MaxCells + 1>, MaxCells> Nearer{};
         /// The key of a total of so many steps and a distance of that rank, without the cell; steps up to a path
         /// through every cell.
         std::array<std::array<Key, MaxCells>, MaxCells + 1> Keys{};
-        /// A bit at the top of each column, and one for every cell.
-        std::uint64_t ColumnTops = 0;
-        std::uint64_t All = 0;
     };
     static std::shared_ptr<const Layout> LayoutOf(int width, int height);
 
@@ -160,33 +157,12 @@ inline void SideStepSearch::Update(std::size_t queued, Key key) {
 inline int SideStepSearch::UnseenNearerThan(int nearest, int end, const std::uint8_t* nearness, std::uint64_t open,
                                             std::uint64_t closed, std::uint64_t passable) const {
     if ((open & Bit(end)) != 0 || ((closed & Bit(end)) == 0 && (passable & Bit(end)) != 0)) return end;
-    // The straight line is never below the larger difference of columns or rows, so only the square around the end
-    // that reaches as far as the nearest can hold a nearer cell; cells are tried in their order, as the general
-    // search tries them.
-    const int nearestNearness = nearness[nearest];
-    const double nearestEstimate = layout->Distances[static_cast<std::size_t>(nearestNearness)];
-    std::uint64_t unseen = layout->All & passable & ~(open | closed);
-    if (nearestEstimate < static_cast<double>(std::max(Width, Height))) {
-        const int endX = X(end);
-        const int endY = Y(end);
-        const int reach = static_cast<int>(nearestEstimate);
-        const int fromX = std::max(endX - reach, 0);
-        const int toX = std::min(endX + reach, Width - 1);
-        const int fromY = std::max(endY - reach, 0);
-        const int toY = std::min(endY + reach, Height - 1);
-        const std::uint64_t rows = ((std::uint64_t{2} << (toY - fromY)) - 1) << fromY;
-        const int firstColumnBit = fromX * Height;
-        const int columnBits = (toX - fromX + 1) * Height;
-        const std::uint64_t columns = (columnBits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << columnBits) - 1)
-                                      << firstColumnBit;
-        unseen &= columns & rows * layout->ColumnTops;
-    }
-    for (; unseen != 0; unseen &= unseen - 1) {
-        const int cell = std::countr_zero(unseen);
-        if (nearness[cell] < nearestNearness) return cell;
-    }
-    return -1;
+    // The first in the cells' order, as the general search tries them.
+    const std::uint64_t nearer =
+        layout->Nearer[static_cast<std::size_t>(end)][nearness[nearest]] & passable & ~(open | closed);
+    return nearer == 0 ? -1 : std::countr_zero(nearer);
 }
+
 inline int SideStepSearch::Search(int start, int end, std::uint64_t passable) {
     // What the search keeps is in locals, which the stores into the queue and the links cannot change.
     std::uint64_t open = Bit(start);
