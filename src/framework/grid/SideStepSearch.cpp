@@ -62,9 +62,9 @@ std::shared_ptr<const SideStepSearch::Layout> SideStepSearch::LayoutOf(int width
     for (const double distance : across) nearnessAcross.push_back(static_cast<std::uint8_t>(rank(distances, distance)));
     for (int end = 0; end < cells; ++end) {
         for (int at = 0; at < cells; ++at) {
-            const auto difference = static_cast<std::size_t>(std::abs(layout->Xs[end] - layout->Xs[at]) * height +
-                                                             std::abs(layout->Ys[end] - layout->Ys[at]));
-            layout->Nearness[end][at] = nearnessAcross[difference];
+            const int difference =
+                (std::abs(layout->Xs[end] - layout->Xs[at]) * height) + std::abs(layout->Ys[end] - layout->Ys[at]);
+            layout->Nearness[end][at] = nearnessAcross[static_cast<std::size_t>(difference)];
         }
     }
     std::vector<double> totals;
