@@ -254,7 +254,6 @@ Path BattleMap::FindPath(int fx, int fy, int tx, int ty, int maxSteps, TileType 
 
 void BattleMap::FindPath(int fx, int fy, int tx, int ty, int maxSteps, TileType tileMask, int team, Path& path) const {
     pathFinder->Search(fx, fy, {maxSteps, tileMask, team, tx, ty}, path);
-    while (!path.empty() && !WalkableAt(path[path.size() - 2], path.back(), tileMask)) path.resize(path.size() - 2);
 }
 
 } // namespace Quorin

@@ -131,10 +131,13 @@ void PathFinder::SearchBySideSteps(int fx, int fy, const FindPathData& walk, Pat
         (tiles & (empty | map.TeammateSquares(walk.Team)) & ~endBit) | (tiles & empty & endBit);
     SideStepSearch& search = *bySideSteps;
     int last = search.Search(map.Index(fx, fy), end, passable);
-    // The start is where the unit stands already, and only the first steps of the way are taken.
+    // The start is where the unit stands already, and only the first steps of the way are taken, back to the last
+    // on which a unit may stand, as `WalkableAt` has it: the cells on the way may hold teammates.
     const int length = search.StepsTo(last);
-    const int taken = std::clamp(walk.maxSteps, 0, length);
+    int taken = std::clamp(walk.maxSteps, 0, length);
     for (int skipped = length - taken; skipped > 0; --skipped) last = search.CameFrom(last);
+    const std::uint64_t standable = tiles & empty;
+    for (; taken > 0 && (standable & std::uint64_t{1} << last) == 0; --taken) last = search.CameFrom(last);
     // Written from the last cell back, then copied whole.
     std::array<int, 2 * SideStepSearch::MaxCells> cells;
     auto first = cells.end();
@@ -156,6 +159,8 @@ void PathFinder::SearchBySideSteps(int fx, int fy, const FindPathData& walk, Pat
                             if (step > 0 && step <= walk.maxSteps) path.insert(path.end(), {node->Pos.X, node->Pos.Y});
                             ++step;
                         });
+    while (!path.empty() && !map.WalkableAt(path[path.size() - 2], path.back(), walk.tileMask))
+        path.resize(path.size() - 2);
 }
 
 } // namespace Quorin

@@ -28,8 +28,8 @@ class PathFinder {
 public:
     explicit PathFinder(const BattleMap& map);
 
-    /// The first `maxSteps` cells of the way to the target, or to the nearest cell that can be reached, in place of
-    /// what `path` held.
+    /// The first `maxSteps` cells of the way to the target, or to the nearest cell that can be reached, up to the last
+    /// on which the walker may stand, in place of what `path` held.
     void Search(int fx, int fy, const FindPathData& walk, Path& path);
 
 private:

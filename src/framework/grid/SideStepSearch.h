@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 
 namespace Quorin {
@@ -13,8 +14,9 @@ namespace Quorin {
 /// sides only, each costing one, the straight line as the estimate, and the nearest cell when the end cannot be
 /// reached. It takes the cells off its queue and breaks every tie as `GridSearch` and its `PriorityQueue` do, the
 /// queue's quirk included, so its paths are the same; it keeps what a search has seen, and where it may go, in a bit
-/// for each cell, so that a search clears nothing and the look for an unseen cell nearer than the nearest goes over
-/// bits. Cells are numbered column by column, x * height + y. Not re-entrant.
+/// for each cell, so that a search clears no more than the places of the queue that the last one left filled, and the
+/// look for an unseen cell nearer than the nearest goes over bits. Cells are numbered column by column, x * height + y.
+/// Not re-entrant.
 class SideStepSearch {
 public:
     static constexpr int MaxCells = 64;
@@ -30,9 +32,9 @@ public:
     /// test the end takes; the start's is not read. Both cells must be on the grid.
     int Search(int start, int end, std::uint64_t passable);
     /// The cell before `cell` on the last search's path; -1 for the start.
-    int CameFrom(int cell) const { return from[static_cast<std::size_t>(cell)]; }
+    int CameFrom(int cell) const { return static_cast<std::int16_t>(reached[static_cast<std::size_t>(cell)] & Froms); }
     /// The steps from the start to a cell that the last search reached.
-    int StepsTo(int cell) const { return steps[static_cast<std::size_t>(cell)]; }
+    int StepsTo(int cell) const { return static_cast<int>(reached[static_cast<std::size_t>(cell)] >> StepsShift); }
     /// Whether the last search found a shorter way to a cell it had queued and moved it along the queue (`Update`),
     /// after which it may take cells out of order.
     bool MovedAlongQueue() const { return moved; }
@@ -42,181 +44,188 @@ public:
 private:
     static std::uint64_t Bit(int cell) { return std::uint64_t{1} << cell; }
 
-    double Estimate(int cell) const { return toEnd[cell]; }
-    int UnseenNearerThan(int nearest, int end) const;
+    static constexpr int StepsShift = 16;
+    static constexpr std::uint32_t Froms = (std::uint32_t{1} << StepsShift) - 1;
+
+    /// A cell in the queue: the rank of its total among every total that a search on the grid can reach, above the
+    /// cell's number. Ranks compare as the totals do, equal ones included; `a < (b & Totals)` and `(a | Cells) < b`
+    /// compare the totals alone, whatever the cells, since no cell's bits lift a key to the next rank.
+    using Key = std::uint32_t;
+    static constexpr int CellBits = 6;
+    static constexpr Key Cells = (Key{1} << CellBits) - 1;
+    static constexpr Key Totals = ~Cells;
+    /// The queue's room: a cell can be queued once at a time, and the children of its last place lie inside.
+    static constexpr int QueueRoom = 2 * MaxCells + 2;
+    /// Every place past the queue's end but the first, so that a place's children need no test of the queue's length:
+    /// no total is above it, and a cell moves down the heap only past a smaller total.
+    static constexpr Key Past = ~Key{0};
+
+    int UnseenNearerThan(int nearest, int end, const std::uint8_t* nearness, std::uint64_t open, std::uint64_t closed,
+                         std::uint64_t passable) const;
 
     // The queue as `PriorityQueue` keeps it, comparing the same totals in the same order; it moves a hole rather than
-    // swapping, which changes no comparison, and holds each total beside its cell.
-    void Push(int cell, double total);
-    int Pop();
+    // swapping, which changes no comparison, and holds each total beside its cell. The length is the caller's, so
+    // that it stays in a register.
+    void Push(std::size_t& queued, Key key);
+    int Pop(std::size_t& queued);
     /// Moves a cell whose total fell along the list, not the heap, as `PriorityQueue::Update` does. It is rare, so the
     /// cell's place is looked for rather than kept.
-    void Update(int cell, double total);
+    void Update(std::size_t queued, Key key);
 
     /// What depends on the grid's size alone: made once for each size, since every battle's map makes a search.
     struct Layout {
         /// The cells next to each, in the order of `GridSearch`: up, down, left, right; off the grid, the cell itself,
         /// which a search has closed by the time it looks around it, so that it needs no test of its own.
         std::array<std::array<std::int16_t, 4>, MaxCells> Around{};
+        /// Their bits, which a search tests before it needs the cell.
+        std::array<std::array<std::uint64_t, 4>, MaxCells> AroundBits{};
         std::array<std::int8_t, MaxCells> Xs{};
         std::array<std::int8_t, MaxCells> Ys{};
-        /// The straight-line distance from each end to each cell.
-        std::array<std::array<double, MaxCells>, MaxCells> Estimates{};
-        /// A bit at the top of each column, and one for every cell.
-        std::uint64_t ColumnTops = 0;
-        std::uint64_t All = 0;
+        /// The rank of the straight-line distance from each end to each cell among all such distances: ranks compare
+        /// as the distances do.
+        std::array<std::array<std::uint8_t, MaxCells>, MaxCells> Nearness{};
+        /// For each end and rank, the cells nearer to the end than that rank.
+        std::array<std::array<std::uint64_t, MaxCells + 1>, MaxCells> Nearer{};
+        /// The key of a total of so many steps and a distance of that rank, without the cell; steps up to a path
+        /// through every cell.
+        std::array<std::array<Key, MaxCells>, MaxCells + 1> Keys{};
     };
     static std::shared_ptr<const Layout> LayoutOf(int width, int height);
 
-    struct Queued {
-        double Total;
-        int Cell;
-    };
-
     std::shared_ptr<const Layout> layout;
-    /// The estimates towards the end of the search under way.
-    const double* toEnd = nullptr;
 
-    // The search under way. What is known of a cell is only read once its bit says it was set in this search.
-    std::uint64_t open = 0;
-    std::uint64_t closed = 0;
-    std::uint64_t passes = 0;
-    // Not of a character type, whose stores the compiler must take to change anything, the bits above included.
-    std::array<std::int16_t, MaxCells> steps{};
-    std::array<std::int16_t, MaxCells> from{};
-    std::array<Queued, MaxCells> queue{};
-    int queued = 0;
+    // What the last search found. What is known of a cell is only read once the search has reached it.
+    // Not of a character type, whose stores the compiler must take to change anything.
+    /// The cell each was reached from, in the low half, and the steps to it above, so that reaching a cell is one
+    /// store.
+    std::array<std::uint32_t, MaxCells> reached{};
+    /// Past the cells that the last search left queued, every total is `Past`.
+    std::array<Key, QueueRoom> queue{};
+    std::size_t leftQueued = 0;
     bool moved = false;
 };
 
-inline void SideStepSearch::Push(int cell, double total) {
-    int position = queued++;
+inline void SideStepSearch::Push(std::size_t& queued, Key key) {
+    std::size_t position = queued++;
+    const Key keyAbove = key | Cells;
     while (position > 0) {
-        const int parent = (position - 1) / 2;
-        if (!(total < queue[static_cast<std::size_t>(parent)].Total)) break;
-        queue[static_cast<std::size_t>(position)] = queue[static_cast<std::size_t>(parent)];
+        const std::size_t parent = (position - 1) / 2;
+        if (!(keyAbove < queue[parent])) break;
+        queue[position] = queue[parent];
         position = parent;
     }
-    queue[static_cast<std::size_t>(position)] = {total, cell};
+    queue[position] = key;
 }
 
-inline int SideStepSearch::Pop() {
-    const int first = queue[0].Cell;
-    const Queued moved = queue[static_cast<std::size_t>(--queued)];
-    int position = 0;
+inline int SideStepSearch::Pop(std::size_t& queued) {
+    const Key first = queue[0];
+    const Key last = queue[--queued];
+    // When the queue empties the first place is marked, and then given the last cell, which is all one: it is never a
+    // child.
+    queue[queued] = Past;
+    const Key lastTotal = last & Totals;
+    std::size_t position = 0;
     for (;;) {
-        int smallest = -1;
-        double smallestTotal = moved.Total;
-        const int left = 2 * position + 1;
-        if (left < queued && queue[static_cast<std::size_t>(left)].Total < smallestTotal) {
-            smallest = left;
-            smallestTotal = queue[static_cast<std::size_t>(left)].Total;
-        }
-        if (left + 1 < queued && queue[static_cast<std::size_t>(left) + 1].Total < smallestTotal) smallest = left + 1;
-        if (smallest < 0) break;
-        queue[static_cast<std::size_t>(position)] = queue[static_cast<std::size_t>(smallest)];
-        position = smallest;
+        // The left child unless the right one is smaller, and it only if it is smaller than the last: the same
+        // comparisons' outcome as `PriorityQueue::Pop`, where a child past the end never compares smaller. Added
+        // rather than chosen, so that the compiler does not branch on a test that goes either way.
+        const std::size_t child = 2 * position + 1;
+        const std::size_t smaller = child + static_cast<std::size_t>(queue[child + 1] < (queue[child] & Totals));
+        if (!(queue[smaller] < lastTotal)) break;
+        queue[position] = queue[smaller];
+        position = smaller;
     }
-    queue[static_cast<std::size_t>(position)] = moved;
-    return first;
+    queue[position] = last;
+    return static_cast<int>(first & Cells);
 }
 
-inline void SideStepSearch::Update(int cell, double total) {
-    int position = 0;
-    while (queue[static_cast<std::size_t>(position)].Cell != cell) ++position;
-    while (position > 0 && total < queue[static_cast<std::size_t>(position) - 1].Total) {
-        queue[static_cast<std::size_t>(position)] = queue[static_cast<std::size_t>(position) - 1];
+inline void SideStepSearch::Update(std::size_t queued, Key key) {
+    const Key cell = key & Cells;
+    std::size_t position = 0;
+    while ((queue[position] & Cells) != cell) ++position;
+    while (position > 0 && (key | Cells) < queue[position - 1]) {
+        queue[position] = queue[position - 1];
         --position;
     }
-    while (position + 1 < queued && queue[static_cast<std::size_t>(position) + 1].Total < total) {
-        queue[static_cast<std::size_t>(position)] = queue[static_cast<std::size_t>(position) + 1];
+    while (position + 1 < queued && queue[position + 1] < (key & Totals)) {
+        queue[position] = queue[position + 1];
         ++position;
     }
-    queue[static_cast<std::size_t>(position)] = {total, cell};
+    queue[position] = key;
 }
 
-inline int SideStepSearch::UnseenNearerThan(int nearest, int end) const {
-    if ((open & Bit(end)) != 0 || ((closed & Bit(end)) == 0 && (passes & Bit(end)) != 0)) return end;
-    // The straight line is never below the larger difference of columns or rows, so only the square around the end
-    // that reaches as far as the nearest can hold a nearer cell; cells are tried in their order, as the general
-    // search tries them.
-    const double nearestEstimate = Estimate(nearest);
-    std::uint64_t unseen = layout->All & passes & ~(open | closed);
-    if (nearestEstimate < static_cast<double>(std::max(Width, Height))) {
-        const int endX = X(end);
-        const int endY = Y(end);
-        const int reach = static_cast<int>(nearestEstimate);
-        const int fromX = std::max(endX - reach, 0);
-        const int toX = std::min(endX + reach, Width - 1);
-        const int fromY = std::max(endY - reach, 0);
-        const int toY = std::min(endY + reach, Height - 1);
-        const std::uint64_t rows = ((std::uint64_t{2} << (toY - fromY)) - 1) << fromY;
-        const int firstColumnBit = fromX * Height;
-        const int columnBits = (toX - fromX + 1) * Height;
-        const std::uint64_t columns = (columnBits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << columnBits) - 1)
-                                      << firstColumnBit;
-        unseen &= columns & rows * layout->ColumnTops;
-    }
-    for (; unseen != 0; unseen &= unseen - 1) {
-        const int cell = std::countr_zero(unseen);
-        if (Estimate(cell) < nearestEstimate) return cell;
-    }
-    return -1;
+inline int SideStepSearch::UnseenNearerThan(int nearest, int end, const std::uint8_t* nearness, std::uint64_t open,
+                                            std::uint64_t closed, std::uint64_t passable) const {
+    if ((open & Bit(end)) != 0 || ((closed & Bit(end)) == 0 && (passable & Bit(end)) != 0)) return end;
+    // The first in the cells' order, as the general search tries them.
+    const std::uint64_t nearer =
+        layout->Nearer[static_cast<std::size_t>(end)][nearness[nearest]] & passable & ~(open | closed);
+    return nearer == 0 ? -1 : std::countr_zero(nearer);
 }
 
 inline int SideStepSearch::Search(int start, int end, std::uint64_t passable) {
-    open = Bit(start);
-    closed = 0;
-    passes = passable;
+    // What the search keeps is in locals, which the stores into the queue and the links cannot change.
+    std::uint64_t open = Bit(start);
+    std::uint64_t closed = 0;
     moved = false;
-    toEnd = layout->Estimates[static_cast<std::size_t>(end)].data();
+    const std::uint8_t* nearness = layout->Nearness[static_cast<std::size_t>(end)].data();
     const auto& around = layout->Around;
-    from[static_cast<std::size_t>(start)] = -1;
-    steps[static_cast<std::size_t>(start)] = 0;
-    queue[0] = {Estimate(start), start};
-    queued = 1;
+    const auto& aroundBits = layout->AroundBits;
+    reached[static_cast<std::size_t>(start)] = Froms;
+    for (std::size_t place = 1; place < leftQueued; ++place) queue[place] = Past;
+    queue[0] = layout->Keys[0][nearness[start]] | static_cast<Key>(start);
+    std::size_t queued = 1;
     int nearest = start;
-    double nearestEstimate = Estimate(start);
+    int nearestNearness = nearness[start];
     // When the end cannot be reached, the nearest cell is known once it is closed and no unseen cell could be
     // nearer: see `GridSearch::FindLastNode`.
     int mayBeNearer = -1;
     int nearer = -1;
     while (queued > 0) {
-        const int current = Pop();
-        if (current == end) return current;
+        const int current = Pop(queued);
+        if (current == end) {
+            leftQueued = queued;
+            return current;
+        }
         open &= ~Bit(current);
         closed |= Bit(current);
         // Cells that a step cannot lead to, or need not: impassable or closed.
         const std::uint64_t shut = closed | ~passable;
-        const int cost = steps[static_cast<std::size_t>(current)] + 1;
-        for (const int side : around[static_cast<std::size_t>(current)]) {
-            if ((shut & Bit(side)) != 0) continue;
+        const int cost = StepsTo(current) + 1;
+        const std::uint32_t way = static_cast<std::uint32_t>(cost) << StepsShift | static_cast<std::uint32_t>(current);
+        // The keys of the general search's totals, whose costs are whole numbers here.
+        const auto& keys = layout->Keys[static_cast<std::size_t>(cost)];
+        const auto& sides = around[static_cast<std::size_t>(current)];
+        const auto& sideBits = aroundBits[static_cast<std::size_t>(current)];
+#pragma GCC unroll 4
+        for (std::size_t direction = 0; direction < sides.size(); ++direction) {
+            const std::uint64_t bit = sideBits[direction];
+            if ((shut & bit) != 0) continue;
+            const int side = sides[direction];
             const auto at = static_cast<std::size_t>(side);
-            if ((open & Bit(side)) == 0) {
-                open |= Bit(side);
-                from[at] = static_cast<std::int16_t>(current);
-                steps[at] = static_cast<std::int16_t>(cost);
-                // The same sum of doubles as the general search's, whose costs are whole numbers here.
-                const double estimate = Estimate(side);
-                Push(side, static_cast<double>(cost) + estimate);
-                if (estimate < nearestEstimate) {
+            if ((open & bit) == 0) {
+                open |= bit;
+                reached[at] = way;
+                const int near = nearness[side];
+                Push(queued, keys[static_cast<std::size_t>(near)] | static_cast<Key>(side));
+                if (near < nearestNearness) {
                     nearest = side;
-                    nearestEstimate = estimate;
+                    nearestNearness = near;
                 }
-            } else if (cost < steps[at]) {
-                from[at] = static_cast<std::int16_t>(current);
-                steps[at] = static_cast<std::int16_t>(cost);
-                Update(side, static_cast<double>(cost) + Estimate(side));
+            } else if (way < (reached[at] & ~Froms)) {
+                reached[at] = way;
+                Update(queued, keys[nearness[side]] | static_cast<Key>(side));
                 moved = true;
             }
         }
         if ((closed & Bit(nearest)) != 0 && (nearer != nearest || (closed & Bit(mayBeNearer)) != 0 ||
                                              ((open & Bit(mayBeNearer)) != 0 && mayBeNearer != end))) {
             nearer = nearest;
-            mayBeNearer = UnseenNearerThan(nearest, end);
-            if (mayBeNearer < 0) return nearest;
+            mayBeNearer = UnseenNearerThan(nearest, end, nearness, open, closed, passable);
+            if (mayBeNearer < 0) break;
         }
     }
+    leftQueued = queued;
     return nearest;
 }
 

@@ -379,7 +379,8 @@ TEST_F(Maps, TheNearestEnemyIsTheFirstAmongEqualsAndABossCountsAtEachCell) {
 
 /// A map of up to 64 squares searches over bits, a larger one by the general search, and both must give the same
 /// paths. A map one row taller whose last row no unit can enter holds the same ways, so each board is searched both
-/// ways and compared: steps cut short, ends that cannot be entered, starts on any ground.
+/// ways and compared: steps cut short, ends that cannot be entered, starts on any ground, and units on the way, which
+/// teammates pass but a walk does not end on.
 TEST(MapPaths, ASmallMapsSearchGivesTheSamePathsAsALargeMaps) {
     constexpr auto flier = TileType::LowLand | TileType::Ground | TileType::HighLand;
     SRandom dice(20261230);
@@ -388,7 +389,8 @@ TEST(MapPaths, ASmallMapsSearchGivesTheSamePathsAsALargeMaps) {
         return y < 6 ? tiles.at((static_cast<std::size_t>(x) * 6) + static_cast<std::size_t>(y)) : TileType::Obstacle;
     };
     BattleMap small(10, 6), large(10, 7);
-    int cut = 0, nearest = 0;
+    std::vector<std::pair<BattleMap*, std::unique_ptr<Warrior>>> units;
+    int cut = 0, nearest = 0, passed = 0;
     for (int board = 0; board < 3000; ++board) {
         const int share = dice.Next(60);
         for (TileType& tile : tiles) {
@@ -397,6 +399,16 @@ TEST(MapPaths, ASmallMapsSearchGivesTheSamePathsAsALargeMaps) {
         }
         small.ResetTiles(tileAt);
         large.ResetTiles(tileAt);
+        for (int placing = dice.Next(5); placing > 0; --placing) {
+            const int x = dice.Next(10), y = dice.Next(6);
+            const int team = dice.Next(3) == 0 ? Teams::Enemy : Teams::Player;
+            if (small.OccupantAt(x, y)) continue;
+            for (BattleMap* map : {&small, &large}) {
+                auto& [on, unit] = units.emplace_back(map, std::make_unique<Warrior>(nullptr));
+                unit->Team = team;
+                on->SetObjAt(x, y, unit.get());
+            }
+        }
         for (int walk = 0; walk < 4; ++walk) {
             const int fx = dice.Next(10), fy = dice.Next(6), tx = dice.Next(10), ty = dice.Next(6);
             const int steps = dice.Next(-1, 15);
@@ -406,10 +418,15 @@ TEST(MapPaths, ASmallMapsSearchGivesTheSamePathsAsALargeMaps) {
                 << "board " << board << ", (" << fx << ", " << fy << ") to (" << tx << ", " << ty << ") in " << steps;
             if (!path.empty() && path.size() == 2 * static_cast<std::size_t>(steps)) ++cut;
             if (!small.WalkableAt(tx, ty, mask)) ++nearest;
+            for (std::size_t at = 0; at + 2 < path.size(); at += 2)
+                passed += small.OccupantAt(path[at], path[at + 1]) ? 1 : 0;
         }
+        for (const auto& [on, unit] : units) on->RemoveObjsAt(unit->Pos().X, unit->Pos().Y, false);
+        units.clear();
     }
     EXPECT_GT(cut, 1000) << "many walks should be cut short";
     EXPECT_GT(nearest, 2000) << "many walks should end as near as they can";
+    EXPECT_GT(passed, 200) << "many walks should pass a teammate";
 }
 
 TEST_F(Maps, PathsPassTeamMatesButEndOnFreeCells) {
