@@ -20,6 +20,11 @@ void Convert(int& from, int& to, int percent) {
     to += moved;
 }
 
+/// Into a lent list, which is empty: most lists copied are empty too, and `assign` is a call even then.
+void CopyInto(Percents& lent, const Percents& from) {
+    if (!from.empty()) lent.assign(from.begin(), from.end());
+}
+
 /// Both sides' modifiers of one calculation, lent with their room: most calculations put a percentage or two in them,
 /// which lists made for each calculation would allocate and free every time.
 struct Sides {
@@ -87,15 +92,15 @@ void Battle::CalculateDamageWithBasicAttacks(AttackerWrap& atker, TargetWrap& ta
     const FlagSet attackerFlags = atker.Flags;
     auto sides = ThreadSpares<Sides>().Borrow();
     Modifiers& dealt = sides->Dealt;
-    dealt.Multis.assign(atker.Multis.begin(), atker.Multis.end());
-    dealt.AddMultis.assign(atker.AddMultis.begin(), atker.AddMultis.end());
+    CopyInto(dealt.Multis, atker.Multis);
+    CopyInto(dealt.AddMultis, atker.AddMultis);
     if (crit > 0) dealt.Multis.insert(dealt.Multis.begin(), crit);
     CalculateAttackerMultis.FireFor(attacker, attacker, defender, dealt, attackerFlags, basic);
     CalculateAttackerMultisBySkill(attacker, dealt.Multis, skill);
 
     Modifiers& taken = sides->Taken;
-    taken.Multis.assign(target.Multis.begin(), target.Multis.end());
-    taken.AddMultis.assign(target.AddMultis.begin(), target.AddMultis.end());
+    CopyInto(taken.Multis, target.Multis);
+    CopyInto(taken.AddMultis, target.AddMultis);
     DamageMap armAndRes{defender->TotalARM(), defender->TotalRES(), 0};
     CalculateTargetMultis(attacker, defender, taken, target.Flags, armAndRes);
     DamageMap scale{100, 100, 0};
