@@ -58,6 +58,9 @@ public:
         if (list && list->firings > 0) {
             HandlerList& firing = *list;
             firing.keptWhileFiring = std::move(list);
+            // Counted as a removal, so that the end of a firing has one thing to test: removals only go up while
+            // firings are under way, and one that stamps no handler changes no firing's view of the list.
+            ++firing.removals;
         }
     }
 
@@ -91,7 +94,7 @@ private:
         Firing(const Firing&) = delete;
         Firing& operator=(const Firing&) = delete;
         ~Firing() {
-            if (--list.firings == 0 && (list.removals != 0 || list.keptWhileFiring)) list.EndFirings();
+            if (--list.firings == 0 && list.removals != 0) list.EndFirings();
         }
 
     private:
@@ -107,7 +110,7 @@ private:
     InlineVector<Handler, 4> handlers;
     std::size_t live = 0;
     int firings = 0;
-    /// Removals while a firing was under way, since the last sweep.
+    /// Removals while a firing was under way, since the last sweep; the list's event going counts as one.
     std::uint64_t removals = 0;
     /// The list itself, once its event has gone while it fired.
     std::shared_ptr<HandlerList> keptWhileFiring;

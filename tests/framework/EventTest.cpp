@@ -90,9 +90,11 @@ TEST(Event, AFiringForAnObjectPassesOverOnlyTheHandlersThatAnswerForAnother) {
 
 TEST(Event, AHandlerMayDestroyOrReplaceTheEventThatCallsIt) {
     // The handlers that were listed when the firing began are all still called, nested firings included.
+    // The list goes, with its closures, once the last firing that outlived its event ends.
+    const auto held = std::make_shared<int>();
     auto event = std::make_unique<Event<std::string&, int>>();
     Writer after{'a'};
-    event->Add(&after, [&](std::string& text, int depth) {
+    event->Add(&after, [&, held](std::string& text, int depth) {
         if (depth > 0) (*event)(text, depth - 1);
         if (depth == 1) event.reset();
     });
@@ -101,12 +103,14 @@ TEST(Event, AHandlerMayDestroyOrReplaceTheEventThatCallsIt) {
     (*event)(text, 2);
     EXPECT_EQ(text, "aaa");
     EXPECT_EQ(event, nullptr);
+    EXPECT_EQ(held.use_count(), 1);
 
     Event<std::string&, int> replaced;
     Writer before{'b'};
-    replaced.Add(&before, [&](std::string&) { replaced = Event<std::string&, int>(); });
+    replaced.Add(&before, [&, held](std::string&) { replaced = Event<std::string&, int>(); });
     replaced.Add(&before, &Writer::Append);
     EXPECT_EQ(Fire(replaced), "b");
+    EXPECT_EQ(held.use_count(), 1);
     EXPECT_EQ(Fire(replaced), "");
 }
 

@@ -139,10 +139,11 @@ bool Battle::CheckAssaultAttack(const AttackerWrap& atker, const TargetWrap* tar
     }
 
     const Cell from = atker.Attacker->Pos();
-    return !defender->InAttackRange(from.X, from.Y) && std::ranges::none_of(GroundBuffs, [&](const Buff* buff) {
-        const auto* rangeFree = As<IRangeFreeCounter>(buff);
-        return rangeFree && rangeFree->CounteringTeam() == defender->Team;
-    });
+    if (defender->InAttackRange(from.X, from.Y)) return false;
+    return rangeFreeCounters == 0 || std::ranges::none_of(GroundBuffs, [&](const Buff* buff) {
+               const auto* rangeFree = As<IRangeFreeCounter>(buff);
+               return rangeFree && rangeFree->CounteringTeam() == defender->Team;
+           });
 }
 
 } // namespace Quorin

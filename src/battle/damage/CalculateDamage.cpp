@@ -6,6 +6,7 @@
 #include "battle/rules/Battle.h"
 #include "battle/units/Warrior.h"
 #include "framework/Assert.h"
+#include "framework/collections/Spares.h"
 
 namespace Quorin {
 
@@ -18,6 +19,23 @@ void Convert(int& from, int& to, int percent) {
     from -= moved;
     to += moved;
 }
+
+/// Into a lent list, which is empty: most lists copied are empty too, and `assign` is a call even then.
+void CopyInto(Percents& lent, const Percents& from) {
+    if (!from.empty()) lent.assign(from.begin(), from.end());
+}
+
+/// Both sides' modifiers of one calculation, lent with their room: most calculations put a percentage or two in them,
+/// which lists made for each calculation would allocate and free every time.
+struct Sides {
+    Modifiers Dealt;
+    Modifiers Taken;
+
+    void Clear() {
+        Dealt.Clear();
+        Taken.Clear();
+    }
+};
 
 } // namespace
 
@@ -72,17 +90,22 @@ void Battle::CalculateDamageWithBasicAttacks(AttackerWrap& atker, TargetWrap& ta
     }
 
     const FlagSet attackerFlags = atker.Flags;
-    Modifiers dealt{atker.Multis, atker.AddMultis};
+    auto sides = ThreadSpares<Sides>().Borrow();
+    Modifiers& dealt = sides->Dealt;
+    CopyInto(dealt.Multis, atker.Multis);
+    CopyInto(dealt.AddMultis, atker.AddMultis);
     if (crit > 0) dealt.Multis.insert(dealt.Multis.begin(), crit);
     CalculateAttackerMultis.FireFor(attacker, attacker, defender, dealt, attackerFlags, basic);
     CalculateAttackerMultisBySkill(attacker, dealt.Multis, skill);
 
-    Modifiers taken{target.Multis, target.AddMultis};
+    Modifiers& taken = sides->Taken;
+    CopyInto(taken.Multis, target.Multis);
+    CopyInto(taken.AddMultis, target.AddMultis);
     DamageMap armAndRes{defender->TotalARM(), defender->TotalRES(), 0};
     CalculateTargetMultis(attacker, defender, taken, target.Flags, armAndRes);
     DamageMap scale{100, 100, 0};
     CalculateArmAndResAddScale(attacker, defender, scale);
-    for (const Damage type : DamageTypes) armAndRes[type] = armAndRes[type] * scale[type] / 100;
+    ForEachDamage([&](Damage type) { armAndRes[type] = armAndRes[type] * scale[type] / 100; });
 
     BeforeCalculateDamageFinal(attacker, defender, basic, armAndRes, skill, attackerFlags, target.Flags);
     target.Damages = Calculation::CalcDamage(basic, dealt, armAndRes, taken);
@@ -104,7 +127,7 @@ HitChange Battle::SplitDamage(Warrior* attacker, Warrior* target, DamageMap& dam
 
     int direct = 0;
     int shieldable = 0;
-    for (const Damage type : DamageTypes) (straightToHP[type] ? direct : shieldable) += damage[type];
+    ForEachDamage([&](Damage type) { (straightToHP[type] ? direct : shieldable) += damage[type]; });
 
     int& shield = left;
     if (shield < 0) return {-direct, -shieldable};

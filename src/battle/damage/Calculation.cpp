@@ -36,17 +36,17 @@ CalcDamageResult CalcDamage(const DamageMap& basic, const Modifiers& attacker, c
     const float taken = Combine(target, TargetFactor);
 
     CalcDamageResult result;
-    for (const Damage type : DamageTypes) {
-        if (basic[type] == 0) continue;
+    ForEachDamage([&](Damage type) {
+        if (basic[type] == 0) return;
         const float typeDealt = AttackerFactor(Sum(attacker.TypeAddMultis[type]));
         const int total = SaturateToInt(typeDealt * (dealt * static_cast<float>(basic[type])));
         result.TotalDamage[type] = total;
 
-        if (total == 0) continue;
+        if (total == 0) return;
         const float typeTaken = TargetFactor(Sum(target.TypeAddMultis[type]));
         const float pierced = 100.0f / static_cast<float>(std::max(armAndRes[type], LowestDefence) + 100);
         result.TrueDamage[type] = SaturateToInt(pierced * (typeTaken * (taken * static_cast<float>(total))));
-    }
+    });
     return result;
 }
 

@@ -13,6 +13,15 @@ enum class Damage { Physic, Magic, Chaos };
 
 inline constexpr std::array DamageTypes{Damage::Physic, Damage::Magic, Damage::Chaos};
 
+/// Calls `visit` for each type in the order of `DamageTypes`, each with a constant, so that the fields it reaches are
+/// known while compiling rather than chosen at every step.
+template <class Visit>
+constexpr void ForEachDamage(Visit&& visit) {
+    visit(Damage::Physic);
+    visit(Damage::Magic);
+    visit(Damage::Chaos);
+}
+
 /// "physic", "magic" or "chaos", as the tables spell them.
 std::string_view DamageName(Damage type);
 std::optional<Damage> ParseDamage(std::string_view name);
@@ -55,6 +64,13 @@ struct Modifiers {
     Percents AddMultis;
     /// Summed into one factor for that type alone.
     PerDamage<Percents> TypeAddMultis;
+
+    /// Empties every list and keeps its room.
+    void Clear() {
+        Multis.clear();
+        AddMultis.clear();
+        ForEachDamage([&](Damage type) { TypeAddMultis[type].clear(); });
+    }
 };
 
 /// Percentages of the basic damage that change type, applied in this order.

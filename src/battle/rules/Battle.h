@@ -275,6 +275,8 @@ private:
     std::vector<int> players;
     std::vector<int> playerSeq;
     int lastAttackID = 0;
+    /// The ground buffs that let a team answer from any distance. Every blow asks, and most battles have none.
+    int rangeFreeCounters = 0;
 };
 
 } // namespace Quorin

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "battle/factories/SkillFactory.h"
+#include "battle/frames/Capabilities.h"
 #include "battle/rules/Battle.h"
 #include "framework/Assert.h"
 #include "framework/Log.h"
@@ -48,6 +49,7 @@ void Battle::AddBuff(Buff* buff, Warrior* by, bool addSkill) {
         FC::Assert(std::ranges::count(GroundBuffs, buff) == 0,
                    [&] { return "buff " + buff->ID + " already attached to ground"; });
         GroundBuffs.push_back(buff);
+        if (Is<IRangeFreeCounter>(buff)) ++rangeFreeCounters;
         buff->SetBattle(*this);
         buff->OnAttached();
     } else if (const bool absorbed = owner->AddOrOverBuffInternal(buff); !absorbed) {
@@ -76,6 +78,8 @@ void Battle::RemoveBuff(Buff* buff, std::string_view reason) {
         owner->RemoveBuffInternal(buff);
     } else if (std::erase(GroundBuffs, buff) == 0) {
         return;
+    } else if (Is<IRangeFreeCounter>(buff)) {
+        --rangeFreeCounters;
     }
     buff->StopListening();
     buff->OnDetached();
