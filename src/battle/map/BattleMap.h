@@ -138,28 +138,19 @@ public:
     template <class T = BattleMapObj, class Act>
     void ForeachObjs(Act&& act, const Filter<T>& filter = nullptr,
                      const std::function<bool()>& continueCondition = nullptr) const {
-        ForeachObjsFrom<T>(0, act, filter, continueCondition);
+        ScanObjs<T>(act, filter, continueCondition);
     }
 
-    /// As `ForeachObjs<Unit>(act)`, for the units of one team only. While no unit lies on the map, only the squares
-    /// that the team's units hold are looked at, asked afresh after every visit, as the act may change the map: the
-    /// rules clear each team's marks and shields every round.
+    /// As `ForeachObjs<Unit>(act)`, for the units of one team only: only the squares that the team's units occupy,
+    /// and those that units lie on, are looked at. The rules clear each team's marks and shields every round.
     template <class Unit = Warrior, class Act>
     void ForeachUnitOfTeam(int team, Act&& act) const {
-        std::size_t index = 0;
-        const std::size_t count = squares.size();
-        while (lyingUnits == 0 && FitsInBits()) {
-            const std::uint64_t left = index < count ? TeammateSquares(team) >> index << index : 0;
-            if (left == 0) return;
-            index = static_cast<std::size_t>(std::countr_zero(left));
-            if (Unit* unit = As<Unit>(squares[index].Occupant)) act(cells[index].X, cells[index].Y, unit);
-            ++index;
-        }
-        // Once a unit lies on the map, the rest of the scan goes as any other does (one laid by the act on the square
-        // just visited is met from the next square on).
-        ForeachObjsFrom<Unit>(index, [&](int x, int y, Unit* unit) {
-            if (unit->Team == team) act(x, y, unit);
-        });
+        static_assert((Unit::Kind & UnitKinds) != 0, "the bits mark only the squares that units occupy");
+        ScanObjs<Unit>(
+            [&](int x, int y, Unit* unit) {
+                if (unit->Team == team) act(x, y, unit);
+            },
+            nullptr, nullptr, team);
     }
 
     /// Calls `visit(x, y)` in scan order for each cell that a unit occupies or lies on, for as long as it returns
@@ -221,7 +212,7 @@ public:
     /// The same, for the units of one team: while no unit lies on the map, only the squares that they hold are read.
     template <class Unit = Warrior, class Act>
     void ForeachUnitOfTeamAsItStands(int team, Act&& act) const {
-        if (lyingUnits == 0 && FitsInBits()) {
+        if (lyingUnits == 0 && FitsInBits() && !squares.empty()) {
             for (std::uint64_t left = TeammateSquares(team); left != 0; left &= left - 1) {
                 const auto index = static_cast<std::size_t>(std::countr_zero(left));
                 if (Unit* unit = As<Unit>(squares[index].Occupant)) act(cells[index].X, cells[index].Y, unit);
@@ -293,11 +284,11 @@ private:
     // Its search reads the squares directly.
     friend class PathFinder;
 
-    /// From the square of that index on; the scans above start at the first, or go on where a scan by other
-    /// bits left off.
+    /// `ForeachObjs`; for units of a team given, the squares where none of the team's units stands and no unit lies
+    /// are passed over (their bits asked afresh after every visit, as the act may change the map).
     template <class T, class Act>
-    void ForeachObjsFrom(std::size_t first, Act&& act, const Filter<T>& filter = nullptr,
-                         const std::function<bool()>& continueCondition = nullptr) const {
+    void ScanObjs(Act&& act, const Filter<T>& filter, const std::function<bool()>& continueCondition,
+                  std::optional<int> team = std::nullopt) const {
         // Asked once, so that the act, which could for all the compiler knows change them, does not make each visit
         // ask again.
         const bool filtered = static_cast<bool>(filter);
@@ -321,12 +312,15 @@ private:
         // Which it may do is asked afresh at every step, since the act may lay a unit.
         // While some do, only the squares that a unit occupies or lies on.
         constexpr bool forUnits = (T::Kind & UnitKinds) != 0;
+        // A map without squares keeps no words of bits.
+        const bool byTeam = forUnits && team && FitsInBits() && count > 0;
         const auto nextFrom = [&](std::size_t index) {
-            if (forUnits && lyingUnits != 0)
-                return NextOfEither(unitSquares.data(), lyingUnitSquares.data(), count, index);
-            return NextFilled(forUnits ? unitSquares.data() : bits, count, index);
+            const std::uint64_t teammates = byTeam ? TeammateSquares(*team) : 0;
+            const std::uint64_t* const occupied = byTeam ? &teammates : unitSquares.data();
+            if (forUnits && lyingUnits != 0) return NextOfEither(occupied, lyingUnitSquares.data(), count, index);
+            return NextFilled(forUnits ? occupied : bits, count, index);
         };
-        for (std::size_t index = nextFrom(first); index < count; index = nextFrom(index + 1)) {
+        for (std::size_t index = nextFrom(0); index < count; index = nextFrom(index + 1)) {
             const Square& square = allSquares[index];
             const auto [x, y] = allCells[index];
             if (square.Occupant && !visit(x, y, square.Occupant)) return;

@@ -30,10 +30,15 @@ TEST(MapFiles, TilesAreLaidRowByRow) {
     EXPECT_ANY_THROW(map.SetMapData(file));
 }
 
-TEST(MapFiles, AMapWithoutSquaresHasNoneToWalkOn) {
+TEST(MapFiles, AMapWithoutSquaresHasNoneToWalkOnOrScan) {
     const BattleMap map(0, 0);
     EXPECT_EQ(map.PassableSquares(TileType::All, Teams::Player), 0u);
     EXPECT_EQ(map.StandableSquares(TileType::All), 0u);
+    int met = 0;
+    map.ForeachUnitOfTeam(Teams::Player, [&](int, int, Warrior*) { ++met; });
+    map.ForeachUnitOfTeamAsItStands(Teams::Player, [&](int, int, Warrior*) { ++met; });
+    map.ForeachCellOfAUnit([&](int, int) { return ++met > 0; });
+    EXPECT_EQ(met, 0);
 }
 
 TEST(MapFiles, StartCellsAreShuffledWithOneDrawEachOverTheWholeList) {
