@@ -24,6 +24,7 @@ BattleMap::BattleMap(int width, int height, const TileFunction& tiles)
       filled((squares.size() + 63) / 64),
       unitSquares(filled.size()),
       occupiedSquares(filled.size()),
+      lyingUnitSquares(filled.size()),
       pathFinder(std::make_unique<PathFinder>(*this)) {
     // Column by column, as the squares are indexed: without a division for each.
     auto cell = cells.begin();
@@ -184,7 +185,11 @@ void BattleMap::Lay(int x, int y, BattleMapObj* obj) {
     }
     if (place < LyingBits) square.LyingHere |= std::uint64_t{1} << place;
     ++square.LyingCount;
-    if (obj->IsKind(WarriorKind)) ++lyingUnits;
+    if (obj->IsKind(WarriorKind)) {
+        ++lyingUnits;
+        const auto index = static_cast<std::size_t>(Index(x, y));
+        lyingUnitSquares[index / 64] |= std::uint64_t{1} << (index % 64);
+    }
     Refill(x, y);
     obj->onMap = true;
     obj->anchor = {x, y};
@@ -196,9 +201,18 @@ void BattleMap::Lift(Lying& entry) {
     --square.LyingCount;
     if (place < LyingBits) square.LyingHere &= ~(std::uint64_t{1} << place);
     Refill(entry.Pos.X, entry.Pos.Y);
-    if (entry.Obj->IsKind(WarriorKind)) --lyingUnits;
+    const bool unit = entry.Obj->IsKind(WarriorKind);
+    if (unit) --lyingUnits;
     std::exchange(entry.Obj, nullptr)->onMap = false;
     freedPlaces.push_back(place);
+    if (!unit) return;
+    // The square stays marked while another unit lies there.
+    const Cell cell = entry.Pos;
+    const bool another = std::ranges::any_of(objsWithoutSettingPos, [cell](const Lying& other) {
+        return other.Obj && other.Pos == cell && other.Obj->IsKind(WarriorKind);
+    });
+    const auto index = static_cast<std::size_t>(Index(cell.X, cell.Y));
+    if (!another) lyingUnitSquares[index / 64] &= ~(std::uint64_t{1} << (index % 64));
 }
 
 void BattleMap::Vacate(BattleMapObj* occupant) {

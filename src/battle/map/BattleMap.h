@@ -138,63 +138,28 @@ public:
     template <class T = BattleMapObj, class Act>
     void ForeachObjs(Act&& act, const Filter<T>& filter = nullptr,
                      const std::function<bool()>& continueCondition = nullptr) const {
-        // Asked once, so that the act, which could for all the compiler knows change them, does not make each visit
-        // ask again.
-        const bool filtered = static_cast<bool>(filter);
-        const bool conditional = static_cast<bool>(continueCondition);
-        if (conditional && !continueCondition()) return;
-        // Put in line by force: met from two places below, it was left a call of its own, which every object met in
-        // every scan of the game paid for.
-        const auto visit = [&](int x, int y, BattleMapObj* obj) __attribute__((always_inline)) {
-            if (T* typed = As<T>(obj); typed && (!filtered || filter(typed))) act(x, y, typed);
-            return !conditional || continueCondition();
-        };
-        // Squares are indexed in scan order, and an empty one has nothing to visit, so only the filled are looked at.
-        // The lists of squares, cells and bits never change in size or place, only in what they hold, which each step
-        // reads afresh; held here, they need not be asked for again after every visit.
-        const Square* const allSquares = squares.data();
-        const Cell* const allCells = cells.data();
-        const std::uint64_t* const bits = filled.data();
-        const std::size_t count = squares.size();
-        // Whatever a scan for units meets is a unit, and units lie on the map only in a boss's battle: while none
-        // lies there, such a scan need look only at the squares that a unit holds, and at nothing that lies on them.
-        // Which it may do is asked afresh at every step, since the act may lay a unit.
-        constexpr bool forUnits = (T::Kind & UnitKinds) != 0;
-        const auto nextFrom = [&](std::size_t index) {
-            return NextFilled(forUnits && lyingUnits == 0 ? unitSquares.data() : bits, count, index);
-        };
-        for (std::size_t index = nextFrom(0); index < count; index = nextFrom(index + 1)) {
-            const Square& square = allSquares[index];
-            const auto [x, y] = allCells[index];
-            if (square.Occupant && !visit(x, y, square.Occupant)) return;
-            if (forUnits && lyingUnits == 0) continue;
-            // What lies here, in the table's order, as if the whole table were gone through: the act may lay and
-            // lift things, and each step asks afresh.
-            std::size_t i = 0;
-            while (square.LyingCount > 0 && objsWithoutSettingPos.size() <= LyingBits) {
-                const std::uint64_t left = i < LyingBits ? square.LyingHere >> i << i : 0;
-                if (left == 0) {
-                    i = objsWithoutSettingPos.size();
-                    break;
-                }
-                i = static_cast<std::size_t>(std::countr_zero(left));
-                if (!visit(x, y, objsWithoutSettingPos[i].Obj)) return;
-                ++i;
-            }
-            for (; square.LyingCount > 0 && i < objsWithoutSettingPos.size(); ++i) {
-                const Lying entry = objsWithoutSettingPos[i];
-                if (entry.Obj && entry.Pos == Cell{x, y} && !visit(x, y, entry.Obj)) return;
-            }
-        }
+        ScanObjs<T>(act, filter, continueCondition);
     }
 
-    /// Calls `visit(x, y)` in scan order for each cell that anything occupies or lies on, for as long as it returns
-    /// true: a test of every cell need not ask about the empty ones.
+    /// As `ForeachObjs<Unit>(act)`, for the units of one team only: only the squares that the team's units occupy,
+    /// and those that units lie on, are looked at. The rules clear each team's marks and shields every round.
+    template <class Unit = Warrior, class Act>
+    void ForeachUnitOfTeam(int team, Act&& act) const {
+        static_assert((Unit::Kind & UnitKinds) != 0, "the bits mark only the squares that units occupy");
+        ScanObjs<Unit>(
+            [&](int x, int y, Unit* unit) {
+                if (unit->Team == team) act(x, y, unit);
+            },
+            nullptr, nullptr, team);
+    }
+
+    /// Calls `visit(x, y)` in scan order for each cell that a unit occupies or lies on, for as long as it returns
+    /// true: a test of the units at every cell need not ask about the other cells.
     template <class Visit>
-    void ForeachFilledCell(Visit&& visit) const {
+    void ForeachCellOfAUnit(Visit&& visit) const {
         const std::size_t count = squares.size();
-        for (std::size_t index = NextFilled(filled.data(), count, 0); index < count;
-             index = NextFilled(filled.data(), count, index + 1)) {
+        for (std::size_t index = NextOfEither(unitSquares.data(), lyingUnitSquares.data(), count, 0); index < count;
+             index = NextOfEither(unitSquares.data(), lyingUnitSquares.data(), count, index + 1)) {
             if (!visit(cells[index].X, cells[index].Y)) return;
         }
     }
@@ -221,13 +186,7 @@ public:
             std::uint64_t visited = unitSquares[word];
             // While units lie on the map (a boss's parts), the squares they lie on are visited too; no other square
             // holds anything of a unit's class.
-            if (lyingUnits != 0) {
-                for (const Lying& entry : objsWithoutSettingPos) {
-                    if (!Is<Unit>(entry.Obj)) continue;
-                    const auto index = static_cast<std::size_t>(Index(entry.Pos.X, entry.Pos.Y));
-                    if (index / 64 == word) visited |= std::uint64_t{1} << (index % 64);
-                }
-            }
+            if (lyingUnits != 0) visited |= lyingUnitSquares[word];
             for (std::uint64_t left = visited; left != 0; left &= left - 1) {
                 const std::size_t index = word * 64 + static_cast<std::size_t>(std::countr_zero(left));
                 const Square& square = allSquares[index];
@@ -248,6 +207,21 @@ public:
                 }
             }
         }
+    }
+
+    /// The same, for the units of one team: while no unit lies on the map, only the squares that they hold are read.
+    template <class Unit = Warrior, class Act>
+    void ForeachUnitOfTeamAsItStands(int team, Act&& act) const {
+        if (lyingUnits == 0 && FitsInBits() && !squares.empty()) {
+            for (std::uint64_t left = TeammateSquares(team); left != 0; left &= left - 1) {
+                const auto index = static_cast<std::size_t>(std::countr_zero(left));
+                if (Unit* unit = As<Unit>(squares[index].Occupant)) act(cells[index].X, cells[index].Y, unit);
+            }
+            return;
+        }
+        ForeachUnitAsItStands<Unit>([&](int x, int y, Unit* unit) {
+            if (unit->Team == team) act(x, y, unit);
+        });
     }
 
     /// Calls `act(x, y, Warrior*)` for every unit, a dying one too, at the first cell where the scan meets it.
@@ -310,6 +284,67 @@ private:
     // Its search reads the squares directly.
     friend class PathFinder;
 
+    /// `ForeachObjs`; for units of a team given, the squares where none of the team's units stands and no unit lies
+    /// are passed over (their bits asked afresh after every visit, as the act may change the map).
+    template <class T, class Act>
+    void ScanObjs(Act&& act, const Filter<T>& filter, const std::function<bool()>& continueCondition,
+                  std::optional<int> team = std::nullopt) const {
+        // Asked once, so that the act, which could for all the compiler knows change them, does not make each visit
+        // ask again.
+        const bool filtered = static_cast<bool>(filter);
+        const bool conditional = static_cast<bool>(continueCondition);
+        if (conditional && !continueCondition()) return;
+        // Put in line by force: met from two places below, it was left a call of its own, which every object met in
+        // every scan of the game paid for.
+        const auto visit = [&](int x, int y, BattleMapObj* obj) __attribute__((always_inline)) {
+            if (T* typed = As<T>(obj); typed && (!filtered || filter(typed))) act(x, y, typed);
+            return !conditional || continueCondition();
+        };
+        // Squares are indexed in scan order, and an empty one has nothing to visit, so only the filled are looked at.
+        // The lists of squares, cells and bits never change in size or place, only in what they hold, which each step
+        // reads afresh; held here, they need not be asked for again after every visit.
+        const Square* const allSquares = squares.data();
+        const Cell* const allCells = cells.data();
+        const std::uint64_t* const bits = filled.data();
+        const std::size_t count = squares.size();
+        // Whatever a scan for units meets is a unit, and units lie on the map only in a boss's battle: while none
+        // lies there, such a scan need look only at the squares that a unit holds, and at nothing that lies on them.
+        // Which it may do is asked afresh at every step, since the act may lay a unit.
+        // While some do, only the squares that a unit occupies or lies on.
+        constexpr bool forUnits = (T::Kind & UnitKinds) != 0;
+        // A map without squares keeps no words of bits.
+        const bool byTeam = forUnits && team && FitsInBits() && count > 0;
+        const auto nextFrom = [&](std::size_t index) {
+            const std::uint64_t teammates = byTeam ? TeammateSquares(*team) : 0;
+            const std::uint64_t* const occupied = byTeam ? &teammates : unitSquares.data();
+            if (forUnits && lyingUnits != 0) return NextOfEither(occupied, lyingUnitSquares.data(), count, index);
+            return NextFilled(forUnits ? occupied : bits, count, index);
+        };
+        for (std::size_t index = nextFrom(0); index < count; index = nextFrom(index + 1)) {
+            const Square& square = allSquares[index];
+            const auto [x, y] = allCells[index];
+            if (square.Occupant && !visit(x, y, square.Occupant)) return;
+            if (forUnits && lyingUnits == 0) continue;
+            // What lies here, in the table's order, as if the whole table were gone through: the act may lay and
+            // lift things, and each step asks afresh.
+            std::size_t i = 0;
+            while (square.LyingCount > 0 && objsWithoutSettingPos.size() <= LyingBits) {
+                const std::uint64_t left = i < LyingBits ? square.LyingHere >> i << i : 0;
+                if (left == 0) {
+                    i = objsWithoutSettingPos.size();
+                    break;
+                }
+                i = static_cast<std::size_t>(std::countr_zero(left));
+                if (!visit(x, y, objsWithoutSettingPos[i].Obj)) return;
+                ++i;
+            }
+            for (; square.LyingCount > 0 && i < objsWithoutSettingPos.size(); ++i) {
+                const Lying entry = objsWithoutSettingPos[i];
+                if (entry.Obj && entry.Pos == Cell{x, y} && !visit(x, y, entry.Obj)) return;
+            }
+        }
+    }
+
     /// The places of the table of lying objects that a square can tell apart; past them scans go through the table.
     static constexpr std::size_t LyingBits = 64;
     /// The classes that only units belong to.
@@ -349,6 +384,17 @@ private:
         }
         return count;
     }
+    /// The same, for a square marked in either of two lists of bits.
+    static std::size_t NextOfEither(const std::uint64_t* some, const std::uint64_t* others, std::size_t count,
+                                    std::size_t index) {
+        constexpr std::size_t Bits = 64;
+        for (std::size_t word = index / Bits; word < (count + Bits - 1) / Bits; ++word) {
+            const std::uint64_t both = some[word] | others[word];
+            const std::uint64_t left = word == index / Bits ? both >> (index % Bits) << (index % Bits) : both;
+            if (left != 0) return word * Bits + static_cast<std::size_t>(std::countr_zero(left));
+        }
+        return count;
+    }
     /// Notes whether the square is empty, after its occupant or what lies on it changed.
     void Refill(int x, int y);
     const Square& At(int x, int y) const;
@@ -374,6 +420,8 @@ private:
     std::vector<std::uint64_t> unitSquares;
     /// The same, set where anything occupies the square.
     std::vector<std::uint64_t> occupiedSquares;
+    /// The same, set where a unit lies on the square (a boss's part).
+    std::vector<std::uint64_t> lyingUnitSquares;
     /// How often a square was filled or emptied, and for each of the first teams, where its units stood when the count
     /// was at what is noted beside (one more than the count, so that none is noted at first): the searches of a turn
     /// ask this again and again of a map that has not changed. A unit's team is set before it is placed.

@@ -18,8 +18,7 @@ bool BattleMapObj::GetPosInMap(int& x, int& y) const {
     return Map().FindXY(this, x, y);
 }
 
-Cell BattleMapObj::Pos() const {
-    if (onMap) return anchor;
+Cell BattleMapObj::PosOffMap() const {
     Cell pos;
     GetPosInMap(pos.X, pos.Y);
     return pos;

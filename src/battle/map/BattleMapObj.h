@@ -57,7 +57,8 @@ public:
 
     /// The object's cell, or a big object's anchor. Off the map: false, and the cell (map width, 0).
     virtual bool GetPosInMap(int& x, int& y) const;
-    Cell Pos() const;
+    // In line for an object on the map, whose cell the map keeps: positions are asked for everywhere.
+    Cell Pos() const { return onMap ? anchor : PosOffMap(); }
     bool IsOnMap() const { return onMap; }
 
     virtual const IBigObj* AsBigObj() const { return nullptr; }
@@ -80,6 +81,7 @@ private:
     friend class BattleMap;
 
     [[noreturn]] Quorin::Battle& ThrowNoBattle() const;
+    Cell PosOffMap() const;
 
     Quorin::Battle* battle;
     unsigned kinds;

@@ -24,6 +24,14 @@ void ForeachUnitOnceAsItStands(const BattleMap& map, Act&& act) {
     });
 }
 
+/// The same, for the units of one team.
+template <class Unit = Warrior, class Act>
+void ForeachUnitOfTeamOnceAsItStands(const BattleMap& map, int team, Act&& act) {
+    map.ForeachUnitOfTeamAsItStands<Unit>(team, [&](int x, int y, Unit* unit) {
+        if (BattleMap::MetFirstAt(*unit, {x, y})) act(x, y, unit);
+    });
+}
+
 } // namespace
 
 BattleMapObj* BattleMap::FindAt(int x, int y, ObjKind kind) const {
@@ -100,22 +108,27 @@ Warriors BattleMap::GetAllWarriors(const UnitFilter& filter) const {
 }
 
 Warriors BattleMap::GetAllWarriorsOfTeam(int team, const UnitFilter& filter) const {
-    return GetAllWarriors([&](Warrior* unit) { return unit->Team == team && (!filter || filter(unit)); });
+    Warriors units;
+    units.reserve(RoomForUnits);
+    ForeachUnitOfTeamOnceAsItStands(*this, team, [&](int, int, Warrior* unit) {
+        if (LivesAndPasses(unit, filter)) units.push_back(unit);
+    });
+    return units;
 }
 
 std::vector<Hero*> BattleMap::GetAllHerosOfTeam(int team, const UnitFilter& filter) const {
     std::vector<Hero*> heroes;
     heroes.reserve(RoomForHeroes);
-    ForeachUnitOnceAsItStands<Hero>(*this, [&](int, int, Hero* hero) {
-        if (hero->Team == team && LivesAndPasses(hero, filter)) heroes.push_back(hero);
+    ForeachUnitOfTeamOnceAsItStands<Hero>(*this, team, [&](int, int, Hero* hero) {
+        if (LivesAndPasses(hero, filter)) heroes.push_back(hero);
     });
     return heroes;
 }
 
 void BattleMap::GetAllHerosOfTeam(int team, std::vector<Hero*>& heroes) const {
     heroes.clear();
-    ForeachUnitOnce<Hero>([&](int, int, Hero* hero) {
-        if (hero->Team == team && !hero->IsDead()) heroes.push_back(hero);
+    ForeachUnitOfTeamOnceAsItStands<Hero>(*this, team, [&](int, int, Hero* hero) {
+        if (!hero->IsDead()) heroes.push_back(hero);
     });
 }
 

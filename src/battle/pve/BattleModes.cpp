@@ -11,7 +11,7 @@ namespace {
 
 bool AnyAlive(const BattleMap& map, bool ofPlayer) {
     bool found = false;
-    map.ForeachFilledCell([&](int x, int y) {
+    map.ForeachCellOfAUnit([&](int x, int y) {
         const Warrior* unit = map.GetAt(x, y);
         found = IsAlive(unit) && (unit->Team == Teams::Player) == ofPlayer;
         return !found;

@@ -95,9 +95,7 @@ void BattlePVE::RemoveSingleBattleCard(BattleCard* card) {
 
 void BattlePVE::ResetMoveRange() {
     const int range = static_cast<int>(AvailableCards.size());
-    Map().ForeachUnitAsItStands<Hero>([&](int, int, Hero* hero) {
-        if (hero->Team == PlayerIndex) hero->MoveRange = range;
-    });
+    Map().ForeachUnitOfTeamAsItStands<Hero>(PlayerIndex, [range](int, int, Hero* hero) { hero->MoveRange = range; });
 }
 
 void BattlePVE::GenCardPerRoundByHero(BattleCards& cards, Hero* hero) {

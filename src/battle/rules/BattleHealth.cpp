@@ -178,12 +178,10 @@ void Battle::ResetES(int team) {
     // Heard by nobody, a reset only empties the team's shields, which neither the order of the units nor a big unit
     // met at each of its cells can change; this runs for each team every round.
     if (PrepareResetES.Empty() && BeforeResetES.Empty() && OnResetES.Empty() && AfterResetES.Empty()) {
-        return Map().ForeachObjs<Warrior>([team](int, int, Warrior* unit) {
-            if (unit->Team == team) unit->ES = 0;
-        });
+        return Map().ForeachUnitOfTeam(team, [](int, int, Warrior* unit) { unit->ES = 0; });
     }
-    Map().ForeachUnitOnce([&](int, int, Warrior* unit) {
-        if (unit->Team != team || !Allows(PrepareResetES, unit)) return;
+    Map().ForeachUnitOfTeam(team, [&](int x, int y, Warrior* unit) {
+        if (!BattleMap::MetFirstAt(*unit, {x, y}) || !Allows(PrepareResetES, unit)) return;
         int kept = 0;
         BeforeResetES(unit, kept);
         unit->ES = std::clamp(kept, 0, 100) * unit->ES / 100;

@@ -14,9 +14,7 @@ void ResetActionFlag::OnAttached() {
 }
 
 void ResetActionFlag::ImplResetActionFlags(int team) {
-    Map().ForeachObjs<Warrior>([&](int, int, Warrior* unit) {
-        if (unit->Team == team) Battle().SetWarriorActionDoneState(unit, false);
-    });
+    Map().ForeachUnitOfTeam(team, [&](int, int, Warrior* unit) { Battle().SetWarriorActionDoneState(unit, false); });
 }
 
 } // namespace Quorin

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,15 @@ TEST(MapFiles, TilesAreLaidRowByRow) {
     EXPECT_ANY_THROW(map.SetMapData(file));
 }
 
-TEST(MapFiles, AMapWithoutSquaresHasNoneToWalkOn) {
+TEST(MapFiles, AMapWithoutSquaresHasNoneToWalkOnOrScan) {
     const BattleMap map(0, 0);
     EXPECT_EQ(map.PassableSquares(TileType::All, Teams::Player), 0u);
     EXPECT_EQ(map.StandableSquares(TileType::All), 0u);
+    int met = 0;
+    map.ForeachUnitOfTeam(Teams::Player, [&](int, int, Warrior*) { ++met; });
+    map.ForeachUnitOfTeamAsItStands(Teams::Player, [&](int, int, Warrior*) { ++met; });
+    map.ForeachCellOfAUnit([&](int, int) { return ++met > 0; });
+    EXPECT_EQ(met, 0);
 }
 
 TEST(MapFiles, StartCellsAreShuffledWithOneDrawEachOverTheWholeList) {
@@ -262,11 +268,23 @@ TEST_F(Maps, ScansForUnitsTheSquaresAWalkMayTakeAndFreeGroundMeetWhatAScanOfEver
         Map().ForeachUnitAsItStands<T>([&](int x, int y, T* obj) { seen += fmt::format("{}@{},{} ", obj->ID, x, y); });
         return seen;
     };
-    const auto expected = [&]<class T>(T*) {
+    const auto expected = [&]<class T>(T*, std::optional<int> team = std::nullopt) {
         std::string seen;
         Map().ForeachObjs([&](int x, int y, BattleMapObj* obj) {
-            if (Is<T>(obj)) seen += fmt::format("{}@{},{} ", obj->ID, x, y);
+            if (Is<T>(obj) && (!team || static_cast<T*>(obj)->Team == *team))
+                seen += fmt::format("{}@{},{} ", obj->ID, x, y);
         });
+        return seen;
+    };
+    // By a team's squares: as each step asks afresh, and as the map stands.
+    const auto scannedOfTeam = [&]<class T>(T*, int team, bool asItStands) {
+        std::string seen;
+        const auto note = [&](int x, int y, T* obj) { seen += fmt::format("{}@{},{} ", obj->ID, x, y); };
+        if (asItStands) {
+            Map().ForeachUnitOfTeamAsItStands<T>(team, note);
+        } else {
+            Map().ForeachUnitOfTeam<T>(team, note);
+        }
         return seen;
     };
     SRandom random(41);
@@ -318,6 +336,16 @@ TEST_F(Maps, ScansForUnitsTheSquaresAWalkMayTakeAndFreeGroundMeetWhatAScanOfEver
         ASSERT_EQ(scannedAsItStands(static_cast<Hero*>(nullptr)), expected(static_cast<Hero*>(nullptr))) << step;
         ASSERT_EQ(scannedAsItStands(static_cast<BossPart*>(nullptr)), expected(static_cast<BossPart*>(nullptr)))
             << step;
+        for (const int team : {Teams::Player, Teams::Enemy}) {
+            for (const bool asItStands : {false, true}) {
+                ASSERT_EQ(scannedOfTeam(static_cast<Warrior*>(nullptr), team, asItStands),
+                          expected(static_cast<Warrior*>(nullptr), team))
+                    << step;
+                ASSERT_EQ(scannedOfTeam(static_cast<Hero*>(nullptr), team, asItStands),
+                          expected(static_cast<Hero*>(nullptr), team))
+                    << step;
+            }
+        }
         // A lookup by cell gives a part lying there first, then the first unit met there.
         std::map<std::pair<int, int>, std::vector<BattleMapObj*>> met;
         Map().ForeachObjs([&](int x, int y, BattleMapObj* obj) { met[{x, y}].push_back(obj); });
