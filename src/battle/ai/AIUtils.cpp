@@ -100,6 +100,8 @@ WarriorAI& Build(WarriorAI& ai, std::string_view type) {
 }
 
 void Resort(std::vector<WarriorAI*>& ais) {
+    // More than half the turns of the enemy's team have one unit acting.
+    if (ais.size() < 2) return;
     const Ranking hp(ais);
     const Ranking atk(ais);
     const auto byHp = BrenkSort(hp.Ranked(), [](const WarriorAI* ai) { return -ai->Owner->HP; });

@@ -16,7 +16,9 @@ class Backlash final : public MonsterAttack {
 public:
     Backlash(Warrior* owner, const Blow& blow, int crowd) : MonsterAttack(owner, blow), crowd(crowd) {}
 
-    bool Available() override { return std::ssize(EnemiesBeside(Owner)) >= crowd; }
+    bool Available() override {
+        return CountBeside(Owner, [&](const Warrior* unit) { return unit->Team != Owner->Team; }) >= crowd;
+    }
     void Fire() override {
         if (Available()) Battle().AttackAll(Owner, EnemiesBeside(Owner), this);
     }
@@ -29,7 +31,10 @@ class WingStrike final : public MonsterAttack {
 public:
     explicit WingStrike(Warrior* owner) : MonsterAttack(owner, {Damage::Physic, 100, 50, "WingStrikeBuff"}) {}
 
-    bool Available() override { return Victims().size() > 1; }
+    bool Available() override {
+        return CountBeside(Owner, [&](const Warrior* unit) { return unit->Team != Owner->Team && !unit->IsDead(); }) >
+               1;
+    }
     void Fire() override {
         if (Available()) Battle().AttackAll(Owner, Victims(), this, {}, {Flag::KnockBack});
     }

@@ -4,6 +4,7 @@
 
 #include "battle/frames/Capabilities.h"
 #include "battle/frames/NpcActiveSkill.h"
+#include "battle/units/Boss.h"
 #include "battle/units/Warrior.h"
 
 namespace Quorin {
@@ -40,5 +41,27 @@ struct WoundThresholds {
     }
     void Spend() { (Trigger66 ? Trigger33 : Trigger66) = true; }
 };
+
+/// The cells around the unit that `GetAroundTarget(1, ...)` and `GetAroundVacancy(1)` go over, visited without a list:
+/// a boss checks its skills every turn.
+template <class Visit>
+void ForCellsBeside(const Warrior* unit, const Visit& visit) {
+    if (const auto* boss = As<BossNpc>(unit)) {
+        boss->ForAroundArea(1, false, [&](int x, int y) { visit(x, y); });
+    } else {
+        unit->ForAroundArea(1, visit);
+    }
+}
+
+/// How many of those cells hold a unit that `counts`; a big one counts once for each of its cells there.
+template <class Filter>
+int CountBeside(const Warrior* unit, const Filter& counts) {
+    int found = 0;
+    ForCellsBeside(unit, [&](int x, int y) {
+        const Warrior* other = unit->Map().GetAt(x, y);
+        if (other && counts(other)) ++found;
+    });
+    return found;
+}
 
 } // namespace Quorin

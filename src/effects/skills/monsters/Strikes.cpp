@@ -89,7 +89,10 @@ public:
     explicit Prey(Warrior* owner) : Strike(owner, {Damage::Physic, 100, 100}, &Prey::FindFarestTarget) {}
 
     bool Available() override {
-        return Owner->GetAround(1, Owner->IsEnemy()).size() <= 1 && !Owner->GetAroundVacancy(1).empty();
+        if (CountBeside(Owner, [&](const Warrior* unit) { return unit->Team != Owner->Team; }) > 1) return false;
+        bool vacancy = false;
+        ForCellsBeside(Owner, [&](int x, int y) { vacancy = vacancy || !Map().OccupantAt(x, y); });
+        return vacancy;
     }
 
 private:

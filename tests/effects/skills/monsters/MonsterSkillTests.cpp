@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <iterator>
+
 #include "data/GameData.h"
+#include "effects/skills/monsters/MonsterAttack.h"
 #include "support/battle/Skirmish.h"
 
 namespace Quorin {
@@ -227,6 +231,35 @@ TEST_F(MonsterSkills, WingStrikeStunsWhoeverHasNoRoomToFly) {
     EXPECT_TRUE(Has(cornered, "Stun"));
     EXPECT_FALSE(Has(free, "Stun"));
     EXPECT_EQ(free->Pos(), (Cell{3, 2}));
+}
+
+TEST_F(MonsterSkills, TheCellsBesideACasterAreThoseItsListsAroundGoOver) {
+    // A unit and a boss of two by two, each in the open and at the map's corner, with heroes about them and, beside the
+    // unit, a boss's body with its parts.
+    for (const bool big : {false, true}) {
+        for (const Cell at : {Cell{5, 2}, big ? Cell{0, 1} : Cell{0, 0}}) {
+            SCOPED_TRACE(testing::Message() << (big ? "boss at " : "unit at ") << at.X << ", " << at.Y);
+            Reset();
+            const Unit caster = big ? Unit(AddBoss({.At = at})) : AddEnemy({.At = at});
+            AddHero({.At = Cell{at.X + (big ? 2 : 1), at.Y}});
+            if (big) {
+                AddHero({.At = Cell{at.X + 1, at.Y + 1}});
+            } else {
+                AddBoss({.At = Cell{at.X, at.Y + 2}});
+            }
+
+            std::vector<Cell> listed;
+            for (const TargetInfo& target : caster->GetAroundTarget(1)) listed.push_back({target.TarX, target.TarY});
+            std::ranges::copy(caster->GetAroundVacancy(1), std::back_inserter(listed));
+            std::vector<Cell> visited;
+            ForCellsBeside(caster, [&](int x, int y) { visited.push_back({x, y}); });
+            const auto order = [](Cell cell) { return std::pair(cell.X, cell.Y); };
+            std::ranges::sort(listed, {}, order);
+            std::ranges::sort(visited, {}, order);
+            EXPECT_EQ(visited, listed);
+            EXPECT_EQ(CountBeside(caster, [](const Warrior*) { return true; }), std::ssize(caster->GetAroundTarget(1)));
+        }
+    }
 }
 
 TEST_F(MonsterSkills, ExplosionsFallInEvenRoundsAndFeedOnFire) {
