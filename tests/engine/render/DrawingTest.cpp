@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -681,9 +682,10 @@ public:
     explicit NotedParts(Sprite part) : part(std::move(part)) {}
     Sprite part;
     bool Noted = true;
+    std::array<float, 2> Degrees{25, -40};
     void Draw(Painter& painter, const Rect& rect) override {
         const Vector2 middle = rect.PointAt({0.5f, 0.5f});
-        for (const float degrees : {25.0f, -40.0f}) {
+        for (const float degrees : Degrees) {
             Painter turned = painter;
             turned.Transform = painter.Transform * Affine::Of(middle, degrees) * Affine::Of(-middle * 0.9f);
             std::vector<Painter::Quadrilateral> cores;
@@ -722,10 +724,15 @@ TEST_F(Drawing, AnOpaqueBackdropIsLeftOutWhereFiguresOverItPaintOpaqueAndNoPixel
         Vector2 Offset;
         /// Of the square the parts are drawn in, at least.
         double LeftOut;
-    } cases[] = {{"whole", 300, {}, 0.1}, {"enlarged", 900, {100, 40}, 0.1}, {"off the edge", 500, {800, 0}, 0}};
+        std::array<float, 2> Degrees{25, -40};
+    } cases[] = {{"turned", 300, {}, 0.1},
+                 {"upright", 300, {-200, 0}, 0.2, {0, 90}},
+                 {"enlarged", 900, {100, 40}, 0.1},
+                 {"off the edge", 500, {800, 0}, 0}};
     for (const auto& given : cases) {
         Node& node = Box().Size(given.Side).Offset(given.Offset).Into(canvas);
         auto& parts = node.Add<NotedParts>(part);
+        parts.Degrees = given.Degrees;
         // Frames without the backdrop first, so that a pixel of it wrongly left out shows the clearing.
         backdrop.SetActive(false);
         for (int frame = 0; frame < 2; ++frame) application.Screenshot();
