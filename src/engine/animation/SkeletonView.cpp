@@ -115,6 +115,7 @@ void SkeletonView::Draw(Painter& painter, const Rect&) {
         Placed& part = placed[index];
         const Sprite* picture = PictureOf(*part.Part);
         if (!picture) continue;
+        const std::size_t own = later;
         while (later < owners.size() && owners[later] <= index) ++later;
         const Rect bounds = part.Painter.Transform.Bounds(part.Part->Area);
         hidden.clear();
@@ -123,6 +124,8 @@ void SkeletonView::Draw(Painter& painter, const Rect&) {
             for (std::size_t core = later; core < cores.size(); ++core)
                 if (!coreBounds[core].Intersection(bounds).Empty()) hidden.push_back(cores[core]);
         part.Painter.Draw(*picture, part.Part->Area, part.Color, hidden);
+        // What lies behind the figure, such as a close-up's backdrop, need not be drawn there either.
+        part.Painter.NoteCores(std::span(cores).subspan(own, later - own));
     }
     // The picture shown in place of a part is not held past the frame.
     overridden = {};

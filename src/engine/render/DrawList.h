@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -66,6 +67,15 @@ struct DrawList {
         Rect Area;
     };
 
+    /// Four corners in the screen's pixels, in order around it.
+    using Quadrilateral = std::array<Vector2, 4>;
+
+    /// A quadrilateral, turned or not, that a batch paints opaque: the middle of a figure's part.
+    struct Core {
+        int Batch = 0;
+        Quadrilateral Corners;
+    };
+
     Color Background = Color::Black;
     std::vector<Vertex> Vertices;
     std::vector<int> Indices;
@@ -76,6 +86,8 @@ struct DrawList {
     int StillBatches = 0;
     /// The larger of them, in the order drawn.
     std::vector<Cover> Covers;
+    /// In the order drawn, so that a renderer may leave out what they hide of a picture drawn before them.
+    std::vector<Core> Cores;
 
     void Clear() {
         Vertices.clear();
@@ -83,6 +95,7 @@ struct DrawList {
         Batches.clear();
         StillBatches = 0;
         Covers.clear();
+        Cores.clear();
     }
 };
 

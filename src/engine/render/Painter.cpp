@@ -10,7 +10,7 @@ namespace {
 /// Below this many texels, skipping the blend gains less than a separate batch costs.
 constexpr float LargeTexture = 512 * 512;
 /// Below this many pixels, leaving out what lies under an opaque rectangle gains less than the calls it costs.
-constexpr float LargeCover = 128 * 128;
+constexpr float LargeCover = 64 * 64;
 
 /// Below this many pixels, an opaque core cuts the parts under it into more triangles than it saves pixels.
 constexpr float LargeCore = 32 * 32;
@@ -161,6 +161,7 @@ void Painter::Shape(const Texture* texture, int reduction, std::span<const Verte
                        Tint.a >= 1 && std::ranges::all_of(vertices, [](const Vertex& v) { return v.Color.a >= 1; });
     }
     Append(state, Tint, vertices, indices);
+    shaped = static_cast<int>(list->Batches.size()) - 1;
 
     if (Flash.a <= 0) return;
     state.Look = DrawList::Look::Silhouette;
@@ -203,6 +204,7 @@ void Painter::NoteCover(const Texture* texture, const Rect& region, const Rect& 
 }
 
 void Painter::Draw(const Sprite& sprite, const Rect& area, Color color, std::span<const Quadrilateral> hidden) {
+    shaped = -1;
     if (!sprite.Outline || !sprite.Texture) return Quad(sprite.Texture.get(), sprite.Region, area, color);
     if (sprite.Outline->size() < 3 || Tint.a <= 0) return;
     // The region's own corners choose the reduction, so that the polygon is drawn from the same copy as the quad.
@@ -257,6 +259,13 @@ void Painter::AddOpaqueCores(const Sprite& sprite, const Rect& area, Color color
         const float pixels = std::abs(Cross(quadrilateral[1] - quadrilateral[0], quadrilateral[3] - quadrilateral[0]));
         if (pixels >= LargeCore) cores.push_back(quadrilateral);
     }
+}
+
+void Painter::NoteCores(std::span<const Quadrilateral> cores) {
+    if (shaped < 0 || (Clip.Hole && !Clip.Hole->Empty())) return;
+    for (const Quadrilateral& core : cores)
+        if (std::ranges::all_of(core, [&](Vector2 corner) { return Clip.Inside.Contains(corner); }))
+            list->Cores.push_back({shaped, core});
 }
 
 void Painter::QuadOfPieces(const Texture& texture, std::span<const Rect> pieces, const Rect& area, Color color) {

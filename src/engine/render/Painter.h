@@ -20,7 +20,7 @@ public:
     };
 
     /// Four corners in the screen's pixels, in order around it.
-    using Quadrilateral = std::array<Vector2, 4>;
+    using Quadrilateral = DrawList::Quadrilateral;
 
     Painter(DrawList& list, const ClipRegion& clip) : Clip(clip), list(&list) {}
 
@@ -48,6 +48,9 @@ public:
     /// opaque texels, less the rim that filtering reads, where that is not small.
     void AddOpaqueCores(const Sprite& sprite, const Rect& area, Color color, std::vector<Quadrilateral>& cores) const;
     void Fill(const Rect& area, Color color = {}) { Quad(nullptr, {}, area, color); }
+    /// Notes that what was drawn last paints each of `cores` opaque, as `AddOpaqueCores` found them, so that a picture
+    /// drawn before it may leave them out. Those that reach past the clip are not.
+    void NoteCores(std::span<const Quadrilateral> cores);
 
 private:
     /// Leaves out the cells of the texture that are clear.
@@ -59,6 +62,8 @@ private:
     int ReductionFor(std::span<const Vertex> vertices, std::span<const int> indices) const;
 
     DrawList* list;
+    /// The batch that the last shape drawn in its own look went into.
+    int shaped = -1;
 };
 
 } // namespace Quorin

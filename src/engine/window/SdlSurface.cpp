@@ -31,11 +31,23 @@ constexpr float ShareWorthAHole = 0.125f;
 /// In pixels, what a batch must cover to be sampled otherwise than its neighbours on the same texture.
 constexpr double OwnSamplingArea = 128 * 128;
 
-/// In pixels, the side of the squares by which what lies between the ground and the light over it is found.
-constexpr int ZoneSide = 16;
+/// In pixels, the side of the squares by which what lies between the ground and the light over it is found: the grid's
+/// lines on a beach are a few pixels wide, and the light is blended again over every square they reach.
+constexpr int ZoneSide = 4;
 
 /// As many batches between the ground and the light over it as are looked through for the light.
 constexpr std::size_t BatchesBeforeTheLight = 16;
+
+/// As many of the figures' opaque middles as a backdrop is cut around, the largest first: each splits the pieces it
+/// reaches into up to four.
+constexpr std::size_t MostCoresCut = 24;
+
+/// In pixels, below which an upright rectangle in an opaque middle leaves out less of the backdrop than its pieces
+/// cost.
+constexpr float LeastCoreCut = 48 * 48;
+
+/// In pixels, kept clear of an opaque middle's sides.
+constexpr float CoreMargin = 3;
 
 /// As long as the driver keeps a picture of its own that is not drawn.
 constexpr int FramesUnusedKept = 300;
@@ -46,6 +58,41 @@ std::size_t Index(int index) {
 
 int Rounded(float value) {
     return static_cast<int>(std::lround(value));
+}
+
+/// An upright rectangle of whole pixels inside a convex quadrilateral, as wide for its height as the quadrilateral's
+/// bounds, around their middle; less `margin` on each side.
+Rect UprightWithin(const DrawList::Quadrilateral& corners, float margin) {
+    Rect bounds{corners[0], corners[0]};
+    for (const Vector2 corner : corners) bounds = bounds.Union({corner, corner});
+    const Vector2 middle = bounds.PointAt({0.5f, 0.5f});
+    const Vector2 half = bounds.Size() * 0.5f;
+    // The same side of every edge as the middle of the quadrilateral.
+    const Vector2 centre = (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
+    const auto inside = [&](Vector2 point) {
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const Vector2 from = corners[i];
+            const Vector2 along = corners[(i + 1) % corners.size()] - from;
+            if (Cross(along, point - from) * Cross(along, centre - from) < 0) return false;
+        }
+        return true;
+    };
+    const auto fits = [&](float share) {
+        const Vector2 reach = half * share;
+        return inside(middle - reach) && inside(middle + reach) && inside({middle.x - reach.x, middle.y + reach.y}) &&
+               inside({middle.x + reach.x, middle.y - reach.y});
+    };
+    if (!fits(0)) return {};
+    float low = 0;
+    float high = 1;
+    for (int step = 0; step < 12; ++step) {
+        const float share = (low + high) / 2;
+        (fits(share) ? low : high) = share;
+    }
+    const Vector2 reach = half * low - Vector2{margin, margin};
+    if (reach.x <= 0 || reach.y <= 0) return {};
+    return {{std::ceil(middle.x - reach.x), std::ceil(middle.y - reach.y)},
+            {std::floor(middle.x + reach.x), std::floor(middle.y + reach.y)}};
 }
 
 /// The rectangles that make up a region: itself, or the four around its hole.
@@ -82,16 +129,27 @@ bool OneTexelAPixel(std::span<const SDL_Vertex> vertices, std::span<const int> i
     return true;
 }
 
-/// In pixels, as the batch would cover the screen by itself.
-double AreaOf(const DrawList& frame, const DrawList::Batch& batch) {
-    const auto corner = [&](int i) {
-        return frame.Vertices[Index(batch.FirstVertex + frame.Indices[Index(batch.FirstIndex + i)])].Position;
-    };
+/// In pixels, as the triangles would cover the screen by themselves.
+double AreaOf(std::span<const DrawList::Vertex> vertices, std::span<const int> indices, const ClipRegion& clip) {
+    const auto corner = [&](std::size_t i) { return vertices[Index(indices[i])].Position; };
     double area = 0;
-    for (const Rect& piece : PiecesOf(batch.State.Clip))
-        for (int i = 0; i + 2 < batch.IndexCount; i += 3)
+    for (const Rect& piece : PiecesOf(clip))
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
             area += CoveredArea(corner(i), corner(i + 1), corner(i + 2), piece);
     return area;
+}
+
+std::span<const DrawList::Vertex> VerticesOf(const DrawList& frame, const DrawList::Batch& batch) {
+    return std::span(frame.Vertices).subspan(Index(batch.FirstVertex), Index(batch.VertexCount));
+}
+
+std::span<const int> IndicesOf(const DrawList& frame, const DrawList::Batch& batch) {
+    return std::span(frame.Indices).subspan(Index(batch.FirstIndex), Index(batch.IndexCount));
+}
+
+/// In pixels, as the batch would cover the screen by itself.
+double AreaOf(const DrawList& frame, const DrawList::Batch& batch) {
+    return AreaOf(VerticesOf(frame, batch), IndicesOf(frame, batch), batch.State.Clip);
 }
 
 } // namespace
@@ -167,7 +225,8 @@ void SdlSurface::Render(const DrawList& frame) {
     stats = {.ListedPixels = static_cast<double>(size.x) * size.y, .SheetSide = textures->SheetSide()};
     for (const DrawList::Batch& batch : frame.Batches) stats.ListedPixels += AreaOf(frame, batch);
 
-    const std::size_t first = FirstSeen(frame, size);
+    const std::optional<std::size_t> seen = FirstSeen(frame, size);
+    const std::size_t first = seen.value_or(0);
     const auto stillCount = static_cast<std::size_t>(frame.StillBatches);
     if (first < stillCount && ComposeStill(frame, size)) {
         FindCovers(frame, stillCount);
@@ -187,18 +246,21 @@ void SdlSurface::Render(const DrawList& frame) {
         if (stillCount == 0 || ++still.FramesUnused > FramesUnusedKept) still = {};
         // The clearing is not cut: a cover only leaves out what batches draw.
         covers.clear();
-        if (first == 0)
+        if (!seen) {
             Clear(frame.Background, size);
-        else
+        } else {
             FindCovers(frame, first);
+            CutBackdrop(frame, first);
+        }
         DrawBatches(frame, first, frame.Batches.size(), size.y);
+        cut.Batch = SIZE_MAX;
     }
     stats.StillLayerKept = still.Target != nullptr;
     stats.BytesOfPictures = textures->BytesOfTheirOwn();
     SDL_RenderSetClipRect(renderer.get(), nullptr);
 }
 
-std::size_t SdlSurface::FirstSeen(const DrawList& frame, Vector2 size) {
+std::optional<std::size_t> SdlSurface::FirstSeen(const DrawList& frame, Vector2 size) {
     const Rect screen{{}, size};
     for (std::size_t index = frame.Batches.size(); index-- > 0;) {
         const DrawList::Batch& batch = frame.Batches[index];
@@ -217,7 +279,7 @@ std::size_t SdlSurface::FirstSeen(const DrawList& frame, Vector2 size) {
         const bool composed = std::cmp_less(index, frame.StillBatches) && still.Composed && still.Matches(frame, size);
         if (composed || textures->Find(state).Texture) return index;
     }
-    return 0;
+    return {};
 }
 
 void SdlSurface::FindCovers(const DrawList& frame, std::size_t begin) {
@@ -228,6 +290,71 @@ void SdlSurface::FindCovers(const DrawList& frame, std::size_t begin) {
         const DrawList::State& state = frame.Batches[Index(cover.Batch)].State;
         if (state.Texture && !textures->Find(state).Texture) continue;
         covers.push_back(cover);
+    }
+}
+
+void SdlSurface::CutBackdrop(const DrawList& frame, std::size_t index) {
+    cut.Batch = SIZE_MAX;
+    // An upright quad in one colour, as `Painter::Quad` lists it, whose texture follows each axis apart.
+    const DrawList::Batch& backdrop = frame.Batches[index];
+    const auto vertices = VerticesOf(frame, backdrop);
+    const auto indices = IndicesOf(frame, backdrop);
+    static constexpr int quad[] = {0, 1, 2, 0, 2, 3};
+    if (!std::ranges::equal(indices, quad)) return;
+    const Vector2 low = vertices[0].Position;
+    const Vector2 high = vertices[2].Position;
+    if (vertices[1].Position != Vector2{high.x, low.y} || vertices[3].Position != Vector2{low.x, high.y} ||
+        low.x >= high.x || low.y >= high.y)
+        return;
+    for (const DrawList::Vertex& vertex : vertices)
+        if (!std::equal(vertex.Rgba, vertex.Rgba + 4, vertices[0].Rgba)) return;
+    const Vector2 across = vertices[1].TextureCoordinate - vertices[0].TextureCoordinate;
+    const Vector2 up = vertices[3].TextureCoordinate - vertices[0].TextureCoordinate;
+    if (vertices[2].TextureCoordinate != vertices[0].TextureCoordinate + across + up) return;
+
+    // The largest of the middles that later batches paint, where those batches can be drawn, as upright rectangles
+    // of whole pixels: the pieces around them then meet along whole pixels, without a crack.
+    thread_local std::vector<std::pair<float, Rect>> largest;
+    largest.clear();
+    for (const DrawList::Core& core : frame.Cores) {
+        if (std::cmp_less_equal(core.Batch, index)) continue;
+        const Rect area = UprightWithin(core.Corners, CoreMargin);
+        if (area.Empty() || area.Width() * area.Height() < LeastCoreCut) continue;
+        const DrawList::State& state = frame.Batches[Index(core.Batch)].State;
+        if (state.Texture && !textures->Find(state).Texture) continue;
+        largest.emplace_back(area.Width() * area.Height(), area);
+    }
+    if (largest.empty()) return;
+    const auto kept = std::min(largest.size(), MostCoresCut);
+    std::ranges::partial_sort(largest, largest.begin() + static_cast<std::ptrdiff_t>(kept), std::greater{},
+                              &std::pair<float, Rect>::first);
+    thread_local std::vector<Rect> pieces;
+    thread_local std::vector<Rect> left;
+    pieces.assign(1, {low, high});
+    for (std::size_t i = 0; i < kept; ++i) {
+        left.clear();
+        for (const Rect& piece : pieces)
+            for (const Rect& part : PiecesOf({piece, largest[i].second}))
+                if (!part.Empty()) left.push_back(part);
+        std::swap(pieces, left);
+    }
+
+    cut.Batch = index;
+    cut.Vertices.clear();
+    cut.Indices.clear();
+    const Vector2 size = high - low;
+    const auto at = [&](Vector2 position) {
+        DrawList::Vertex made = vertices[0];
+        made.Position = position;
+        made.TextureCoordinate = vertices[0].TextureCoordinate + across * ((position.x - low.x) / size.x) +
+                                 up * ((position.y - low.y) / size.y);
+        return made;
+    };
+    for (const Rect& piece : pieces) {
+        const int first = static_cast<int>(cut.Vertices.size());
+        cut.Vertices.insert(cut.Vertices.end(), {at(piece.Min), at({piece.Max.x, piece.Min.y}), at(piece.Max),
+                                                 at({piece.Min.x, piece.Max.y})});
+        for (const int corner : quad) cut.Indices.push_back(first + corner);
     }
 }
 
@@ -267,7 +394,7 @@ std::optional<std::size_t> SdlSurface::CopyStill(const DrawList& frame, Vector2 
         overlay = OverlayOf(frame, laid, size);
     if (!overlay) return copyAll();
     --laid;
-    const std::vector<std::vector<Zone>> zones = ZonesOf(frame, stillCount, laid, size);
+    const std::vector<ZoneBand> zones = ZonesOf(frame, stillCount, laid, size);
 
     std::vector<LitCopy::Area> lit;
     groundInZones.Clear();
@@ -288,9 +415,9 @@ std::optional<std::size_t> SdlSurface::CopyStill(const DrawList& frame, Vector2 
                 lit.push_back({pixels(lighted), light.Offset});
                 continue;
             }
-            const auto firstRow = static_cast<std::size_t>(std::max(0.0f, std::floor(lighted.Min.y / ZoneSide)));
-            for (std::size_t row = firstRow; row < zones.size() && row * ZoneSide < lighted.Max.y; ++row) {
-                for (const Zone& zone : zones[row]) {
+            for (const ZoneBand& band : zones) {
+                if (band.High <= lighted.Min.y || band.Low >= lighted.Max.y) continue;
+                for (const Zone& zone : band.Runs) {
                     const SDL_Rect area = pixels(lighted.Intersection(zone.Area));
                     if (SDL_RectEmpty(&area)) continue;
                     if (!zone.Taken) {
@@ -316,12 +443,12 @@ std::optional<std::size_t> SdlSurface::CopyStill(const DrawList& frame, Vector2 
     return laid;
 }
 
-std::vector<std::vector<SdlSurface::Zone>> SdlSurface::ZonesOf(const DrawList& frame, std::size_t begin,
-                                                               std::size_t end, Vector2 size) {
+std::vector<SdlSurface::ZoneBand> SdlSurface::ZonesOf(const DrawList& frame, std::size_t begin, std::size_t end,
+                                                      Vector2 size) {
     if (begin == end) return {};
     const auto columns = static_cast<std::size_t>(std::ceil(size.x / ZoneSide));
     const auto rows = static_cast<std::size_t>(std::ceil(size.y / ZoneSide));
-    std::vector<bool> taken(columns * rows);
+    std::vector<std::uint8_t> taken(columns * rows);
     const Rect screen{{}, size};
     for (std::size_t index = begin; index < end; ++index) {
         const DrawList::Batch& batch = frame.Batches[index];
@@ -338,18 +465,26 @@ std::vector<std::vector<SdlSurface::Zone>> SdlSurface::ZonesOf(const DrawList& f
             for (std::size_t row = cell(bounds.Min.y); row < rows && row * ZoneSide < bounds.Max.y; ++row)
                 for (std::size_t column = cell(bounds.Min.x); column < columns && column * ZoneSide < bounds.Max.x;
                      ++column)
-                    taken[row * columns + column] = true;
+                    taken[row * columns + column] = 1;
         }
     }
-    // Each row of squares as runs of those taken and those left.
-    std::vector<std::vector<Zone>> zones(rows);
+    // Each row of squares as runs of those taken and those left, and the rows that are alike as one band: the grid's
+    // columns run down many rows, and each run is a rectangle to draw.
+    const auto at = [](std::size_t cell) { return static_cast<float>(cell * ZoneSide); };
+    std::vector<ZoneBand> zones;
     for (std::size_t row = 0; row < rows; ++row) {
+        const auto cells = std::span(taken).subspan(row * columns, columns);
+        if (row > 0 && std::ranges::equal(cells, std::span(taken).subspan((row - 1) * columns, columns))) {
+            zones.back().High = std::min(at(row + 1), size.y);
+            for (Zone& zone : zones.back().Runs) zone.Area.Max.y = zones.back().High;
+            continue;
+        }
+        ZoneBand& band = zones.emplace_back(ZoneBand{at(row), std::min(at(row + 1), size.y), {}});
         for (std::size_t column = 0; column < columns;) {
-            const bool kind = taken[row * columns + column];
+            const std::uint8_t kind = cells[column];
             std::size_t next = column;
-            while (next < columns && taken[row * columns + next] == kind) ++next;
-            const auto at = [](std::size_t cell) { return static_cast<float>(cell * ZoneSide); };
-            zones[row].push_back({Rect{{at(column), at(row)}, {at(next), at(row + 1)}}.Intersection(screen), kind});
+            while (next < columns && cells[next] == kind) ++next;
+            band.Runs.push_back({Rect{{at(column), band.Low}, {at(next), band.High}}.Intersection(screen), kind != 0});
             column = next;
         }
     }
@@ -556,29 +691,30 @@ void SdlSurface::DrawBatches(const DrawList& frame, std::size_t begin, std::size
                 hole = &cover.Area;
             }
         }
-        Gather(frame, batch, screenHeight, hole ? ClipRegion{clip.Inside, *hole} : clip);
+        const bool isCut = index == cut.Batch;
+        Gather(batch.State, isCut ? std::span<const DrawList::Vertex>(cut.Vertices) : VerticesOf(frame, batch),
+               isCut ? std::span<const int>(cut.Indices) : IndicesOf(frame, batch), screenHeight,
+               hole ? ClipRegion{clip.Inside, *hole} : clip);
     }
     for (const DrawCall& call : calls) Submit(call, screenHeight);
 }
 
-void SdlSurface::Gather(const DrawList& frame, const DrawList::Batch& batch, float screenHeight,
-                        const ClipRegion& clip) {
-    const DrawList::State& state = batch.State;
+void SdlSurface::Gather(const DrawList::State& state, std::span<const DrawList::Vertex> batchVertices,
+                        std::span<const int> batchIndices, float screenHeight, const ClipRegion& clip) {
     const TextureStore::Place place = state.Texture ? textures->Find(state) : TextureStore::Place{};
     if (state.Texture && !place.Texture) return;
 
     const std::size_t firstVertex = vertices.size();
-    for (const DrawList::Vertex& vertex : std::span(frame.Vertices).subspan(batch.FirstVertex, batch.VertexCount)) {
+    for (const DrawList::Vertex& vertex : batchVertices) {
         // SDL refuses a whole call over one coordinate that rounding has put outside the texture.
         const Vector2 at = place.Area.PointAt(vertex.TextureCoordinate);
         vertices.push_back({{vertex.Position.x, screenHeight - vertex.Position.y},
                             {vertex.Rgba[0], vertex.Rgba[1], vertex.Rgba[2], vertex.Rgba[3]},
                             {std::clamp(at.x, 0.0f, 1.0f), std::clamp(at.y, 0.0f, 1.0f)}});
     }
-    const auto batchIndices = std::span(frame.Indices).subspan(batch.FirstIndex, batch.IndexCount);
     // A small picture changes sampling, and so sends what is queued, for less than it saves.
     bool nearest = false;
-    if (place.Texture && AreaOf(frame, batch) >= OwnSamplingArea) {
+    if (place.Texture && AreaOf(batchVertices, batchIndices, state.Clip) >= OwnSamplingArea) {
         int width = 0;
         int height = 0;
         SDL_QueryTexture(place.Texture, nullptr, nullptr, &width, &height);
@@ -597,11 +733,11 @@ void SdlSurface::Gather(const DrawList& frame, const DrawList::Batch& batch, flo
         calls.push_back({place.Texture, state.Opaque, nearest, clip, static_cast<int>(firstVertex),
                          static_cast<int>(indices.size())});
     DrawCall& call = calls.back();
-    for (const DrawList::Vertex& vertex : std::span(frame.Vertices).subspan(batch.FirstVertex, batch.VertexCount))
+    for (const DrawList::Vertex& vertex : batchVertices)
         call.Bounds = call.Bounds.Union({vertex.Position, vertex.Position});
     for (const int index : batchIndices) indices.push_back(call.VertexCount + index);
-    call.VertexCount += batch.VertexCount;
-    call.IndexCount += batch.IndexCount;
+    call.VertexCount += static_cast<int>(batchVertices.size());
+    call.IndexCount += static_cast<int>(batchIndices.size());
 }
 
 void SdlSurface::Submit(const DrawCall& call, float screenHeight) {

@@ -5,7 +5,9 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,12 @@ private:
         Rect Area;
         bool Taken;
     };
+    /// Neighbouring rows of squares that are alike, between two heights on the screen.
+    struct ZoneBand {
+        float Low;
+        float High;
+        std::vector<Zone> Runs;
+    };
     /// Rectangles of whole pixels, with texture coordinates that follow them.
     struct Quads {
         std::vector<SDL_Vertex> Vertices;
@@ -95,8 +103,8 @@ private:
     };
 
     void Render(const DrawList& frame);
-    /// The first batch that is not wholly covered by a later one.
-    std::size_t FirstSeen(const DrawList& frame, Vector2 size);
+    /// The last single opaque picture over the whole screen, before which nothing shows, nor the clearing.
+    std::optional<std::size_t> FirstSeen(const DrawList& frame, Vector2 size);
     bool ComposeStill(const DrawList& frame, Vector2 size);
     /// The rectangles that batches from `begin` on are sure to paint opaque.
     void FindCovers(const DrawList& frame, std::size_t begin);
@@ -105,15 +113,17 @@ private:
     std::optional<std::size_t> CopyStill(const DrawList& frame, Vector2 size);
     std::optional<Overlay> OverlayOf(const DrawList& frame, std::size_t index, Vector2 size);
     /// By rows of squares, those that the batches from `begin` to `end` may draw on.
-    static std::vector<std::vector<Zone>> ZonesOf(const DrawList& frame, std::size_t begin, std::size_t end,
-                                                  Vector2 size);
+    static std::vector<ZoneBand> ZonesOf(const DrawList& frame, std::size_t begin, std::size_t end, Vector2 size);
     static void AddQuad(Quads& quads, const SDL_Rect& area, Vector2 scale, Vector2 offset, SDL_Color colour);
     void DrawQuads(SDL_Texture* texture, const Quads& quads);
     /// The light over what lies between it and the ground.
     void DrawOverZones();
     void Clear(Color background, Vector2 size);
+    /// The picture over the whole screen at `index`, less what the figures drawn over it paint opaque, into `cut`.
+    void CutBackdrop(const DrawList& frame, std::size_t index);
     void DrawBatches(const DrawList& frame, std::size_t begin, std::size_t end, float screenHeight);
-    void Gather(const DrawList& frame, const DrawList::Batch& batch, float screenHeight, const ClipRegion& clip);
+    void Gather(const DrawList::State& state, std::span<const DrawList::Vertex> batchVertices,
+                std::span<const int> batchIndices, float screenHeight, const ClipRegion& clip);
     void Submit(const DrawCall& call, float screenHeight);
     /// Sends what is queued first where it changes.
     void SetSampling(SDL_Texture* texture, SDL_ScaleMode mode);
@@ -131,6 +141,12 @@ private:
     std::vector<DrawCall> calls;
     /// Of the frame being drawn.
     std::vector<DrawList::Cover> covers;
+    /// A batch drawn with other triangles than listed, as the backdrop with holes; none where `Batch` is past them all.
+    struct {
+        std::size_t Batch = SIZE_MAX;
+        std::vector<DrawList::Vertex> Vertices;
+        std::vector<int> Indices;
+    } cut;
     StillLayer still;
     DrawStats stats;
 };

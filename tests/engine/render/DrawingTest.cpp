@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -152,16 +153,17 @@ TEST_F(Drawing, TheStillGroundIsComposedOnceAndWhatIsCoveredIsLeftOut) {
     Node& ground = Picture(SpriteOf(Bitmap(600, 300, RedPixel))).Size(6, 3).Into(scene.Root());
     Picture().Size(1).Into(scene.Root());
     Node& shade = Solid(Color::Black.WithAlpha(0.5f)).Size(3, 3).Offset({-1.5f, 0}).Into(scene.Root());
-    Node& figure = Picture(SpriteOf(Bitmap(50, 50, BluePixel))).Size(1).Into(scene.Root());
+    // Too small to be a cover.
+    Node& figure = Picture(SpriteOf(Bitmap(50, 50, BluePixel))).Size(0.6f).Into(scene.Root());
     const Bitmap plain = application.Screenshot();
     const DrawStats plainly = drawn();
-    EXPECT_NEAR(plainly.Pixels, 3 * 600 * 300 / 2 + 600 * 300 + 100 * 100, 1);
+    EXPECT_NEAR(plainly.Pixels, 3 * 600 * 300 / 2 + 600 * 300 + 60 * 60, 1);
 
     // Drawn as it comes, then composed, then only copied: always the same picture.
     ground.Still = shade.Still = true;
     for (int frame = 0; frame < 3; ++frame) ASSERT_EQ(application.Screenshot().Pixels, plain.Pixels) << frame;
     EXPECT_EQ(drawn().Calls, 2);
-    EXPECT_NEAR(drawn().Pixels, 600 * 300 + 100 * 100, 1);
+    EXPECT_NEAR(drawn().Pixels, 600 * 300 + 60 * 60, 1);
     EXPECT_NEAR(drawn().ListedPixels, plainly.Pixels, 1);
 
     // The figure moves over the kept ground; the ground changes and is drawn anew.
@@ -455,9 +457,11 @@ TEST_F(Drawing, ASoftLightOverTheComposedGroundIsLaidOnItInTheCopyAndChangesNoPi
             pattern.At(x, y) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
                                 static_cast<std::uint8_t>(x * 7 + y * 3), 255};
     Node& ground = Picture(SpriteOf(std::move(pattern))).Size(6, 3).Into(scene.Root());
-    // Between the ground and the light, as ripples on water: from (125, 205) to (175, 255), in squares of 16 from
-    // (112, 192) to (176, 256).
+    // Between the ground and the light, as ripples on water: from (125, 205) to (175, 255), in squares of 4 from
+    // (124, 204) to (176, 256), and from (30, 185) to (80, 235), in squares from (28, 184) to (80, 236), so that
+    // rows of squares differ.
     Solid(Color::White.WithAlpha(0.5f)).Size(0.5f).Offset({-1.5f, 0.8f}).Into(scene.Root());
+    Solid(Color::White.WithAlpha(0.5f)).Size(0.5f).Offset({-2.45f, 0.6f}).Into(scene.Root());
     // Two copies of one soft light, a little clear around it, off whole pixels; the second runs off the screen
     // and under an opaque panel.
     Bitmap soft(200, 150, {});
@@ -478,9 +482,9 @@ TEST_F(Drawing, ASoftLightOverTheComposedGroundIsLaidOnItInTheCopyAndChangesNoPi
     Bitmap shot;
     for (int frame = 0; frame < 3; ++frame) shot = application.Screenshot();
     const DrawStats drawn = Window::Instance().LastDrawn();
-    // The ground's copy, the light with it, the panel and the mark: each pixel once, but the mark's, the square
-    // between and the light over the squares it takes.
-    EXPECT_NEAR(drawn.Pixels, 600 * 300 + 32 * 32 + 50 * 50 + 64 * 64, 1);
+    // The ground's copy, the light with it, the panel and the mark: each pixel once, but the mark's, the squares
+    // between and the light over the squares they take.
+    EXPECT_NEAR(drawn.Pixels, 600 * 300 + 32 * 32 + 2 * 50 * 50 + 2 * 52 * 52, 1);
     EXPECT_GE(drawn.NearestCalls, 1);
     int worst = 0;
     for (std::size_t i = 0; i < plain.Pixels.size(); ++i) {
@@ -668,6 +672,84 @@ TEST_F(Drawing, WhatLaterPartsPaintOpaqueIsLeftOutOfThePartsBeneathAndNoPixelCha
         }
         EXPECT_LE(worst, 1) << given.Name;
         EXPECT_LT(cutPixels, wholePixels - 0.05 * given.Side * given.Side) << given.Name;
+        node.Destroy();
+    }
+}
+
+/// Two opaque parts turned over each other, as a figure draws them, noting what they paint opaque or not.
+class NotedParts final : public Graphic {
+public:
+    explicit NotedParts(Sprite part) : part(std::move(part)) {}
+    Sprite part;
+    bool Noted = true;
+    std::array<float, 2> Degrees{25, -40};
+    void Draw(Painter& painter, const Rect& rect) override {
+        const Vector2 middle = rect.PointAt({0.5f, 0.5f});
+        for (const float degrees : Degrees) {
+            Painter turned = painter;
+            turned.Transform = painter.Transform * Affine::Of(middle, degrees) * Affine::Of(-middle * 0.9f);
+            std::vector<Painter::Quadrilateral> cores;
+            turned.AddOpaqueCores(part, rect, {}, cores);
+            turned.Draw(part, rect);
+            if (Noted) turned.NoteCores(cores);
+        }
+    }
+};
+
+TEST_F(Drawing, AnOpaqueBackdropIsLeftOutWhereFiguresOverItPaintOpaqueAndNoPixelChanges) {
+    // A backdrop that differs from place to place, so that a pixel of it drawn from the wrong place shows; over it a
+    // disc that is opaque but for a soft rim.
+    Bitmap pattern(800, 400);
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 800; ++x)
+            pattern.At(x, y) = {static_cast<std::uint8_t>(x / 4), static_cast<std::uint8_t>(y / 2),
+                                static_cast<std::uint8_t>(255 - (x + y) / 5), 255};
+    Node& backdrop = Picture(SpriteOf(std::move(pattern))).Fill().Into(canvas);
+    Bitmap sheet(256, 256);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            const float distance = std::hypot(x - 128.3f, y - 127.6f);
+            if (distance > 110) continue;
+            const auto alpha = static_cast<std::uint8_t>(distance < 96 ? 255 : 255 * (110 - distance) / 14);
+            sheet.At(x, y) = {alpha, static_cast<std::uint8_t>(alpha / 2), static_cast<std::uint8_t>(alpha / 4), alpha};
+        }
+    }
+    Sprite part{Texture::Create(sheet), {{0, 0}, {256, 256}}};
+    part.Outline = InkedOutline(sheet, part.Region);
+    ASSERT_TRUE(part.Outline);
+
+    const struct {
+        const char* Name;
+        float Side;
+        Vector2 Offset;
+        /// Of the square the parts are drawn in, at least.
+        double LeftOut;
+        std::array<float, 2> Degrees{25, -40};
+    } cases[] = {{"turned", 300, {}, 0.1},
+                 {"upright", 300, {-200, 0}, 0.2, {0, 90}},
+                 {"enlarged", 900, {100, 40}, 0.1},
+                 {"off the edge", 500, {800, 0}, 0}};
+    for (const auto& given : cases) {
+        Node& node = Box().Size(given.Side).Offset(given.Offset).Into(canvas);
+        auto& parts = node.Add<NotedParts>(part);
+        parts.Degrees = given.Degrees;
+        // Frames without the backdrop first, so that a pixel of it wrongly left out shows the clearing.
+        backdrop.SetActive(false);
+        for (int frame = 0; frame < 2; ++frame) application.Screenshot();
+        backdrop.SetActive(true);
+        const Bitmap cut = application.Screenshot();
+        const double cutPixels = Window::Instance().LastDrawn().Pixels;
+        parts.Noted = false;
+        const Bitmap whole = application.Screenshot();
+        const double wholePixels = Window::Instance().LastDrawn().Pixels;
+
+        int worst = 0;
+        for (std::size_t i = 0; i < whole.Pixels.size(); ++i) {
+            const Pixel a = cut.Pixels[i], b = whole.Pixels[i];
+            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+        EXPECT_LE(worst, 1) << given.Name;
+        EXPECT_LE(cutPixels, wholePixels - given.LeftOut * given.Side * given.Side) << given.Name;
         node.Destroy();
     }
 }
