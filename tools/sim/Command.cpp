@@ -92,14 +92,16 @@ std::span<const Cell> EveryCellOf(const BattleMap& map) {
 void KeepThoseTheSkillTakes(Hero& hero, const AimTests& tests, Cell stand, std::vector<Cell>& aimable) {
     if (aimable.empty() || (!tests.Targets && !tests.Tiles)) return;
     const BattleMap& map = hero.Map();
+    // A hero that does not walk is not moved at all: putting it on its own cell changes nothing.
     const Cell home = hero.Pos();
-    hero.Battle().MoveWarroirs(&hero, stand.X, stand.Y);
+    const bool moves = home != stand;
+    if (moves) hero.Battle().MoveWarroirs(&hero, stand.X, stand.Y);
     std::erase_if(aimable, [&](Cell cell) {
         const auto [x, y] = cell;
         return (tests.Targets && !tests.Targets->TargetFilter(map.GetAt<BattleMapObj>(x, y))) ||
                (tests.Tiles && !tests.Tiles->TileFilter(x, y, map.Tiles(x, y)));
     });
-    hero.Battle().MoveWarroirs(&hero, home.X, home.Y);
+    if (moves) hero.Battle().MoveWarroirs(&hero, home.X, home.Y);
 }
 
 /// Appends the cells of the map at one of the distances (a bit for each) from `stand`, in the map's scan order: only
