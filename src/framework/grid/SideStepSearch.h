@@ -64,8 +64,8 @@ private:
                          std::uint64_t passable) const;
 
     // The queue as `PriorityQueue` keeps it, comparing the same totals in the same order; it moves a hole rather than
-    // swapping, which changes no comparison, and holds each total beside its cell. The length is the caller's, so
-    // that it stays in a register.
+    // swapping, which changes no comparison, and holds the rank of each total above its cell. The length is the
+    // caller's, so that it stays in a register.
     void Push(std::size_t& queued, Key key);
     int Pop(std::size_t& queued);
     /// Moves a cell whose total fell along the list, not the heap, as `PriorityQueue::Update` does. It is rare, so the
