@@ -123,6 +123,7 @@ void BattleMap::SetObjAt(int x, int y, BattleMapObj* obj) {
 
     // The body's cells as `ForBody` visits them, its size asked once: units move all the time.
     const IBigObj* big = obj->AsBigObj();
+    if (!big) return Occupy(x, y, obj);
     const int width = big ? big->W : 1;
     const int height = big ? big->H : 1;
     for (int dx = 0; dx < width; ++dx) {
@@ -141,6 +142,21 @@ void BattleMap::SetObjAt(int x, int y, BattleMapObj* obj) {
     }
     obj->placedW = width;
     obj->placedH = height;
+    obj->onMap = true;
+    obj->anchor = {x, y};
+}
+
+void BattleMap::Occupy(int x, int y, BattleMapObj* obj) {
+    // One square: nearly every object placed or moved is a unit of one square.
+    // `At` tells of a cell outside the map.
+    Square& square = InArea(x, y) ? squares[Index(x, y)] : At(x, y);
+    FC::Assert(!square.Occupant || square.Occupant == obj,
+               [&] { return fmt::format("position has already be occupied: {}, {}", x, y); });
+    if (obj->onMap) Vacate(obj);
+    square.Occupant = obj;
+    Refill(x, y);
+    obj->placedW = 1;
+    obj->placedH = 1;
     obj->onMap = true;
     obj->anchor = {x, y};
 }
@@ -216,6 +232,15 @@ void BattleMap::Lift(Lying& entry) {
 }
 
 void BattleMap::Vacate(BattleMapObj* occupant) {
+    if (occupant->onMap && occupant->placedW == 1 && occupant->placedH == 1) {
+        const Cell cell = occupant->anchor;
+        if (InArea(cell.X, cell.Y) && squares[Index(cell.X, cell.Y)].Occupant == occupant) {
+            squares[Index(cell.X, cell.Y)].Occupant = nullptr;
+            Refill(cell.X, cell.Y);
+        }
+        occupant->onMap = false;
+        return;
+    }
     // Only `SetObjAt` fills squares, and only those that the body covered from the anchor; units move all the time.
     for (int dx = 0; occupant->onMap && dx < occupant->placedW; ++dx) {
         for (int dy = 0; dy < occupant->placedH; ++dy) {

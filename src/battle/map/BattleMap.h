@@ -408,6 +408,8 @@ private:
     void Lay(int x, int y, BattleMapObj* obj);
     void Lift(Lying& entry);
     void Vacate(BattleMapObj* occupant);
+    /// `SetObjAt` for an object of one square.
+    void Occupy(int x, int y, BattleMapObj* obj);
 
     Quorin::MapData mapData;
     int itemInMapIndex = 0;
