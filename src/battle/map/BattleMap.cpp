@@ -121,11 +121,13 @@ void BattleMap::SetObjAt(int x, int y, BattleMapObj* obj) {
     if (!obj) return RemoveObjsAt(x, y, false);
     if (!obj->SetPos()) return Lay(x, y, obj);
 
-    // The body's cells as `ForBody` visits them, its size asked once: units move all the time.
     const IBigObj* big = obj->AsBigObj();
     if (!big) return Occupy(x, y, obj);
-    const int width = big ? big->W : 1;
-    const int height = big ? big->H : 1;
+    OccupyBody(x, y, obj, big->W, big->H);
+}
+
+void BattleMap::OccupyBody(int x, int y, BattleMapObj* obj, int width, int height) {
+    // The body's cells as `ForBody` visits them, its size asked once.
     for (int dx = 0; dx < width; ++dx) {
         for (int dy = 0; dy < height; ++dy) {
             const BattleMapObj* occupant = At(x + dx, y - dy).Occupant;
@@ -241,7 +243,11 @@ void BattleMap::Vacate(BattleMapObj* occupant) {
         occupant->onMap = false;
         return;
     }
-    // Only `SetObjAt` fills squares, and only those that the body covered from the anchor; units move all the time.
+    VacateBody(occupant);
+}
+
+void BattleMap::VacateBody(BattleMapObj* occupant) {
+    // Only `SetObjAt` fills squares, and only those that the body covered from the anchor.
     for (int dx = 0; occupant->onMap && dx < occupant->placedW; ++dx) {
         for (int dy = 0; dy < occupant->placedH; ++dy) {
             const Cell cell{occupant->anchor.X + dx, occupant->anchor.Y - dy};
