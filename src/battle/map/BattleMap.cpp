@@ -121,10 +121,13 @@ void BattleMap::SetObjAt(int x, int y, BattleMapObj* obj) {
     if (!obj) return RemoveObjsAt(x, y, false);
     if (!obj->SetPos()) return Lay(x, y, obj);
 
-    // The body's cells as `ForBody` visits them, its size asked once: units move all the time.
     const IBigObj* big = obj->AsBigObj();
-    const int width = big ? big->W : 1;
-    const int height = big ? big->H : 1;
+    if (!big) return Occupy(x, y, obj);
+    OccupyBody(x, y, obj, big->W, big->H);
+}
+
+void BattleMap::OccupyBody(int x, int y, BattleMapObj* obj, int width, int height) {
+    // The body's cells as `ForBody` visits them, its size asked once.
     for (int dx = 0; dx < width; ++dx) {
         for (int dy = 0; dy < height; ++dy) {
             const BattleMapObj* occupant = At(x + dx, y - dy).Occupant;
@@ -141,6 +144,21 @@ void BattleMap::SetObjAt(int x, int y, BattleMapObj* obj) {
     }
     obj->placedW = width;
     obj->placedH = height;
+    obj->onMap = true;
+    obj->anchor = {x, y};
+}
+
+void BattleMap::Occupy(int x, int y, BattleMapObj* obj) {
+    // One square: nearly every object placed or moved is a unit of one square.
+    // `At` tells of a cell outside the map.
+    Square& square = InArea(x, y) ? squares[Index(x, y)] : At(x, y);
+    FC::Assert(!square.Occupant || square.Occupant == obj,
+               [&] { return fmt::format("position has already be occupied: {}, {}", x, y); });
+    if (obj->onMap) Vacate(obj);
+    square.Occupant = obj;
+    Refill(x, y);
+    obj->placedW = 1;
+    obj->placedH = 1;
     obj->onMap = true;
     obj->anchor = {x, y};
 }
@@ -216,7 +234,20 @@ void BattleMap::Lift(Lying& entry) {
 }
 
 void BattleMap::Vacate(BattleMapObj* occupant) {
-    // Only `SetObjAt` fills squares, and only those that the body covered from the anchor; units move all the time.
+    if (occupant->onMap && occupant->placedW == 1 && occupant->placedH == 1) {
+        const Cell cell = occupant->anchor;
+        if (InArea(cell.X, cell.Y) && squares[Index(cell.X, cell.Y)].Occupant == occupant) {
+            squares[Index(cell.X, cell.Y)].Occupant = nullptr;
+            Refill(cell.X, cell.Y);
+        }
+        occupant->onMap = false;
+        return;
+    }
+    VacateBody(occupant);
+}
+
+void BattleMap::VacateBody(BattleMapObj* occupant) {
+    // Only `SetObjAt` fills squares, and only those that the body covered from the anchor.
     for (int dx = 0; occupant->onMap && dx < occupant->placedW; ++dx) {
         for (int dy = 0; dy < occupant->placedH; ++dy) {
             const Cell cell{occupant->anchor.X + dx, occupant->anchor.Y - dy};

@@ -407,7 +407,13 @@ private:
 
     void Lay(int x, int y, BattleMapObj* obj);
     void Lift(Lying& entry);
+    /// Frees the squares that the object occupies; a unit of one square, which moves all the time, apart from a body.
     void Vacate(BattleMapObj* occupant);
+    void VacateBody(BattleMapObj* occupant);
+    /// `SetObjAt` for an object of one square, and for a body of several: apart, so that the placing of a unit, which
+    /// happens all the time, is not dressed for the loops.
+    void Occupy(int x, int y, BattleMapObj* obj);
+    void OccupyBody(int x, int y, BattleMapObj* obj, int width, int height);
 
     Quorin::MapData mapData;
     int itemInMapIndex = 0;

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 #include "battle/map/EscapePort.h"
 #include "battle/map/ItemOnMap.h"
@@ -203,19 +204,28 @@ void BattlePVE::ApplyPotions(Warrior* warrior, const BattleCards& consumed, Walk
     auto targetsLoan = ThreadSpares<Warriors>().Borrow();
     CardEffects& effects = *effectsLoan;
     Warriors& targets = *targetsLoan;
-    const auto round = [&](auto& getEffects, auto& simGetEffects, const auto& getTargets) {
+    using EffectsHook = decltype(GetDrugEffect);
+    using TargetsHook = decltype(BeforeGetDrugTarget);
+    struct Round {
+        const EffectsHook* Effects;
+        const TargetsHook* Targets;
+    };
+    // A loop rather than a call for each round: a walk and every forecast of one make all three.
+    const std::array rounds{
+        Round{forecast ? &SimGetDrugEffect : &GetDrugEffect, &BeforeGetDrugTarget},
+        Round{forecast ? &SimGetPoisonEffect : &GetPoisonEffect, &BeforeGetPoisonTarget},
+        Round{forecast ? &SimGetCatalyzerEffect : &GetCatalyzerEffect, &BeforeGetCatalyzerTarget},
+    };
+    for (const Round& round : rounds) {
         effects.clear();
-        (forecast ? simGetEffects : getEffects)(warrior, consumed, effects, gauges);
+        (*round.Effects)(warrior, consumed, effects, gauges);
         targets.clear();
         if (!warrior->IsDead()) targets.push_back(warrior);
-        getTargets(warrior, targets);
+        (*round.Targets)(warrior, targets);
         for (const auto& effect : effects) {
             for (Warrior* target : targets) effect(target, gauges);
         }
-    };
-    round(GetDrugEffect, SimGetDrugEffect, BeforeGetDrugTarget);
-    round(GetPoisonEffect, SimGetPoisonEffect, BeforeGetPoisonTarget);
-    round(GetCatalyzerEffect, SimGetCatalyzerEffect, BeforeGetCatalyzerTarget);
+    }
 }
 
 WalkEstimate BattlePVE::EstimateWalk(Warrior* walker, const Path& walk) {
