@@ -346,9 +346,21 @@ TEST_F(Maps, ScansForUnitsTheSquaresAWalkMayTakeAndFreeGroundMeetWhatAScanOfEver
                     << step;
             }
         }
-        // A lookup by cell gives a part lying there first, then the first unit met there.
         std::map<std::pair<int, int>, std::vector<BattleMapObj*>> met;
         Map().ForeachObjs([&](int x, int y, BattleMapObj* obj) { met[{x, y}].push_back(obj); });
+        // The cells of units, from the bits the map keeps: just those where a scan of everything meets one, so that
+        // none stays marked once the last unit there has gone.
+        std::vector<Cell> ofUnits;
+        for (const auto& [cell, here] : met)
+            if (std::ranges::any_of(here, [](BattleMapObj* obj) { return Is<Warrior>(obj); }))
+                ofUnits.push_back({cell.first, cell.second});
+        std::vector<Cell> visited;
+        Map().ForeachCellOfAUnit([&](int x, int y) {
+            visited.push_back({x, y});
+            return true;
+        });
+        ASSERT_EQ(visited, ofUnits) << step;
+        // A lookup by cell gives a part lying there first, then the first unit met there.
         for (int x = 0; x < Map().Width; ++x) {
             for (int y = 0; y < Map().Height; ++y) {
                 const std::vector<BattleMapObj*>& here = met[{x, y}];
