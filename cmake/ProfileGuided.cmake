@@ -54,8 +54,8 @@ add_custom_target(training DEPENDS "${QUORIN_PROFILE_STAMP}")
 
 # What the training never runs (skills no trained battle met, readers that only the game uses) is compiled as without
 # a profile, not for size: -fprofile-partial-training, which ccache declines to cache when it is given on the command
-# line, and so is given in a specs file, whose text ccache hashes.
-set(partial "${PROJECT_BINARY_DIR}/partial-training.specs")
+# line, and so is given in a file of options for the compiler proper, whose text ccache hashes.
+set(partial "${PROJECT_BINARY_DIR}/partial-training.options")
 file(CONFIGURE OUTPUT "${partial}" CONTENT "*cc1plus:\n+ -fprofile-partial-training\n\n")
 
 # quorin_use_profile(targets...): compiles the targets by the training's profile, again whenever it changes.
