@@ -11,6 +11,11 @@ if(QUORIN_TRAINING)
     # its paths as given, not as ccache rewrites them, and the counts would not fit the objects that use them.
     add_compile_options(-fprofile-generate)
     add_link_options(-fprofile-generate)
+    # The counts name each function's source file as the compiler was given it. The objects that read them are not
+    # compiled through ccache (below), so these must not be either with their paths rewritten relative to a base.
+    if(CMAKE_CXX_COMPILER_LAUNCHER)
+        set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR= ${CMAKE_CXX_COMPILER_LAUNCHER})
+    endif()
     return()
 endif()
 if(NOT QUORIN_PROFILE_GUIDED)
@@ -52,17 +57,14 @@ add_custom_command(OUTPUT "${QUORIN_PROFILE_STAMP}"
     USES_TERMINAL)
 add_custom_target(training DEPENDS "${QUORIN_PROFILE_STAMP}")
 
-# What the training never runs (skills no trained battle met, readers that only the game uses) is compiled as without
-# a profile, not for size: -fprofile-partial-training, which ccache declines to cache when it is given on the command
-# line, and so is given in a file of options for the compiler proper, whose text ccache hashes.
-set(partial "${PROJECT_BINARY_DIR}/partial-training.options")
-file(CONFIGURE OUTPUT "${partial}" CONTENT "*cc1plus:\n+ -fprofile-partial-training\n\n")
-
 # quorin_use_profile(targets...): compiles the targets by the training's profile, again whenever it changes.
 function(quorin_use_profile)
     foreach(target IN LISTS ARGN)
-        # An object the sim never links has no profile at all, which is no fault.
-        target_compile_options(${target} PRIVATE -fprofile-use "-specs=${partial}" -Wno-missing-profile)
+        # An object the sim never links has no profile at all, which is no fault. What the training never runs (skills
+        # no trained battle met, readers that only the game uses) is compiled as without a profile, not for size:
+        # -fprofile-partial-training. ccache declines that option, so these objects are compiled without it.
+        target_compile_options(${target} PRIVATE -fprofile-use -fprofile-partial-training -Wno-missing-profile)
+        set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER "")
         get_target_property(sources ${target} SOURCES)
         set_source_files_properties(${sources} TARGET_DIRECTORY ${target}
                                     PROPERTIES OBJECT_DEPENDS "${QUORIN_PROFILE_STAMP}")
