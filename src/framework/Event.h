@@ -78,12 +78,23 @@ public:
             if (handler.RemovedAt > begun) call(handler);
         }
     }
-    /// `Fire`, passing over the handlers that answer for another object than `key`.
+    /// `Fire`, passing over the handlers that answer for another object than `key`. Whom a handler answers for is
+    /// tested first, since most of those passed over are still on the list; where the entries lie is read again
+    /// only after a call, which may add a handler and so move them.
     template <class Call>
     void FireFor(const void* key, Call&& call) {
-        Fire([&](const Handler& handler) {
-            if (!handler.For || handler.For == key) call(handler);
-        });
+        const std::size_t count = handlers.size();
+        const std::uint64_t begun = removals;
+        const Firing firing(*this);
+        const Handler* entries = handlers.begin();
+        for (std::size_t i = 0; i < count; ++i) {
+            const Handler& handler = entries[i];
+            if (handler.For && handler.For != key) continue;
+            if (handler.RemovedAt > begun) {
+                call(handler);
+                entries = handlers.begin();
+            }
+        }
     }
 
 private:

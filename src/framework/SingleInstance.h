@@ -12,20 +12,34 @@ namespace Quorin {
 template <class T>
 class SingleInstance {
 public:
-    static bool HasInstance() { return !Living().empty(); }
+    static bool HasInstance() { return newest != nullptr; }
 
     static T& Instance() {
-        if (!HasInstance()) throw std::logic_error(std::string("no instance of ") + typeid(T).name());
-        return static_cast<T&>(*Living().back());
+        if (!newest) [[unlikely]]
+            NoInstance();
+        return static_cast<T&>(*newest);
     }
 
 protected:
-    SingleInstance() { Living().push_back(this); }
+    SingleInstance() {
+        Living().push_back(this);
+        newest = this;
+    }
     SingleInstance(const SingleInstance&) : SingleInstance() {}
     SingleInstance& operator=(const SingleInstance&) { return *this; }
-    ~SingleInstance() { std::erase(Living(), this); }
+    ~SingleInstance() {
+        auto& living = Living();
+        std::erase(living, this);
+        newest = living.empty() ? nullptr : living.back();
+    }
 
 private:
+    [[noreturn]] static void NoInstance() { throw std::logic_error(std::string("no instance of ") + typeid(T).name()); }
+
+    /// The back of `Living()`, kept beside it: the rules ask for some instances at every skill they make, and a
+    /// read of one word spares the guard of the list and its two ends.
+    static inline SingleInstance* newest = nullptr;
+
     static std::vector<SingleInstance*>& Living() {
         static std::vector<SingleInstance*> living;
         return living;
