@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "battle/damage/Wraps.h"
 #include "battle/map/BattleMap.h"
 #include "framework/CachedCast.h"
+#include "framework/collections/InlineVector.h"
 
 namespace Quorin {
 
@@ -127,15 +129,15 @@ public:
     /// The first of that class, a subclass or that capability; null when there is none.
     template <class T>
     T* GetActiveSkill() const {
-        return FirstOf<T>(activeSkills);
+        return FirstOf<T, ActiveSkill>(activeSkills);
     }
     template <class T>
     T* GetBuffSkill() const {
-        return FirstOf<T>(buffs);
+        return FirstOf<T, Buff>(buffs);
     }
 
     /// A copy, so buffs may be removed while walking it.
-    std::vector<Buff*> Buffs() const { return buffs; }
+    std::vector<Buff*> Buffs() const { return {buffs.begin(), buffs.end()}; }
     /// The same copy into a list that the caller keeps.
     void CopyBuffs(std::vector<Buff*>& into) const { into.assign(buffs.begin(), buffs.end()); }
     const std::vector<ActiveSkill*>& ActiveSkills() const { return activeSkills; }
@@ -228,7 +230,7 @@ private:
     bool BodyInAttackRange(int fx, int fy, int tx, int ty, Cell* hit, const Distances* range) const;
 
     template <class T, class Held>
-    static T* FirstOf(const std::vector<Held*>& skills) {
+    static T* FirstOf(std::span<Held* const> skills) {
         for (Held* skill : skills) {
             if (T* match = CachedCast<T>(skill)) return match;
         }
@@ -240,8 +242,9 @@ private:
 
     std::string defaultSkillID;
     std::vector<ActiveSkill*> activeSkills;
-    /// One per ID, in the order they were attached.
-    std::vector<Buff*> buffs;
+    /// One per ID, in the order they were attached. Most units hold fewer than eight all their battle, so that many
+    /// are kept in place: each unit allocated its list, and freed it when the battle went.
+    InlineVector<Buff*, 8> buffs;
     /// How many of the buffs are control statuses and channelled spells: the AI asks all the time.
     int controls = 0;
     int channels = 0;

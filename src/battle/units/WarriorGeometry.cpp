@@ -4,6 +4,7 @@
 
 #include "battle/units/Warrior.h"
 #include "framework/Assert.h"
+#include "framework/collections/Spares.h"
 #include "framework/grid/Walks.h"
 
 namespace Quorin {
@@ -16,6 +17,17 @@ constexpr std::size_t RoomForATeam = 8;
 Cell AnchorOf(const Warrior* target) {
     FC::Assert(target->IsOnMap(), [&] { return "the target: " + target->ID + " is not on the map"; });
     return target->Pos();
+}
+
+/// The ring at that distance inside the map, which is what "around" means for a unit of one cell.
+void RingInto(const Warrior& unit, int range, std::vector<Cell>& cells) {
+    // Its four tips and the cells between them, found in one allocation.
+    const BattleMap& map = unit.Map();
+    cells.reserve(static_cast<std::size_t>(range > 0 ? std::min(4 * range, map.Width * map.Height) : 1));
+    const Cell pos = unit.Pos();
+    FC::ObliqueSquareFor(pos.X, pos.Y, range, [&](int x, int y) {
+        if (map.InArea(x, y)) cells.push_back({x, y});
+    });
 }
 
 Warriors UnitsOf(const Targets& targets) {
@@ -85,12 +97,7 @@ bool Warrior::InAttackRange(const Warrior* target, Cell* hit, const Distances* r
 
 std::vector<Cell> Warrior::AroundCells(int range) const {
     std::vector<Cell> cells;
-    // The ring at that distance: its four tips and the cells between them, found in one allocation.
-    cells.reserve(static_cast<std::size_t>(range > 0 ? std::min(4 * range, Map().Width * Map().Height) : 1));
-    const Cell pos = Pos();
-    FC::ObliqueSquareFor(pos.X, pos.Y, range, [&](int x, int y) {
-        if (Map().InArea(x, y)) cells.push_back({x, y});
-    });
+    RingInto(*this, range, cells);
     return cells;
 }
 
@@ -107,7 +114,10 @@ Warriors Warrior::GetAround(int range, const UnitFilter& filter, bool includingS
 
 Targets Warrior::GetAroundTarget(int range, const UnitFilter& filter, bool includingSelf, int sx, int sy) {
     Targets targets;
-    for (const auto [x, y] : AroundCells(range)) {
+    // The ring is walked in lent room: this is asked at every blow and turn, and only the units are kept.
+    auto cells = ThreadSpares<std::vector<Cell>>().Borrow();
+    RingInto(*this, range, *cells);
+    for (const auto [x, y] : *cells) {
         if (Warrior* unit = Map().GetAt(x, y); unit && (!filter || filter(unit))) targets.push_back({unit, x, y});
     }
     if (includingSelf && (!filter || filter(this))) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <span>
 
 #include "battle/frames/ActiveSkill.h"
 #include "battle/frames/Capabilities.h"
@@ -19,7 +20,7 @@ namespace {
 // The first letters are compared before the rest: IDs of one length are many, and most differ at once, where `==`
 // would call `memcmp` for each. Every buff given or asked after looks through the unit's buffs.
 template <class T>
-T* FindByID(const std::vector<T*>& skills, std::string_view id) {
+T* FindByID(std::span<T* const> skills, std::string_view id) {
     for (T* skill : skills) {
         const std::string& held = skill->ID;
         if (held.size() == id.size() && (id.empty() || held.front() == id.front()) && held == id) return skill;
@@ -75,11 +76,11 @@ void Warrior::RemoveActiveSkill(std::string_view id) {
 }
 
 ActiveSkill* Warrior::GetActiveSkillByID(std::string_view id) const {
-    return FindByID(activeSkills, id);
+    return FindByID<ActiveSkill>(activeSkills, id);
 }
 
 Buff* Warrior::GetBuffByID(std::string_view id) const {
-    return FindByID(buffs, id);
+    return FindByID<Buff>(buffs, id);
 }
 
 PatternSkill* Warrior::PatternSkill() const {
@@ -97,8 +98,6 @@ std::vector<Skill*> Warrior::AllSkills() const {
 bool Warrior::AddOrOverBuffInternal(Buff*& buff) {
     Buff* held = GetBuffByID(buff->ID);
     if (!held) {
-        // Most units gather a few, one at a time: their skills and passives while they are made, and more later.
-        if (buffs.capacity() == 0) buffs.reserve(8);
         buffs.push_back(buff);
         patternSkill.reset();
         CountBuff(buff, 1);
@@ -118,7 +117,7 @@ bool Warrior::AddOrOverBuffInternal(Buff*& buff) {
 }
 
 void Warrior::RemoveBuffInternal(Buff* buff) {
-    FC::Assert(std::erase(buffs, buff) > 0,
+    FC::Assert(buffs.EraseIf([buff](const Buff* held) { return held == buff; }) > 0,
                [&] { return "buff " + buff->ID + " has not been attached to target " + ID; });
     patternSkill.reset();
     CountBuff(buff, -1);

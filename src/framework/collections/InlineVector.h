@@ -88,6 +88,7 @@ private:
 
     void Grow() {
         const std::size_t wider = room * 2;
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): the elements may be pointers, and this is the room for them.
         T* moved = static_cast<T*>(::operator new(wider * sizeof(T)));
         std::uninitialized_move(begin(), end(), moved);
         std::destroy(begin(), end());
@@ -96,6 +97,7 @@ private:
         room = wider;
     }
 
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): the elements may be pointers, and this is the room for them.
     alignas(T) std::byte inlineRoom[Inline * sizeof(T)];
     T* first = Room();
     std::size_t count = 0;
