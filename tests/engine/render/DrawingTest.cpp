@@ -28,6 +28,16 @@ SpriteRef Banded(Insets border = {}) {
     return SpriteOf(std::move(bitmap), border);
 }
 
+/// The largest difference of a colour channel between two shots of one size.
+int WorstDifference(const Bitmap& one, const Bitmap& other) {
+    int worst = 0;
+    for (std::size_t i = 0; i < one.Pixels.size(); ++i) {
+        const Pixel a = one.Pixels[i], b = other.Pixels[i];
+        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    return worst;
+}
+
 using Drawing = HeadlessTest;
 
 TEST_F(Drawing, PixelsComeOutAsDescribed) {
@@ -397,12 +407,7 @@ TEST_F(Drawing, ACutPictureChangesNoPixelThatTheWholeOneWould) {
         const Bitmap drawnCut = shoot(cut, listedCut);
         const Bitmap drawnWhole = shoot(uncut, listedWhole);
         EXPECT_LT(listedCut, listedWhole) << given.Side;
-        int worst = 0;
-        for (std::size_t i = 0; i < drawnCut.Pixels.size(); ++i) {
-            const Pixel a = drawnCut.Pixels[i];
-            const Pixel b = drawnWhole.Pixels[i];
-            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-        }
+        const int worst = WorstDifference(drawnCut, drawnWhole);
         EXPECT_LE(worst, 1) << given.Side;
     }
 }
@@ -437,12 +442,7 @@ TEST_F(Drawing, ASoftPictureDrawnLargeIsSampledByItsNearestTexelWithinAStepOfFil
     const Bitmap drawnSharp = shoot(sharp, sharpNearest);
     EXPECT_GE(softNearest, 1);
     EXPECT_EQ(sharpNearest, 0);
-    int worst = 0;
-    for (std::size_t i = 0; i < drawnSoft.Pixels.size(); ++i) {
-        const Pixel a = drawnSoft.Pixels[i];
-        const Pixel b = drawnSharp.Pixels[i];
-        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-    }
+    const int worst = WorstDifference(drawnSoft, drawnSharp);
     EXPECT_LE(worst, 1);
 }
 
@@ -486,12 +486,7 @@ TEST_F(Drawing, ASoftLightOverTheComposedGroundIsLaidOnItInTheCopyAndChangesNoPi
     // between and the light over the squares they take.
     EXPECT_NEAR(drawn.Pixels, 600 * 300 + 32 * 32 + 2 * 50 * 50 + 2 * 52 * 52, 1);
     EXPECT_GE(drawn.NearestCalls, 1);
-    int worst = 0;
-    for (std::size_t i = 0; i < plain.Pixels.size(); ++i) {
-        const Pixel a = plain.Pixels[i];
-        const Pixel b = shot.Pixels[i];
-        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-    }
+    const int worst = WorstDifference(plain, shot);
     EXPECT_LE(worst, 1);
     // Where no light falls, the ground is copied exactly.
     EXPECT_EQ(shot.At(0, 299), plain.At(0, 299));
@@ -567,11 +562,7 @@ TEST_F(Drawing, APartDrawnAsItsOutlineChangesThePixelsThatItsRegionWould) {
         const Bitmap whole = application.Screenshot();
         const double wholePixels = Window::Instance().LastDrawn().Pixels;
 
-        int worst = 0;
-        for (std::size_t i = 0; i < whole.Pixels.size(); ++i) {
-            const Pixel a = outlined.Pixels[i], b = whole.Pixels[i];
-            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-        }
+        const int worst = WorstDifference(outlined, whole);
         EXPECT_LE(worst, 1) << given.Name;
         EXPECT_LT(outlinedPixels - 1920 * 1080, 0.7 * (wholePixels - 1920 * 1080)) << given.Name;
         node.Destroy();
@@ -665,11 +656,7 @@ TEST_F(Drawing, WhatLaterPartsPaintOpaqueIsLeftOutOfThePartsBeneathAndNoPixelCha
         const Bitmap whole = application.Screenshot();
         const double wholePixels = Window::Instance().LastDrawn().Pixels;
 
-        int worst = 0;
-        for (std::size_t i = 0; i < whole.Pixels.size(); ++i) {
-            const Pixel a = cut.Pixels[i], b = whole.Pixels[i];
-            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-        }
+        const int worst = WorstDifference(cut, whole);
         EXPECT_LE(worst, 1) << given.Name;
         EXPECT_LT(cutPixels, wholePixels - 0.05 * given.Side * given.Side) << given.Name;
         node.Destroy();
@@ -743,11 +730,7 @@ TEST_F(Drawing, AnOpaqueBackdropIsLeftOutWhereFiguresOverItPaintOpaqueAndNoPixel
         const Bitmap whole = application.Screenshot();
         const double wholePixels = Window::Instance().LastDrawn().Pixels;
 
-        int worst = 0;
-        for (std::size_t i = 0; i < whole.Pixels.size(); ++i) {
-            const Pixel a = cut.Pixels[i], b = whole.Pixels[i];
-            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-        }
+        const int worst = WorstDifference(cut, whole);
         EXPECT_LE(worst, 1) << given.Name;
         EXPECT_LE(cutPixels, wholePixels - given.LeftOut * given.Side * given.Side) << given.Name;
         node.Destroy();
