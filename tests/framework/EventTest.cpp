@@ -273,21 +273,34 @@ struct Fired {
         if (entry.Method == 1) return Fires.Contains(&actors[entry.Object], &Actor::Second);
         return false;
     }
-    void Fire(int depth) { Fires(depth); }
+    void Fire(int depth) {
+        // Every handler here answers for all, so a firing for one object calls each of them as a plain firing does.
+        if (ForOne) {
+            Fires.FireFor(&actors[0], depth);
+        } else {
+            Fires(depth);
+        }
+    }
+    bool ForOne = false;
 };
 
 /// Copying closures out of the copy's way would let a handler removed meanwhile be skipped, or one added meanwhile
 /// be called, by the firing under way; the order of handlers is part of the rules, so it is held to the copying list
 /// over many scripts of changes made from within firings, nested ones too.
+/// So is a firing for one object, which reads where the handlers lie again only after a call, since a call that adds
+/// one may move them all.
 TEST(Event, HandlersThatJoinAndLeaveDuringAFiringAreCalledAsIfEachFiringRanOverACopy) {
-    for (unsigned seed = 1; seed <= 400; ++seed) {
-        Copied copied;
-        Script<Copied> expected(copied, seed);
-        copied.Driver = &expected;
-        Fired fired;
-        Script<Fired> found(fired, seed);
-        fired.Driver = &found;
-        ASSERT_EQ(found.Run(6), expected.Run(6)) << "seed " << seed;
+    for (const bool forOne : {false, true}) {
+        for (unsigned seed = 1; seed <= 400; ++seed) {
+            Copied copied;
+            Script<Copied> expected(copied, seed);
+            copied.Driver = &expected;
+            Fired fired;
+            fired.ForOne = forOne;
+            Script<Fired> found(fired, seed);
+            fired.Driver = &found;
+            ASSERT_EQ(found.Run(6), expected.Run(6)) << "seed " << seed << (forOne ? ", fired for one" : "");
+        }
     }
 }
 
