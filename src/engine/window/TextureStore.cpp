@@ -69,22 +69,33 @@ void TextureStore::BeginFrame() {
     framesSinceClearing = std::min(framesSinceClearing + 1, FramesBetweenClearings);
     const bool due = framesSinceClearing == FramesBetweenClearings;
     ++frame;
-    std::erase_if(uploads, [this](const auto& entry) {
-        const Upload& upload = entry.second;
-        return upload.Source.expired() || (!upload.Small && frame - upload.LastDrawn > FramesUndrawnKept);
-    });
-    // Room on the sheet is never handed back singly: a full sheet starts afresh with what is still being drawn. Labels
-    // come and go and leave their room behind, so a sheet fills in time whatever the screen. One that fills soon after
-    // it was started is too small for the screen, and the next size up is taken. That size is given back once the
-    // screen uses much less than it did then: pictures of many heights fill a sheet long before their texels would.
+    for (auto entry = uploads.begin(); entry != uploads.end();) {
+        const Upload& upload = entry->second;
+        const bool gone = upload.Source.expired();
+        if (gone && upload.Room.w > 0) GiveBack(upload.Room);
+        if (gone || (!upload.Small && frame - upload.LastDrawn > FramesUndrawnKept))
+            entry = uploads.erase(entry);
+        else
+            ++entry;
+    }
+    // Labels come and go, and the room of one that has gone is taken by the next of its height; pictures that stay
+    // without being drawn keep theirs, so a sheet can still fill in time. A full sheet then starts afresh with what is
+    // still being drawn. One that fills soon after it was started, or whose pictures in use would take more than half
+    // of it again, is too small for the screen, and the next size up is taken; one that fills later only holds what
+    // has gone out of sight, and keeps its size. That size is given back once the screen uses much less than it did
+    // then: pictures of many heights fill a sheet long before their texels would.
     static_assert(std::tuple_size_v<decltype(outgrownAt)> == SheetSides.size());
     const auto size = std::ranges::find(SheetSides, sheetSide);
     const auto index = static_cast<std::size_t>(size - SheetSides.begin());
+    const bool outgrown =
+        sheetFull && (frame - sheetStarted <= FramesBetweenClearings || RecentTexelsOnSheet() > AreaOf(sheetSide) / 2);
     int side = sheetSide;
-    if (sheetFull && !due) {
-        if (size + 1 == SheetSides.end()) return;
+    if (outgrown && size + 1 != SheetSides.end()) {
         side = size[1];
         outgrownAt[index] = RecentTexelsOnSheet();
+    } else if (outgrown && !due) {
+        // The largest waits for the next look, so that a screen too much for it is not uploaded anew every frame.
+        return;
     } else if (due && index > 0 && RecentTexelsOnSheet() < std::min(AreaOf(size[-1]) / 3, outgrownAt[index - 1] / 2)) {
         side = size[-1];
     } else if (!sheetFull) {
@@ -96,6 +107,7 @@ void TextureStore::BeginFrame() {
     shelves.clear();
     sheetFull = false;
     framesSinceClearing = 0;
+    sheetStarted = frame;
 }
 
 long long TextureStore::RecentTexelsOnSheet() const {
@@ -130,7 +142,7 @@ TextureStore::Place TextureStore::Find(const DrawList::State& state) {
     // Once the driver has a copy, a picture read from a file need not keep its own. A small one is read again when the
     // sheet starts afresh, which a whole battle does a few times.
     if (upload.Small) {
-        if (const auto place = PutOnSheet(picture, upload.TexelsOnSheet)) {
+        if (const auto place = PutOnSheet(picture, upload)) {
             state.Texture->LetGoOfPixels();
             return upload.Place = *place;
         }
@@ -154,24 +166,62 @@ SdlOwned<SDL_Texture> TextureStore::Create(int width, int height) {
 
 std::optional<SDL_Rect> TextureStore::Reserve(int width, int height) {
     const int shelfHeight = ShelfHeightFor(height);
+    for (Shelf& shelf : shelves) {
+        if (shelf.Height != shelfHeight) continue;
+        const auto gap = std::ranges::find_if(shelf.Gaps, [&](const Gap& given) { return given.Width >= width; });
+        if (gap == shelf.Gaps.end()) continue;
+        const SDL_Rect room{gap->Left, shelf.Top, width, height};
+        gap->Left += width;
+        gap->Width -= width;
+        if (gap->Width == 0) shelf.Gaps.erase(gap);
+        return room;
+    }
     auto shelf = std::ranges::find_if(shelves, [&](const Shelf& given) {
         return given.Height == shelfHeight && given.UsedWidth + width <= sheetSide;
     });
     if (shelf == shelves.end()) {
         const int top = shelves.empty() ? 0 : shelves.back().Top + shelves.back().Height;
         if (top + shelfHeight > sheetSide) return std::nullopt;
-        shelf = shelves.insert(shelves.end(), {top, shelfHeight, 0});
+        shelf = shelves.insert(shelves.end(), {top, shelfHeight, 0, {}});
     }
     return SDL_Rect{std::exchange(shelf->UsedWidth, shelf->UsedWidth + width), shelf->Top, width, height};
 }
 
-std::optional<TextureStore::Place> TextureStore::PutOnSheet(const Bitmap& picture, int& texels) {
-    const std::optional<SDL_Rect> room = Reserve(picture.Width + 2, picture.Height + 2);
+void TextureStore::GiveBack(const SDL_Rect& room) {
+    const auto shelf = std::ranges::find(shelves, room.y, &Shelf::Top);
+    if (shelf == shelves.end()) return;
+    std::vector<Gap>& gaps = shelf->Gaps;
+    Gap freed{room.x, room.w};
+    auto next = std::ranges::lower_bound(gaps, freed.Left, {}, &Gap::Left);
+    if (next != gaps.end() && freed.Left + freed.Width == next->Left) {
+        freed.Width += next->Width;
+        next = gaps.erase(next);
+    }
+    if (next != gaps.begin() && std::prev(next)->Left + std::prev(next)->Width == freed.Left) {
+        freed.Left = std::prev(next)->Left;
+        freed.Width += std::prev(next)->Width;
+        next = gaps.erase(std::prev(next));
+    }
+    if (freed.Left + freed.Width < shelf->UsedWidth) {
+        gaps.insert(next, freed);
+        return;
+    }
+    shelf->UsedWidth = freed.Left;
+    // An empty shelf at the bottom gives its rows back too, for a shelf of any height.
+    while (!shelves.empty() && shelves.back().UsedWidth == 0) shelves.pop_back();
+}
+
+std::optional<TextureStore::Place> TextureStore::PutOnSheet(const Bitmap& picture, Upload& upload) {
+    const int width = picture.Width + 2;
+    const int height = picture.Height + 2;
+    // Also where it does not fit: what a sheet started afresh would need to hold.
+    upload.TexelsOnSheet = width * ShelfHeightFor(height);
+    const std::optional<SDL_Rect> room = Reserve(width, height);
     if (!room) {
         sheetFull = true;
         return std::nullopt;
     }
-    texels = room->w * ShelfHeightFor(room->h);
+    upload.Room = *room;
     SDL_UpdateTexture(sheet.get(), &*room, WithRim(picture).Pixels.data(), room->w * 4);
     const auto coordinate = [this](int x, int y) {
         return Vector2{static_cast<float>(x), static_cast<float>(y)} / static_cast<float>(sheetSide);

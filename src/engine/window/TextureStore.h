@@ -51,20 +51,31 @@ private:
         SdlOwned<SDL_Texture> Own;
         std::size_t OwnBytes = 0;
         bool Small = false;
-        /// Of the sheet, with the rim and the shelf's height.
+        /// Of the sheet, with the rim and the shelf's height; also for one that did not fit.
         int TexelsOnSheet = 0;
+        /// Where it lies on the sheet, with the rim; empty if it does not.
+        SDL_Rect Room{0, 0, 0, 0};
         int LastDrawn = 0;
+    };
+    /// Columns of a shelf that a picture which has gone left behind.
+    struct Gap {
+        int Left;
+        int Width;
     };
     /// A row of the sheet, filled from the left with pictures of about one height.
     struct Shelf {
         int Top;
         int Height;
         int UsedWidth;
+        /// In order, none of them at the end of what is used.
+        std::vector<Gap> Gaps;
     };
 
     SdlOwned<SDL_Texture> Create(int width, int height);
     std::optional<SDL_Rect> Reserve(int width, int height);
-    std::optional<Place> PutOnSheet(const Bitmap& picture, int& texels);
+    /// Hands the room of a picture that has gone back to its shelf.
+    void GiveBack(const SDL_Rect& room);
+    std::optional<Place> PutOnSheet(const Bitmap& picture, Upload& upload);
     /// Of the small pictures drawn lately: what a sheet started afresh would need to hold.
     long long RecentTexelsOnSheet() const;
 
@@ -78,6 +89,7 @@ private:
     bool sheetFull = false;
     int framesSinceClearing = 0;
     int frame = 0;
+    int sheetStarted = 0;
 };
 
 } // namespace Quorin

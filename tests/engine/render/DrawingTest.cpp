@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -91,13 +93,66 @@ TEST_F(Drawing, PicturesStayThemselvesWhenTheSharedSheetOverflows) {
     Picture(SpriteOf(Bitmap(4, 4, BluePixel))).Size(3).Offset({-1.5f, 0}).Into(scene.Root());
     Image& changing = Picture().Size(3).Offset({1.5f, 0}).Into(scene.Root()).Get<Image>();
 
+    // Each kept, so that it keeps its room: the sheet fills at every size. Read from files, so that each holds little
+    // once it is uploaded.
+    std::vector<SpriteRef> kept;
     for (int frame = 0; frame < 345; ++frame) {
-        const Pixel color{0, static_cast<std::uint8_t>(frame), 0, 255};
-        changing.SetSprite(SpriteOf(Bitmap(300, 300, color)));
+        const Pixel color{0, static_cast<std::uint8_t>(frame % 8 * 30), 0, 255};
+        const auto file = folder / fmt::format("{}.png", frame % 8);
+        if (frame < 8) Bitmap(300, 300, color).SavePng(file);
+        kept.push_back(std::make_shared<Sprite>(Sprite::Whole(Texture::Create(Bitmap::Load(file), file))));
+        changing.SetSprite(kept.back());
         const Bitmap shot = application.Screenshot();
         ASSERT_EQ(shot.At(299, 0), BluePixel) << frame;
         ASSERT_EQ(shot.At(300, 0), color) << frame;
     }
+    EXPECT_EQ(Window::Instance().LastDrawn().SheetSide, 4000);
+}
+
+TEST_F(Drawing, APictureThatReplacesAnotherTakesItsRoomOnTheSharedSheet) {
+    Window::Instance().SetMode(WindowMode::Windowed, Vector2{600, 300});
+    scene.SetScreenSize({600, 300});
+    scene.GetCamera().HalfHeight = 1.5f;
+    Picture(SpriteOf(Bitmap(4, 4, BluePixel))).Size(3).Offset({-1.5f, 0}).Into(scene.Root());
+    Image& changing = Picture().Size(3).Offset({1.5f, 0}).Into(scene.Root()).Get<Image>();
+
+    // As a label whose text or size changes every frame: the first sheet holds 16 of these, and once they had filled
+    // it, it grew to the largest.
+    for (int frame = 0; frame < 400; ++frame) {
+        const Pixel color{0, static_cast<std::uint8_t>(frame), 0, 255};
+        changing.SetSprite(SpriteOf(Bitmap(300 - frame % 3, 300, color)));
+        const Bitmap shot = application.Screenshot();
+        ASSERT_EQ(shot.At(299, 0), BluePixel) << frame;
+        ASSERT_EQ(shot.At(300, 150), color) << frame;
+    }
+    EXPECT_EQ(Window::Instance().LastDrawn().SheetSide, 1400);
+}
+
+TEST_F(Drawing, ASharedSheetThatFillsLongAfterItWasStartedKeepsItsSize) {
+    Window::Instance().SetMode(WindowMode::Windowed, Vector2{600, 300});
+    scene.SetScreenSize({600, 300});
+    scene.GetCamera().HalfHeight = 1.5f;
+    Picture(SpriteOf(Bitmap(4, 4, BluePixel))).Size(3).Offset({-1.5f, 0}).Into(scene.Root());
+
+    // A picture every 40 frames, each hidden but kept once the next shows, as the views of screens gone by are: the
+    // first sheet holds 16, so it fills after 640 frames with two pictures in sight, and starts afresh.
+    std::vector<Node*> shown;
+    for (int frame = 0; frame < 1000; ++frame) {
+        if (frame % 40 == 0) {
+            if (!shown.empty()) shown.back()->SetActive(false);
+            const Pixel color{0, static_cast<std::uint8_t>(frame / 40 * 7), 0, 255};
+            Node& picture = Picture(SpriteOf(Bitmap(300, 300, color))).Size(3).Offset({1.5f, 0}).Into(scene.Root());
+            shown.push_back(&picture);
+        }
+        const Bitmap shot = application.Screenshot();
+        ASSERT_EQ(shot.At(299, 0), BluePixel) << frame;
+        ASSERT_EQ(shot.At(300, 150), (Pixel{0, static_cast<std::uint8_t>(frame / 40 * 7), 0, 255})) << frame;
+        ASSERT_EQ(Window::Instance().LastDrawn().SheetSide, 1400) << frame;
+    }
+    // One that went out of sight before the sheet started afresh is put on it again.
+    shown.back()->SetActive(false);
+    shown.front()->SetActive(true);
+    EXPECT_EQ(application.Screenshot().At(300, 150), (Pixel{0, 0, 0, 255}));
 }
 
 TEST_F(Drawing, TheSharedSheetGrowsForAScreenOfManyPicturesAndShrinksOnceItCloses) {
