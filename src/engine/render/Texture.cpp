@@ -82,7 +82,8 @@ void Texture::FindInkedSquares() const {
 
 Rect Texture::InkedWithin(const Rect& region, int reduction) const {
     Examine();
-    if (inkedSquares.empty()) return region;
+    // Beyond the picture's edge a sampler repeats what lies on it, or reads a neighbour on the sheet.
+    if (inkedSquares.empty() || region.Intersection({{}, size}) != region) return region;
     for (const InkedRegion& lately : inkedLately)
         if (lately.Region == region && lately.Reduction == reduction) return lately.Inked;
     constexpr std::size_t MostRemembered = 16;

@@ -433,6 +433,8 @@ TEST(InkedWithin, ReachesAsFarAsFilteringOfTheCopyDrawn) {
         {further, 0, {}},
         {further, 1, {}},
         {further, 2, {{26, 4}, {28, 16}}},
+        // Beyond the edge a sampler reads what lies on it, or a neighbour on the sheet: nothing is cut.
+        {{{56, 0}, {70, 32}}, 0, {{56, 0}, {70, 32}}},
     };
     for (const auto& given : cases) {
         const Rect inked = texture->InkedWithin(given.Region, given.Reduction);
