@@ -182,8 +182,32 @@ void Painter::Quad(const Texture* texture, const Rect& region, const Rect& area,
         const std::vector<Rect>& pieces = texture->InkedPieces(ReductionFor(corners, indices) > 0);
         if (!pieces.empty()) return QuadOfPieces(*texture, pieces, area, color);
     }
+    const int reduction = texture ? ReductionFor(corners, indices) : 0;
+    // A panel's rim, a label's box or an icon's margin: what lies beyond the reach of its ink is clear and changes no
+    // pixel, so the quad shrinks to that reach.
+    if (texture && upright && !region.Empty()) {
+        const Rect inked = texture->InkedWithin(region, reduction);
+        if (inked.Empty()) return;
+        if (inked != region) {
+            // Texels run down from the region's top, the area up from its bottom; a side left where it was keeps its
+            // place exactly, so that it meets its neighbour as before.
+            const auto along = [](float from, float to, float fraction) {
+                return fraction == 1 ? to : from + (to - from) * fraction;
+            };
+            const Vector2 low = region.FractionOf({inked.Min.x, inked.Max.y});
+            const Vector2 high = region.FractionOf({inked.Max.x, inked.Min.y});
+            const Rect trimmed{{along(area.Min.x, area.Max.x, low.x), along(area.Min.y, area.Max.y, 1 - low.y)},
+                               {along(area.Min.x, area.Max.x, high.x), along(area.Min.y, area.Max.y, 1 - high.y)}};
+            const Vertex inner[] = {{trimmed.Min, {inked.Min.x, inked.Max.y}, color},
+                                    {{trimmed.Max.x, trimmed.Min.y}, inked.Max, color},
+                                    {trimmed.Max, {inked.Max.x, inked.Min.y}, color},
+                                    {{trimmed.Min.x, trimmed.Max.y}, inked.Min, color}};
+            Triangles(texture, inner, indices);
+            return NoteCover(texture, inked, trimmed, color, reduction);
+        }
+    }
     Triangles(texture, corners, indices);
-    if (upright) NoteCover(texture, region, area, color, texture ? ReductionFor(corners, indices) : 0);
+    if (upright) NoteCover(texture, region, area, color, reduction);
 }
 
 void Painter::NoteCover(const Texture* texture, const Rect& region, const Rect& area, Color color, int reduction) {

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -21,6 +22,10 @@ constexpr int OpaqueSide = 8;
 /// Of a region, as many rectangles of opaque squares are found, and each of at least as many squares.
 constexpr int MostOpaqueRects = 1;
 constexpr int SmallestOpaqueRect = 16;
+/// Of the squares whose ink a picture keeps, for trimming what is drawn of it: as wide as a texel of its copy halved
+/// twice, the most that is drawn, so that a copy's texels never straddle two squares.
+constexpr int InkSide = 4;
+constexpr int WordBits = 64;
 
 bool IsClear(Pixel pixel) {
     std::uint32_t channels = 0;
@@ -51,7 +56,85 @@ void Texture::ExamineRead() const {
     opaque = std::ranges::all_of(bitmap.Pixels, [](Pixel pixel) { return pixel.a == 255; });
     FindClearCells();
     if (!opaque) FindOpaqueSquares();
+    FindInkedSquares();
     FindSoftness();
+}
+
+void Texture::FindInkedSquares() const {
+    inkedSquares.clear();
+    inkedWords = 0;
+    if (opaque || bitmap.Pixels.empty()) return;
+    const int columns = (bitmap.Width + InkSide - 1) / InkSide;
+    inkedWords = (columns + WordBits - 1) / WordBits;
+    const int rows = (bitmap.Height + InkSide - 1) / InkSide;
+    inkedSquares.assign(CellIndex(inkedWords * rows), 0);
+    for (int y = 0; y < bitmap.Height; ++y) {
+        const Pixel* row = &bitmap.At(0, y);
+        std::uint64_t* words = &inkedSquares[CellIndex(y / InkSide * inkedWords)];
+        for (int column = 0; column < columns; ++column) {
+            bool inked = false;
+            for (int x = column * InkSide; x < std::min((column + 1) * InkSide, bitmap.Width); ++x)
+                inked |= !IsClear(row[x]);
+            if (inked) words[column / WordBits] |= std::uint64_t{1} << (column % WordBits);
+        }
+    }
+}
+
+Rect Texture::InkedWithin(const Rect& region, int reduction) const {
+    Examine();
+    // Beyond the picture's edge a sampler repeats what lies on it, or reads a neighbour on the sheet.
+    if (inkedSquares.empty() || region.Intersection({{}, size}) != region) return region;
+    for (const InkedRegion& lately : inkedLately)
+        if (lately.Region == region && lately.Reduction == reduction) return lately.Inked;
+    constexpr std::size_t MostRemembered = 16;
+    const Rect inked = InkIn(region, reduction);
+    if (inkedLately.size() < MostRemembered) {
+        inkedLately.push_back({region, reduction, inked});
+    } else {
+        inkedLately[inkedNext] = {region, reduction, inked};
+        inkedNext = (inkedNext + 1) % MostRemembered;
+    }
+    return inked;
+}
+
+Rect Texture::InkIn(const Rect& region, int reduction) const {
+    // Filtering reads the copy drawn a texel around each point, and a texel of a copy halved `reduction` times is
+    // made of that many of the picture's squared, all in one square: ink reaches that many texels beyond its squares.
+    const auto reach = static_cast<float>(1 << reduction);
+    const Rect around =
+        Rect{region.Min - Vector2{reach, reach}, region.Max + Vector2{reach, reach}}.Intersection({{}, size});
+    if (around.Empty()) return {};
+    const int left = static_cast<int>(around.Min.x) / InkSide;
+    const int right = (static_cast<int>(std::ceil(around.Max.x)) + InkSide - 1) / InkSide;
+    const int top = static_cast<int>(around.Min.y) / InkSide;
+    const int bottom = (static_cast<int>(std::ceil(around.Max.y)) + InkSide - 1) / InkSide;
+    int first = right;
+    int last = -1;
+    int highest = bottom;
+    int lowest = -1;
+    for (int row = top; row < bottom; ++row) {
+        const std::uint64_t* words = &inkedSquares[CellIndex(row * inkedWords)];
+        bool any = false;
+        for (int word = left / WordBits; word <= (right - 1) / WordBits; ++word) {
+            std::uint64_t bits = words[word];
+            const int low = std::max(left - word * WordBits, 0);
+            const int high = std::min(right - word * WordBits, WordBits);
+            bits &= (high == WordBits ? ~std::uint64_t{0} : (std::uint64_t{1} << high) - 1) &
+                    ~((std::uint64_t{1} << low) - 1);
+            if (bits == 0) continue;
+            any = true;
+            first = std::min(first, word * WordBits + std::countr_zero(bits));
+            last = std::max(last, word * WordBits + WordBits - 1 - std::countl_zero(bits));
+        }
+        if (!any) continue;
+        highest = std::min(highest, row);
+        lowest = row;
+    }
+    if (last < 0) return {};
+    const auto side = static_cast<float>(InkSide);
+    const Rect ink{{static_cast<float>(first) * side - reach, static_cast<float>(highest) * side - reach},
+                   {static_cast<float>(last + 1) * side + reach, static_cast<float>(lowest + 1) * side + reach}};
+    return ink.Intersection(region);
 }
 
 void Texture::FindSoftness() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -79,6 +80,11 @@ public:
     /// largest first and apart (one for now: three cut no more of a frame): remembered for each region asked about,
     /// since a figure asks of each of its parts every frame. The list lasts until the next call asks of a new region.
     const std::vector<Rect>& OpaqueRectsWithin(const Rect& region) const;
+    /// Of a region (texels from the top left corner) drawn from a copy halved `reduction` times, the part outside of
+    /// which drawing it would change no pixel: the bounds of the ink that filtering reaches from it, by squares of 4,
+    /// with that reach around them. Empty where no ink is in reach; the whole region where the picture is opaque or
+    /// cannot be read, or where the region reaches beyond it.
+    Rect InkedWithin(const Rect& region, int reduction) const;
 
 private:
     /// Finds the opacity and the pieces of a picture not yet read, reading it.
@@ -89,6 +95,9 @@ private:
     void FindClearCells() const;
     void FindOpaqueSquares() const;
     void FindSoftness() const;
+    void FindInkedSquares() const;
+    /// What `InkedWithin` says, found afresh.
+    Rect InkIn(const Rect& region, int reduction) const;
 
     mutable Bitmap bitmap;
     std::filesystem::path source;
@@ -105,6 +114,19 @@ private:
     /// By squares of `OpaqueSide` texels, row by row; empty where none is wholly opaque.
     mutable std::vector<bool> opaqueSquares;
     mutable std::vector<std::pair<Rect, std::vector<Rect>>> opaqueRects;
+    /// By squares of `InkSide` texels, a bit for each that holds a texel that is not clear, row by row in words of 64;
+    /// empty where the picture is opaque or was not read.
+    mutable std::vector<std::uint64_t> inkedSquares;
+    mutable int inkedWords = 0;
+    /// What `InkedWithin` found lately, since the same slices of panels are asked about every frame: as many as the
+    /// nine slices, whole and halved, of a few panels.
+    struct InkedRegion {
+        Rect Region;
+        int Reduction = 0;
+        Rect Inked;
+    };
+    mutable std::vector<InkedRegion> inkedLately;
+    mutable std::size_t inkedNext = 0;
 };
 
 } // namespace Quorin

@@ -27,7 +27,9 @@ constexpr const char* Figure = R"({
 
 SkeletonRef MakeFigure() {
     auto data = SkeletonData::Parse("Figure", Figure);
-    for (int width = 1; auto& part : data.Parts) part.Picture = Sprite::Whole(Texture::Create({width++, 1}));
+    // Inked, since a clear picture draws nothing.
+    for (int width = 1; auto& part : data.Parts)
+        part.Picture = Sprite::Whole(Texture::Create({width++, 1, {0, 0, 255, 255}}));
     return std::make_shared<SkeletonData>(std::move(data));
 }
 
@@ -147,7 +149,7 @@ TEST_F(SkeletonTest, SkinsAddUpOverPartKeysMirroringAndOverrides) {
 
     view.SetSkin("base");
     view.FigureScale = {-1, 1};
-    view.TextureOverride = Texture::Create({9, 1});
+    view.TextureOverride = Texture::Create({9, 1, {0, 0, 255, 255}});
     EXPECT_THAT(TexturesDrawn(), ElementsAre(3, 9));
 }
 

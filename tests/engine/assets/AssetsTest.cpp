@@ -24,8 +24,9 @@ struct SmallMedia : TemporaryFolder {
         const auto write = [this](const char* name, std::string_view text) {
             Files::Replace(Path / name, text, Files::Durability::Cached);
         };
-        Bitmap(8, 4).SavePng(Path / "a.png");
-        Bitmap(2, 2).SavePng(Path / "b.png");
+        // Inked, since a clear picture draws nothing.
+        Bitmap(8, 4, {0, 0, 255, 255}).SavePng(Path / "a.png");
+        Bitmap(2, 2, {0, 0, 255, 255}).SavePng(Path / "b.png");
         write("broken.png", "not a picture");
         // Large enough to be read only when first drawn.
         Bitmap(600, 600).SavePng(Path / "big.png");

@@ -467,6 +467,91 @@ TEST_F(Drawing, ACutPictureChangesNoPixelThatTheWholeOneWould) {
     }
 }
 
+TEST(InkedWithin, ReachesAsFarAsFilteringOfTheCopyDrawn) {
+    // One texel of ink, in the square of 4 from (20, 8).
+    Bitmap bitmap(64, 32);
+    bitmap.At(21, 9) = RedPixel;
+    const TextureRef texture = Texture::Create(std::move(bitmap));
+    const Rect whole{{}, {64, 32}};
+    const Rect rightOfIt{{24, 0}, {40, 32}};
+    const Rect further{{26, 0}, {40, 32}};
+    const struct {
+        Rect Region;
+        int Reduction;
+        Rect Inked;
+    } cases[] = {
+        {whole, 0, {{19, 7}, {25, 13}}},
+        {whole, 1, {{18, 6}, {26, 14}}},
+        {whole, 2, {{16, 4}, {28, 16}}},
+        // Filtering at its side reads the ink beside it.
+        {rightOfIt, 0, {{24, 7}, {25, 13}}},
+        {further, 0, {}},
+        {further, 1, {}},
+        {further, 2, {{26, 4}, {28, 16}}},
+        // Beyond the edge a sampler reads what lies on it, or a neighbour on the sheet: nothing is cut.
+        {{{56, 0}, {70, 32}}, 0, {{56, 0}, {70, 32}}},
+    };
+    for (const auto& given : cases) {
+        const Rect inked = texture->InkedWithin(given.Region, given.Reduction);
+        if (given.Inked.Empty())
+            EXPECT_TRUE(inked.Empty()) << given.Region.Min.x << " " << given.Reduction;
+        else
+            EXPECT_EQ(inked, given.Inked) << given.Region.Min.x << " " << given.Reduction;
+    }
+    EXPECT_EQ(Texture::Create({8, 8, RedPixel})->InkedWithin({{2, 2}, {5, 6}}, 0), (Rect{{2, 2}, {5, 6}}));
+}
+
+TEST_F(Drawing, APanelsClearRimAndALabelsMarginAreLeftOutAndNoPixelChanges) {
+    // A panel with a clear margin of 12 texels, a hard rim and a middle; the reference has light of a step in its
+    // clear texels, so that nothing of it is clear and nothing is left out.
+    const auto panel = [](Pixel clear) {
+        Bitmap bitmap(64, 64, clear);
+        for (int y = 12; y < 52; ++y)
+            for (int x = 12; x < 52; ++x)
+                bitmap.At(x, y) = std::min({x, y, 63 - x, 63 - y}) < 16 ? RedPixel : Pixel{200, 40, 40, 255};
+        return bitmap;
+    };
+    // A label: ink in the middle of a box of 100 by 40.
+    const auto label = [](Pixel clear) {
+        Bitmap bitmap(100, 40, clear);
+        for (int y = 14; y < 26; ++y) std::fill_n(&bitmap.At(30, y), 37, BluePixel);
+        return bitmap;
+    };
+    constexpr Pixel Clear{};
+    constexpr Pixel AStep{1, 0, 0, 0};
+    const struct {
+        const char* Name;
+        bool Label;
+        Vector2 Size;
+        Vector2 Offset;
+    } cases[] = {
+        {"panel as drawn", false, {64, 64}, {0.3f, -0.6f}},
+        {"panel stretched", false, {500, 90}, {0.5f, 0.25f}},
+        {"panel halved", false, {12, 12}, {}},
+        {"panel squeezed", false, {8, 30}, {0.4f, 0}},
+        {"label", true, {100, 40}, {}},
+        {"label enlarged", true, {260, 104}, {0.37f, 0.61f}},
+        {"label reduced", true, {30, 12}, {}},
+    };
+    for (const auto& given : cases) {
+        const auto shoot = [&](Pixel clear, double& listed) {
+            const SpriteRef sprite = given.Label ? SpriteOf(label(clear)) : SpriteOf(panel(clear), 20);
+            Node& picture =
+                Picture(sprite).Size(given.Size.x, given.Size.y).At(Anchor::TopLeft).Offset(given.Offset).Into(canvas);
+            Bitmap shot = application.Screenshot();
+            listed = Window::Instance().LastDrawn().ListedPixels;
+            picture.Destroy();
+            return shot;
+        };
+        double listedTrimmed = 0;
+        double listedWhole = 0;
+        const Bitmap trimmed = shoot(Clear, listedTrimmed);
+        const Bitmap whole = shoot(AStep, listedWhole);
+        EXPECT_LT(listedTrimmed, listedWhole) << given.Name;
+        EXPECT_LE(WorstDifference(trimmed, whole), 1) << given.Name;
+    }
+}
+
 TEST_F(Drawing, ASoftPictureDrawnLargeIsSampledByItsNearestTexelWithinAStepOfFiltering) {
     // Neighbours, diagonal ones too, differ by at most a step, as in a picture of soft light.
     Bitmap soft(200, 150);
