@@ -312,29 +312,15 @@ void SdlSurface::CutBackdrop(const DrawList& frame, std::size_t index) {
     const Vector2 up = vertices[3].TextureCoordinate - vertices[0].TextureCoordinate;
     if (vertices[2].TextureCoordinate != vertices[0].TextureCoordinate + across + up) return;
 
-    // The largest of the middles that later batches paint, where those batches can be drawn, as upright rectangles
-    // of whole pixels: the pieces around them then meet along whole pixels, without a crack.
-    thread_local std::vector<std::pair<float, Rect>> largest;
-    largest.clear();
-    for (const DrawList::Core& core : frame.Cores) {
-        if (std::cmp_less_equal(core.Batch, index)) continue;
-        const Rect area = UprightWithin(core.Corners, CoreMargin);
-        if (area.Empty() || area.Width() * area.Height() < LeastCoreCut) continue;
-        const DrawList::State& state = frame.Batches[Index(core.Batch)].State;
-        if (state.Texture && !textures->Find(state).Texture) continue;
-        largest.emplace_back(area.Width() * area.Height(), area);
-    }
-    if (largest.empty()) return;
-    const auto kept = std::min(largest.size(), MostCoresCut);
-    std::ranges::partial_sort(largest, largest.begin() + static_cast<std::ptrdiff_t>(kept), std::greater{},
-                              &std::pair<float, Rect>::first);
+    const std::vector<Rect> cores = CoreCuts(frame, index);
+    if (cores.empty()) return;
     thread_local std::vector<Rect> pieces;
     thread_local std::vector<Rect> left;
     pieces.assign(1, {low, high});
-    for (std::size_t i = 0; i < kept; ++i) {
+    for (const Rect& core : cores) {
         left.clear();
         for (const Rect& piece : pieces)
-            for (const Rect& part : PiecesOf({piece, largest[i].second}))
+            for (const Rect& part : PiecesOf({piece, core}))
                 if (!part.Empty()) left.push_back(part);
         std::swap(pieces, left);
     }
@@ -358,17 +344,40 @@ void SdlSurface::CutBackdrop(const DrawList& frame, std::size_t index) {
     }
 }
 
+std::vector<Rect> SdlSurface::CoreCuts(const DrawList& frame, std::size_t index) {
+    thread_local std::vector<std::pair<float, Rect>> largest;
+    largest.clear();
+    for (const DrawList::Core& core : frame.Cores) {
+        if (std::cmp_less_equal(core.Batch, index)) continue;
+        const Rect area = UprightWithin(core.Corners, CoreMargin);
+        if (area.Empty() || area.Width() * area.Height() < LeastCoreCut) continue;
+        const DrawList::State& state = frame.Batches[Index(core.Batch)].State;
+        if (state.Texture && !textures->Find(state).Texture) continue;
+        largest.emplace_back(area.Width() * area.Height(), area);
+    }
+    const auto kept = std::min(largest.size(), MostCoresCut);
+    std::ranges::partial_sort(largest, largest.begin() + static_cast<std::ptrdiff_t>(kept), std::greater{},
+                              &std::pair<float, Rect>::first);
+    std::vector<Rect> cuts;
+    for (std::size_t i = 0; i < kept; ++i) cuts.push_back(largest[i].second);
+    return cuts;
+}
+
 std::optional<std::size_t> SdlSurface::CopyStill(const DrawList& frame, Vector2 size) {
     SDL_RenderSetClipRect(renderer.get(), nullptr);
-    // The screen less every cover, as rectangles.
+    // The screen less every cover and the figures' opaque middles, as rectangles: whatever is drawn between the
+    // ground and a figure there, the figure paints over.
     std::vector<Rect> pieces{{{}, size}};
-    for (const DrawList::Cover& cover : covers) {
+    const auto cutAround = [&](const Rect& hidden) {
         std::vector<Rect> left;
         for (const Rect& piece : pieces)
-            for (const Rect& part : PiecesOf({piece, cover.Area}))
+            for (const Rect& part : PiecesOf({piece, hidden}))
                 if (!part.Empty()) left.push_back(part);
         pieces = std::move(left);
-    }
+    };
+    for (const DrawList::Cover& cover : covers) cutAround(cover.Area);
+    // The still batches end with the ground's last.
+    for (const Rect& core : CoreCuts(frame, static_cast<std::size_t>(frame.StillBatches) - 1)) cutAround(core);
     // Pixel for pixel, so a piece is copied exactly as the whole would be.
     const auto pixels = [&](const Rect& piece) {
         const int left = Rounded(piece.Min.x);
