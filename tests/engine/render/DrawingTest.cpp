@@ -249,8 +249,8 @@ TEST_F(Drawing, WhatAnOpaquePanelCoversIsNeitherCopiedNorDrawnAndNoPixelChanges)
 }
 
 TEST_F(Drawing, ABatchIsDrawnAroundACoverOnlyWhereTheCoverHidesAGoodShareOfIt) {
-    // Each of the four rectangles around a hole is a call of its own, which the driver goes over whole. Covers are
-    // looked for over a composed ground.
+    // Each of the four rectangles around a hole is a call of its own, which the driver goes over whole, but for the
+    // ground's copy, whose pieces go in one call. Covers are looked for over a composed ground.
     Node& ground = Picture(SpriteOf(Bitmap(64, 64, BluePixel))).Fill().Into(canvas);
     ground.Still = true;
     Solid(Color::White.WithAlpha(0.5f)).Fill().Into(canvas);
@@ -263,7 +263,7 @@ TEST_F(Drawing, ABatchIsDrawnAroundACoverOnlyWhereTheCoverHidesAGoodShareOfIt) {
         Node& panel = Picture(opaque).Size(given.Width, given.Height).Into(canvas);
         for (int frame = 0; frame < 3; ++frame) application.Screenshot();
         // The ground's copy around the panel, the light over it, the panel.
-        EXPECT_EQ(Window::Instance().LastDrawn().Calls, 4 + given.Calls) << given.Width;
+        EXPECT_EQ(Window::Instance().LastDrawn().Calls, 1 + given.Calls) << given.Width;
         panel.Destroy();
     }
 }
