@@ -46,6 +46,11 @@ constexpr std::size_t MostCoresCut = 24;
 /// cost.
 constexpr float LeastCoreCut = 48 * 48;
 
+/// The same for the board's ground, whose copy shares its pieces with the light laid in it: cut around more and
+/// smaller middles, the driver spent more on the pieces than they left out.
+constexpr std::size_t MostCoresCutInTheGround = 4;
+constexpr float LeastCoreCutInTheGround = 96 * 96;
+
 /// In pixels, kept clear of an opaque middle's sides.
 constexpr float CoreMargin = 3;
 
@@ -312,29 +317,15 @@ void SdlSurface::CutBackdrop(const DrawList& frame, std::size_t index) {
     const Vector2 up = vertices[3].TextureCoordinate - vertices[0].TextureCoordinate;
     if (vertices[2].TextureCoordinate != vertices[0].TextureCoordinate + across + up) return;
 
-    // The largest of the middles that later batches paint, where those batches can be drawn, as upright rectangles
-    // of whole pixels: the pieces around them then meet along whole pixels, without a crack.
-    thread_local std::vector<std::pair<float, Rect>> largest;
-    largest.clear();
-    for (const DrawList::Core& core : frame.Cores) {
-        if (std::cmp_less_equal(core.Batch, index)) continue;
-        const Rect area = UprightWithin(core.Corners, CoreMargin);
-        if (area.Empty() || area.Width() * area.Height() < LeastCoreCut) continue;
-        const DrawList::State& state = frame.Batches[Index(core.Batch)].State;
-        if (state.Texture && !textures->Find(state).Texture) continue;
-        largest.emplace_back(area.Width() * area.Height(), area);
-    }
-    if (largest.empty()) return;
-    const auto kept = std::min(largest.size(), MostCoresCut);
-    std::ranges::partial_sort(largest, largest.begin() + static_cast<std::ptrdiff_t>(kept), std::greater{},
-                              &std::pair<float, Rect>::first);
+    const std::vector<Rect> cores = CoreCuts(frame, index, MostCoresCut, LeastCoreCut);
+    if (cores.empty()) return;
     thread_local std::vector<Rect> pieces;
     thread_local std::vector<Rect> left;
     pieces.assign(1, {low, high});
-    for (std::size_t i = 0; i < kept; ++i) {
+    for (const Rect& core : cores) {
         left.clear();
         for (const Rect& piece : pieces)
-            for (const Rect& part : PiecesOf({piece, largest[i].second}))
+            for (const Rect& part : PiecesOf({piece, core}))
                 if (!part.Empty()) left.push_back(part);
         std::swap(pieces, left);
     }
@@ -358,31 +349,56 @@ void SdlSurface::CutBackdrop(const DrawList& frame, std::size_t index) {
     }
 }
 
+std::vector<Rect> SdlSurface::CoreCuts(const DrawList& frame, std::size_t index, std::size_t most, float least) {
+    thread_local std::vector<std::pair<float, Rect>> largest;
+    largest.clear();
+    for (const DrawList::Core& core : frame.Cores) {
+        if (std::cmp_less_equal(core.Batch, index)) continue;
+        const Rect area = UprightWithin(core.Corners, CoreMargin);
+        if (area.Empty() || area.Width() * area.Height() < least) continue;
+        const DrawList::State& state = frame.Batches[Index(core.Batch)].State;
+        if (state.Texture && !textures->Find(state).Texture) continue;
+        largest.emplace_back(area.Width() * area.Height(), area);
+    }
+    const auto kept = std::min(largest.size(), most);
+    std::ranges::partial_sort(largest, largest.begin() + static_cast<std::ptrdiff_t>(kept), std::greater{},
+                              &std::pair<float, Rect>::first);
+    std::vector<Rect> cuts;
+    for (std::size_t i = 0; i < kept; ++i) cuts.push_back(largest[i].second);
+    return cuts;
+}
+
 std::optional<std::size_t> SdlSurface::CopyStill(const DrawList& frame, Vector2 size) {
     SDL_RenderSetClipRect(renderer.get(), nullptr);
-    // The screen less every cover, as rectangles.
+    // The screen less every cover and the figures' opaque middles, as rectangles: whatever is drawn between the
+    // ground and a figure there, the figure paints over.
     std::vector<Rect> pieces{{{}, size}};
-    for (const DrawList::Cover& cover : covers) {
+    const auto cutAround = [&](const Rect& hidden) {
         std::vector<Rect> left;
         for (const Rect& piece : pieces)
-            for (const Rect& part : PiecesOf({piece, cover.Area}))
+            for (const Rect& part : PiecesOf({piece, hidden}))
                 if (!part.Empty()) left.push_back(part);
         pieces = std::move(left);
-    }
+    };
+    for (const DrawList::Cover& cover : covers) cutAround(cover.Area);
+    // The still batches end with the ground's last.
+    for (const Rect& core : CoreCuts(frame, static_cast<std::size_t>(frame.StillBatches) - 1, MostCoresCutInTheGround,
+                                     LeastCoreCutInTheGround))
+        cutAround(core);
     // Pixel for pixel, so a piece is copied exactly as the whole would be.
     const auto pixels = [&](const Rect& piece) {
         const int left = Rounded(piece.Min.x);
         const int top = Rounded(size.y - piece.Max.y);
         return SDL_Rect{left, top, Rounded(piece.Max.x) - left, Rounded(size.y - piece.Min.y) - top};
     };
+    // In one call: a driver goes over every call it is sent, and the cuts make dozens of pieces.
     const auto copy = [&](const SDL_Rect& area) {
-        if (SDL_RectEmpty(&area)) return;
-        SDL_RenderCopy(renderer.get(), still.Target.get(), &area, &area);
-        ++stats.Calls;
-        stats.Pixels += static_cast<double>(area.w) * area.h;
+        if (!SDL_RectEmpty(&area)) AddQuad(groundCopies, area, {1 / size.x, 1 / size.y}, {}, {255, 255, 255, 255});
     };
     const auto copyAll = [&]() -> std::optional<std::size_t> {
+        groundCopies.Clear();
         for (const Rect& piece : pieces) copy(pixels(piece));
+        DrawQuads(still.Target.get(), groundCopies);
         return {};
     };
 
@@ -397,7 +413,7 @@ std::optional<std::size_t> SdlSurface::CopyStill(const DrawList& frame, Vector2 
     const std::vector<ZoneBand> zones = ZonesOf(frame, stillCount, laid, size);
 
     std::vector<LitCopy::Area> lit;
-    groundInZones.Clear();
+    groundCopies.Clear();
     lightInZones.Clear();
     std::vector<SDL_Rect> copied;
     for (const Rect& piece : pieces) {
@@ -424,7 +440,7 @@ std::optional<std::size_t> SdlSurface::CopyStill(const DrawList& frame, Vector2 
                         lit.push_back({area, light.Offset});
                         continue;
                     }
-                    AddQuad(groundInZones, area, {1 / size.x, 1 / size.y}, {}, {255, 255, 255, 255});
+                    copy(area);
                     AddQuad(lightInZones, area, overlay->Light.Scale, light.Offset, overlay->Colour);
                 }
             }
@@ -439,7 +455,7 @@ std::optional<std::size_t> SdlSurface::CopyStill(const DrawList& frame, Vector2 
     for (const LitCopy::Area& area : lit) stats.Pixels += static_cast<double>(area.Pixels.w) * area.Pixels.h;
     for (const SDL_Rect& area : copied) copy(area);
     zoneLight = overlay->Light.Texture;
-    DrawQuads(still.Target.get(), groundInZones);
+    DrawQuads(still.Target.get(), groundCopies);
     return laid;
 }
 

@@ -108,10 +108,15 @@ private:
     bool ComposeStill(const DrawList& frame, Vector2 size);
     /// The rectangles that batches from `begin` on are sure to paint opaque.
     void FindCovers(const DrawList& frame, std::size_t begin);
-    /// The composed ground, but for what the covers hide, with a soft light laid over it where it can be. The light's
-    /// batch, if it was: what comes between is to be drawn next, then the light over it (`DrawOverZones`).
+    /// The composed ground, but for what the covers and the figures' opaque middles hide, with a soft light laid over
+    /// it where it can be. The light's batch, if it was: what comes between is to be drawn next, then the light over it
+    /// (`DrawOverZones`).
     std::optional<std::size_t> CopyStill(const DrawList& frame, Vector2 size);
     std::optional<Overlay> OverlayOf(const DrawList& frame, std::size_t index, Vector2 size);
+    /// Upright rectangles of whole pixels inside the `most` largest of the opaque middles that the batches after
+    /// `index` paint, of `least` pixels or more, where those batches can be drawn: pieces around them meet along whole
+    /// pixels, without a crack.
+    std::vector<Rect> CoreCuts(const DrawList& frame, std::size_t index, std::size_t most, float least);
     /// By rows of squares, those that the batches from `begin` to `end` may draw on.
     static std::vector<ZoneBand> ZonesOf(const DrawList& frame, std::size_t begin, std::size_t end, Vector2 size);
     static void AddQuad(Quads& quads, const SDL_Rect& area, Vector2 scale, Vector2 offset, SDL_Color colour);
@@ -133,7 +138,8 @@ private:
     SdlOwned<SDL_Renderer> renderer;
     std::optional<TextureStore> textures;
     std::optional<LitCopy> litCopy;
-    Quads groundInZones;
+    /// The pieces of the composed ground copied plainly, those under what lies between it and the light among them.
+    Quads groundCopies;
     Quads lightInZones;
     SDL_Texture* zoneLight = nullptr;
     std::vector<SDL_Vertex> vertices;

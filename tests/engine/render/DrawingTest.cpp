@@ -304,8 +304,8 @@ TEST_F(Drawing, WhatAnOpaquePanelCoversIsNeitherCopiedNorDrawnAndNoPixelChanges)
 }
 
 TEST_F(Drawing, ABatchIsDrawnAroundACoverOnlyWhereTheCoverHidesAGoodShareOfIt) {
-    // Each of the four rectangles around a hole is a call of its own, which the driver goes over whole. Covers are
-    // looked for over a composed ground.
+    // Each of the four rectangles around a hole is a call of its own, which the driver goes over whole, but for the
+    // ground's copy, whose pieces go in one call. Covers are looked for over a composed ground.
     Node& ground = Picture(SpriteOf(Bitmap(64, 64, BluePixel))).Fill().Into(canvas);
     ground.Still = true;
     Solid(Color::White.WithAlpha(0.5f)).Fill().Into(canvas);
@@ -318,7 +318,7 @@ TEST_F(Drawing, ABatchIsDrawnAroundACoverOnlyWhereTheCoverHidesAGoodShareOfIt) {
         Node& panel = Picture(opaque).Size(given.Width, given.Height).Into(canvas);
         for (int frame = 0; frame < 3; ++frame) application.Screenshot();
         // The ground's copy around the panel, the light over it, the panel.
-        EXPECT_EQ(Window::Instance().LastDrawn().Calls, 4 + given.Calls) << given.Width;
+        EXPECT_EQ(Window::Instance().LastDrawn().Calls, 1 + given.Calls) << given.Width;
         panel.Destroy();
     }
 }
@@ -823,7 +823,7 @@ public:
     }
 };
 
-TEST_F(Drawing, AnOpaqueBackdropIsLeftOutWhereFiguresOverItPaintOpaqueAndNoPixelChanges) {
+TEST_F(Drawing, AnOpaqueBackdropOrTheComposedGroundIsLeftOutWhereFiguresOverItPaintOpaqueAndNoPixelChanges) {
     // A backdrop that differs from place to place, so that a pixel of it drawn from the wrong place shows; over it a
     // disc that is opaque but for a soft rim.
     Bitmap pattern(800, 400);
@@ -856,24 +856,29 @@ TEST_F(Drawing, AnOpaqueBackdropIsLeftOutWhereFiguresOverItPaintOpaqueAndNoPixel
                  {"upright", 300, {-200, 0}, 0.2, {0, 90}},
                  {"enlarged", 900, {100, 40}, 0.1},
                  {"off the edge", 500, {800, 0}, 0}};
-    for (const auto& given : cases) {
-        Node& node = Box().Size(given.Side).Offset(given.Offset).Into(canvas);
-        auto& parts = node.Add<NotedParts>(part);
-        parts.Degrees = given.Degrees;
-        // Frames without the backdrop first, so that a pixel of it wrongly left out shows the clearing.
-        backdrop.SetActive(false);
-        for (int frame = 0; frame < 2; ++frame) application.Screenshot();
-        backdrop.SetActive(true);
-        const Bitmap cut = application.Screenshot();
-        const double cutPixels = Window::Instance().LastDrawn().Pixels;
-        parts.Noted = false;
-        const Bitmap whole = application.Screenshot();
-        const double wholePixels = Window::Instance().LastDrawn().Pixels;
+    // A close-up's backdrop, or the board's ground, composed and copied from there once it has held still.
+    for (const bool still : {false, true}) {
+        backdrop.Still = still;
+        for (const auto& given : cases) {
+            Node& node = Box().Size(given.Side).Offset(given.Offset).Into(canvas);
+            auto& parts = node.Add<NotedParts>(part);
+            parts.Degrees = given.Degrees;
+            // Frames without the backdrop first, so that a pixel of it wrongly left out shows the clearing.
+            backdrop.SetActive(false);
+            for (int frame = 0; frame < 2; ++frame) application.Screenshot();
+            backdrop.SetActive(true);
+            Bitmap cut;
+            for (int frame = 0; frame < 3; ++frame) cut = application.Screenshot();
+            const double cutPixels = Window::Instance().LastDrawn().Pixels;
+            parts.Noted = false;
+            const Bitmap whole = application.Screenshot();
+            const double wholePixels = Window::Instance().LastDrawn().Pixels;
 
-        const int worst = WorstDifference(cut, whole);
-        EXPECT_LE(worst, 1) << given.Name;
-        EXPECT_LE(cutPixels, wholePixels - given.LeftOut * given.Side * given.Side) << given.Name;
-        node.Destroy();
+            const int worst = WorstDifference(cut, whole);
+            EXPECT_LE(worst, 1) << given.Name << still;
+            EXPECT_LE(cutPixels, wholePixels - given.LeftOut * given.Side * given.Side) << given.Name << still;
+            node.Destroy();
+        }
     }
 }
 
