@@ -28,7 +28,8 @@ int ShelfHeightFor(int height) {
     return (height + ShelfHeightStep - 1) / ShelfHeightStep * ShelfHeightStep;
 }
 /// Keeps a scene that is itself too much for the sheet from being uploaded anew in every frame; also how lately a
-/// picture must have been drawn to count as one that the screen uses.
+/// picture must have been drawn to count as one that the screen uses, and how soon after it was started a sheet that
+/// fills is too small.
 constexpr int FramesBetweenClearings = 300;
 /// A picture of its own that has not been drawn for this long gives back the driver's copy, which a driver without a
 /// graphics card keeps in the program's memory; the asset cache still holds the picture, to upload it again. As long
@@ -80,10 +81,10 @@ void TextureStore::BeginFrame() {
     }
     // Labels come and go, and the room of one that has gone is taken by the next of its height; pictures that stay
     // without being drawn keep theirs, so a sheet can still fill in time. A full sheet then starts afresh with what is
-    // still being drawn. One that fills soon after it was started, or whose pictures in use would take more than half
-    // of it again, is too small for the screen, and the next size up is taken; one that fills later only holds what
-    // has gone out of sight, and keeps its size. That size is given back once the screen uses much less than it did
-    // then: pictures of many heights fill a sheet long before their texels would.
+    // still being drawn. One that fills soon after it was started, or fills while its pictures in use would take more
+    // than half of it again, is too small for the screen, and the next size up is taken; one that fills later only
+    // holds what has gone out of sight, and keeps its size. That size is given back once the screen uses much less than
+    // it did then: pictures of many heights fill a sheet long before their texels would.
     static_assert(std::tuple_size_v<decltype(outgrownAt)> == SheetSides.size());
     const auto size = std::ranges::find(SheetSides, sheetSide);
     const auto index = static_cast<std::size_t>(size - SheetSides.begin());
