@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace Quorin {
@@ -108,7 +109,10 @@ bool CutAway(std::vector<std::vector<Vertex>>& pieces, std::span<const Painter::
         bool changed = false;
         for (std::size_t index = 0, count = next.size(); index < count; ++index) {
             // Most pieces of a curved part lie clear of a given quadrilateral.
-            if (around.Intersection(boxes[index]).Empty()) continue;
+            const Rect& box = boxes[index];
+            if (box.Max.x <= around.Min.x || around.Max.x <= box.Min.x || box.Max.y <= around.Min.y ||
+                around.Max.y <= box.Min.y)
+                continue;
             rest = next[index];
             made.clear();
             const std::size_t before = next.size();
@@ -329,13 +333,20 @@ void Painter::Append(DrawList::State state, Color tint, std::span<const Vertex> 
     }
     DrawList::Batch& batch = list->Batches.back();
 
+    // The vertices of a shape mostly share one colour: its bytes are worked out once for each run of them.
+    std::optional<Color> last;
+    std::array<std::uint8_t, 4> rgba{};
     for (const Vertex& vertex : vertices) {
-        Color color = tint * (flash ? Color::White.WithAlpha(vertex.Color.a) : vertex.Color);
-        if (Grey) color.r = color.g = color.b = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+        if (last != vertex.Color) {
+            last = vertex.Color;
+            Color color = tint * (flash ? Color::White.WithAlpha(vertex.Color.a) : vertex.Color);
+            if (Grey) color.r = color.g = color.b = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+            rgba = {Byte(color.r * color.a), Byte(color.g * color.a), Byte(color.b * color.a),
+                    Byte(Additive ? 0 : color.a)};
+        }
         list->Vertices.push_back({Transform(vertex.Position),
                                   {vertex.Texel.x / size.x, vertex.Texel.y / size.y},
-                                  {Byte(color.r * color.a), Byte(color.g * color.a), Byte(color.b * color.a),
-                                   Byte(Additive ? 0 : color.a)}});
+                                  {rgba[0], rgba[1], rgba[2], rgba[3]}});
     }
     for (const int index : indices) list->Indices.push_back(batch.VertexCount + index);
     batch.VertexCount += static_cast<int>(vertices.size());
