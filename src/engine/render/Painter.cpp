@@ -76,16 +76,16 @@ bool Holds(const Rect& bounds, Vector2 point) {
     return point.x >= bounds.Min.x && point.x <= bounds.Max.x && point.y >= bounds.Min.y && point.y <= bounds.Max.y;
 }
 
-/// As many pieces as an outline's are cut into at most, besides those it has: past that, what is left is drawn whole.
-constexpr std::size_t MostPieces = 7;
+/// As many pieces as a polygon is cut into at most: past that, what is left is drawn whole.
+constexpr std::size_t MostPieces = 8;
 
-/// Takes out of convex pieces that meet along whole sides what lies under each quadrilateral (in the screen's pixels,
-/// and `toLocal` takes them to the pieces' coordinates). False where none of them reaches them.
+/// Takes out of a convex polygon, given as its one piece, what lies under each quadrilateral (in the screen's pixels,
+/// and `toLocal` takes them to the polygon's coordinates), leaving convex pieces that meet along whole sides. False
+/// where none of them reaches it.
 bool CutAway(std::vector<std::vector<Vertex>>& pieces, std::span<const Painter::Quadrilateral> hidden,
              const Affine& toLocal) {
     Rect bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
     for (const std::vector<Vertex>& piece : pieces) bounds = bounds.Union(BoundsOf(piece));
-    const std::size_t mostPieces = pieces.size() + MostPieces;
     thread_local std::vector<std::vector<Vertex>> next;
     thread_local std::vector<Rect> boxes;
     thread_local std::vector<Vertex> rest;
@@ -108,7 +108,7 @@ bool CutAway(std::vector<std::vector<Vertex>>& pieces, std::span<const Painter::
         for (const std::vector<Vertex>& piece : next) boxes.push_back(BoundsOf(piece));
         bool changed = false;
         for (std::size_t index = 0, count = next.size(); index < count; ++index) {
-            // Most pieces of a curved part lie clear of a given quadrilateral.
+            // The pieces that earlier quadrilaterals left often lie clear of this one.
             const Rect& box = boxes[index];
             if (box.Max.x <= around.Min.x || around.Max.x <= box.Min.x || box.Max.y <= around.Min.y ||
                 around.Max.y <= box.Min.y)
@@ -152,7 +152,7 @@ bool CutAway(std::vector<std::vector<Vertex>>& pieces, std::span<const Painter::
         }
         std::erase_if(next, [](const std::vector<Vertex>& piece) { return piece.empty(); });
         // Past that, the pieces cost more than they leave out.
-        if (!changed || next.size() > mostPieces) continue;
+        if (!changed || next.size() > MostPieces) continue;
         std::swap(pieces, next);
         cut = true;
     }
