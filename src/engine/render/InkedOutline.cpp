@@ -8,8 +8,20 @@
 namespace Quorin {
 namespace {
 
-/// How far past a texel drawing can still see it, in texels: bilinear filtering of a copy reduced twice reaches five.
-constexpr float Reach = 6;
+/// How far past a texel a copy halved `reduction` times can still show it when filtered, in texels of the picture,
+/// with one to spare. Bilinear filtering reads the texels within one of the point it samples, of the copy drawn: the
+/// picture itself reaches half a texel past a texel's square, a copy halved once two, halved twice five. A copy of a
+/// side that halving rounds up is stretched a little when sampled, by up to what it rounded.
+float Reach(Vector2 size, int reduction) {
+    float rounded = 0;
+    for (const float side : {size.x, size.y}) {
+        auto halved = static_cast<int>(side);
+        for (int i = 0; i < reduction; ++i) halved = (halved + 1) / 2;
+        rounded = std::max(rounded, static_cast<float>(halved << reduction) - side);
+    }
+    return 1.5f * static_cast<float>(1 << reduction) + rounded;
+}
+
 /// Of the directions that bound the polygon, half a turn's worth; each also bounds the opposite way.
 constexpr int Directions = 8;
 /// Below this share of the region saved, the quad's four corners are cheaper than the polygon's.
@@ -35,25 +47,19 @@ std::vector<Vector2> CutBeyond(const std::vector<Vector2>& polygon, Vector2 alon
     return kept;
 }
 
-} // namespace
-
-std::shared_ptr<const std::vector<Vector2>> InkedOutline(const Bitmap& picture, const Rect& region) {
-    if (picture.Pixels.empty() || region.Empty()) return nullptr;
-    std::array<Vector2, 2 * Directions> along{};
-    for (int i = 0; i < 2 * Directions; ++i) {
-        const double angle = std::numbers::pi * i / Directions;
-        along[static_cast<std::size_t>(i)] = {static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle))};
-    }
+/// The convex polygon inside the region beyond which no texel is within `reach` of ink; empty where none is.
+std::vector<Vector2> OutlineWithin(const Bitmap& picture, const Rect& region, float reach,
+                                   const std::array<Vector2, 2 * Directions>& along) {
     std::array<float, 2 * Directions> farthest;
     farthest.fill(-INFINITY);
 
     // Texels outside the region count too, since filtering near its edge reads them. Only the first and last inked
     // texel of each row can bound a convex polygon.
-    const auto reach = static_cast<int>(Reach);
-    const int top = std::max(0, static_cast<int>(std::floor(region.Min.y)) - reach);
-    const int bottom = std::min(picture.Height, static_cast<int>(std::ceil(region.Max.y)) + reach);
-    const int left = std::max(0, static_cast<int>(std::floor(region.Min.x)) - reach);
-    const int right = std::min(picture.Width, static_cast<int>(std::ceil(region.Max.x)) + reach);
+    const auto beyond = static_cast<int>(std::ceil(reach));
+    const int top = std::max(0, static_cast<int>(std::floor(region.Min.y)) - beyond);
+    const int bottom = std::min(picture.Height, static_cast<int>(std::ceil(region.Max.y)) + beyond);
+    const int left = std::max(0, static_cast<int>(std::floor(region.Min.x)) - beyond);
+    const int right = std::min(picture.Width, static_cast<int>(std::ceil(region.Max.x)) + beyond);
     const auto inked = [&](int x, int y) { return picture.At(x, y) != Pixel{}; };
     for (int y = top; y < bottom; ++y) {
         int first = left;
@@ -64,18 +70,37 @@ std::shared_ptr<const std::vector<Vector2>> InkedOutline(const Bitmap& picture, 
         const auto row = static_cast<float>(y);
         // The corners of both texels' squares, widened by what can reach past them.
         for (const Vector2 corner :
-             {Vector2{first - Reach, row - Reach}, Vector2{first - Reach, row + 1 + Reach},
-              Vector2{last + 1 + Reach, row - Reach}, Vector2{last + 1 + Reach, row + 1 + Reach}})
+             {Vector2{first - reach, row - reach}, Vector2{first - reach, row + 1 + reach},
+              Vector2{last + 1 + reach, row - reach}, Vector2{last + 1 + reach, row + 1 + reach}})
             for (std::size_t i = 0; i < along.size(); ++i)
                 farthest[i] = std::max(farthest[i], corner.x * along[i].x + corner.y * along[i].y);
     }
-    if (farthest[0] == -INFINITY) return std::make_shared<const std::vector<Vector2>>();
+    if (farthest[0] == -INFINITY) return {};
 
     std::vector<Vector2> polygon{region.Min, {region.Max.x, region.Min.y}, region.Max, {region.Min.x, region.Max.y}};
     for (std::size_t i = 0; i < along.size() && !polygon.empty(); ++i)
         polygon = CutBeyond(polygon, along[i], farthest[i]);
-    if (Area(polygon) > (1 - WorthSaving) * region.Width() * region.Height()) return nullptr;
-    return std::make_shared<const std::vector<Vector2>>(std::move(polygon));
+    return polygon;
+}
+
+} // namespace
+
+std::shared_ptr<const InkedOutlines> InkedOutline(const Bitmap& picture, const Rect& region) {
+    if (picture.Pixels.empty() || region.Empty()) return nullptr;
+    std::array<Vector2, 2 * Directions> along{};
+    for (int i = 0; i < 2 * Directions; ++i) {
+        const double angle = std::numbers::pi * i / Directions;
+        along[static_cast<std::size_t>(i)] = {static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle))};
+    }
+    const Vector2 size{static_cast<float>(picture.Width), static_cast<float>(picture.Height)};
+    InkedOutlines outlines;
+    for (int reduction = 0; reduction < std::ssize(outlines); ++reduction)
+        outlines[static_cast<std::size_t>(reduction)] = OutlineWithin(picture, region, Reach(size, reduction), along);
+    // The picture itself reaches least past its ink: where even it fills its region, the quad's four corners are
+    // cheaper than the polygons.
+    if (!outlines[0].empty() && Area(outlines[0]) > (1 - WorthSaving) * region.Width() * region.Height())
+        return nullptr;
+    return std::make_shared<const InkedOutlines>(std::move(outlines));
 }
 
 } // namespace Quorin

@@ -5,13 +5,14 @@
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/Geometry.h"
+#include "engine/render/Sprite.h"
 
 namespace Quorin {
 
-/// Of a region of a picture with wide clear margins, such as a figure's limb on its sheet, a convex polygon in texels
-/// inside the region beyond which every texel that filtering or a reduced copy could reach is clear: drawn as that
-/// polygon, the region changes the same pixels as drawn whole. Null where it would save little; empty where the region
-/// is clear.
-std::shared_ptr<const std::vector<Vector2>> InkedOutline(const Bitmap& picture, const Rect& region);
+/// Of a region of a picture with wide clear margins, such as a figure's limb on its sheet, for each copy that may be
+/// drawn, a convex polygon in texels inside the region beyond which every texel that filtering of that copy could reach
+/// is clear: drawn as that polygon, the region changes the same pixels as drawn whole. Null where it would save little
+/// even for the picture itself; empty polygons where the region is clear.
+std::shared_ptr<const InkedOutlines> InkedOutline(const Bitmap& picture, const Rect& region);
 
 } // namespace Quorin

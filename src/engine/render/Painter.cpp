@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace Quorin {
@@ -61,22 +62,36 @@ bool Flat(std::span<const Vertex> polygon) {
     return polygon.size() < 3 || std::abs(AreaOf(polygon)) < 1e-4f;
 }
 
+Rect BoundsOf(std::span<const Vertex> polygon) {
+    Rect bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    for (const Vertex& vertex : polygon) {
+        bounds.Min = {std::min(bounds.Min.x, vertex.Position.x), std::min(bounds.Min.y, vertex.Position.y)};
+        bounds.Max = {std::max(bounds.Max.x, vertex.Position.x), std::max(bounds.Max.y, vertex.Position.y)};
+    }
+    return bounds;
+}
+
+/// With its edges, unlike `Rect::Contains`.
+bool Holds(const Rect& bounds, Vector2 point) {
+    return point.x >= bounds.Min.x && point.x <= bounds.Max.x && point.y >= bounds.Min.y && point.y <= bounds.Max.y;
+}
+
 /// As many pieces as a polygon is cut into at most: past that, what is left is drawn whole.
 constexpr std::size_t MostPieces = 8;
 
-/// The convex polygon less what lies under each quadrilateral (in the screen's pixels, and `toLocal` takes them to the
-/// polygon's coordinates), as triangles. False where none of them reaches it.
-bool CutAway(std::span<const Vertex> polygon, std::span<const Painter::Quadrilateral> hidden, const Affine& toLocal,
-             std::vector<Vertex>& vertices, std::vector<int>& indices) {
+/// Takes out of a convex polygon, given as its one piece, what lies under each quadrilateral (in the screen's pixels,
+/// and `toLocal` takes them to the polygon's coordinates), leaving convex pieces that meet along whole sides. False
+/// where none of them reaches it.
+bool CutAway(std::vector<std::vector<Vertex>>& pieces, std::span<const Painter::Quadrilateral> hidden,
+             const Affine& toLocal) {
     Rect bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
-    for (const Vertex& vertex : polygon) bounds = bounds.Union({vertex.Position, vertex.Position});
-    thread_local std::vector<std::vector<Vertex>> pieces;
+    for (const std::vector<Vertex>& piece : pieces) bounds = bounds.Union(BoundsOf(piece));
     thread_local std::vector<std::vector<Vertex>> next;
+    thread_local std::vector<Rect> boxes;
     thread_local std::vector<Vertex> rest;
     thread_local std::vector<Vertex> left;
     thread_local std::vector<Vertex> right;
     thread_local std::vector<Crossing> made;
-    pieces.assign(1, {polygon.begin(), polygon.end()});
     bool cut = false;
     for (const Painter::Quadrilateral& screen : hidden) {
         std::array<Vector2, 4> corners{};
@@ -89,8 +104,15 @@ bool CutAway(std::span<const Vertex> polygon, std::span<const Painter::Quadrilat
         // Counterclockwise, so that its inside lies to the left of each side.
         if (Cross(corners[1] - corners[0], corners[2] - corners[1]) < 0) std::ranges::reverse(corners);
         next = pieces;
+        boxes.clear();
+        for (const std::vector<Vertex>& piece : next) boxes.push_back(BoundsOf(piece));
         bool changed = false;
         for (std::size_t index = 0, count = next.size(); index < count; ++index) {
+            // The pieces that earlier quadrilaterals left often lie clear of this one.
+            const Rect& box = boxes[index];
+            if (box.Max.x <= around.Min.x || around.Max.x <= box.Min.x || box.Max.y <= around.Min.y ||
+                around.Max.y <= box.Min.y)
+                continue;
             rest = next[index];
             made.clear();
             const std::size_t before = next.size();
@@ -98,21 +120,27 @@ bool CutAway(std::span<const Vertex> polygon, std::span<const Painter::Quadrilat
             for (std::size_t side = 0; side < corners.size() && inside; ++side) {
                 const Vector2 from = corners[side];
                 Split(rest, from, corners[(side + 1) % corners.size()] - from, left, right, made);
-                if (!Flat(right)) next.push_back(right);
+                if (!Flat(right)) {
+                    next.push_back(right);
+                    boxes.push_back(BoundsOf(right));
+                }
                 inside = !Flat(left);
                 std::swap(rest, left);
             }
             if (!inside) {
                 // Wholly outside one side: it keeps its shape.
                 next.resize(before);
+                boxes.resize(before);
                 continue;
             }
             changed = true;
             next[index].clear();
             // Each point made on a side goes on that side of the piece beside it too, in the order made, so that a
-            // point made later on a part of a side finds it.
+            // point made later on a part of a side finds it. Only a piece whose bounds hold the side can have it.
             for (const Crossing& crossing : made) {
-                for (std::vector<Vertex>& other : next) {
+                for (std::size_t piece = 0; piece < next.size(); ++piece) {
+                    if (!Holds(boxes[piece], crossing.From) || !Holds(boxes[piece], crossing.To)) continue;
+                    std::vector<Vertex>& other = next[piece];
                     for (std::size_t i = 0; i < other.size(); ++i) {
                         const std::size_t following = (i + 1) % other.size();
                         if (other[i].Position != crossing.To || other[following].Position != crossing.From) continue;
@@ -128,7 +156,11 @@ bool CutAway(std::span<const Vertex> polygon, std::span<const Painter::Quadrilat
         std::swap(pieces, next);
         cut = true;
     }
-    if (!cut) return false;
+    return cut;
+}
+
+/// Each piece as a fan of triangles.
+void Fans(const std::vector<std::vector<Vertex>>& pieces, std::vector<Vertex>& vertices, std::vector<int>& indices) {
     vertices.clear();
     indices.clear();
     for (const std::vector<Vertex>& piece : pieces) {
@@ -136,7 +168,6 @@ bool CutAway(std::span<const Vertex> polygon, std::span<const Painter::Quadrilat
         vertices.insert(vertices.end(), piece.begin(), piece.end());
         for (int i = 2; i < std::ssize(piece); ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
     }
-    return true;
 }
 
 std::uint8_t Byte(float channel) {
@@ -230,31 +261,30 @@ void Painter::NoteCover(const Texture* texture, const Rect& region, const Rect& 
 void Painter::Draw(const Sprite& sprite, const Rect& area, Color color, std::span<const Quadrilateral> hidden) {
     shaped = -1;
     if (!sprite.Outline || !sprite.Texture) return Quad(sprite.Texture.get(), sprite.Region, area, color);
-    if (sprite.Outline->size() < 3 || Tint.a <= 0) return;
-    // The region's own corners choose the reduction, so that the polygon is drawn from the same copy as the quad.
+    if (Tint.a <= 0) return;
+    // The region's own corners choose the reduction, so that the polygon is drawn from the same copy as the quad, and
+    // the copy how far its ink reaches.
     const Rect& region = sprite.Region;
     const Vertex corners[] = {{area.Min, {region.Min.x, region.Max.y}, color},
                               {{area.Max.x, area.Min.y}, region.Max, color},
                               {area.Max, {region.Max.x, region.Min.y}, color}};
     static constexpr int corner[] = {0, 1, 2};
     const int reduction = ReductionFor(corners, corner);
+    const std::vector<Vector2>& outline = (*sprite.Outline)[static_cast<std::size_t>(reduction)];
+    if (outline.size() < 3) return;
 
     // Kept from call to call: a figure draws dozens of parts a frame.
+    thread_local std::vector<std::vector<Vertex>> pieces;
     thread_local std::vector<Vertex> vertices;
     thread_local std::vector<int> indices;
-    vertices.clear();
-    indices.clear();
-    for (const Vector2 texel : *sprite.Outline) {
+    pieces.resize(1);
+    pieces[0].clear();
+    for (const Vector2 texel : outline) {
         const Vector2 fraction = region.FractionOf(texel);
-        vertices.push_back({area.PointAt({fraction.x, 1 - fraction.y}), texel, color});
+        pieces[0].push_back({area.PointAt({fraction.x, 1 - fraction.y}), texel, color});
     }
-    if (!hidden.empty() && Transform.Determinant() != 0) {
-        thread_local std::vector<Vertex> cutVertices;
-        thread_local std::vector<int> cutIndices;
-        if (CutAway(vertices, hidden, Transform.Inverse(), cutVertices, cutIndices))
-            return Shape(sprite.Texture.get(), reduction, cutVertices, cutIndices);
-    }
-    for (int i = 2; i < std::ssize(vertices); ++i) indices.insert(indices.end(), {0, i - 1, i});
+    if (!hidden.empty() && Transform.Determinant() != 0) CutAway(pieces, hidden, Transform.Inverse());
+    Fans(pieces, vertices, indices);
     Shape(sprite.Texture.get(), reduction, vertices, indices);
 }
 
@@ -325,13 +355,20 @@ void Painter::Append(DrawList::State state, Color tint, std::span<const Vertex> 
     }
     DrawList::Batch& batch = list->Batches.back();
 
+    // The vertices of a shape mostly share one colour: its bytes are worked out once for each run of them.
+    std::optional<Color> last;
+    std::array<std::uint8_t, 4> rgba{};
     for (const Vertex& vertex : vertices) {
-        Color color = tint * (flash ? Color::White.WithAlpha(vertex.Color.a) : vertex.Color);
-        if (Grey) color.r = color.g = color.b = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+        if (last != vertex.Color) {
+            last = vertex.Color;
+            Color color = tint * (flash ? Color::White.WithAlpha(vertex.Color.a) : vertex.Color);
+            if (Grey) color.r = color.g = color.b = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+            rgba = {Byte(color.r * color.a), Byte(color.g * color.a), Byte(color.b * color.a),
+                    Byte(Additive ? 0 : color.a)};
+        }
         list->Vertices.push_back({Transform(vertex.Position),
                                   {vertex.Texel.x / size.x, vertex.Texel.y / size.y},
-                                  {Byte(color.r * color.a), Byte(color.g * color.a), Byte(color.b * color.a),
-                                   Byte(Additive ? 0 : color.a)}});
+                                  {rgba[0], rgba[1], rgba[2], rgba[3]}});
     }
     for (const int index : indices) list->Indices.push_back(batch.VertexCount + index);
     batch.VertexCount += static_cast<int>(vertices.size());

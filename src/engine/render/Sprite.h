@@ -1,11 +1,15 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "engine/render/Texture.h"
 
 namespace Quorin {
+
+/// A convex polygon for each copy of a picture that may be drawn: the picture itself, halved, and halved twice.
+using InkedOutlines = std::array<std::vector<Vector2>, 3>;
 
 /// A rectangle of a texture. Sizes and borders are in pixels of the 1920×1080 reference screen.
 struct Sprite {
@@ -18,9 +22,9 @@ struct Sprite {
     Insets Border;
     /// The point that a sprite in the world has on its node, as a fraction from its bottom left corner.
     Vector2 Pivot{0.5f, 0.5f};
-    /// In texels: a convex polygon inside the region beyond which it is clear (`InkedOutline`), drawn in its place.
-    /// None: the whole region is drawn.
-    std::shared_ptr<const std::vector<Vector2>> Outline;
+    /// In texels, for the copy drawn (the picture itself, halved, halved twice): a convex polygon inside the region
+    /// beyond which that copy is clear (`InkedOutline`), drawn in its place. None: the whole region is drawn.
+    std::shared_ptr<const InkedOutlines> Outline;
 
     static Sprite Whole(TextureRef texture, float density = 1, Insets border = {});
 

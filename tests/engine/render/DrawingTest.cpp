@@ -678,11 +678,13 @@ public:
 };
 
 TEST_F(Drawing, APartDrawnAsItsOutlineChangesThePixelsThatItsRegionWould) {
-    // A thick diagonal stroke across a region of 96 texels, and ink of a neighbour on the sheet just beyond its right
-    // edge, which filtering reaches.
+    // A thick curved stroke across a region of 96 texels, half clear, so that a pixel drawn twice or left out shows,
+    // and ink of a neighbour on the sheet just beyond its right edge, which filtering reaches.
     Bitmap sheet(160, 128);
     for (int y = 16; y < 112; ++y)
-        for (int x = std::max(16, y - 10); x < std::min(112, y + 10); ++x) sheet.At(x, y) = {40, 90, 200, 255};
+        for (int x = 16; x < 112; ++x)
+            if (const float distance = std::hypot(x - 112.0f, y - 64.0f); distance > 70 && distance < 90)
+                sheet.At(x, y) = {20, 45, 100, 128};
     for (int y = 40; y < 60; ++y) std::fill_n(&sheet.At(113, y), 4, BluePixel);
     const Rect region{{16, 16}, {112, 112}};
     Sprite part{Texture::Create(sheet), region};
@@ -692,7 +694,8 @@ TEST_F(Drawing, APartDrawnAsItsOutlineChangesThePixelsThatItsRegionWould) {
     const struct {
         const char* Name;
         float Side, Degrees;
-    } cases[] = {{"upright", 96, 0}, {"turned", 96, 30}, {"enlarged", 300, -50}, {"reduced twice", 20, 75}};
+    } cases[] = {
+        {"upright", 96, 0}, {"turned", 96, 30}, {"enlarged", 300, -50}, {"halved", 40, -20}, {"reduced twice", 20, 75}};
     for (const auto& given : cases) {
         Node& node = Box().Size(given.Side).Rotate(given.Degrees).Into(canvas);
         auto& drawn = node.Add<SheetRegion>(part);
@@ -704,7 +707,7 @@ TEST_F(Drawing, APartDrawnAsItsOutlineChangesThePixelsThatItsRegionWould) {
 
         const int worst = WorstDifference(outlined, whole);
         EXPECT_LE(worst, 1) << given.Name;
-        EXPECT_LT(outlinedPixels - 1920 * 1080, 0.7 * (wholePixels - 1920 * 1080)) << given.Name;
+        EXPECT_LT(outlinedPixels - 1920 * 1080, 0.9 * (wholePixels - 1920 * 1080)) << given.Name;
         node.Destroy();
     }
 
@@ -712,7 +715,7 @@ TEST_F(Drawing, APartDrawnAsItsOutlineChangesThePixelsThatItsRegionWould) {
     EXPECT_FALSE(InkedOutline(Bitmap(64, 64, RedPixel), {{0, 0}, {64, 64}}));
     const auto clear = InkedOutline(sheet, {{130, 70}, {160, 128}});
     ASSERT_TRUE(clear);
-    EXPECT_TRUE(clear->empty());
+    EXPECT_TRUE(std::ranges::all_of(*clear, [](const auto& outline) { return outline.empty(); }));
 }
 
 /// A part, and two opaque parts turned over it, drawn as a figure draws them: the one beneath left out where the
@@ -744,12 +747,12 @@ public:
 };
 
 TEST_F(Drawing, WhatLaterPartsPaintOpaqueIsLeftOutOfThePartsBeneathAndNoPixelChanges) {
-    // Beneath, hard stripes that are half clear, so that a pixel wrongly left out or drawn twice shows; over it, a
-    // disc that is opaque but for a soft rim, on a sheet beside a neighbour's ink.
+    // Beneath, a curve of hard stripes that are half clear, so that a pixel wrongly left out or drawn twice shows; over
+    // it, a disc that is opaque but for a soft rim, on a sheet beside a neighbour's ink.
     Bitmap sheet(512, 256);
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x)
-            if (std::hypot(x - 128.0f, y - 128.0f) < 120)
+            if (const float distance = std::hypot(x - 128.0f, y - 128.0f); distance > 60 && distance < 120 && x < 180)
                 sheet.At(x, y) = (x / 3 + y / 5) % 2 ? Pixel{30, 200, 90, 255} : Pixel{100, 10, 60, 128};
     for (int y = 0; y < 256; ++y) {
         for (int x = 256; x < 512; ++x) {
