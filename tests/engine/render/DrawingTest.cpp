@@ -30,8 +30,11 @@ SpriteRef Banded(Insets border = {}) {
     return SpriteOf(std::move(bitmap), border);
 }
 
-/// The largest difference of a colour channel between two shots of one size.
+/// The largest difference of a colour channel between two shots of one size. Shots of other sizes, or empty ones, say
+/// nothing of each other and count as far apart as can be.
 int WorstDifference(const Bitmap& one, const Bitmap& other) {
+    constexpr int Unlike = 256;
+    if (one.Width != other.Width || one.Height != other.Height || one.Pixels.empty()) return Unlike;
     int worst = 0;
     for (std::size_t i = 0; i < one.Pixels.size(); ++i) {
         const Pixel a = one.Pixels[i], b = other.Pixels[i];
