@@ -517,27 +517,38 @@ TEST_F(Drawing, APanelsClearRimAndALabelsMarginAreLeftOutAndNoPixelChanges) {
         for (int y = 14; y < 26; ++y) std::fill_n(&bitmap.At(30, y), 37, BluePixel);
         return bitmap;
     };
+    // An icon of an odd size, inked in its last texel alone: halved twice, it is 16 texels across, each drawn over a
+    // little less than four of its own, so that the ink lies drawn nearer its top left corner than its square.
+    const auto icon = [](Pixel clear) {
+        Bitmap bitmap(61, 61, clear);
+        bitmap.At(60, 60) = RedPixel;
+        return bitmap;
+    };
     constexpr Pixel Clear{};
     constexpr Pixel AStep{1, 0, 0, 0};
     const struct {
         const char* Name;
-        bool Label;
+        Bitmap (*Made)(Pixel);
+        Insets Border;
         Vector2 Size;
         Vector2 Offset;
     } cases[] = {
-        {"panel as drawn", false, {64, 64}, {0.3f, -0.6f}},
-        {"panel stretched", false, {500, 90}, {0.5f, 0.25f}},
-        {"panel halved", false, {12, 12}, {}},
-        {"panel squeezed", false, {8, 30}, {0.4f, 0}},
-        {"label", true, {100, 40}, {}},
-        {"label enlarged", true, {260, 104}, {0.37f, 0.61f}},
-        {"label reduced", true, {30, 12}, {}},
+        {"panel as drawn", panel, 20, {64, 64}, {0.3f, -0.6f}},
+        {"panel stretched", panel, 20, {500, 90}, {0.5f, 0.25f}},
+        {"panel halved", panel, 20, {12, 12}, {}},
+        {"panel squeezed", panel, 20, {8, 30}, {0.4f, 0}},
+        {"label", label, {}, {100, 40}, {}},
+        {"label enlarged", label, {}, {260, 104}, {0.37f, 0.61f}},
+        {"label reduced", label, {}, {30, 12}, {}},
+        {"odd icon quartered", icon, {}, {12, 12}, {0.5f, -0.5f}},
     };
     for (const auto& given : cases) {
         const auto shoot = [&](Pixel clear, double& listed) {
-            const SpriteRef sprite = given.Label ? SpriteOf(label(clear)) : SpriteOf(panel(clear), 20);
-            Node& picture =
-                Picture(sprite).Size(given.Size.x, given.Size.y).At(Anchor::TopLeft).Offset(given.Offset).Into(canvas);
+            Node& picture = Picture(SpriteOf(given.Made(clear), given.Border))
+                                .Size(given.Size.x, given.Size.y)
+                                .At(Anchor::TopLeft)
+                                .Offset(given.Offset)
+                                .Into(canvas);
             Bitmap shot = application.Screenshot();
             listed = Window::Instance().LastDrawn().ListedPixels;
             picture.Destroy();
