@@ -893,6 +893,34 @@ TEST_F(Drawing, AnOpaqueBackdropOrTheComposedGroundIsLeftOutWhereFiguresOverItPa
     }
 }
 
+TEST_F(Drawing, AFigureUnderTheSoftLightOverTheComposedGroundStaysLitWhereItPaintsOpaque) {
+    // The ground, a figure with a large opaque middle, and a soft light over both, laid on the ground in its copy.
+    Bitmap pattern(800, 400);
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 800; ++x)
+            pattern.At(x, y) = {static_cast<std::uint8_t>(x / 4), static_cast<std::uint8_t>(y / 2), 90, 255};
+    Node& ground = Picture(SpriteOf(std::move(pattern))).Fill().Into(canvas);
+    ground.Still = true;
+    Bitmap sheet(256, 256, {});
+    for (int y = 16; y < 240; ++y) std::fill_n(&sheet.At(16, y), 224, Pixel{40, 120, 200, 255});
+    Sprite part{Texture::Create(sheet), {{0, 0}, {256, 256}}};
+    part.Outline = InkedOutline(sheet, part.Region);
+    Node& figure = Box().Size(400).Into(canvas);
+    auto& parts = figure.Add<NotedParts>(part);
+    parts.Degrees = {0, 90};
+    Bitmap soft(200, 150);
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 200; ++x) soft.At(x, y) = {40, 20, static_cast<std::uint8_t>(10 + x / 20), 40};
+    Picture(SpriteOf(std::move(soft))).Fill().Into(canvas);
+
+    Bitmap cut;
+    for (int frame = 0; frame < 3; ++frame) cut = application.Screenshot();
+    ASSERT_GE(Window::Instance().LastDrawn().NearestCalls, 1);
+    parts.Noted = false;
+    const Bitmap whole = application.Screenshot();
+    EXPECT_LE(WorstDifference(cut, whole), 1);
+}
+
 TEST_F(Drawing, NeighboursShareABatchAndWhatIsOutOfViewIsSkipped) {
     const SpriteRef sprite = Banded(8);
     Row(Repeat(20, [&](int) { return Picture(sprite); })).Into(canvas);
