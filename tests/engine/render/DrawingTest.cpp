@@ -501,6 +501,21 @@ TEST(InkedWithin, ReachesAsFarAsFilteringOfTheCopyDrawn) {
     EXPECT_EQ(Texture::Create({8, 8, RedPixel})->InkedWithin({{2, 2}, {5, 6}}, 0), (Rect{{2, 2}, {5, 6}}));
 }
 
+TEST(InkedWithin, AQuadTrimmedToItsInkIsDrawnFromTheCopyThatTheWholeQuadWouldBe) {
+    // At 2.2 texels a pixel, the edge at which a copy halved is taken: the smaller quad's corners, rounded otherwise,
+    // came out just above it.
+    Bitmap bitmap(44, 44);
+    for (int y = 16; y < 28; ++y) std::fill_n(&bitmap.At(16, y), 12, RedPixel);
+    const TextureRef texture = Texture::Create(std::move(bitmap));
+    for (const Vector2 at : {Vector2{100, 50}, Vector2{101.11f, 50.39f}}) {
+        DrawList list;
+        Painter painter(list, {{{}, {1920, 1080}}});
+        painter.Quad(texture.get(), {{}, {44, 44}}, {at, at + Vector2{20, 20}});
+        ASSERT_EQ(list.Batches.size(), 1U);
+        EXPECT_EQ(list.Batches[0].State.Reduction, 0) << at.x;
+    }
+}
+
 TEST_F(Drawing, APanelsClearRimAndALabelsMarginAreLeftOutAndNoPixelChanges) {
     // A panel with a clear margin of 12 texels, a hard rim and a middle; the reference has light of a step in its
     // clear texels, so that nothing of it is clear and nothing is left out.
