@@ -113,7 +113,7 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
 }
 
 Bitmap Bitmap::Halved() const {
-    Bitmap half((Width + 1) / 2, (Height + 1) / 2);
+    Bitmap half(HalvedSide(Width), HalvedSide(Height));
     for (int y = 0; y < half.Height; ++y) {
         const int below = std::min(2 * y + 1, Height - 1);
         for (int x = 0; x < half.Width; ++x) {

@@ -39,6 +39,8 @@ struct Bitmap {
     Pixel At(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
 
     Bitmap Halved() const;
+    /// The side of a halved picture: an odd one keeps its last texel.
+    static int HalvedSide(int side) { return (side + 1) / 2; }
     Bitmap Greyed() const;
     /// White wherever the picture is.
     Bitmap Silhouette() const;

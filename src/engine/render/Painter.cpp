@@ -233,7 +233,9 @@ void Painter::Quad(const Texture* texture, const Rect& region, const Rect& area,
                                     {{trimmed.Max.x, trimmed.Min.y}, inked.Max, color},
                                     {trimmed.Max, {inked.Max.x, inked.Min.y}, color},
                                     {{trimmed.Min.x, trimmed.Max.y}, inked.Min, color}};
-            Triangles(texture, inner, indices);
+            // From the copy that the whole quad would be drawn from, which the smaller one's corners, rounded
+            // otherwise, may not choose.
+            if (Tint.a > 0) Shape(texture, reduction, inner, indices);
             return NoteCover(texture, inked, trimmed, color, reduction);
         }
     }

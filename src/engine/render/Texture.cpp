@@ -101,8 +101,16 @@ Rect Texture::InkIn(const Rect& region, int reduction) const {
     // Filtering reads the copy drawn a texel around each point, and a texel of a copy halved `reduction` times is
     // made of that many of the picture's squared, all in one square: ink reaches that many texels beyond its squares.
     const auto reach = static_cast<float>(1 << reduction);
+    // A side that does not halve evenly keeps its last texel, so the copy's texels are each drawn over a little less
+    // of the picture than they were made from: its ink lies drawn up to this much nearer the top left corner.
+    const auto lag = [reduction](float side) {
+        int halved = static_cast<int>(side);
+        for (int i = 0; i < reduction; ++i) halved = Bitmap::HalvedSide(halved);
+        return static_cast<float>((halved << reduction) - static_cast<int>(side));
+    };
+    const Vector2 behind{lag(size.x), lag(size.y)};
     const Rect around =
-        Rect{region.Min - Vector2{reach, reach}, region.Max + Vector2{reach, reach}}.Intersection({{}, size});
+        Rect{region.Min - Vector2{reach, reach}, region.Max + Vector2{reach, reach} + behind}.Intersection({{}, size});
     if (around.Empty()) return {};
     const int left = static_cast<int>(around.Min.x) / InkSide;
     const int right = (static_cast<int>(std::ceil(around.Max.x)) + InkSide - 1) / InkSide;
@@ -132,8 +140,9 @@ Rect Texture::InkIn(const Rect& region, int reduction) const {
     }
     if (last < 0) return {};
     const auto side = static_cast<float>(InkSide);
-    const Rect ink{{static_cast<float>(first) * side - reach, static_cast<float>(highest) * side - reach},
-                   {static_cast<float>(last + 1) * side + reach, static_cast<float>(lowest + 1) * side + reach}};
+    const Rect ink{
+        {static_cast<float>(first) * side - reach - behind.x, static_cast<float>(highest) * side - reach - behind.y},
+        {static_cast<float>(last + 1) * side + reach, static_cast<float>(lowest + 1) * side + reach}};
     return ink.Intersection(region);
 }
 

@@ -82,8 +82,9 @@ public:
     const std::vector<Rect>& OpaqueRectsWithin(const Rect& region) const;
     /// Of a region (texels from the top left corner) drawn from a copy halved `reduction` times, the part outside of
     /// which drawing it would change no pixel: the bounds of the ink that filtering reaches from it, by squares of 4,
-    /// with that reach around them. Empty where no ink is in reach; the whole region where the picture is opaque or
-    /// cannot be read, or where the region reaches beyond it.
+    /// with that reach around them, and on the top and left what a copy of a side that does not halve evenly shifts its
+    /// ink by. Empty where no ink is in reach; the whole region where the picture is opaque or cannot be read, or where
+    /// the region reaches beyond it.
     Rect InkedWithin(const Rect& region, int reduction) const;
 
 private:

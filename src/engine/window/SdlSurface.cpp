@@ -370,6 +370,14 @@ std::vector<Rect> SdlSurface::CoreCuts(const DrawList& frame, std::size_t index,
 
 std::optional<std::size_t> SdlSurface::CopyStill(const DrawList& frame, Vector2 size) {
     SDL_RenderSetClipRect(renderer.get(), nullptr);
+    // The soft light over the ground, past the few things that may lie between them, such as ripples on water.
+    const auto stillCount = static_cast<std::size_t>(frame.StillBatches);
+    std::optional<Overlay> overlay;
+    std::size_t laid = stillCount;
+    for (; laid < std::min(frame.Batches.size(), stillCount + BatchesBeforeTheLight + 1) && !overlay; ++laid)
+        overlay = OverlayOf(frame, laid, size);
+    if (overlay) --laid;
+
     // The screen less every cover and the figures' opaque middles, as rectangles: whatever is drawn between the
     // ground and a figure there, the figure paints over.
     std::vector<Rect> pieces{{{}, size}};
@@ -381,9 +389,9 @@ std::optional<std::size_t> SdlSurface::CopyStill(const DrawList& frame, Vector2 
         pieces = std::move(left);
     };
     for (const DrawList::Cover& cover : covers) cutAround(cover.Area);
-    // The still batches end with the ground's last.
-    for (const Rect& core : CoreCuts(frame, static_cast<std::size_t>(frame.StillBatches) - 1, MostCoresCutInTheGround,
-                                     LeastCoreCutInTheGround))
+    // The still batches end with the ground's last. A figure under the light keeps the light laid over it here.
+    for (const Rect& core :
+         CoreCuts(frame, overlay ? laid : stillCount - 1, MostCoresCutInTheGround, LeastCoreCutInTheGround))
         cutAround(core);
     // Pixel for pixel, so a piece is copied exactly as the whole would be.
     const auto pixels = [&](const Rect& piece) {
@@ -402,14 +410,7 @@ std::optional<std::size_t> SdlSurface::CopyStill(const DrawList& frame, Vector2 
         return {};
     };
 
-    // The soft light over the ground, past the few things that may lie between them, such as ripples on water.
-    const auto stillCount = static_cast<std::size_t>(frame.StillBatches);
-    std::optional<Overlay> overlay;
-    std::size_t laid = stillCount;
-    for (; laid < std::min(frame.Batches.size(), stillCount + BatchesBeforeTheLight + 1) && !overlay; ++laid)
-        overlay = OverlayOf(frame, laid, size);
     if (!overlay) return copyAll();
-    --laid;
     const std::vector<ZoneBand> zones = ZonesOf(frame, stillCount, laid, size);
 
     std::vector<LitCopy::Area> lit;

@@ -504,6 +504,21 @@ TEST(InkedWithin, ReachesAsFarAsFilteringOfTheCopyDrawn) {
     EXPECT_EQ(Texture::Create({8, 8, RedPixel})->InkedWithin({{2, 2}, {5, 6}}, 0), (Rect{{2, 2}, {5, 6}}));
 }
 
+TEST(InkedWithin, AQuadTrimmedToItsInkIsDrawnFromTheCopyThatTheWholeQuadWouldBe) {
+    // At 2.2 texels a pixel, the edge at which a copy halved is taken: the smaller quad's corners, rounded otherwise,
+    // came out just above it.
+    Bitmap bitmap(44, 44);
+    for (int y = 16; y < 28; ++y) std::fill_n(&bitmap.At(16, y), 12, RedPixel);
+    const TextureRef texture = Texture::Create(std::move(bitmap));
+    for (const Vector2 at : {Vector2{100, 50}, Vector2{101.11f, 50.39f}}) {
+        DrawList list;
+        Painter painter(list, {{{}, {1920, 1080}}});
+        painter.Quad(texture.get(), {{}, {44, 44}}, {at, at + Vector2{20, 20}});
+        ASSERT_EQ(list.Batches.size(), 1U);
+        EXPECT_EQ(list.Batches[0].State.Reduction, 0) << at.x;
+    }
+}
+
 TEST_F(Drawing, APanelsClearRimAndALabelsMarginAreLeftOutAndNoPixelChanges) {
     // A panel with a clear margin of 12 texels, a hard rim and a middle; the reference has light of a step in its
     // clear texels, so that nothing of it is clear and nothing is left out.
@@ -520,27 +535,38 @@ TEST_F(Drawing, APanelsClearRimAndALabelsMarginAreLeftOutAndNoPixelChanges) {
         for (int y = 14; y < 26; ++y) std::fill_n(&bitmap.At(30, y), 37, BluePixel);
         return bitmap;
     };
+    // An icon of an odd size, inked in its last texel alone: halved twice, it is 16 texels across, each drawn over a
+    // little less than four of its own, so that the ink lies drawn nearer its top left corner than its square.
+    const auto icon = [](Pixel clear) {
+        Bitmap bitmap(61, 61, clear);
+        bitmap.At(60, 60) = RedPixel;
+        return bitmap;
+    };
     constexpr Pixel Clear{};
     constexpr Pixel AStep{1, 0, 0, 0};
     const struct {
         const char* Name;
-        bool Label;
+        Bitmap (*Made)(Pixel);
+        Insets Border;
         Vector2 Size;
         Vector2 Offset;
     } cases[] = {
-        {"panel as drawn", false, {64, 64}, {0.3f, -0.6f}},
-        {"panel stretched", false, {500, 90}, {0.5f, 0.25f}},
-        {"panel halved", false, {12, 12}, {}},
-        {"panel squeezed", false, {8, 30}, {0.4f, 0}},
-        {"label", true, {100, 40}, {}},
-        {"label enlarged", true, {260, 104}, {0.37f, 0.61f}},
-        {"label reduced", true, {30, 12}, {}},
+        {"panel as drawn", panel, 20, {64, 64}, {0.3f, -0.6f}},
+        {"panel stretched", panel, 20, {500, 90}, {0.5f, 0.25f}},
+        {"panel halved", panel, 20, {12, 12}, {}},
+        {"panel squeezed", panel, 20, {8, 30}, {0.4f, 0}},
+        {"label", label, {}, {100, 40}, {}},
+        {"label enlarged", label, {}, {260, 104}, {0.37f, 0.61f}},
+        {"label reduced", label, {}, {30, 12}, {}},
+        {"odd icon quartered", icon, {}, {12, 12}, {0.5f, -0.5f}},
     };
     for (const auto& given : cases) {
         const auto shoot = [&](Pixel clear, double& listed) {
-            const SpriteRef sprite = given.Label ? SpriteOf(label(clear)) : SpriteOf(panel(clear), 20);
-            Node& picture =
-                Picture(sprite).Size(given.Size.x, given.Size.y).At(Anchor::TopLeft).Offset(given.Offset).Into(canvas);
+            Node& picture = Picture(SpriteOf(given.Made(clear), given.Border))
+                                .Size(given.Size.x, given.Size.y)
+                                .At(Anchor::TopLeft)
+                                .Offset(given.Offset)
+                                .Into(canvas);
             Bitmap shot = application.Screenshot();
             listed = Window::Instance().LastDrawn().ListedPixels;
             picture.Destroy();
@@ -886,6 +912,34 @@ TEST_F(Drawing, AnOpaqueBackdropOrTheComposedGroundIsLeftOutWhereFiguresOverItPa
             node.Destroy();
         }
     }
+}
+
+TEST_F(Drawing, AFigureUnderTheSoftLightOverTheComposedGroundStaysLitWhereItPaintsOpaque) {
+    // The ground, a figure with a large opaque middle, and a soft light over both, laid on the ground in its copy.
+    Bitmap pattern(800, 400);
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 800; ++x)
+            pattern.At(x, y) = {static_cast<std::uint8_t>(x / 4), static_cast<std::uint8_t>(y / 2), 90, 255};
+    Node& ground = Picture(SpriteOf(std::move(pattern))).Fill().Into(canvas);
+    ground.Still = true;
+    Bitmap sheet(256, 256, {});
+    for (int y = 16; y < 240; ++y) std::fill_n(&sheet.At(16, y), 224, Pixel{40, 120, 200, 255});
+    Sprite part{Texture::Create(sheet), {{0, 0}, {256, 256}}};
+    part.Outline = InkedOutline(sheet, part.Region);
+    Node& figure = Box().Size(400).Into(canvas);
+    auto& parts = figure.Add<NotedParts>(part);
+    parts.Degrees = {0, 90};
+    Bitmap soft(200, 150);
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 200; ++x) soft.At(x, y) = {40, 20, static_cast<std::uint8_t>(10 + x / 20), 40};
+    Picture(SpriteOf(std::move(soft))).Fill().Into(canvas);
+
+    Bitmap cut;
+    for (int frame = 0; frame < 3; ++frame) cut = application.Screenshot();
+    ASSERT_GE(Window::Instance().LastDrawn().NearestCalls, 1);
+    parts.Noted = false;
+    const Bitmap whole = application.Screenshot();
+    EXPECT_LE(WorstDifference(cut, whole), 1);
 }
 
 TEST_F(Drawing, NeighboursShareABatchAndWhatIsOutOfViewIsSkipped) {
