@@ -99,8 +99,10 @@ Rect Texture::InkedWithin(const Rect& region, int reduction) const {
 
 Rect Texture::InkIn(const Rect& region, int reduction) const {
     // Filtering reads the copy drawn a texel around each point, and a texel of a copy halved `reduction` times is
-    // made of that many of the picture's squared, all in one square: ink reaches that many texels beyond its squares.
-    const auto reach = static_cast<float>(1 << reduction);
+    // made of that many of the picture's squared, all in one square: ink reaches that many texels beyond its squares,
+    // and further by what halving an odd side rounded.
+    const auto reach = static_cast<float>(
+        (1 << reduction) + HalvingOverrun(static_cast<int>(size.x), static_cast<int>(size.y), reduction));
     const Rect around =
         Rect{region.Min - Vector2{reach, reach}, region.Max + Vector2{reach, reach}}.Intersection({{}, size});
     if (around.Empty()) return {};
