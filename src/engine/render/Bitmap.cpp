@@ -126,6 +126,16 @@ Bitmap Bitmap::Halved() const {
     return half;
 }
 
+int HalvingOverrun(int width, int height, int times) {
+    int overrun = 0;
+    for (int side : {width, height}) {
+        const int whole = side;
+        for (int i = 0; i < times; ++i) side = Bitmap::HalvedSide(side);
+        overrun = std::max(overrun, (side << times) - whole);
+    }
+    return overrun;
+}
+
 Bitmap Bitmap::Greyed() const {
     Bitmap grey = *this;
     for (Pixel& pixel : grey.Pixels)

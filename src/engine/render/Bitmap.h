@@ -46,4 +46,8 @@ struct Bitmap {
     Bitmap Silhouette() const;
 };
 
+/// Halving rounds an odd side up, so a copy of a picture halved `times` times, drawn in its place, is stretched a
+/// little: a point far along it reads the picture up to this many texels further on.
+int HalvingOverrun(int width, int height, int times);
+
 } // namespace Quorin

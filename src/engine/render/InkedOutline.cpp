@@ -10,16 +10,11 @@ namespace {
 
 /// How far past a texel a copy halved `reduction` times can still show it when filtered, in texels of the picture,
 /// with one to spare. Bilinear filtering reads the texels within one of the point it samples, of the copy drawn: the
-/// picture itself reaches half a texel past a texel's square, a copy halved once two, halved twice five. A copy of a
-/// side that halving rounds up is stretched a little when sampled, by up to what it rounded.
-float Reach(Vector2 size, int reduction) {
-    float rounded = 0;
-    for (const float side : {size.x, size.y}) {
-        auto halved = static_cast<int>(side);
-        for (int i = 0; i < reduction; ++i) halved = (halved + 1) / 2;
-        rounded = std::max(rounded, static_cast<float>(halved << reduction) - side);
-    }
-    return 1.5f * static_cast<float>(1 << reduction) + rounded;
+/// picture itself reaches half a texel past a texel's square, a copy halved once two, halved twice five; a copy of an
+/// odd side reaches further by what halving rounded.
+float Reach(const Bitmap& picture, int reduction) {
+    return 1.5f * static_cast<float>(1 << reduction) +
+           static_cast<float>(HalvingOverrun(picture.Width, picture.Height, reduction));
 }
 
 /// Of the directions that bound the polygon, half a turn's worth; each also bounds the opposite way.
@@ -92,10 +87,10 @@ std::shared_ptr<const InkedOutlines> InkedOutline(const Bitmap& picture, const R
         const double angle = std::numbers::pi * i / Directions;
         along[static_cast<std::size_t>(i)] = {static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle))};
     }
-    const Vector2 size{static_cast<float>(picture.Width), static_cast<float>(picture.Height)};
     InkedOutlines outlines;
     for (int reduction = 0; reduction < std::ssize(outlines); ++reduction)
-        outlines[static_cast<std::size_t>(reduction)] = OutlineWithin(picture, region, Reach(size, reduction), along);
+        outlines[static_cast<std::size_t>(reduction)] =
+            OutlineWithin(picture, region, Reach(picture, reduction), along);
     // The picture itself reaches least past its ink: where even it fills its region, the quad's four corners are
     // cheaper than the polygons.
     if (!outlines[0].empty() && Area(outlines[0]) > (1 - WorthSaving) * region.Width() * region.Height())

@@ -104,9 +104,8 @@ Rect Texture::InkIn(const Rect& region, int reduction) const {
     // A side that does not halve evenly keeps its last texel, so the copy's texels are each drawn over a little less
     // of the picture than they were made from: its ink lies drawn up to this much nearer the top left corner.
     const auto lag = [reduction](float side) {
-        int halved = static_cast<int>(side);
-        for (int i = 0; i < reduction; ++i) halved = Bitmap::HalvedSide(halved);
-        return static_cast<float>((halved << reduction) - static_cast<int>(side));
+        const int whole = static_cast<int>(side);
+        return static_cast<float>(HalvingOverrun(whole, whole, reduction));
     };
     const Vector2 behind{lag(size.x), lag(size.y)};
     const Rect around =

@@ -982,5 +982,45 @@ TEST_F(Drawing, ATypewriterShowsWholeLinesAndThenPartOfOne) {
     EXPECT_FALSE(inked(1, 1));
 }
 
+/// A region of a sheet drawn as its quad, or as its two triangles, which are never trimmed.
+class RegionQuad final : public Graphic {
+public:
+    explicit RegionQuad(Sprite sprite) : sprite(std::move(sprite)) {}
+    Sprite sprite;
+    bool Trimmed = true;
+    void Draw(Painter& painter, const Rect& area) override {
+        if (Trimmed) return painter.Quad(sprite.Texture.get(), sprite.Region, area);
+        const Rect& region = sprite.Region;
+        const Painter::Vertex corners[] = {{area.Min, {region.Min.x, region.Max.y}, {}},
+                                           {{area.Max.x, area.Min.y}, region.Max, {}},
+                                           {area.Max, {region.Max.x, region.Min.y}, {}},
+                                           {{area.Min.x, area.Max.y}, region.Min, {}}};
+        static constexpr int indices[] = {0, 1, 2, 0, 2, 3};
+        painter.Triangles(sprite.Texture.get(), corners, indices);
+    }
+};
+
+TEST_F(Drawing, AQuadTrimmedToItsInkReachesAsFarAsACopyOfAnOddSideIsStretched) {
+    // 253 texels across, halved twice, are 64 that stand for 256: far along the sheet, a point reads ink three texels
+    // further on than it would on a side of 256. A neighbour's ink lies just beyond the region's right edge there.
+    Bitmap sheet(253, 200);
+    for (int y = 60; y < 140; ++y)
+        for (int x = 180; x < 200; ++x) sheet.At(x, y) = {20, 45, 100, 128};
+    for (int y = 40; y < 160; ++y) std::fill_n(&sheet.At(244, y), 4, BluePixel);
+    const Sprite part{Texture::Create(sheet), {{160, 40}, {240, 160}}};
+    // Drawn at a fifth of its size, so that the copy halved twice is sampled, at a few places between pixels.
+    for (const float side : {17.3f, 16.6f, 16.2f}) {
+        for (const float offset : {0.0f, 0.25f, 0.5f}) {
+            Node& node = Box().Size(side, side * 1.5f).Offset({offset, 0}).Into(canvas);
+            auto& quad = node.Add<RegionQuad>(part);
+            const Bitmap trimmed = application.Screenshot();
+            quad.Trimmed = false;
+            const Bitmap whole = application.Screenshot();
+            EXPECT_LE(WorstDifference(trimmed, whole), 1) << side << " offset " << offset;
+            node.Destroy();
+        }
+    }
+}
+
 } // namespace
 } // namespace Quorin::Ui
