@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,12 +18,18 @@ public:
         std::string Name;
         std::function<void(HeadlessGame&)> Arrange;
         float Delay;
+        /// It shows where its game keeps its files, which are then kept in a folder of the same name in every run. A
+        /// tour that takes it waits for any other beside it to be done with that folder.
+        bool ShowsFolder = false;
+
+        /// Writes the picture to `file`, even if arranging failed, since it shows how far it came. Gives the faults.
+        std::vector<std::string> Take(HeadlessGame::Options options, const std::filesystem::path& file) const;
     };
 
     /// Named after the view's class, and "-" and a word for further states. The picture is taken `delay` seconds after
     /// `arrange` returns.
-    void Add(std::string name, std::function<void(HeadlessGame&)> arrange, float delay = 0.5f) {
-        All.push_back({std::move(name), std::move(arrange), delay});
+    Shot& Add(std::string name, std::function<void(HeadlessGame&)> arrange, float delay = 0.5f) {
+        return All.emplace_back(Shot{std::move(name), std::move(arrange), delay});
     }
 
     std::vector<Shot> All;

@@ -2,7 +2,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include "tour/Inspection.h"
 #include "tour/Shots.h"
 #include "tour/bench/BenchCommand.h"
 #include "tour/monkey/MonkeyCommand.h"
@@ -11,22 +10,6 @@
 using namespace Quorin;
 
 namespace {
-
-/// Gives the faults. The picture is taken even of a shot that failed, since it shows how far it came.
-std::vector<std::string> Take(const Shots::Shot& shot, const HeadlessGame::Options& options,
-                              const std::filesystem::path& file) {
-    HeadlessGame game(options);
-    try {
-        shot.Arrange(game);
-    } catch (const std::exception& error) {
-        game.Logged.Errors.emplace_back(error.what());
-    }
-    Driver::Wait(shot.Delay);
-    // The second picture of the same frame is drawn from what the renderer composed for the first.
-    Application::Instance().Screenshot();
-    Application::Instance().Screenshot().SavePng(file);
-    return FindFaults(game);
-}
 
 /// A view's name also asks for its further states.
 bool Answers(const Shots::Shot& shot, const std::string& name) {
@@ -86,7 +69,7 @@ int main(int argc, char** argv) try {
         const std::filesystem::path file = folder / (shot.Name + ".png");
         fmt::print("{}\n", file.string());
         std::fflush(stdout);
-        for (const std::string& fault : Take(shot, options, file)) {
+        for (const std::string& fault : shot.Take(options, file)) {
             fmt::print("    {}\n", fault);
             faultless = false;
         }

@@ -52,7 +52,9 @@ void MakeVeteran(Player& p) {
 
 } // namespace
 
-HeadlessGame::HeadlessGame(Options options) : options(std::move(options)) {
+HeadlessGame::HeadlessGame(Options options)
+    : Folder(options.FolderName ? TemporaryFolder(*options.FolderName) : TemporaryFolder()),
+      options(std::move(options)) {
     Start();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -34,6 +35,9 @@ public:
         int DrawEvery = 1;
         /// See `GameApp`.
         std::function<void()> Configure;
+        /// The game keeps its files in the temporary folder of this name (see `TemporaryFolder`), the same in every
+        /// run, rather than in a new one: for pictures that show where they lie.
+        std::optional<std::string> FolderName;
     };
 
     HeadlessGame() : HeadlessGame(Options()) {}

@@ -240,7 +240,7 @@ void AddBuildingShots(Shots& shots) {
             Driver::Click(*OpenFactionHall(game, "Auland").LevelUPMode->UpGradeBtn);
         },
         0.3f);
-    shots.Add(
+    Shots::Shot& unsaved = shots.Add(
         "FactionScene-unsaved",
         [](HeadlessGame& game) {
             game.VeteranProfile();
@@ -249,6 +249,8 @@ void AddBuildingShots(Shots& shots) {
             Driver::Click(*OpenFactionHall(game, "Auland").LevelUPMode->UpGradeBtn);
         },
         1.5f);
+    // The warning names the file that could not be written.
+    unsaved.ShowsFolder = true;
     shots.Add(
         "FactionScene-locked",
         [](HeadlessGame& game) {
