@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "framework/MemoryFolder.h"
+
 namespace Quorin::Files {
 namespace {
 
@@ -75,14 +77,21 @@ bool IsTemporaryName(std::string_view name) {
 } // namespace
 
 std::optional<std::string> ReadText(const fs::path& path) {
+    if (const MemoryFolder* memory = MemoryFolder::Holding(path)) {
+        auto bytes = memory->Read(path);
+        return bytes ? std::optional<std::string>(std::in_place, bytes->begin(), bytes->end()) : std::nullopt;
+    }
     return ReadWhole<std::string>(path);
 }
 
 std::optional<std::vector<std::uint8_t>> ReadBytes(const fs::path& path) {
+    if (const MemoryFolder* memory = MemoryFolder::Holding(path)) return memory->Read(path);
     return ReadWhole<std::vector<std::uint8_t>>(path);
 }
 
 void Replace(const fs::path& path, std::span<const std::uint8_t> bytes, Durability durability) {
+    // What is held in memory is gone with the program, however it is written.
+    if (MemoryFolder* memory = MemoryFolder::Holding(path)) return memory->Replace(path, bytes);
     const auto folder = fs::absolute(path).parent_path();
     fs::create_directories(folder);
     const auto temporary = folder / TemporaryName(path.filename().string());
@@ -103,6 +112,8 @@ void Replace(const fs::path& path, std::string_view text, Durability durability)
 }
 
 void RemoveTemporaries(const fs::path& folder, int depth) {
+    if (MemoryFolder* memory = MemoryFolder::Holding(folder))
+        return memory->RemoveFiles(folder, depth, IsTemporaryName);
     std::error_code error;
     fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
     for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
@@ -131,10 +142,76 @@ std::FILE* OpenPrivate(const fs::path& path, bool append) {
     return file;
 }
 
+bool Exists(const fs::path& path) {
+    if (const MemoryFolder* memory = MemoryFolder::Holding(path)) return memory->Exists(path);
+    return fs::exists(path);
+}
+
+bool Exists(const fs::path& path, std::error_code& error) noexcept {
+    error.clear();
+    if (const MemoryFolder* memory = MemoryFolder::Holding(path)) return memory->Exists(path);
+    return fs::exists(path, error);
+}
+
+void CreateFolders(const fs::path& folder) {
+    if (MemoryFolder* memory = MemoryFolder::Holding(folder)) return memory->CreateFolders(folder);
+    fs::create_directories(folder);
+}
+
+void CreateFolders(const fs::path& folder, std::error_code& error) noexcept {
+    error.clear();
+    if (MemoryFolder* memory = MemoryFolder::Holding(folder)) {
+        try {
+            memory->CreateFolders(folder);
+        } catch (const fs::filesystem_error& failure) {
+            error = failure.code();
+        }
+        return;
+    }
+    fs::create_directories(folder, error);
+}
+
+bool Remove(const fs::path& path) {
+    if (MemoryFolder* memory = MemoryFolder::Holding(path)) return memory->Remove(path);
+    return fs::remove(path);
+}
+
+void RemoveAll(const fs::path& path) {
+    if (MemoryFolder* memory = MemoryFolder::Holding(path)) {
+        memory->RemoveAll(path);
+    } else {
+        fs::remove_all(path);
+    }
+}
+
+bool IsReadOnly(const fs::path& path) {
+    // Nothing stops a write to memory.
+    if (MemoryFolder::Holding(path)) return false;
+    const fs::file_status status = fs::status(path);
+    constexpr auto writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    return fs::exists(status) && (status.permissions() & writable) == fs::perms::none;
+}
+
+std::vector<fs::path> Folders(const fs::path& folder) {
+    if (const MemoryFolder* memory = MemoryFolder::Holding(folder)) return memory->Folders(folder);
+    std::vector<fs::path> found;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        std::error_code unreadable;
+        if (entry->is_directory(unreadable)) found.push_back(entry->path());
+    }
+    return found;
+}
+
 fs::path SetAside(const fs::path& path) {
     fs::path kept = path.string() + ".damaged";
-    for (int number = 2; fs::exists(kept); ++number) kept = path.string() + ".damaged" + std::to_string(number);
-    fs::rename(path, kept);
+    for (int number = 2; Exists(kept); ++number) kept = path.string() + ".damaged" + std::to_string(number);
+    if (MemoryFolder* memory = MemoryFolder::Holding(path)) {
+        memory->Rename(path, kept);
+    } else {
+        fs::rename(path, kept);
+    }
     return kept;
 }
 

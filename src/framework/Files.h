@@ -7,9 +7,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
-/// Whole-file reads and writes. Failures throw `std::system_error`, with the path in the message.
+/// Whole-file reads and writes, and what the saves do to their folders besides. Failures throw `std::system_error`,
+/// with the path in the message. Under a `MemoryFolder` all of it happens in memory instead (but for `OpenPrivate`).
 namespace Quorin::Files {
 
 /// None when there is no such file; a file that exists and cannot be read throws.
@@ -33,8 +35,22 @@ void Replace(const std::filesystem::path& path, std::string_view text, Durabilit
 /// passed over.
 void RemoveTemporaries(const std::filesystem::path& folder, int depth);
 
+/// As `std::filesystem`'s functions of the same purpose.
+bool Exists(const std::filesystem::path& path);
+bool Exists(const std::filesystem::path& path, std::error_code& error) noexcept;
+void CreateFolders(const std::filesystem::path& folder);
+void CreateFolders(const std::filesystem::path& folder, std::error_code& error) noexcept;
+bool Remove(const std::filesystem::path& path);
+void RemoveAll(const std::filesystem::path& path);
+
+/// Whether there is such a file or folder, and no one may write it. Throws when it cannot be looked at.
+bool IsReadOnly(const std::filesystem::path& path);
+
+/// The folders straight in `folder`, in no particular order; what cannot be read is passed over.
+std::vector<std::filesystem::path> Folders(const std::filesystem::path& folder);
+
 /// A log of the player's, which may hold what the saves hold: opened to append (or, unless `append`, emptied), with the
-/// saves' mode whether or not it existed before. Null with errno set when it cannot be opened.
+/// saves' mode whether or not it existed before. Null with errno set when it cannot be opened. Always on disk.
 std::FILE* OpenPrivate(const std::filesystem::path& path, bool append);
 
 /// Renames an unreadable file to a free name beside it, so that starting afresh destroys nothing.

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "framework/Clock.h"
-#include "framework/Files.h"
 #include "framework/Log.h"
 #include "framework/SingleInstance.h"
 
@@ -23,9 +22,6 @@ public:
     Quorin::Clock& Clock;
     /// The persistent data folder, under which the saves lie.
     const std::filesystem::path DataFolder;
-    /// How the save slots and their tasks reach the disk: a player's progress must outlive a power cut. A tool that
-    /// plays made-up profiles by the thousand, and throws them away, need not wait for that.
-    Files::Durability SlotDurability = Files::Durability::Synced;
 
     /// The account that is signed in.
     virtual std::optional<std::string> AccountID() const { return std::nullopt; }

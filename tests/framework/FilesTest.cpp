@@ -4,13 +4,26 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <fstream>
+#include <sstream>
 
+#include "framework/MemoryFolder.h"
 #include "framework/TemporaryFolder.h"
 
 namespace Quorin {
 namespace {
 
+namespace fs = std::filesystem;
 using Files::Durability;
+
+/// What the file lying at `path` holds, read past `Files`.
+std::optional<std::string> OnDisk(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
 
 TEST(Files, AWriteThatFailsHalfWayLeavesTheOldFileAndNothingElse) {
     const TemporaryFolder folder;
@@ -36,14 +49,88 @@ TEST(Files, AMissingFileIsNoneButAnUnreadableOneThrows) {
     EXPECT_THROW(Files::ReadBytes(folder.Path), std::system_error);
 }
 
-TEST(Files, SettingAsideNeverOverwritesAnEarlierCopy) {
+/// The same behaviour on disk and, where the folder is held in memory, there.
+class FilesInEitherPlace : public testing::TestWithParam<bool> {
+public:
+    FilesInEitherPlace() {
+        if (GetParam()) held.emplace(folder.Path);
+    }
+
     const TemporaryFolder folder;
+    std::optional<Files::MemoryFolder> held;
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, FilesInEitherPlace, testing::Bool(),
+                         [](const auto& place) { return place.param ? "InMemory" : "OnDisk"; });
+
+TEST_P(FilesInEitherPlace, AFileReadsBackAsLastReplacedAndOnlyThere) {
+    const auto slot = folder / "data/0/slot";
+    EXPECT_EQ(Files::ReadBytes(slot), std::nullopt);
+    EXPECT_FALSE(Files::Exists(slot));
+    Files::Replace(slot, "a longer first save", Durability::Synced);
+    Files::Replace(slot, "second", Durability::Synced);
+    EXPECT_EQ(Files::ReadText(slot), "second");
+    EXPECT_TRUE(Files::Exists(slot));
+    EXPECT_TRUE(Files::Exists(folder / "data/0"));
+    EXPECT_THROW(Files::ReadBytes(folder / "data"), std::system_error);
+    EXPECT_THROW(Files::Replace(slot / "below", "x", Durability::Cached), std::system_error);
+    EXPECT_FALSE(Files::IsReadOnly(slot));
+
+    // Held in memory, nothing reaches the disk; a folder beside it whose name begins the same is not held.
+    EXPECT_EQ(OnDisk(slot), GetParam() ? std::nullopt : std::optional<std::string>("second"));
+    Files::Replace(folder.Path.string() + "2/slot", "beside", Durability::Cached);
+    EXPECT_EQ(OnDisk(folder.Path.string() + "2/slot"), "beside");
+    fs::remove_all(folder.Path.string() + "2");
+}
+
+TEST_P(FilesInEitherPlace, FoldersAreListedAndRemoved) {
+    Files::Replace(folder / "data/0/slot", "zero", Durability::Cached);
+    Files::Replace(folder / "data/1/slot", "one", Durability::Cached);
+    Files::Replace(folder / "data/loose", "a file", Durability::Cached);
+    Files::CreateFolders(folder / "data/empty");
+    auto found = Files::Folders(folder / "data");
+    std::ranges::sort(found);
+    EXPECT_EQ(found, (std::vector{folder / "data/0", folder / "data/1", folder / "data/empty"}));
+
+    EXPECT_TRUE(Files::Remove(folder / "data/0/slot"));
+    EXPECT_FALSE(Files::Remove(folder / "data/0/slot"));
+    EXPECT_THROW(Files::Remove(folder / "data/1"), std::system_error);
+    Files::RemoveAll(folder / "data/1");
+    EXPECT_FALSE(Files::Exists(folder / "data/1/slot"));
+    EXPECT_FALSE(Files::Exists(folder / "data/1"));
+    EXPECT_EQ(Files::ReadText(folder / "data/loose"), "a file");
+}
+
+TEST_P(FilesInEitherPlace, OnlyTemporariesWithinTheDepthAreRemoved) {
+    for (const char* name : {".slot.new", "a/.slot.new", "a/b/.slot.new", "slot.new", "a/.new"}) {
+        Files::Replace(folder / name, "x", Durability::Cached);
+    }
+    Files::RemoveTemporaries(folder.Path, 1);
+    for (const char* name : {".slot.new", "a/.slot.new"}) EXPECT_FALSE(Files::Exists(folder / name)) << name;
+    for (const char* name : {"a/b/.slot.new", "slot.new", "a/.new"}) EXPECT_TRUE(Files::Exists(folder / name)) << name;
+}
+
+TEST_P(FilesInEitherPlace, SettingAsideNeverOverwritesAnEarlierCopy) {
     Files::Replace(folder / "slot", "first", Durability::Cached);
     const auto first = Files::SetAside(folder / "slot");
     Files::Replace(folder / "slot", "second", Durability::Cached);
     const auto second = Files::SetAside(folder / "slot");
     EXPECT_EQ(Files::ReadText(first), "first");
     EXPECT_EQ(Files::ReadText(second), "second");
+    EXPECT_FALSE(Files::Exists(folder / "slot"));
+    EXPECT_THROW(Files::SetAside(folder / "slot"), std::system_error);
+}
+
+TEST(Files, WhatAMemoryFolderHeldGoesWithIt) {
+    const TemporaryFolder folder;
+    {
+        const Files::MemoryFolder held(folder.Path);
+        Files::Replace(folder / "slot", "in memory", Durability::Synced);
+        EXPECT_THROW(Files::MemoryFolder(folder / "other"), std::logic_error);
+    }
+    EXPECT_EQ(Files::ReadText(folder / "slot"), std::nullopt);
+    Files::Replace(folder / "slot", "on disk", Durability::Synced);
+    EXPECT_EQ(OnDisk(folder / "slot"), "on disk");
 }
 
 TEST(Files, OnlyNamesThatStayInTheirFolderArePlain) {

@@ -1,7 +1,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -13,6 +12,7 @@
 #include "effects/RegisterAllEffects.h"
 #include "framework/Clock.h"
 #include "framework/Log.h"
+#include "framework/MemoryFolder.h"
 #include "framework/TemporaryFolder.h"
 #include "progression/ProgressionHost.h"
 #include "sim/Campaign.h"
@@ -37,12 +37,21 @@ struct Options {
     std::string Digests;
 };
 
-void PlayRun(int seed, const Options& options, const Veterancy& veterancy, Referee& referee) {
-    const TemporaryFolder saves;
-    ManualClock clock(seed);
-    ProgressionHost host(clock, saves.Path);
-    // The profiles are made up and thrown away: flushing each save would measure the disk.
-    host.SlotDurability = Files::Durability::Cached;
+/// What a run saves, from its new profile to its end: made up and thrown away, so held in memory rather than written
+/// and flushed after every step, which would measure the disk. The folder on disk only lends them a name of their own.
+class ThrowawaySaves {
+public:
+    ThrowawaySaves(int seed, const std::filesystem::path& folder) : clock(seed), host(clock, folder), held(folder) {}
+
+private:
+    ManualClock clock;
+    ProgressionHost host;
+    const Files::MemoryFolder held;
+};
+
+void PlayRun(int seed, const Options& options, const Veterancy& veterancy, Referee& referee,
+             const std::filesystem::path& saves) {
+    const ThrowawaySaves profile(seed, saves);
     RunPlayer player(seed, referee);
     if (options.Challenge > 0) {
         player.PlayChallenge(options.Challenge);
@@ -53,15 +62,11 @@ void PlayRun(int seed, const Options& options, const Veterancy& veterancy, Refer
     }
 }
 
-void PlayCampaign(int seed, Referee& referee) {
+void PlayCampaign(int seed, Referee& referee, const std::filesystem::path& saves) {
     // The task book reads its stages from the client's tables.
     ClientConfig texts;
     texts.Init("en");
-    const TemporaryFolder saves;
-    ManualClock clock(seed);
-    ProgressionHost host(clock, saves.Path);
-    // The profiles are made up and thrown away: flushing each save would measure the disk.
-    host.SlotDurability = Files::Durability::Cached;
+    const ThrowawaySaves profile(seed, saves);
     Campaign campaign(seed, referee);
     try {
         campaign.Play();
@@ -120,13 +125,15 @@ int Simulate(const Options& options, Series series) {
     Report report;
     Referee referee(options.Player == "greedy" ? PlayGreedily : PlayRandomly, options.Verify, report);
 
+    // Where whatever is not held in memory would go, and go with it.
+    const TemporaryFolder saves;
     const SystemClock clock;
     const auto start = clock.Uptime();
     if (series == Series::Campaigns) {
-        PlaySeries(options, report, [&](int seed) { PlayCampaign(seed, referee); });
+        PlaySeries(options, report, [&](int seed) { PlayCampaign(seed, referee, saves.Path); });
     } else if (series == Series::Runs) {
         const Veterancy veterancy = options.Challenge > 0 ? Veterancy() : Veterancy::For(options.Difficulty);
-        PlaySeries(options, report, [&](int seed) { PlayRun(seed, options, veterancy, referee); });
+        PlaySeries(options, report, [&](int seed) { PlayRun(seed, options, veterancy, referee, saves.Path); });
     } else {
         const BattleKinds kinds = options.Bosses ? BattleKinds::Bosses : BattleKinds::All;
         PlaySeries(options, report, [&](int seed) { PlayRandomBattle(seed, referee, kinds); });
@@ -139,19 +146,7 @@ int Simulate(const Options& options, Series series) {
 
 } // namespace
 
-/// Runs save their made-up profiles after every step and throw them away at the end. On a busy disk, creating and
-/// renaming those files took most of the time, so unless told otherwise they go to the folder in memory that Linux
-/// keeps for shared memory.
-void KeepSavesInMemory() {
-    constexpr char memoryFolder[] = "/dev/shm";
-    std::error_code missing;
-    if (std::getenv("TMPDIR") == nullptr && std::filesystem::is_directory(memoryFolder, missing)) {
-        setenv("TMPDIR", memoryFolder, 0);
-    }
-}
-
 int main(int argc, char** argv) {
-    KeepSavesInMemory();
     CLI::App app("Plays Quorin by itself, to prove the rules and to measure the tables.");
     app.require_subcommand(1);
     CLI::App* battles = app.add_subcommand("battles", "Single battles, drawn from all of the data");

@@ -41,17 +41,15 @@ PlayerPtr ReadSlot(const fs::path& file) {
 /// A new slot is written beside the old one and renamed over it, which would replace even a file that may not be
 /// written: such a file keeps its content, and the failure is reported like any other.
 void RequireWritable(const fs::path& file) {
-    const fs::file_status status = fs::status(file);
-    if (!fs::exists(status)) return;
-    constexpr auto writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    FC::Assert((status.permissions() & writable) != fs::perms::none, [&] { return file.string() + " is read-only"; });
+    FC::Assert(!Files::IsReadOnly(file), [&] { return file.string() + " is read-only"; });
 }
 
 bool IsReadOnly(const fs::path& file) {
-    std::error_code ignored;
-    const fs::file_status status = fs::status(file, ignored);
-    constexpr auto writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    return fs::exists(status) && (status.permissions() & writable) == fs::perms::none;
+    try {
+        return Files::IsReadOnly(file);
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 bool IsReadable(const fs::path& file) {
@@ -78,9 +76,9 @@ bool SaveTasks(const std::string& id, const std::optional<Bytes>& tasks) {
     return Attempt("saving the tasks of " + id, [&] {
         const fs::path file = FakeSessionContainer::TaskFile(id);
         if (tasks && !tasks->empty()) {
-            Files::Replace(file, *tasks, ProgressionHost::Instance().SlotDurability);
+            Files::Replace(file, *tasks, Files::Durability::Synced);
         } else {
-            fs::remove(file);
+            Files::Remove(file);
         }
     });
 }
@@ -112,11 +110,11 @@ bool FakeSessionContainer::CanNameFolder(const std::string& account) {
 std::vector<fs::path> FakeSessionContainer::SaveFoldersOtherThan(const std::string& account) {
     std::vector<fs::path> found;
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(ProgressionHost::Instance().DataFolder / "data", error)) {
-        if (entry.path().filename() == FolderNameOf(account) || !entry.is_directory(error)) continue;
+    for (const fs::path& folder : Files::Folders(ProgressionHost::Instance().DataFolder / "data")) {
+        if (folder.filename() == FolderNameOf(account)) continue;
         for (int i = 0; i < SlotCount; ++i) {
-            if (fs::exists(entry.path() / Player::SlotID(i), error)) {
-                found.push_back(entry.path());
+            if (Files::Exists(folder / Player::SlotID(i), error)) {
+                found.push_back(folder);
                 break;
             }
         }
@@ -140,7 +138,7 @@ fs::path FakeSessionContainer::TaskFile(const std::string& id) {
 }
 
 void FakeSessionContainer::ClearData() {
-    fs::remove_all(SavePath());
+    Files::RemoveAll(SavePath());
 }
 
 void FakeSessionContainer::LoadAllPlayer() {
@@ -154,9 +152,9 @@ void FakeSessionContainer::LoadAllPlayer() {
     for (const auto& [id, p] : kept) pc.Set(id, p);
     soundFiles.clear();
     PlayerOpLog::AddLog("start LoadAllPlayer");
-    if (!fs::exists(SavePath())) {
+    if (!Files::Exists(SavePath())) {
         PlayerOpLog::AddLog("directory not Exists, ready create Directory");
-        Attempt("creating the save folder", [] { fs::create_directories(SavePath()); });
+        Attempt("creating the save folder", [] { Files::CreateFolders(SavePath()); });
         PlayerOpLog::AddLog("create Directory finished, ready to clear pc");
         PlayerOpLog::AddLog("pc cleared");
         return;
@@ -169,7 +167,7 @@ void FakeSessionContainer::LoadAllPlayer() {
         PlayerOpLog::AddLog("trying " + id);
         if (kept.Contains(id)) continue;
         try {
-            if (!fs::exists(file)) continue;
+            if (!Files::Exists(file)) continue;
             PlayerOpLog::AddLog(file.string() + " exist");
             pc.Set(id, ReadSlot(file));
             soundFiles.insert(file);
@@ -207,7 +205,7 @@ bool FakeSessionContainer::Save(const PlayerPtr& p) {
         try {
             RequireWritable(file);
             KeepIfUnreadable(id);
-            Files::Replace(file, writer.Data(), ProgressionHost::Instance().SlotDurability);
+            Files::Replace(file, writer.Data(), Files::Durability::Synced);
         } catch (const std::exception& error) {
             unsaved.insert_or_assign(id, SaveFailure::Of(error, file));
             throw;
@@ -232,9 +230,9 @@ bool FakeSessionContainer::RetryUnsaved() {
 // An unreadable slot looks empty, so the player may well start a new game in it.
 void FakeSessionContainer::KeepIfUnreadable(const std::string& id) {
     const fs::path file = SlotFile(id);
-    if (soundFiles.contains(file) || !fs::exists(file) || IsReadable(file)) return;
+    if (soundFiles.contains(file) || !Files::Exists(file) || IsReadable(file)) return;
     // The tasks go with their slot, sound or not, and are told of with it.
-    if (fs::exists(TaskFile(id))) Files::SetAside(TaskFile(id));
+    if (Files::Exists(TaskFile(id))) Files::SetAside(TaskFile(id));
     ProgressionHost::Instance().ReportDamaged(file, Files::SetAside(file));
 }
 
@@ -248,7 +246,7 @@ PlayerPtr FakeSessionContainer::CreateNewPlayer(int i, bool hardCore) {
 std::optional<std::string> FakeSessionContainer::DeletePlayer(int i) {
     std::string id = Player::SlotID(i);
     if (!pc.Contains(id)) return std::nullopt;
-    fs::remove(SlotFile(id));
+    Files::Remove(SlotFile(id));
     pc.Remove(id);
     unsaved.erase(id);
     return id;

@@ -4,7 +4,6 @@
 #include "framework/GameVersion.h"
 #include "framework/Log.h"
 #include "framework/bytes/WriteBuffer.h"
-#include "progression/ProgressionHost.h"
 #include "progression/profile/Player.h"
 #include "progression/server/FakeSessionContainer.h"
 #include "progression/tasks/TaskMannager.h"
@@ -76,7 +75,7 @@ std::filesystem::path TaskMannager::DataPath() const {
 
 void TaskMannager::LoadTaskData() {
     std::error_code leftToTheNextSave;
-    std::filesystem::create_directories(FakeSessionContainer::SavePath(), leftToTheNextSave);
+    Files::CreateFolders(FakeSessionContainer::SavePath(), leftToTheNextSave);
 
     DicTask.Clear();
     MgrData = {};
@@ -123,13 +122,13 @@ void TaskMannager::Autosave() {
 void TaskMannager::Save(const std::string& id, const std::optional<Bytes>& bytes) {
     playerid = id;
     if (!bytes || bytes->empty()) return DeleteAllData(id);
-    Files::Replace(DataPath(), *bytes, ProgressionHost::Instance().SlotDurability);
+    Files::Replace(DataPath(), *bytes, Files::Durability::Synced);
 }
 
 void TaskMannager::DeleteAllData(const std::string& id) {
     if (id.empty()) return;
     playerid = id;
-    std::filesystem::remove(DataPath());
+    Files::Remove(DataPath());
 }
 
 } // namespace Quorin

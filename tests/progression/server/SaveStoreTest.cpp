@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "framework/Files.h"
+#include "framework/MemoryFolder.h"
 #include "progression/profile/GamePlayerInfos.h"
 #include "progression/requests/PlayerRequests.h"
 #include "support/progression/RunTest.h"
@@ -122,6 +123,26 @@ TEST_F(SaveStoreTest, AnUnreadableSlotSurvivesDeletionAndANewGame) {
     EXPECT_EQ(Text("savedata0.damaged"), damaged);
     EXPECT_EQ(Text("savedata0task.damaged"), "progress");
     EXPECT_THAT(Host.Damaged, ElementsAre(std::pair(slot, slot), std::pair(slot, fs::path(slot) += ".damaged")));
+}
+
+TEST_F(SaveStoreTest, HeldInMemoryAnUnreadableSlotIsStillSetAsideWithItsTasks) {
+    const std::vector<std::string> onDisk = Listing();
+    const Files::MemoryFolder held(Folder.Path);
+    NewProfile();
+    EXPECT_TRUE(IsSaved());
+    const std::string damaged = Text("savedata0")->substr(0, 40);
+    Put("savedata0", damaged);
+    Put("savedata0task", "progress");
+
+    Store().LoadAllPlayer();
+    EXPECT_TRUE(Store().SaveDataDic().Empty());
+    NewProfile();
+    EXPECT_TRUE(IsSaved());
+    EXPECT_EQ(Text("savedata0.damaged"), damaged);
+    EXPECT_EQ(Text("savedata0task.damaged"), "progress");
+    const fs::path slot = FakeSessionContainer::SlotFile("savedata0");
+    EXPECT_THAT(Host.Damaged, ElementsAre(std::pair(slot, slot), std::pair(slot, fs::path(slot) += ".damaged")));
+    EXPECT_EQ(Listing(), onDisk);
 }
 
 // Entering it would enter the other slot on the server, and leave the client with a copy that differs.
