@@ -23,6 +23,13 @@ Rect Rect::Union(const Rect& other) const {
 
 float CoveredArea(Vector2 a, Vector2 b, Vector2 c, const Rect& rect) {
     if (rect.Empty()) return 0;
+    // Most triangles lie wholly inside the rectangle or wholly outside it: the window asks this of every triangle it
+    // draws, every frame.
+    const Vector2 low{std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y})};
+    const Vector2 high{std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})};
+    if (high.x <= rect.Min.x || high.y <= rect.Min.y || low.x >= rect.Max.x || low.y >= rect.Max.y) return 0;
+    if (low.x >= rect.Min.x && low.y >= rect.Min.y && high.x <= rect.Max.x && high.y <= rect.Max.y)
+        return std::abs(Cross(a, b) + Cross(b, c) + Cross(c, a)) / 2;
     // Cuts the triangle by each side of the rectangle in turn; the pieces never have more than seven corners.
     std::array<Vector2, 8> polygon{a, b, c};
     std::size_t corners = 3;

@@ -272,18 +272,20 @@ void Painter::Draw(const Sprite& sprite, const Rect& area, Color color, std::spa
                               {area.Max, {region.Max.x, region.Min.y}, color}};
     static constexpr int corner[] = {0, 1, 2};
     const int reduction = ReductionFor(corners, corner);
-    const std::vector<Vector2>& outline = (*sprite.Outline)[static_cast<std::size_t>(reduction)];
-    if (outline.size() < 3) return;
+    const std::vector<std::vector<Vector2>>& outline = (*sprite.Outline)[static_cast<std::size_t>(reduction)];
+    if (outline.empty()) return;
 
     // Kept from call to call: a figure draws dozens of parts a frame.
     thread_local std::vector<std::vector<Vertex>> pieces;
     thread_local std::vector<Vertex> vertices;
     thread_local std::vector<int> indices;
-    pieces.resize(1);
-    pieces[0].clear();
-    for (const Vector2 texel : outline) {
-        const Vector2 fraction = region.FractionOf(texel);
-        pieces[0].push_back({area.PointAt({fraction.x, 1 - fraction.y}), texel, color});
+    pieces.resize(outline.size());
+    for (std::size_t index = 0; index < outline.size(); ++index) {
+        pieces[index].clear();
+        for (const Vector2 texel : outline[index]) {
+            const Vector2 fraction = region.FractionOf(texel);
+            pieces[index].push_back({area.PointAt({fraction.x, 1 - fraction.y}), texel, color});
+        }
     }
     if (!hidden.empty() && Transform.Determinant() != 0) CutAway(pieces, hidden, Transform.Inverse());
     Fans(pieces, vertices, indices);

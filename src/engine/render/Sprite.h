@@ -8,8 +8,9 @@
 
 namespace Quorin {
 
-/// A convex polygon for each copy of a picture that may be drawn: the picture itself, halved, and halved twice.
-using InkedOutlines = std::array<std::vector<Vector2>, 3>;
+/// For each copy of a picture that may be drawn (the picture itself, halved, and halved twice), convex pieces that
+/// meet along whole sides, with the same two ends.
+using InkedOutlines = std::array<std::vector<std::vector<Vector2>>, 3>;
 
 /// A rectangle of a texture. Sizes and borders are in pixels of the 1920×1080 reference screen.
 struct Sprite {
@@ -22,7 +23,7 @@ struct Sprite {
     Insets Border;
     /// The point that a sprite in the world has on its node, as a fraction from its bottom left corner.
     Vector2 Pivot{0.5f, 0.5f};
-    /// In texels, for the copy drawn (the picture itself, halved, halved twice): a convex polygon inside the region
+    /// In texels, for the copy drawn (the picture itself, halved, halved twice): convex pieces inside the region
     /// beyond which that copy is clear (`InkedOutline`), drawn in its place. None: the whole region is drawn.
     std::shared_ptr<const InkedOutlines> Outline;
 

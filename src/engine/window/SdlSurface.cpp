@@ -38,18 +38,13 @@ constexpr int ZoneSide = 4;
 /// As many batches between the ground and the light over it as are looked through for the light.
 constexpr std::size_t BatchesBeforeTheLight = 16;
 
-/// As many of the figures' opaque middles as a backdrop is cut around, the largest first: each splits the pieces it
-/// reaches into up to four.
+/// As many of the figures' opaque middles as a backdrop, or the board's composed ground, is cut around, the largest
+/// first: each splits the pieces it reaches into up to four.
 constexpr std::size_t MostCoresCut = 24;
 
 /// In pixels, below which an upright rectangle in an opaque middle leaves out less of the backdrop than its pieces
 /// cost.
 constexpr float LeastCoreCut = 48 * 48;
-
-/// The same for the board's ground, whose copy shares its pieces with the light laid in it: cut around more and
-/// smaller middles, the driver spent more on the pieces than they left out.
-constexpr std::size_t MostCoresCutInTheGround = 4;
-constexpr float LeastCoreCutInTheGround = 96 * 96;
 
 /// In pixels, kept clear of an opaque middle's sides.
 constexpr float CoreMargin = 3;
@@ -317,7 +312,7 @@ void SdlSurface::CutBackdrop(const DrawList& frame, std::size_t index) {
     const Vector2 up = vertices[3].TextureCoordinate - vertices[0].TextureCoordinate;
     if (vertices[2].TextureCoordinate != vertices[0].TextureCoordinate + across + up) return;
 
-    const std::vector<Rect> cores = CoreCuts(frame, index, MostCoresCut, LeastCoreCut);
+    const std::vector<Rect> cores = CoreCuts(frame, index);
     if (cores.empty()) return;
     thread_local std::vector<Rect> pieces;
     thread_local std::vector<Rect> left;
@@ -349,18 +344,18 @@ void SdlSurface::CutBackdrop(const DrawList& frame, std::size_t index) {
     }
 }
 
-std::vector<Rect> SdlSurface::CoreCuts(const DrawList& frame, std::size_t index, std::size_t most, float least) {
+std::vector<Rect> SdlSurface::CoreCuts(const DrawList& frame, std::size_t index) {
     thread_local std::vector<std::pair<float, Rect>> largest;
     largest.clear();
     for (const DrawList::Core& core : frame.Cores) {
         if (std::cmp_less_equal(core.Batch, index)) continue;
         const Rect area = UprightWithin(core.Corners, CoreMargin);
-        if (area.Empty() || area.Width() * area.Height() < least) continue;
+        if (area.Empty() || area.Width() * area.Height() < LeastCoreCut) continue;
         const DrawList::State& state = frame.Batches[Index(core.Batch)].State;
         if (state.Texture && !textures->Find(state).Texture) continue;
         largest.emplace_back(area.Width() * area.Height(), area);
     }
-    const auto kept = std::min(largest.size(), most);
+    const auto kept = std::min(largest.size(), MostCoresCut);
     std::ranges::partial_sort(largest, largest.begin() + static_cast<std::ptrdiff_t>(kept), std::greater{},
                               &std::pair<float, Rect>::first);
     std::vector<Rect> cuts;
@@ -390,9 +385,7 @@ std::optional<std::size_t> SdlSurface::CopyStill(const DrawList& frame, Vector2 
     };
     for (const DrawList::Cover& cover : covers) cutAround(cover.Area);
     // The still batches end with the ground's last. A figure under the light keeps the light laid over it here.
-    for (const Rect& core :
-         CoreCuts(frame, overlay ? laid : stillCount - 1, MostCoresCutInTheGround, LeastCoreCutInTheGround))
-        cutAround(core);
+    for (const Rect& core : CoreCuts(frame, overlay ? laid : stillCount - 1)) cutAround(core);
     // Pixel for pixel, so a piece is copied exactly as the whole would be.
     const auto pixels = [&](const Rect& piece) {
         const int left = Rounded(piece.Min.x);

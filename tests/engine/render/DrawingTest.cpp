@@ -43,6 +43,24 @@ int WorstDifference(const Bitmap& one, const Bitmap& other) {
     return worst;
 }
 
+/// How many corners of the pieces lie on a side of another piece rather than at its ends: along such a side, pixels
+/// come out drawn twice or not at all.
+int CornersOnSides(const std::vector<std::vector<Vector2>>& pieces) {
+    int found = 0;
+    for (const auto& piece : pieces)
+        for (const auto& other : pieces)
+            for (std::size_t i = 0; &piece != &other && i < other.size(); ++i) {
+                const Vector2 from = other[i], to = other[(i + 1) % other.size()];
+                for (const Vector2 corner : piece) {
+                    const float along = (corner - from).x * (to - from).x + (corner - from).y * (to - from).y;
+                    if (corner != from && corner != to && std::abs(Cross(to - from, corner - from)) < 1e-3f &&
+                        along > 0 && along < (to - from).SquaredLength())
+                        ++found;
+                }
+            }
+    return found;
+}
+
 using Drawing = HeadlessTest;
 
 TEST_F(Drawing, PixelsComeOutAsDescribed) {
@@ -707,8 +725,8 @@ public:
 };
 
 TEST_F(Drawing, APartDrawnAsItsOutlineChangesThePixelsThatItsRegionWould) {
-    // A thick curved stroke across a region of 96 texels, half clear, so that a pixel drawn twice or left out shows,
-    // and ink of a neighbour on the sheet just beyond its right edge, which filtering reaches.
+    // A thick curved stroke across a region of 96 texels, half clear, so that a pixel drawn twice where its pieces meet
+    // shows, and ink of a neighbour on the sheet just beyond its right edge, which filtering reaches.
     Bitmap sheet(160, 128);
     for (int y = 16; y < 112; ++y)
         for (int x = 16; x < 112; ++x)
@@ -719,6 +737,9 @@ TEST_F(Drawing, APartDrawnAsItsOutlineChangesThePixelsThatItsRegionWould) {
     Sprite part{Texture::Create(sheet), region};
     part.Outline = InkedOutline(sheet, region);
     ASSERT_TRUE(part.Outline);
+    // A curve is followed by pieces, which meet along whole sides.
+    EXPECT_GT((*part.Outline)[0].size(), 1U);
+    for (const auto& pieces : *part.Outline) EXPECT_EQ(CornersOnSides(pieces), 0);
 
     const struct {
         const char* Name;
@@ -744,7 +765,7 @@ TEST_F(Drawing, APartDrawnAsItsOutlineChangesThePixelsThatItsRegionWould) {
     EXPECT_FALSE(InkedOutline(Bitmap(64, 64, RedPixel), {{0, 0}, {64, 64}}));
     const auto clear = InkedOutline(sheet, {{130, 70}, {160, 128}});
     ASSERT_TRUE(clear);
-    EXPECT_TRUE(std::ranges::all_of(*clear, [](const auto& outline) { return outline.empty(); }));
+    EXPECT_TRUE(std::ranges::all_of(*clear, [](const auto& pieces) { return pieces.empty(); }));
 }
 
 /// A part, and two opaque parts turned over it, drawn as a figure draws them: the one beneath left out where the
@@ -801,6 +822,7 @@ TEST_F(Drawing, WhatLaterPartsPaintOpaqueIsLeftOutOfThePartsBeneathAndNoPixelCha
     const Sprite under = partOf({{0, 0}, {256, 256}});
     const Sprite over = partOf({{256, 0}, {512, 256}});
     ASSERT_TRUE(under.Outline && over.Outline);
+    EXPECT_GT((*under.Outline)[0].size(), 1U);
     // The disc's largest opaque rectangle lies within its opaque middle and its own region.
     const std::vector<Rect>& opaque = texture->OpaqueRectsWithin({{256, 0}, {512, 256}});
     ASSERT_FALSE(opaque.empty());
