@@ -14,7 +14,8 @@ set(series
     "battles --player greedy --count 400 --seed 810001"
     "runs --count 20 --seed 820001 --difficulty Normal"
     "runs --count 10 --seed 830001 --difficulty Hard")
-# Runs save their slots; keep those out of the way in a folder of the training's own.
+# Runs hold their slots in memory, under an empty folder that the sim makes in TMPDIR: keep that in a folder of the
+# training's own.
 file(REMOVE_RECURSE "${FROM}/slots")
 file(MAKE_DIRECTORY "${FROM}/slots")
 # Some counts follow where memory lies (tables hashed by address), never the outcomes. FIXED, where given, is setarch,

@@ -42,7 +42,12 @@ MemoryFolder::~MemoryFolder() {
 }
 
 bool MemoryFolder::Holds(const fs::path& path) const {
-    const fs::path normal = Normal(path);
+    // Every call of `Files` asks, those that promise not to throw among them. A relative path that cannot be resolved,
+    // the working folder being gone, lies in no folder held: the disk answers it as it would without one.
+    std::error_code unresolved;
+    const fs::path absolute = fs::absolute(path, unresolved);
+    if (unresolved) return false;
+    const fs::path normal = Normal(absolute);
     return std::mismatch(folder.begin(), folder.end(), normal.begin(), normal.end()).first == folder.end();
 }
 

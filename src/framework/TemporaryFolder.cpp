@@ -39,20 +39,34 @@ void Empty(const fs::path& folder, std::error_code& error) {
         if (!error) fs::remove_all(path, error);
 }
 
+/// Whether `folder` still names the folder open as `lock`, rather than one made in its place since.
+bool StillNames(const fs::path& folder, int lock) {
+    struct stat named {};
+    struct stat held {};
+    return lstat(folder.c_str(), &named) == 0 && fstat(lock, &held) == 0 && named.st_dev == held.st_dev &&
+           named.st_ino == held.st_ino;
+}
+
 /// Anyone may create a folder in the temporary one: a name that anyone can know is taken only as a folder of this
 /// user's, never as one that somebody else made or as a link to elsewhere, whose contents emptying it would delete.
 int Hold(const fs::path& folder) {
-    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) Fail("create", folder);
-    const int lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (lock < 0) Fail("open the folder", folder);
-    struct stat status {};
-    if (fstat(lock, &status) != 0) Fail("look at", folder, lock);
-    if (status.st_uid != geteuid()) {
+    int lock = -1;
+    for (;;) {
+        if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) Fail("create", folder);
+        lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (lock < 0) Fail("open the folder", folder);
+        struct stat status {};
+        if (fstat(lock, &status) != 0) Fail("look at", folder, lock);
+        if (status.st_uid != geteuid()) {
+            close(lock);
+            throw std::runtime_error(folder.string() + " belongs to another user");
+        }
+        while (flock(lock, LOCK_EX) != 0)
+            if (errno != EINTR) Fail("lock", folder, lock);
+        // The folder waited for may have been deleted or replaced meanwhile; its lock then holds no name.
+        if (StillNames(folder, lock)) break;
         close(lock);
-        throw std::runtime_error(folder.string() + " belongs to another user");
     }
-    while (flock(lock, LOCK_EX) != 0)
-        if (errno != EINTR) Fail("lock", folder, lock);
     std::error_code error;
     Empty(folder, error);
     if (error) {
@@ -75,8 +89,8 @@ TemporaryFolder::~TemporaryFolder() {
         fs::remove_all(Path, ignored);
         return;
     }
-    // The folder itself stays: whoever waits for it has opened this one.
-    Empty(Path, ignored);
+    // The folder itself stays: whoever waits for it has opened this one. One made in its place is another's.
+    if (StillNames(Path, lock)) Empty(Path, ignored);
     close(lock);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -131,6 +132,23 @@ TEST(Files, WhatAMemoryFolderHeldGoesWithIt) {
     EXPECT_EQ(Files::ReadText(folder / "slot"), std::nullopt);
     Files::Replace(folder / "slot", "on disk", Durability::Synced);
     EXPECT_EQ(OnDisk(folder / "slot"), "on disk");
+}
+
+// Every call asks whether a memory folder holds its path, those that report by an error code too: a relative path
+// that the working folder, once gone, no longer resolves must be answered as on disk, never end the program.
+TEST(Files, HeldInMemoryARelativePathWithNoWorkingFolderIsLookedAtOnDisk) {
+    const TemporaryFolder folder;
+    const TemporaryFolder working;
+    EXPECT_EXIT(
+        {
+            const Files::MemoryFolder held(folder.Path);
+            if (chdir(working.Path.c_str()) != 0 || rmdir(working.Path.c_str()) != 0) std::_Exit(2);
+            std::error_code error;
+            const bool found = Files::Exists("slot", error) || Files::Exists("slot");
+            Files::CreateFolders("data", error);
+            std::_Exit(found || !error ? 3 : 0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(Files, OnlyNamesThatStayInTheirFolderArePlain) {

@@ -60,6 +60,28 @@ TEST_F(NamedFolder, IsHeldByOneAtATime) {
     EXPECT_TRUE(second.get());
 }
 
+// Deleted or replaced while held, the name is no longer the holder's: it neither empties what now bears it nor lets
+// one that was waiting take it from whoever holds it now.
+TEST_F(NamedFolder, AFolderReplacedWhileHeldIsNoLongerTheHolders) {
+    std::optional<TemporaryFolder> first(std::in_place, name);
+    auto second = std::async(std::launch::async, [this] {
+        const TemporaryFolder folder(name);
+        return fs::exists(folder / "third's");
+    });
+    EXPECT_EQ(second.wait_for(200ms), std::future_status::timeout);
+    const fs::path replaced = path.string() + "-replaced";
+    fs::rename(path, replaced);
+    std::optional<TemporaryFolder> third(std::in_place, name);
+    Write(*third / "third's");
+
+    first.reset();
+    EXPECT_TRUE(fs::exists(*third / "third's"));
+    EXPECT_EQ(second.wait_for(200ms), std::future_status::timeout);
+    third.reset();
+    EXPECT_FALSE(second.get());
+    fs::remove_all(replaced);
+}
+
 TEST_F(NamedFolder, IsNeverALinkToAnotherFolder) {
     const TemporaryFolder elsewhere;
     Write(elsewhere / "kept");
