@@ -14,7 +14,8 @@ enum class Damage { Physic, Magic, Chaos };
 inline constexpr std::array DamageTypes{Damage::Physic, Damage::Magic, Damage::Chaos};
 
 /// Calls `visit` for each type in the order of `DamageTypes`, each with a constant, so that the fields it reaches are
-/// known while compiling rather than chosen at every step.
+/// known while compiling rather than chosen at every step. The types are spelled out again here: a fold over
+/// `DamageTypes` compiled the damage calculation less well (some 0.3 % more of random play's instructions).
 template <class Visit>
 constexpr void ForEachDamage(Visit&& visit) {
     visit(Damage::Physic);

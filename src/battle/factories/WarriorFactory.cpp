@@ -28,7 +28,9 @@ const Row& Require(const Row* row, std::string_view complaint, std::string_view 
     return *row;
 }
 
-const WarriorConfig* FindNpc(std::string_view id) {
+/// A monster's row, else an elite's: an ID in both tables is the monster's. In line, as each copy was: called, it
+/// cost the rows asked for in an operation more.
+[[gnu::always_inline]] inline const WarriorConfig* FindNpc(std::string_view id) {
     const WarriorConfig* normal = Data().Npcs.Find(id);
     return normal ? normal : Data().Elites.Find(id);
 }
@@ -189,6 +191,8 @@ std::unique_ptr<Rune> WarriorFactory::CreateHeroRune(std::string_view id) const 
 
 Npc* WarriorFactory::CreateNpc(std::string_view id, Battle& battle, int team, IBattleRun* run) const {
     if (!run) run = battle.PVE().Run.get();
+    // `FindNpc`'s order, spelled out: the scale asks which table the row is of, and a row returned with a flag for
+    // it cost the making of every unit more.
     const WarriorConfig* normal = Data().Npcs.Find(id);
     const WarriorConfig& config = Require(normal ? normal : Data().Elites.Find(id), "no such a npc: ", id);
 
@@ -239,8 +243,9 @@ const WarriorConfig& WarriorFactory::GetHeroCfg(std::string_view id) const {
 }
 
 const WarriorConfig& WarriorFactory::GetNpcCfg(std::string_view id) const {
-    const WarriorConfig* normal = Data().Npcs.Find(id);
-    return normal ? *normal : Data().Elites.At(id);
+    // An unknown ID asks the elites again, for the complaint of their table.
+    const WarriorConfig* config = FindNpc(id);
+    return config ? *config : Data().Elites.At(id);
 }
 
 const WarriorConfig& WarriorFactory::GetNpcConfig(std::string_view id) const {

@@ -257,9 +257,7 @@ public:
     bool InArea(int x, int y) const { return x >= 0 && x < Width && y >= 0 && y < Height; }
     /// Whether a unit may stand here. In line, since searches and players ask it of nearly every cell they meet.
     bool WalkableAt(int x, int y, TileType tileMask) const {
-        if (!InArea(x, y)) return false;
-        const Square& square = squares[Index(x, y)];
-        return !square.Occupant && Matches(square.Tile, tileMask);
+        return InArea(x, y) && LetsStand(squares[Index(x, y)], tileMask);
     }
     /// Whether a unit may pass through: team-mates let it by.
     bool WalkablePass(int x, int y, TileType tileMask, int team) const;
@@ -363,6 +361,10 @@ private:
     };
 
     int Index(int x, int y) const { return x * Height + y; }
+    /// `WalkableAt` of a square known to be on the map.
+    static bool LetsStand(const Square& square, TileType tileMask) {
+        return !square.Occupant && Matches(square.Tile, tileMask);
+    }
     static bool LetsPass(const Square& square, TileType tileMask, int team);
     /// For a map that `FitsInBits`, as the two below are.
     std::uint64_t SquaresOfTile(TileType tileMask) const;

@@ -100,7 +100,7 @@ bool BattleMap::CheckSpareSpaceWithTeam(int cx, int cy, TileType tileMask, int t
 // reads the same rule from the map's bits (`PassableSquares`, `StandableSquares`); the map tests hold both searches to
 // the same paths.
 inline bool PathFinder::Enters(const BattleMap::Square& square, bool isEnd, TileType tileMask, int team) {
-    if (isEnd) return !square.Occupant && Matches(square.Tile, tileMask);
+    if (isEnd) return BattleMap::LetsStand(square, tileMask);
     return BattleMap::LetsPass(square, tileMask, team);
 }
 
@@ -122,13 +122,11 @@ void PathFinder::SearchBySideSteps(int fx, int fy, const FindPathData& walk, Pat
         throw std::out_of_range(
             fmt::format("a path from ({}, {}) to ({}, {}) leaves the map", fx, fy, walk.tx, walk.ty));
     const int end = map.Index(walk.tx, walk.ty);
-    // Where a walk may go, as `PassableSquares` has it, but the end only where a unit may stand (`Enters`); the
-    // squares of the tile are looked up once for both.
-    const std::uint64_t endBit = std::uint64_t{1} << end;
+    // Where a walk may go, as `PassableSquares` has it: where a unit may stand (`StandableSquares`), and on the way
+    // over teammates too, but never ending on one (`Enters`). The squares of the tile are looked up once for both.
     const std::uint64_t tiles = map.SquaresOfTile(walk.tileMask);
-    const std::uint64_t empty = ~map.occupiedSquares[0];
-    const std::uint64_t passable =
-        (tiles & (empty | map.TeammateSquares(walk.Team)) & ~endBit) | (tiles & empty & endBit);
+    const std::uint64_t standable = tiles & ~map.occupiedSquares[0];
+    const std::uint64_t passable = standable | (tiles & map.TeammateSquares(walk.Team) & ~(std::uint64_t{1} << end));
     SideStepSearch& search = *bySideSteps;
     int last = search.Search(map.Index(fx, fy), end, passable);
     // The start is where the unit stands already, and only the first steps of the way are taken, back to the last
@@ -136,7 +134,6 @@ void PathFinder::SearchBySideSteps(int fx, int fy, const FindPathData& walk, Pat
     const int length = search.StepsTo(last);
     int taken = std::clamp(walk.maxSteps, 0, length);
     for (int skipped = length - taken; skipped > 0; --skipped) last = search.CameFrom(last);
-    const std::uint64_t standable = tiles & empty;
     for (; taken > 0 && (standable & std::uint64_t{1} << last) == 0; --taken) last = search.CameFrom(last);
     // Written from the last cell back, then copied whole.
     std::array<int, 2 * SideStepSearch::MaxCells> cells;

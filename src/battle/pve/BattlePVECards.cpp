@@ -235,7 +235,8 @@ WalkEstimate BattlePVE::EstimateWalk(Warrior* walker, const Path& walk) {
     if (walker->Team != PlayerIndex || steps <= 0) return {tally.Energy(), tally.ES(*walker), tally.ES(*walker)};
 
     // The steps of `OnAfterMoveOnPath`, each rule asked through its Sim twin. The cards' own effects are only energy
-    // and shield, so they are poured straight into the tally.
+    // and shield, so they are poured straight into the tally. The cards taken and enabled are worked out as there, in
+    // line: a function that both call, even forced in line, cost every walk and forecast a few instructions.
     auto consumedLoan = ThreadSpares<BattleCards>().Borrow();
     auto enabledLoan = ThreadSpares<CardsEnabled>().Borrow();
     BattleCards& consumed = *consumedLoan;
