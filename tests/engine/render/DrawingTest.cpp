@@ -768,6 +768,44 @@ TEST_F(Drawing, APartDrawnAsItsOutlineChangesThePixelsThatItsRegionWould) {
     EXPECT_TRUE(std::ranges::all_of(*clear, [](const auto& pieces) { return pieces.empty(); }));
 }
 
+TEST_F(Drawing, AWidePartIsFollowedAcrossItsLongerSideAndChangesThePixelsThatItsRegionWould) {
+    // A thick half-clear arch across a region wider than tall, on a sheet of odd sides, with a neighbour's ink just
+    // below it: its bands run down the region's columns.
+    Bitmap sheet(173, 91);
+    for (int y = 10; y < 74; ++y)
+        for (int x = 5; x < 165; ++x)
+            if (const float height = 70 - 0.0086f * (x - 85.0f) * (x - 85.0f); std::abs(y - height) < 9)
+                sheet.At(x, 90 - y) = {90, 30, 140, 150};
+    for (int x = 60; x < 90; ++x) sheet.At(x, 82) = BluePixel;
+    const Rect region{{5, 17}, {165, 81}};
+    Sprite part{Texture::Create(sheet), region};
+    part.Outline = InkedOutline(sheet, region);
+    ASSERT_TRUE(part.Outline);
+    EXPECT_GT((*part.Outline)[0].size(), 1U);
+    for (const auto& pieces : *part.Outline) EXPECT_EQ(CornersOnSides(pieces), 0);
+
+    const struct {
+        const char* Name;
+        Vector2 Size, Scale;
+        float Degrees;
+    } cases[] = {
+        {"upright", {160, 64}, {1, 1}, 0},
+        {"turned and mirrored", {160, 64}, {-1, 1}, 25},
+        {"stretched along", {400, 64}, {1, 1}, -10},
+        {"halved unevenly", {70, 20}, {1, 1}, 15},
+        {"reduced twice, upside down", {34, 12}, {1, -1}, 40},
+    };
+    for (const auto& given : cases) {
+        Node& node = Box().Size(given.Size.x, given.Size.y).Scale(given.Scale).Rotate(given.Degrees).Into(canvas);
+        auto& drawn = node.Add<SheetRegion>(part);
+        const Bitmap outlined = application.Screenshot();
+        drawn.sprite.Outline = nullptr;
+        const Bitmap whole = application.Screenshot();
+        EXPECT_LE(WorstDifference(outlined, whole), 1) << given.Name;
+        node.Destroy();
+    }
+}
+
 /// A part, and two opaque parts turned over it, drawn as a figure draws them: the one beneath left out where the
 /// others paint opaque, or drawn whole.
 class StackedParts final : public Graphic {
@@ -934,6 +972,25 @@ TEST_F(Drawing, AnOpaqueBackdropOrTheComposedGroundIsLeftOutWhereFiguresOverItPa
             node.Destroy();
         }
     }
+
+    // A row of smaller figures over the composed ground, with a mark between them and it.
+    backdrop.Still = true;
+    Solid(Color{0.2f, 0.1f, 0.3f, 0.4f}).Size(1500, 700).Into(canvas);
+    std::vector<NotedParts*> figures;
+    for (int i = 0; i < 12; ++i) {
+        Node& figure = Box()
+                           .Size(110 + 7 * static_cast<float>(i))
+                           .Offset({-700 + 120 * static_cast<float>(i), static_cast<float>(i % 3 - 1) * 200})
+                           .Into(canvas);
+        figures.push_back(&figure.Add<NotedParts>(part));
+    }
+    Bitmap cut;
+    for (int frame = 0; frame < 3; ++frame) cut = application.Screenshot();
+    const double cutPixels = Window::Instance().LastDrawn().Pixels;
+    for (NotedParts* figure : figures) figure->Noted = false;
+    const Bitmap whole = application.Screenshot();
+    EXPECT_LE(WorstDifference(cut, whole), 1) << "a row";
+    EXPECT_LT(cutPixels, Window::Instance().LastDrawn().Pixels - 12 * 30 * 30) << "a row";
 }
 
 TEST_F(Drawing, AFigureUnderTheSoftLightOverTheComposedGroundStaysLitWhereItPaintsOpaque) {
