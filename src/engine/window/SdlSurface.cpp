@@ -38,13 +38,18 @@ constexpr int ZoneSide = 4;
 /// As many batches between the ground and the light over it as are looked through for the light.
 constexpr std::size_t BatchesBeforeTheLight = 16;
 
-/// As many of the figures' opaque middles as a backdrop, or the board's composed ground, is cut around, the largest
-/// first: each splits the pieces it reaches into up to four.
+/// As many of the figures' opaque middles as a backdrop is cut around, the largest first: each splits the pieces it
+/// reaches into up to four.
 constexpr std::size_t MostCoresCut = 24;
 
 /// In pixels, below which an upright rectangle in an opaque middle leaves out less of the backdrop than its pieces
 /// cost.
 constexpr float LeastCoreCut = 48 * 48;
+
+/// The same for the board's composed ground, whose pieces the light's copy is cut by too: past 8 middles of 64×64,
+/// the driver spent more on the pieces than they left out.
+constexpr std::size_t MostCoresCutInTheGround = 8;
+constexpr float LeastCoreCutInTheGround = 64 * 64;
 
 /// In pixels, kept clear of an opaque middle's sides.
 constexpr float CoreMargin = 3;
@@ -93,6 +98,24 @@ Rect UprightWithin(const DrawList::Quadrilateral& corners, float margin) {
     if (reach.x <= 0 || reach.y <= 0) return {};
     return {{std::ceil(middle.x - reach.x), std::ceil(middle.y - reach.y)},
             {std::floor(middle.x + reach.x), std::floor(middle.y + reach.y)}};
+}
+
+/// Pieces that share a whole side, as one: the driver sets up each piece it is sent and walks the blocks along its
+/// sides.
+void JoinNeighbours(std::vector<Rect>& pieces) {
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+            const Rect& a = pieces[i];
+            const Rect& b = pieces[j];
+            const bool column = a.Min.x == b.Min.x && a.Max.x == b.Max.x && (a.Max.y == b.Min.y || b.Max.y == a.Min.y);
+            const bool row = a.Min.y == b.Min.y && a.Max.y == b.Max.y && (a.Max.x == b.Min.x || b.Max.x == a.Min.x);
+            if (!column && !row) continue;
+            pieces[i] = {{std::min(a.Min.x, b.Min.x), std::min(a.Min.y, b.Min.y)},
+                         {std::max(a.Max.x, b.Max.x), std::max(a.Max.y, b.Max.y)}};
+            pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(j));
+            // What grew may now share a side with a piece passed over.
+            j = i;
+        }
 }
 
 /// The rectangles that make up a region: itself, or the four around its hole.
@@ -312,7 +335,7 @@ void SdlSurface::CutBackdrop(const DrawList& frame, std::size_t index) {
     const Vector2 up = vertices[3].TextureCoordinate - vertices[0].TextureCoordinate;
     if (vertices[2].TextureCoordinate != vertices[0].TextureCoordinate + across + up) return;
 
-    const std::vector<Rect> cores = CoreCuts(frame, index);
+    const std::vector<Rect> cores = CoreCuts(frame, index, MostCoresCut, LeastCoreCut);
     if (cores.empty()) return;
     thread_local std::vector<Rect> pieces;
     thread_local std::vector<Rect> left;
@@ -344,18 +367,18 @@ void SdlSurface::CutBackdrop(const DrawList& frame, std::size_t index) {
     }
 }
 
-std::vector<Rect> SdlSurface::CoreCuts(const DrawList& frame, std::size_t index) {
+std::vector<Rect> SdlSurface::CoreCuts(const DrawList& frame, std::size_t index, std::size_t most, float least) {
     thread_local std::vector<std::pair<float, Rect>> largest;
     largest.clear();
     for (const DrawList::Core& core : frame.Cores) {
         if (std::cmp_less_equal(core.Batch, index)) continue;
         const Rect area = UprightWithin(core.Corners, CoreMargin);
-        if (area.Empty() || area.Width() * area.Height() < LeastCoreCut) continue;
+        if (area.Empty() || area.Width() * area.Height() < least) continue;
         const DrawList::State& state = frame.Batches[Index(core.Batch)].State;
         if (state.Texture && !textures->Find(state).Texture) continue;
         largest.emplace_back(area.Width() * area.Height(), area);
     }
-    const auto kept = std::min(largest.size(), MostCoresCut);
+    const auto kept = std::min(largest.size(), most);
     std::ranges::partial_sort(largest, largest.begin() + static_cast<std::ptrdiff_t>(kept), std::greater{},
                               &std::pair<float, Rect>::first);
     std::vector<Rect> cuts;
@@ -385,7 +408,10 @@ std::optional<std::size_t> SdlSurface::CopyStill(const DrawList& frame, Vector2 
     };
     for (const DrawList::Cover& cover : covers) cutAround(cover.Area);
     // The still batches end with the ground's last. A figure under the light keeps the light laid over it here.
-    for (const Rect& core : CoreCuts(frame, overlay ? laid : stillCount - 1)) cutAround(core);
+    for (const Rect& core :
+         CoreCuts(frame, overlay ? laid : stillCount - 1, MostCoresCutInTheGround, LeastCoreCutInTheGround))
+        cutAround(core);
+    JoinNeighbours(pieces);
     // Pixel for pixel, so a piece is copied exactly as the whole would be.
     const auto pixels = [&](const Rect& piece) {
         const int left = Rounded(piece.Min.x);

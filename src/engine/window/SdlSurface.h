@@ -113,9 +113,10 @@ private:
     /// (`DrawOverZones`).
     std::optional<std::size_t> CopyStill(const DrawList& frame, Vector2 size);
     std::optional<Overlay> OverlayOf(const DrawList& frame, std::size_t index, Vector2 size);
-    /// Upright rectangles of whole pixels inside the largest of the opaque middles that the batches after `index`
-    /// paint, where those batches can be drawn: pieces around them meet along whole pixels, without a crack.
-    std::vector<Rect> CoreCuts(const DrawList& frame, std::size_t index);
+    /// Upright rectangles of whole pixels inside the `most` largest of the opaque middles that the batches after
+    /// `index` paint, of `least` pixels or more, where those batches can be drawn: pieces around them meet along whole
+    /// pixels, without a crack.
+    std::vector<Rect> CoreCuts(const DrawList& frame, std::size_t index, std::size_t most, float least);
     /// By rows of squares, those that the batches from `begin` to `end` may draw on.
     static std::vector<ZoneBand> ZonesOf(const DrawList& frame, std::size_t begin, std::size_t end, Vector2 size);
     static void AddQuad(Quads& quads, const SDL_Rect& area, Vector2 scale, Vector2 offset, SDL_Color colour);

@@ -29,7 +29,7 @@ void PrintFrames(const FrameMeter& meter, const std::string& phase) {
     const auto spread = [](const FrameMeter::Spread& times) {
         return fmt::format("{:6.2f} {:6.2f} {:7.2f}", times.Median * 1e3, times.P99 * 1e3, times.Worst * 1e3);
     };
-    fmt::print("  {:<20} {:>6}  {}   {}   {}  {:>6}  {:5.0f} {:7.2f} {:7.2f}  {:7.1f}\n", phase, s.Count,
+    fmt::print("  {:<20} {:>6}  {}   {}   {}  {:>6}  {:5.0f} {:7.3f} {:7.2f}  {:7.1f}\n", phase, s.Count,
                spread(s.Wall), spread(s.Cpu), spread(s.ProcessCpu), s.Over50ms, s.Calls, s.Screens, s.ListedScreens,
                static_cast<double>(s.TexelsRead * sizeof(Pixel)) / MiB);
 }
