@@ -76,12 +76,12 @@ bool Holds(const Rect& bounds, Vector2 point) {
     return point.x >= bounds.Min.x && point.x <= bounds.Max.x && point.y >= bounds.Min.y && point.y <= bounds.Max.y;
 }
 
-/// As many pieces as a polygon is cut into at most: past that, what is left is drawn whole.
+/// As many pieces as an outline is cut into at most: past that, a quadrilateral leaves the pieces as they were.
 constexpr std::size_t MostPieces = 8;
 
-/// Takes out of a convex polygon, given as its one piece, what lies under each quadrilateral (in the screen's pixels,
-/// and `toLocal` takes them to the polygon's coordinates), leaving convex pieces that meet along whole sides. False
-/// where none of them reaches it.
+/// Takes out of convex pieces that meet along whole sides, as an outline gives them (up to four), what lies under each
+/// quadrilateral (in the screen's pixels, and `toLocal` takes them to the pieces' coordinates), leaving convex pieces
+/// that meet along whole sides. False where none of them reaches the pieces.
 bool CutAway(std::vector<std::vector<Vertex>>& pieces, std::span<const Painter::Quadrilateral> hidden,
              const Affine& toLocal) {
     Rect bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
@@ -264,7 +264,7 @@ void Painter::Draw(const Sprite& sprite, const Rect& area, Color color, std::spa
     shaped = -1;
     if (!sprite.Outline || !sprite.Texture) return Quad(sprite.Texture.get(), sprite.Region, area, color);
     if (Tint.a <= 0) return;
-    // The region's own corners choose the reduction, so that the polygon is drawn from the same copy as the quad, and
+    // The region's own corners choose the reduction, so that the pieces are drawn from the same copy as the quad, and
     // the copy how far its ink reaches.
     const Rect& region = sprite.Region;
     const Vertex corners[] = {{area.Min, {region.Min.x, region.Max.y}, color},

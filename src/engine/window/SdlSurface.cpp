@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/window/Pieces.h"
+
 #ifdef __SANITIZE_ADDRESS__
 /// Libraries loaded at run time, the GL driver among them, keep each thread's thread-local data in a block from
 /// malloc. When such a block starts 16 bytes past a page, this leak checker's runtime takes it for one laid out by an
@@ -98,35 +100,6 @@ Rect UprightWithin(const DrawList::Quadrilateral& corners, float margin) {
     if (reach.x <= 0 || reach.y <= 0) return {};
     return {{std::ceil(middle.x - reach.x), std::ceil(middle.y - reach.y)},
             {std::floor(middle.x + reach.x), std::floor(middle.y + reach.y)}};
-}
-
-/// Pieces that share a whole side, as one: the driver sets up each piece it is sent and walks the blocks along its
-/// sides.
-void JoinNeighbours(std::vector<Rect>& pieces) {
-    for (std::size_t i = 0; i < pieces.size(); ++i)
-        for (std::size_t j = i + 1; j < pieces.size(); ++j) {
-            const Rect& a = pieces[i];
-            const Rect& b = pieces[j];
-            const bool column = a.Min.x == b.Min.x && a.Max.x == b.Max.x && (a.Max.y == b.Min.y || b.Max.y == a.Min.y);
-            const bool row = a.Min.y == b.Min.y && a.Max.y == b.Max.y && (a.Max.x == b.Min.x || b.Max.x == a.Min.x);
-            if (!column && !row) continue;
-            pieces[i] = {{std::min(a.Min.x, b.Min.x), std::min(a.Min.y, b.Min.y)},
-                         {std::max(a.Max.x, b.Max.x), std::max(a.Max.y, b.Max.y)}};
-            pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(j));
-            // What grew may now share a side with a piece passed over.
-            j = i;
-        }
-}
-
-/// The rectangles that make up a region: itself, or the four around its hole.
-std::vector<Rect> PiecesOf(const ClipRegion& clip) {
-    const Rect& all = clip.Inside;
-    const Rect hole = clip.Hole ? clip.Hole->Intersection(all) : Rect{};
-    if (hole.Empty()) return {all};
-    return {{all.Min, {all.Max.x, hole.Min.y}},
-            {{all.Min.x, hole.Max.y}, all.Max},
-            {{all.Min.x, hole.Min.y}, {hole.Min.x, hole.Max.y}},
-            {{hole.Max.x, hole.Min.y}, {all.Max.x, hole.Max.y}}};
 }
 
 /// Whether each triangle lays the texture's texels on the screen's pixels one for one, shifted by whole pixels.

@@ -979,7 +979,7 @@ TEST_F(Drawing, AnOpaqueBackdropOrTheComposedGroundIsLeftOutWhereFiguresOverItPa
     std::vector<NotedParts*> figures;
     for (int i = 0; i < 12; ++i) {
         Node& figure = Box()
-                           .Size(110 + 7 * static_cast<float>(i))
+                           .Size(150 + 7 * static_cast<float>(i))
                            .Offset({-700 + 120 * static_cast<float>(i), static_cast<float>(i % 3 - 1) * 200})
                            .Into(canvas);
         figures.push_back(&figure.Add<NotedParts>(part));
